@@ -109,9 +109,9 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
     if (m_Row)
-        m_Delay.Start(m_Row->delay, m_Row->delayMs);
+        m_Frame.StartDelay();
     else
-        m_Delay.Start(EStartDelay::FewerThan, StartDelayMs());
+        m_Frame.Delay().Start(EStartDelay::FewerThan, StartDelayMs());
     m_Hovered = -1;
     m_FixedStep.Reset();
     if (loaded)
@@ -124,8 +124,7 @@ void CTemplateMiniGame::Reset()
     if (m_Row)
     {
         m_Hovered = -1;
-        if (m_Row->renewal == EDelayRenewal::AtLoadAndReset)
-            m_Delay.Start(m_Row->delay, m_Row->delayMs);
+        m_Frame.RenewDelay();
     }
     ResetPlay();
 }
@@ -198,7 +197,7 @@ int CTemplateMiniGame::Update(float dt)
         return 0;
     }
     if (!IsMiniGameFrozen())
-        m_Delay.Advance(dt);
+        m_Frame.Delay().Advance(dt);
     AdvanceGameEmitters(dt);
     CFieldMiniGame::Update(dt);
     if (UsesFixedSteps())

@@ -18,6 +18,7 @@
 #include "games/framework/TElementFilter.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
+#include "games/framework/TMiniFrame.h"
 #include "games/framework/TMiniGameRow.h"
 #include "games/framework/TMiniInput.h"
 #include "games/framework/TStartDelay.h"
@@ -43,13 +44,13 @@ enum ElementMode : int
     kElementError = 6,
 };
 
-class CTemplateMiniGame : public CFindWords
+class CTemplateMiniGame : public CFindWords, private TMiniFrame::IGame
 {
 public:
     // The old path: the game runs its own frame.
     CTemplateMiniGame() = default;
     // The frame by the row, which must outlive the game (a constant of the game's file).
-    explicit CTemplateMiniGame(const TMiniGameRow& row) : m_Row(&row), m_Edge(row.edge) {}
+    explicit CTemplateMiniGame(const TMiniGameRow& row) : m_Row(&row), m_Frame(row) {}
     // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters.
     ~CTemplateMiniGame() override;
 
@@ -192,7 +193,7 @@ public:
     // Loose: "position" at least "min_length" from "need_position".
     static bool IsLoose(const TSpriteStates& element);
     // The start delay of the last load (or Reset) has passed, in game time.
-    bool IsStartDelayOver() const { return m_Delay.IsOpen(); }
+    bool IsStartDelayOver() const { return m_Frame.Delay().IsOpen(); }
     // Past the start delay with no dialog holding the game (the frame's input is open), for the
     // games' reports.
     bool IsTakingInput() const;
@@ -261,20 +262,22 @@ protected:
     void ForgetHover() { m_Hovered = -1; }
 
 private:
-    // The row's frame.
+    // The row's frame (TMiniFrame) and the template's parts of it.
     void RunFrame(float dt);
+    void FrameField(float dt) override;
+    bool FrameHeld() override { return HoldsFrame(); }
+    void FrameAim(TMiniInput& input) override;
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_Solved; }
     // The search of FindElementAtRotated, with or without the turn undone.
     int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
-    void SetHintByRow(bool frozen, bool delayed);
     void DrawElementLooks();
     // The template's two passes of cross-faded looks by mode.
     void DrawModeLooks();
 
     const TMiniGameRow* m_Row = nullptr;
-    TStartDelay m_Delay;
-    TClickEdge m_Edge;
-    TClickEdge m_ReleaseEdge{EClickEdge::Release};
+    TMiniFrame m_Frame;
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;

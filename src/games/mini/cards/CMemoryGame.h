@@ -9,6 +9,7 @@
 #pragma once
 
 #include "games/framework/CFindWords.h"
+#include "games/framework/TMiniFrame.h"
 
 #include "data/TMemoryCellSave.h"
 
@@ -16,14 +17,14 @@
 
 class CWorldObject;
 
-class CMemoryGame : public CFindWords
+class CMemoryGame : public CFindWords, private TMiniFrame::IGame
 {
 public:
     static constexpr int kPairScore = 100;
     // More cards than any board of a mini window holds; a deck above it is cut (logged).
     static constexpr int kMaxCards = 512;
 
-    CMemoryGame() = default;
+    CMemoryGame();
     // Cards still playing their exit effect go at once; the board's own cards stay with the
     // registry, which frees them with the game's fields.
     ~CMemoryGame() override;
@@ -46,7 +47,8 @@ public:
     bool Deserialize(const char* text) override;
     bool UsesCellSwap() override { return false; }
 
-    // One update at a design point with the button's held state (Update reads both).
+    // One update at a design point with the button's held state (Update reads both): the kit's
+    // frame by the game's row, with the card rule as its step.
     void UpdateAt(float dt, const engVector& mouse, bool held);
     // Deals the description's deck at random; from a saved list when one is given.
     void Deal(const std::vector<TMemoryCellSave>* saved = nullptr);
@@ -79,6 +81,13 @@ public:
 private:
     // The card made from the description of that object type (or, failing that, of that name).
     CWorldObject* MakeCard(const std::string& typeOrName, int cell);
+    // The frame's parts: the base game's clocks (the word game's step is left out: with no
+    // words it would count as solved on every frame), and the card rule.
+    void FrameField(float dt) override;
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_Solved; }
+
+    TMiniFrame m_Frame;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
