@@ -192,10 +192,7 @@ void CTemplateMiniGame::AdvanceGameEmitters(float dt)
 int CTemplateMiniGame::Update(float dt)
 {
     if (m_Row)
-    {
-        RunFrame(dt);
-        return 0;
-    }
+        return CFindWords::Update(dt);
     if (!IsMiniGameFrozen())
         m_Frame.Delay().Advance(dt);
     AdvanceGameEmitters(dt);

@@ -18,7 +18,6 @@
 #include "games/framework/TElementFilter.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
-#include "games/framework/TMiniFrame.h"
 #include "games/framework/TMiniGameRow.h"
 #include "games/framework/TMiniInput.h"
 #include "games/framework/TStartDelay.h"
@@ -44,18 +43,16 @@ enum ElementMode : int
     kElementError = 6,
 };
 
-class CTemplateMiniGame : public CFindWords, private TMiniFrame::IGame
+class CTemplateMiniGame : public CFindWords
 {
 public:
     // The old path: the game runs its own frame.
-    CTemplateMiniGame() = default;
+    CTemplateMiniGame() : CFindWords(nullptr) {}
     // The frame by the row, which must outlive the game (a constant of the game's file).
-    explicit CTemplateMiniGame(const TMiniGameRow& row) : m_Row(&row), m_Frame(row) {}
+    explicit CTemplateMiniGame(const TMiniGameRow& row) : CFindWords(&row), m_Row(&row) {}
     // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters.
     ~CTemplateMiniGame() override;
 
-    // With a row: the word game's Init, then the click that opened the game is not the game's.
-    bool Init() override;
     // With a row: the frame (field step, modal freeze, start delay, edge, pick and hover, Step,
     // the solved flag, the hint button); without one the template's own update.
     int Update(float dt) override;
@@ -255,20 +252,16 @@ protected:
     void DestroyGameEmitters();
     // The start layout back (elements and bound members), effects gone, nothing held.
     void RestoreStartLayout();
-    // Neither the press down now nor its release is the game's click.
-    void IgnoreOpeningClick();
     // The kit's hover lets go of its element without touching its look (an element that left
     // play is not set idle once the pointer is elsewhere).
     void ForgetHover() { m_Hovered = -1; }
 
 private:
-    // The row's frame (TMiniFrame) and the template's parts of it.
-    void RunFrame(float dt);
+    // The template's parts of the row's frame (TMiniFrame, run by CFindWords::Update).
     void FrameField(float dt) override;
     bool FrameHeld() override { return HoldsFrame(); }
     void FrameAim(TMiniInput& input) override;
     void FrameStep(const TMiniInput& input, float dt) override;
-    bool FrameSolved() override { return m_Solved; }
     // The search of FindElementAtRotated, with or without the turn undone.
     int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
@@ -277,7 +270,6 @@ private:
     void DrawModeLooks();
 
     const TMiniGameRow* m_Row = nullptr;
-    TMiniFrame m_Frame;
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;

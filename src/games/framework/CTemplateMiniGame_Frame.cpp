@@ -21,20 +21,6 @@ constexpr int kLookUnderPointer = 2;
 constexpr int kLookHeld = 3;
 } // namespace
 
-bool CTemplateMiniGame::Init()
-{
-    const bool ready = CFindWords::Init();
-    if (m_Row)
-        IgnoreOpeningClick();
-    return ready;
-}
-
-void CTemplateMiniGame::IgnoreOpeningClick()
-{
-    EngineRef engine;
-    m_Frame.IgnoreOpeningClick(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
-}
-
 void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
 {
     RunElementMachine(input.held, input.click, input.open, dt);
@@ -89,14 +75,6 @@ void CTemplateMiniGame::HoverByLook(int under)
     if (before && before != now && mayLeave(*before) && before->currentState < kLookHeld)
         SetLook(*before, kLookIdle);
     m_Hovered = under;
-}
-
-void CTemplateMiniGame::RunFrame(float dt)
-{
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
-    m_Frame.Run(*this, dt, held, pressed, GetDesignMousePos());
 }
 
 void CTemplateMiniGame::FrameField(float dt)

@@ -2,9 +2,9 @@
 // freeze (the click edge forgets the button while a dialog is open and on the frame one closes),
 // the field's own step, the start delay in game time, the click edge that ignores the opening
 // click, the game's aim at what lies under the pointer, the game's Step with the frame's
-// TMiniInput and dt, and the hint button. The template games run it from CTemplateMiniGame's
-// Update; a game that is not on the template's elements (the memory cards) holds one, implements
-// TMiniFrame::IGame and keeps only its rule. Game thread only.
+// TMiniInput and dt, and the hint button. CFindWords holds the one frame of the word search, of
+// the template games and of the games on neither's rule (the memory cards), and is its IGame: a
+// game passes its row to the constructor and keeps only its rule. Game thread only.
 #pragma once
 
 #include "engine/engVector.h"
@@ -39,10 +39,9 @@ public:
         ~IGame() = default;
     };
 
-    // No row: only the start delay is used (the template's old path).
-    TMiniFrame() = default;
-    // The row must outlive the frame (a constant of the game's file).
-    explicit TMiniFrame(const TMiniGameRow& row) : m_Row(&row), m_Edge(row.edge) {}
+    // The row must outlive the frame (a constant of the game's file). Without one only the start
+    // delay is used (the template's old path) and Run does nothing.
+    explicit TMiniFrame(const TMiniGameRow* row = nullptr) : m_Row(row), m_Edge(row ? row->edge : EClickEdge::NewFromHeld) {}
 
     // One frame: `held` is the left button now, `pressed` the engine's down edge of this frame,
     // `mouse` the pointer in design units. Needs a row.

@@ -34,7 +34,7 @@ constexpr TMiniGameRow kMemoryGameRow = {
 };
 } // namespace
 
-CMemoryGame::CMemoryGame() : m_Frame(kMemoryGameRow) {}
+CMemoryGame::CMemoryGame() : CFindWords(&kMemoryGameRow) {}
 
 CMemoryGame::~CMemoryGame()
 {
@@ -44,14 +44,6 @@ CMemoryGame::~CMemoryGame()
         if (std::find(finishing.begin(), finishing.end(), card) != finishing.end())
             g_WorldObjectRegistry.RemoveObject(card);
     }
-}
-
-bool CMemoryGame::Init()
-{
-    CFindWords::Init();
-    EngineRef engine;
-    m_Frame.IgnoreOpeningClick(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
-    return true;
 }
 
 void CMemoryGame::Render()
@@ -267,11 +259,6 @@ int CMemoryGame::Update(float dt)
 void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
 {
     m_Frame.Run(*this, dt, held, false, mouse);
-}
-
-void CMemoryGame::FrameField(float dt)
-{
-    CBaseGame::Update(dt);
 }
 
 void CMemoryGame::FrameStep(const TMiniInput& input, float)

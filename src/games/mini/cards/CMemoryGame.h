@@ -9,7 +9,6 @@
 #pragma once
 
 #include "games/framework/CFindWords.h"
-#include "games/framework/TMiniFrame.h"
 
 #include "data/TMemoryCellSave.h"
 
@@ -17,7 +16,7 @@
 
 class CWorldObject;
 
-class CMemoryGame : public CFindWords, private TMiniFrame::IGame
+class CMemoryGame : public CFindWords
 {
 public:
     static constexpr int kPairScore = 100;
@@ -29,7 +28,6 @@ public:
     // registry, which frees them with the game's fields.
     ~CMemoryGame() override;
 
-    bool Init() override;
     int Update(float dt) override;
     // The base game's drawing only: the cards are world objects the flow draws.
     void Render() override;
@@ -81,13 +79,9 @@ public:
 private:
     // The card made from the description of that object type (or, failing that, of that name).
     CWorldObject* MakeCard(const std::string& typeOrName, int cell);
-    // The frame's parts: the base game's clocks (the word game's step is left out: with no
-    // words it would count as solved on every frame), and the card rule.
-    void FrameField(float dt) override;
+    // The card rule, the step of the kit's frame in place of the word rule (with no words that
+    // would count as solved on every frame); the field step stays the base game's clocks.
     void FrameStep(const TMiniInput& input, float dt) override;
-    bool FrameSolved() override { return m_Solved; }
-
-    TMiniFrame m_Frame;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
