@@ -125,6 +125,7 @@ CSprite* CFindWords::GetSprite(const std::string& name)
 
 bool CFindWords::LoadDescription(const char* path)
 {
+    m_Frame.StartDelay();
     TWordsDesc read;
     if (!path || !*path || !LoadWordsDescription(path, &read))
     {

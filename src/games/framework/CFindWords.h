@@ -42,7 +42,8 @@ public:
     bool IsWon() override { return m_Solved; }
     bool IsFinished() override { return m_Solved; }
     std::string GetProgressText() const override;
-    void Reset() override {}
+    // The row's start delay again, when it renews it at Reset.
+    void Reset() override { m_Frame.RenewDelay(); }
     void BuildFindList() override;
     int ApplyMove(int, int, const TMiniGameField&) override { return 0; }
     // The "Serialize" record of the cells, the found words and their cell indices.
@@ -51,11 +52,14 @@ public:
     // of the find list or whose indices lie outside the grid or do not spell it.
     bool Deserialize(const char* text) override;
     bool UsesCellSwap() override { return false; }
-    // Reads a "TWordsDesc" document; the grid moves by the game's window offset.
+    // Reads a "TWordsDesc" document; the grid moves by the game's window offset. The row's start
+    // delay counts from 0, whether the document reads or not.
     bool LoadDescription(const char* path) override;
     // The cell outlines.
     void AfterLoad() override;
     CSprite* FindPicture(const std::string& name) override { return GetSprite(name); }
+    // The start delay of the last load (or Reset) has passed, in game time.
+    bool IsStartDelayOver() const { return m_Frame.Delay().IsOpen(); }
 
     // From the own resource group when there is one, else from the scene's resources.
     virtual CSprite* GetSprite(const std::string& name);

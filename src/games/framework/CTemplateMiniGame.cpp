@@ -108,9 +108,7 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     m_DescriptionLoaded = loaded;
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
-    if (m_Row)
-        m_Frame.StartDelay();
-    else
+    if (!m_Row)
         m_Frame.Delay().Start(EStartDelay::FewerThan, StartDelayMs());
     m_Hovered = -1;
     m_FixedStep.Reset();
@@ -124,7 +122,7 @@ void CTemplateMiniGame::Reset()
     if (m_Row)
     {
         m_Hovered = -1;
-        m_Frame.RenewDelay();
+        CFindWords::Reset();
     }
     ResetPlay();
 }

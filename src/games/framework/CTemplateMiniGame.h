@@ -189,8 +189,6 @@ public:
     static bool IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point);
     // Loose: "position" at least "min_length" from "need_position".
     static bool IsLoose(const TSpriteStates& element);
-    // The start delay of the last load (or Reset) has passed, in game time.
-    bool IsStartDelayOver() const { return m_Frame.Delay().IsOpen(); }
     // Past the start delay with no dialog holding the game (the frame's input is open), for the
     // games' reports.
     bool IsTakingInput() const;

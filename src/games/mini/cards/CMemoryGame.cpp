@@ -206,6 +206,7 @@ bool CMemoryGame::RestoreFromSave(TSaveSubLocation& record, bool)
 
 void CMemoryGame::Reset()
 {
+    CFindWords::Reset();
     Deal();
     TurnAllDown();
     m_OpenCard = nullptr;
