@@ -100,8 +100,7 @@ CFindWords::CFindWords(const TMiniGameRow* row) : m_Frame(row) {}
 
 void CFindWords::IgnoreOpeningClick()
 {
-    EngineRef engine;
-    m_Frame.IgnoreOpeningClick(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
+    m_Frame.IgnoreOpeningClick();
 }
 
 std::wstring CFindWords::FoldWord(const std::wstring& word)

@@ -1,10 +1,13 @@
 #include "games/framework/TMiniFrame.h"
 
+#include "engine/EngineKeys.h"
+#include "engine/EngineRef.h"
 #include "games/framework/MiniGameGates.h"
 
-void TMiniFrame::IgnoreOpeningClick(bool held)
+void TMiniFrame::IgnoreOpeningClick()
 {
-    ForgetButton(held);
+    EngineRef engine;
+    ForgetButton(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
 }
 
 void TMiniFrame::ForgetButton(bool held)

@@ -46,9 +46,10 @@ public:
     // One frame: `held` is the left button now, `pressed` the engine's down edge of this frame,
     // `mouse` the pointer in design units. Needs a row.
     void Run(IGame& game, float dt, bool held, bool pressed, const engVector& mouse);
-    // The game begins with the button down (the click that opened it): neither that press nor
-    // its release is the game's click.
-    void IgnoreOpeningClick(bool held);
+    // The game begins, maybe with the button down (the click that opened it): neither that
+    // press nor its release is the game's click. Reads the engine's left button (up without an
+    // engine).
+    void IgnoreOpeningClick();
     // At a load: the row's delay counts from 0.
     void StartDelay();
     // At a Reset: the delay counts from 0 again when the row renews it then.

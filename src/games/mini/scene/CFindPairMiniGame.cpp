@@ -44,8 +44,7 @@ CFindPairMiniGame::~CFindPairMiniGame()
 bool CFindPairMiniGame::Init()
 {
     CFindObject::Init();
-    EngineRef engine;
-    m_Frame.IgnoreOpeningClick(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
+    m_Frame.IgnoreOpeningClick();
     return true;
 }
 
