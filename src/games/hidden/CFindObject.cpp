@@ -20,6 +20,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
 #include "data/XmlDocuments.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "shell/CEventDispatcher.h"
@@ -192,7 +193,7 @@ bool CFindObject::Init()
     RebindObjects();
     StartFindOpenParticles();
     EngineRef engine;
-    m_MouseHeldLatch = engine && engine->Input_IsKeyHeld(1);
+    m_MouseHeldLatch = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     if (m_HintArrowEmitter == -1 && !g_GameParams.hint_arrow_particle.empty())
         m_HintArrowEmitter = g_ParticleManager.CreateEmitter(g_GameParams.hint_arrow_particle.c_str());
     return true;

@@ -21,6 +21,7 @@
 
 #include "data/THidingObjectDesc.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
@@ -105,7 +106,7 @@ int CMatch3::Update(float dt)
     {
         // Under an open dialog the board takes no presses.
         EngineRef engine;
-        m_Button = engine && engine->Input_IsKeyHeld(1) && g_ModalDialogs.empty();
+        m_Button = engine && engine->Input_IsKeyHeld(VK_LBUTTON) && g_ModalDialogs.empty();
         // With the moves used up a new press starts nothing; one held since before goes on.
         if (OutOfMoves() && !m_PrevButton)
             m_Button = false;

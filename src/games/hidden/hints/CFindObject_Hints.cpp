@@ -37,6 +37,7 @@
 #include "data/TLocation.h"
 #include "data/TSubLocation.h"
 #include "shell/CSceneCamera.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "gui/GuiIds.h"
@@ -855,7 +856,7 @@ void CFindObject::UpdateHintParticles(float dt)
     bool pressed = false;
     {
         EngineRef engine;
-        pressed = engine && engine->Input_WasKeyPressed(1);
+        pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
     }
     if (pressed && m_HintState == 1)
     {

@@ -3,6 +3,7 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
+#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -217,7 +218,7 @@ void CGameMatch3FromHidden::UpdateInput(float dt, bool pressed, const engVector&
     EngineRef engine;
     const float w = static_cast<float>(m_Words.width_segment);
     const float h = static_cast<float>(m_Words.height_segment);
-    if (m_Selected && !m_Partner && m_Hovered == m_Selected && engine && engine->Input_IsKeyHeld(1))
+    if (m_Selected && !m_Partner && m_Hovered == m_Selected && engine && engine->Input_IsKeyHeld(VK_LBUTTON))
     {
         const engVector d = mouse - m_PressPosition;
         if (std::sqrt(d.x * d.x + d.y * d.y) > 10.0f)

@@ -27,7 +27,7 @@ constexpr TMiniGameRow kCollectFlowerRow = CCollectFlower::RowNamed("CCollectFlo
 
 CCollectFlower::CCollectFlower() : CTemplateMiniGame(kCollectFlowerRow) {}
 
-CCollectFlower::CCollectFlower(const TMiniGameRow& row, const TFlowerMoves& moves) : CTemplateMiniGame(row), m_Moves(moves)
+CCollectFlower::CCollectFlower(const TMiniGameRow& row, const TFlowerMoves& moves) : CTemplateMiniGame(row), m_FlowerMoves(moves)
 {
 }
 
@@ -218,14 +218,14 @@ void CCollectFlower::StartSwap()
 
 float CCollectFlower::LandedAngle(float angle) const
 {
-    return m_Moves.landNearZero ? WrapToTwoPi(angle + 0.01f) - 0.01f : WrapToTwoPi(angle);
+    return m_FlowerMoves.landNearZero ? WrapToTwoPi(angle + 0.01f) - 0.01f : WrapToTwoPi(angle);
 }
 
 void CCollectFlower::EndMove()
 {
     m_ActionState = kIdle;
     UpdateLinkedAngles();
-    if (!m_Moves.solvedNextFrame)
+    if (!m_FlowerMoves.solvedNextFrame)
         m_Solved = IsFlowerAssembled();
     else if (IsFlowerAssembled())
         m_ActionState = kAssembled;
@@ -259,7 +259,7 @@ void CCollectFlower::UpdateTurn(float dt)
         return;
     }
     rotor.angle = LandedAngle(rotor.spareAngle);
-    if (m_Moves.landNearZero)
+    if (m_FlowerMoves.landNearZero)
         rotor.spareAngle = rotor.angle;
     m_Turning = -1;
     EndMove();
@@ -281,12 +281,12 @@ void CCollectFlower::UpdateSwap(float dt)
     const bool movingB = MovePointToward(b.position, b.drawPosition, v, dt);
     if (movingA || movingB)
     {
-        if (!m_Moves.halfTurnWhenMet)
+        if (!m_FlowerMoves.halfTurnWhenMet)
             UpdateLinkedAngles();
         return;
     }
     const bool met = a.drawPosition == b.drawPosition;
-    if (met && m_Moves.halfTurnWhenMet)
+    if (met && m_FlowerMoves.halfTurnWhenMet)
     {
         // The half turn, then each flies on to the other's place.
         const bool turningA = MoveValueTowardWithStep(a.spareAngle, a.pressTimer, 3.0f * v, dt);
@@ -320,13 +320,13 @@ void CCollectFlower::SelectForSwap(int piece)
     if (m_FirstSelected < 0)
     {
         m_FirstSelected = piece;
-        if (m_Moves.pickSounds)
+        if (m_FlowerMoves.pickSounds)
             PlaySound(picked.press_sound);
     }
     else if (m_SecondSelected < 0)
     {
         m_SecondSelected = piece;
-        if (m_Moves.pickSounds)
+        if (m_FlowerMoves.pickSounds)
             PlaySound(ElementAt(m_FirstSelected)->press_sound);
     }
     SwapOrLetGo();

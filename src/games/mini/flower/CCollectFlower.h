@@ -159,7 +159,7 @@ private:
     // Idle, the pieces' angles linked, then the board's answer.
     void EndMove();
 
-    TFlowerMoves m_Moves;
+    TFlowerMoves m_FlowerMoves;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

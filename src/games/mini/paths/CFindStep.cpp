@@ -43,7 +43,7 @@ CFindStep::CFindStep() : CTemplateMiniGame(kFindStepRow) {}
 CFindStep::~CFindStep()
 {
     StopMoveSound();
-    g_ParticleManager.DestroyEmitter(&m_WinEmitter);
+    g_ParticleManager.DestroyEmitter(&m_FireEmitter);
     g_ParticleManager.DestroyEmitter(&m_SteamEmitter);
 }
 
@@ -246,19 +246,19 @@ void CFindStep::Step(const TMiniInput& input, float dt)
         }
         break;
     case kWon:
-        if (m_WinEmitter == -1 && !m_Words.fire_anim.empty())
+        if (m_FireEmitter == -1 && !m_Words.fire_anim.empty())
         {
-            m_WinEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
-            if (m_WinEmitter != -1)
+            m_FireEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
+            if (m_FireEmitter != -1)
             {
-                g_ParticleManager.StartEmitter(m_WinEmitter);
-                g_ParticleManager.SetEmitterPosition(m_WinEmitter, m_Words.fire_position, true);
+                g_ParticleManager.StartEmitter(m_FireEmitter);
+                g_ParticleManager.SetEmitterPosition(m_FireEmitter, m_Words.fire_position, true);
             }
         }
-        if (m_WinEmitter != -1)
-            g_ParticleManager.UpdateEmitter(dt, m_WinEmitter);
+        if (m_FireEmitter != -1)
+            g_ParticleManager.UpdateEmitter(dt, m_FireEmitter);
         PlayNamedSoundUnlessPlaying(m_Words.sound_win);
-        if (m_WinEmitter != -1 && g_ParticleManager.IsEmitterActive(m_WinEmitter))
+        if (m_FireEmitter != -1 && g_ParticleManager.IsEmitterActive(m_FireEmitter))
             break;
         m_Toolbar.Show();
         m_Solved = true;
@@ -280,8 +280,8 @@ void CFindStep::KeepState(TStateKeeper&)
 
 void CFindStep::DrawExtras()
 {
-    if (m_WinEmitter != -1 && g_ParticleManager.IsEmitterActive(m_WinEmitter))
-        g_ParticleManager.RenderEmitter(m_WinEmitter, nullptr, false);
+    if (m_FireEmitter != -1 && g_ParticleManager.IsEmitterActive(m_FireEmitter))
+        g_ParticleManager.RenderEmitter(m_FireEmitter, nullptr, false);
     if (m_SteamShown && m_SteamEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SteamEmitter))
         g_ParticleManager.RenderEmitter(m_SteamEmitter, nullptr, false);
 }

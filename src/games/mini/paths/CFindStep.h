@@ -71,7 +71,7 @@ public:
     bool m_WrongStep = false;
     bool m_SignShown = false;
     bool m_SteamShown = false;
-    int m_WinEmitter = -1;
+    int m_FireEmitter = -1;
     int m_SteamEmitter = -1;
     int32_t m_MoveChannel = 0;
     // The sign's time out, and the wait before the board starts over: apart, so that a sign
