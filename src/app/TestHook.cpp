@@ -8,31 +8,23 @@
 #include "app/TestHookEditor.h"
 #include "app/TestHookInput.h"
 #include "engine/CSprite.h"
-#include "flow/CBaseGameScene.h"
 #include "flow/CGameControlCenter.h"
+#include "scenes/CBaseScene.h"
 #include "scenes/CSceneManager.h"
 #include "engine/engDesignToWindow.h"
-#include "engine/engHitTests.h"
 #include "engine/engParse.h"
 #include "engine/Engine.h"
 #include "engine/engSceneView.h"
 #include "games/CBaseGame.h"
-#include "gui/CStatusCheck.h"
 #include "media/CParticleManager.h"
 #include "games/IGameFlowLink.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/CBaseGui.h"
-#include "gui/CCheckBox.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
-#include "hud/inventory/CMultiElement.h"
-#include "journal/story/CDialogsDialog.h"
 #include "map/CGlobalMapHidingDialog.h"
 #include "map/GlobalMapRoom.h"
-#include "map/levels/CControl.h"
-#include "map/levels/CFrameControl.h"
-#include "map/levels/CMapLevels.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
@@ -135,9 +127,9 @@ bool TakesInput(CBaseGui* control)
             return false;
         // A dialog that zooms or fades in or out draws its controls elsewhere than they stay.
         // (One shown by hand, never opened, stays "closed" and takes clicks.)
-        if (auto* dialog = dynamic_cast<CXDialog*>(c);
-            dialog && (dialog->state == CXDialog::kOpening || dialog->state == CXDialog::kClosing ||
-                       dialog->state == CXDialog::kPauseBeforeClose))
+        if (TGuiTestReport dialog; c->ReportForTests("dialog", {}, dialog) &&
+                                   (dialog.state == CXDialog::kOpening || dialog.state == CXDialog::kClosing ||
+                                    dialog.state == CXDialog::kPauseBeforeClose))
             return false;
     }
     if (CXDialog* top = g_GuiManager.GetTopModalDialog())
@@ -167,10 +159,9 @@ std::string AnswerControl(const std::string& path)
                   bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, point.x, point.y, hit ? 1 : 0,
                   static_cast<int>(std::lround(mx)), static_cast<int>(std::lround(my)));
     std::string answer = buffer;
-    if (const auto* box = dynamic_cast<const CCheckBox*>(control))
-        answer += box->IsChecked() ? " checked=1" : " checked=0";
-    if (auto* bar = dynamic_cast<CStatusCheck*>(control))
-        answer += " percent=" + std::to_string(static_cast<int>(bar->GetPercent()));
+    // Its own words: a check box's checked, a slider's percent.
+    if (TGuiTestReport own; control->ReportForTests("control", {}, own))
+        answer += own.words;
     // The state its screen shows, where the screen's layout has states.
     if (CInterface* owner = control->parent ? control->parent->GetChildInterface() : nullptr; owner && !owner->states.empty())
         answer += " layout_state=" + std::to_string(owner->currentState);
@@ -325,38 +316,21 @@ std::string AnswerObject(const std::string& name)
 // The element of that name in a shown element row (the inventory first shown), else in any.
 std::string AnswerItem(const std::string& name)
 {
-    CMultiElement* row = nullptr;
-    int index = -1;
+    CBaseGui* row = nullptr;
+    TGuiTestReport element;
     for (auto& entry : g_GuiManager.registeredControls) {
-        auto* candidate = dynamic_cast<CMultiElement*>(entry.second);
-        const int at = candidate ? candidate->FindElementIndex(name) : -1;
-        if (at < 0 || (row && row->IsVisible(true)))
+        CBaseGui* candidate = entry.second;
+        if (!candidate || (row && row->IsVisible(true)))
             continue;
-        row = candidate;
-        index = at;
+        if (TGuiTestReport at; candidate->ReportForTests("item", name, at) && at.found) {
+            row = candidate;
+            element = at;
+        }
     }
     if (!row)
         return "found=0";
-    const int first = row->GetFirstVisible();
-    const bool shown = row->IsVisible(true) && index >= first && index < first + row->GetMaxVisible();
-    engVector middle = row->GetSlotPosition(index, true) + row->GetSegmentSize() / 2.0f;
-    // A press reaches the element where its icon is opaque: the point of those across its slot
-    // nearest the slot's middle.
-    const engVector slot = row->GetSlotPosition(index, true);
-    const engVector size = row->GetSegmentSize();
-    float bestDistance = 1e30f;
-    engVector best = middle;
-    for (int i = -kGrid; i < 2 * kGrid; ++i)
-        for (int j = -kGrid; j < 2 * kGrid; ++j) {
-            const engVector at = slot + engVector(size.x * (static_cast<float>(i) + 0.5f) / kGrid,
-                                                  size.y * (static_cast<float>(j) + 0.5f) / kGrid);
-            const float d = std::hypot(at.x - middle.x, at.y - middle.y);
-            if (d < bestDistance && row->GetElementAt(at) == index) {
-                bestDistance = d;
-                best = at;
-            }
-        }
-    middle = best;
+    const bool shown = element.shown;
+    const engVector middle = element.point;
     const bool onScreen = middle.x >= 0.0f && middle.y >= 0.0f && middle.x < DESIGN_SCREEN_WIDTH && middle.y < DESIGN_SCREEN_HEIGHT;
     const bool hit = shown && onScreen && TakesInput(row);
     const TWindowPoint point = ToWindow(middle.x, middle.y);
@@ -365,6 +339,16 @@ std::string AnswerItem(const std::string& name)
                   shown ? 1 : 0, point.x, point.y, hit ? 1 : 0, static_cast<int>(std::lround(middle.x)),
                   static_cast<int>(std::lround(middle.y)));
     return buffer;
+}
+
+// The map between games while it shows.
+CBaseGui* ShownMap()
+{
+    CBaseGui* map = nullptr;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (TGuiTestReport at; entry.second && entry.second->IsVisible(true) && entry.second->ReportForTests("map", {}, at))
+            map = entry.second;
+    return map;
 }
 
 // Where a press reaches the place of that number on the map between games: the middle of the
@@ -377,10 +361,7 @@ std::string AnswerPlace(const std::string& number)
             place = &p;
     if (!place)
         return "found=0";
-    CGlobalMapHidingDialog* map = nullptr;
-    for (auto& entry : g_GuiManager.registeredControls)
-        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
-            map = dialog;
+    CBaseGui* map = ShownMap();
     // A map not shown may still hold the looks of a location already released.
     if (!map)
         return "found=1 shown=0 px=0 py=0 hit=0 sx=0 sy=0";
@@ -426,8 +407,8 @@ CBaseGame* PlayedGame()
         return g_AddlyGame;
     if (g_MainGame)
         return g_MainGame;
-    auto* levelMode = dynamic_cast<CBaseGameScene*>(g_SceneManager.GetScene());
-    return levelMode ? levelMode->GetLevelGame() : nullptr;
+    CBaseScene* scene = g_SceneManager.GetScene();
+    return scene ? CBaseGame::From(scene->GetPlayedGame()) : nullptr;
 }
 
 // The mini window shows its game's top or inside scene instead of the game: as the controller
@@ -591,17 +572,11 @@ std::string AnswerTutorial()
 // The inventory's items in slot order: "count=N i0=NAME ...".
 std::string AnswerItems()
 {
-    std::string words;
-    int count = 0;
-    for (auto& entry : g_GuiManager.registeredControls) {
-        auto* row = dynamic_cast<CMultiElement*>(entry.second);
-        if (!row || row->name != "inventory")
-            continue;
-        for (int i = 0; i < row->GetElementCount(); ++i)
-            words += " i" + std::to_string(count++) + "=" + row->GetElementName(i);
-        break;
-    }
-    return "count=" + std::to_string(count) + words;
+    for (auto& entry : g_GuiManager.registeredControls)
+        if (TGuiTestReport row; entry.second && entry.second->name == "inventory" &&
+                                entry.second->ReportForTests("items", {}, row))
+            return row.words;
+    return "count=0";
 }
 
 std::string AnswerState()
@@ -631,10 +606,7 @@ std::string AnswerTransition(const std::string& number)
     if (!found)
         return "found=0";
     const TTransitionGlobalMap& transition = *found;
-    CGlobalMapHidingDialog* map = nullptr;
-    for (auto& entry : g_GuiManager.registeredControls)
-        if (auto* dialog = dynamic_cast<CGlobalMapHidingDialog*>(entry.second); dialog && dialog->IsVisible(true))
-            map = dialog;
+    CBaseGui* map = ShownMap();
     const bool onScreen = transition.position.x >= 0.0f && transition.position.y >= 0.0f &&
                           transition.position.x < DESIGN_SCREEN_WIDTH && transition.position.y < DESIGN_SCREEN_HEIGHT;
     const bool hit = map && transition.runtimeFlag && onScreen && TakesInput(map);
@@ -651,56 +623,20 @@ std::string AnswerTransition(const std::string& number)
 // open frame): the opaque point of its look nearest its middle.
 std::string AnswerLevel(const std::string& number)
 {
-    CMapLevels* map = nullptr;
+    CBaseGui* map = nullptr;
+    TGuiTestReport button;
     for (auto& entry : g_GuiManager.registeredControls)
-        if (auto* dialog = dynamic_cast<CMapLevels*>(entry.second); dialog && dialog->IsVisible(true))
-            map = dialog;
-    if (!map || !map->currentLevels)
+        if (TGuiTestReport at; entry.second && entry.second->IsVisible(true) &&
+                               entry.second->ReportForTests("level", number, at)) {
+            map = entry.second;
+            button = at;
+        }
+    if (!map || !button.found)
         return "found=0";
-    const CMapLevels::ElementList* elements = nullptr;
-    if (!map->openFrames.empty())
-        elements = &map->openFrames.back()->children;
-    else if (auto page = map->currentLevels->find(map->currentLevel); page != map->currentLevels->end())
-        elements = &page->second;
-    const CControl* button = nullptr;
-    if (elements)
-        for (const CControl* element : *elements)
-            if (element && element->type == CControl::kGame && std::to_string(element->game) == number)
-                button = element;
-    if (!button)
-        return "found=0";
-    CSprite* look = button->CurrentStateSprite();
-    const engVector origin = map->GetPosition(true);
-    bool hit = false;
-    engVector best(origin.x + button->x, origin.y + button->y);
-    if (look) {
-        float ax = 0.0f;
-        float ay = 0.0f;
-        look->GetAnchor(ax, ay);
-        const float w = look->GetRegionWidth();
-        const float h = look->GetRegionHeight();
-        const engVector corner(origin.x + button->x - ax, origin.y + button->y - ay);
-        best = corner + engVector(w / 2.0f, h / 2.0f);
-        float bestDistance = 1e30f;
-        for (int i = 0; i < kGrid; ++i)
-            for (int j = 0; j < kGrid; ++j) {
-                const engVector local(w * (static_cast<float>(i) + 0.5f) / kGrid, h * (static_cast<float>(j) + 0.5f) / kGrid);
-                if (!IsSpritePixelOpaque(look, local, 0.1f))
-                    continue;
-                const float d = std::hypot(local.x - w / 2.0f, local.y - h / 2.0f);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = corner + local;
-                    hit = true;
-                }
-            }
-    }
-    // Clicks count once the map has opened all the way.
-    hit = hit && button->state != CControl::kLocked && button->state != CControl::kIgnored &&
-          map->state == CXDialog::kOpen && map->effectAlpha >= 255.0f && TakesInput(map);
-    const TWindowPoint point = ToWindow(best.x, best.y);
+    const bool hit = button.takes && TakesInput(map);
+    const TWindowPoint point = ToWindow(button.point.x, button.point.y);
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "found=1 state=%d px=%d py=%d hit=%d", button->state, point.x, point.y,
+    std::snprintf(buffer, sizeof buffer, "found=1 state=%d px=%d py=%d hit=%d", button.state, point.x, point.y,
                   hit ? 1 : 0);
     return buffer;
 }
@@ -710,29 +646,24 @@ std::string AnswerLevel(const std::string& number)
 // that a test can tell how long a line was shown whatever the machine's speed.
 std::string AnswerConversation(const std::string& name)
 {
-    CDialogsDialog* dialog = nullptr;
+    CBaseGui* dialog = nullptr;
+    std::string words;
     for (auto& entry : g_GuiManager.registeredControls) {
-        auto* candidate = dynamic_cast<CDialogsDialog*>(entry.second);
+        CBaseGui* candidate = entry.second;
         if (!candidate || (!name.empty() && candidate->name != name))
             continue;
-        if (!dialog || (candidate->IsVisible(true) && !dialog->IsVisible(true)))
+        TGuiTestReport at;
+        if (!candidate->ReportForTests("conversation", {}, at))
+            continue;
+        if (!dialog || (candidate->IsVisible(true) && !dialog->IsVisible(true))) {
             dialog = candidate;
+            words = at.words;
+        }
     }
     if (!dialog)
         return "found=0";
-    const int part = dialog->CurrentDialog();
-    const int line = dialog->CurrentLine();
-    const auto& parts = dialog->Record().Dialogs;
-    int time = 0;
-    if (part >= 0 && part < static_cast<int>(parts.size()) && line >= 0 &&
-        line < static_cast<int>(parts[static_cast<size_t>(part)].Conversations.size()))
-        time = parts[static_cast<size_t>(part)].Conversations[static_cast<size_t>(line)].time * 1000;
     const float clock = g_Engine ? g_Engine->Timer_GetElapsed(dialog->timerUpdateId) : 0.0f;
-    char buffer[192];
-    std::snprintf(buffer, sizeof buffer, "found=1 open=%d dialog=%d line=%d state=%d time=%d left=%ld clock=%ld",
-                  dialog->IsVisible(true) ? 1 : 0, part, line, dialog->ConversationState(), time,
-                  std::lround(dialog->LineTimer() * 1000.0f), std::lround(clock * 1000.0f));
-    return buffer;
+    return "found=1 " + words + " clock=" + std::to_string(std::lround(clock * 1000.0f));
 }
 
 // The notices cloned from the template of that name (named TEMPLATE_N) on the current screen:
@@ -746,14 +677,15 @@ std::string AnswerNotice(const std::string& templateName)
         return "found=0";
     const std::string prefix = templateName + "_";
     int shown = 0;
-    CXDialog* open = nullptr;
+    CBaseGui* open = nullptr;
     for (CBaseGui* control : screen->controls) {
-        auto* dialog = dynamic_cast<CXDialog*>(control);
-        if (!dialog || dialog->name.rfind(prefix, 0) != 0 || !dialog->IsVisible(true))
+        TGuiTestReport dialog;
+        if (!control || control->name.rfind(prefix, 0) != 0 || !control->IsVisible(true) ||
+            !control->ReportForTests("dialog", {}, dialog))
             continue;
         ++shown;
-        if (dialog->state == CXDialog::kOpen)
-            open = dialog;
+        if (dialog.state == CXDialog::kOpen)
+            open = control;
     }
     if (!open)
         return "found=" + std::to_string(shown > 0 ? 1 : 0) + " shown=" + std::to_string(shown) + " open=0";

@@ -218,6 +218,8 @@
 // The state answer also tells the played game: played (its number), type, won, finished, and
 // sub, the current sub-location; the control, object, item, place and transition answers also
 // give their point on the design screen, sx sy.
+// A control's own words (checked, percent, an element row's items, a conversation's line, a
+// level button) come from the control, in its own file (CBaseGui::ReportForTests).
 // The argument is the rest of the line (the editor's labels hold spaces; other names do not).
 // Nothing happens while the variable is unset.
 #pragma once

@@ -62,6 +62,11 @@ void SubscribeClick(const char* control, int event, EventCallback callback, void
 CBaseGameScene::CBaseGameScene() = default;
 CBaseGameScene::~CBaseGameScene() = default;
 
+IRunningGame* CBaseGameScene::GetPlayedGame() const
+{
+    return m_LevelGame.get();
+}
+
 bool CBaseGameScene::Create(const char* resPath)
 {
     if (!CBaseScene::Create(resPath))

@@ -29,6 +29,7 @@ public:
     void Update(float dt) override;
     void RenderBack() override;
     void Release() override;
+    IRunningGame* GetPlayedGame() const override;
 
     CLevelModeController m_LevelController;
     CSprite* m_ShadeSprite = nullptr; // "spt_brown" of the global group

@@ -37,6 +37,19 @@ struct TFloatPair
     float y = 0.0f;
 };
 
+// A control's answer to a question of the end-to-end tests' hook (app/TestHook.h). The hook
+// writes the line: it adds where the window shows the point and whether input reaches the
+// control at all.
+struct TGuiTestReport
+{
+    bool found = false; // it holds what was asked (the element, the button)
+    bool shown = false; // that shows
+    int state = 0;      // its state (the dialog's, the button's)
+    engVector point;    // where a click reaches it, on the design screen
+    bool takes = false; // the control takes a click there, as far as it decides itself
+    std::string words;  // its words of the answer
+};
+
 class CBaseGui : public CAnimObject, public ISpriteEffectTarget
 {
 public:
@@ -124,6 +137,15 @@ public:
     virtual void FillContent(int value);
     virtual void ClearContent(int value);
     virtual bool IsIdle() { return true; }
+    // What the control shows a scripted player, for the end-to-end tests' hook: its answer to
+    // `question` ("control", "dialog", "map", "item", "items", "level", "conversation"), false
+    // for a question it has no answer to. A control answers its own questions and hands the
+    // others to its base.
+    virtual bool ReportForTests(const std::string& /*question*/, const std::string& /*argument*/,
+                                TGuiTestReport& /*report*/)
+    {
+        return false;
+    }
 
     // The narrow form stores the bytes as they are (the debug texts are plain ASCII).
     void SetText(const std::string& value);

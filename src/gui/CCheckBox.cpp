@@ -35,6 +35,14 @@ void CCheckBox::SetChecked(bool value)
     UncheckGroup(value);
 }
 
+bool CCheckBox::ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report)
+{
+    if (question != "control")
+        return CButton::ReportForTests(question, argument, report);
+    report.words += IsChecked() ? " checked=1" : " checked=0";
+    return true;
+}
+
 void CCheckBox::UncheckGroup(bool checking)
 {
     if (mutex == 0 || !checking)

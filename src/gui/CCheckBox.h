@@ -18,6 +18,8 @@ public:
     CBaseGui* CreateCopy() const override { return new CCheckBox(*this); }
     // Nonzero: a member of its screen's radio group.
     int GetMutexGroup() override { return mutex; }
+    // "control": " checked=0|1".
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     // The checked or unchecked look, and the group rule; no sound, no event.
     void SetChecked(bool value);

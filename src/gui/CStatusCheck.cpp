@@ -102,6 +102,14 @@ float CStatusCheck::GetPercent() const
     return reversed ? std::fabs(fill - 100.0f) : fill;
 }
 
+bool CStatusCheck::ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report)
+{
+    if (question != "control")
+        return CBaseGui::ReportForTests(question, argument, report);
+    report.words += " percent=" + std::to_string(static_cast<int>(GetPercent()));
+    return true;
+}
+
 engRect CStatusCheck::GetFillRect(float value) const
 {
     const float left = static_cast<float>(frameX);

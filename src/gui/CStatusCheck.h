@@ -31,6 +31,8 @@ public:
     void Render() override;
     CBaseGui* CreateCopy() const override { return new CStatusCheck(*this); }
     void CloneControl(const std::string& newName, CBaseGui*& out) override;
+    // "control": " percent=N" (GetPercent, whole).
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     // Percent, 0 to 100; a value outside is clamped (with a log line). Reversed bars store
     // 100 - value. Moves the knob to the fill when there is one.

@@ -444,6 +444,14 @@ void CXDialog::OnCharTyped(int character)
     CBaseGui::OnCharTyped(character);
 }
 
+bool CXDialog::ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report)
+{
+    if (question != "dialog")
+        return CBaseGui::ReportForTests(question, argument, report);
+    report.state = state;
+    return true;
+}
+
 void CXDialog::OnKeyPressed(int key)
 {
     CBaseGui::OnKeyPressed(key);

@@ -71,6 +71,8 @@ public:
     // That button while it is shown and enabled; null otherwise.
     CButton* ConfirmButton();
     CBaseGui* CreateCopy() const override { return new CXDialog(*this); }
+    // "dialog": its state (DialogState).
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     // Nothing while hidden and disabled or pausing; with usePause the parameter
     // "pause_before_closing" (seconds) delays the close.

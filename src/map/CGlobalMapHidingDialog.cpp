@@ -373,6 +373,14 @@ void CGlobalMapHidingDialog::OnOrdinaryPlacePressed(const TGlobalMapSub& place)
     CBlackBlender::Start(false, false, false);
 }
 
+bool CGlobalMapHidingDialog::ReportForTests(const std::string& question, const std::string& argument,
+                                            TGuiTestReport& report)
+{
+    if (question != "map")
+        return CXDialog::ReportForTests(question, argument, report);
+    return true;
+}
+
 void CGlobalMapHidingDialog::CloseNow(int result)
 {
     m_PendingStartGame = -1;

@@ -42,6 +42,9 @@ public:
     void Render() override;
     // Starts the fade; the close with the result completes at black (OnBlack).
     void CloseNow(int result) override;
+    // "map": the map between games answers that it is one (its places and ways are the shared
+    // room's).
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
     // The current-place indicator is drawn unless this says otherwise.
     virtual bool HidesCurrentPlaceIndicator() const { return false; }
 

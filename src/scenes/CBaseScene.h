@@ -12,6 +12,7 @@
 
 class CLayeredMovie;
 class CResourceManager;
+class IRunningGame;
 
 struct TSceneAnim
 {
@@ -49,6 +50,8 @@ public:
     virtual bool IsSubGameWinOver() { return false; }
     // The game-flow controller the scene owns; null for every scene without one.
     virtual IFlowController* GetGameControlCenter() { return nullptr; }
+    // The game played in the scene itself (the level mode's level game); null for none.
+    virtual IRunningGame* GetPlayedGame() const { return nullptr; }
 
     // The element lists; false when the file cannot be read or has another root.
     bool LoadAnimations(const char* path);

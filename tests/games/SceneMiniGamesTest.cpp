@@ -1,6 +1,7 @@
 // The two mini-games played on a scene of world objects:
 // - the pairs game: clicks by a table of cases (pairs, mismatches, decorations, held buttons,
-//   empty space), its end, its saved scene, and its released pairs when it goes;
+//   empty space), no pick by the click that opened it or a press a dialog took, its end, its
+//   saved scene, and its released pairs when it goes;
 // - the item-placing game: the find list handed to the inventory once, the second of grace
 //   after the inventory empties, the used-item count, the inventory title and free play, and
 //   the gallery's shelf, whose things and places must not share a picture.
@@ -25,6 +26,7 @@
 #include "shell/CResourceManager.h"
 #include "shell/ResDesc.h"
 #include "shell/GameEvents.h"
+#include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +154,6 @@ TEST_F(FindPairTest, ClicksPickPairsByTheirNumbers)
         SetUp();
         game.m_Score = 0;
         game.m_FirstPick = nullptr;
-        game.m_Click.Reset(false);
         byName.clear();
         placed = 0;
         Place("a1", 1, false);
@@ -188,6 +189,57 @@ TEST_F(FindPairTest, HoldingTheButtonPicksOnce)
     game.UpdateAt(0.02f, engVector(200.0f, 50.0f), true);
     EXPECT_FALSE(Present("a1"));
     EXPECT_FALSE(Present("a2"));
+}
+
+// The click that opened the game is still held when it begins, and a press may go to a dialog
+// over it or close it: none of them picks; the next press does.
+TEST_F(FindPairTest, OnlyThePlayersOwnPressPicks)
+{
+    struct Frame
+    {
+        bool dialog; // a modal dialog is open in this update
+        bool held;
+    };
+    const struct
+    {
+        const char* label;
+        bool heldAtStart;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"the click that opened the game", true, {{false, true}, {false, true}, {false, false}}},
+        {"a press the dialog took, released once it closed", false, {{true, true}, {false, true}, {false, false}}},
+        {"the press that closed the dialog", false, {{true, false}, {false, true}, {false, true}, {false, false}}},
+    };
+    CXDialog dialog;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        byName.clear();
+        placed = 0;
+        Place("a1", 1, false);
+        game.m_FirstPick = nullptr;
+        GuiFrameDriver driver(g_GuiManager);
+        if (c.heldAtStart)
+            driver.ButtonDown();
+        driver.Frames(1);
+        game.Init();
+        driver.ButtonUp();
+        driver.Frames(1);
+        const engVector onA1(50.0f, 50.0f);
+        for (const Frame& frame : c.frames)
+        {
+            if (frame.dialog)
+                g_ModalDialogs.push_back(&dialog);
+            game.UpdateAt(0.02f, onA1, frame.held);
+            g_ModalDialogs.clear();
+        }
+        EXPECT_EQ(game.m_FirstPick, nullptr);
+        game.UpdateAt(0.02f, onA1, true);
+        EXPECT_EQ(game.m_FirstPick, byName["a1"]);
+        game.UpdateAt(0.02f, onA1, false);
+    }
 }
 
 TEST_F(FindPairTest, HoverAndFirstPickAreHighlightedButNeverADecoration)

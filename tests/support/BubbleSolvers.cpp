@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace
@@ -49,11 +48,7 @@ TBubbleView Read(const TSolverAnswer& a)
     v.top = static_cast<float>(a.Int("top"));
     for (int i = 0; i < a.Int("count"); ++i)
     {
-        std::vector<int> f;
-        std::istringstream in(a.Text(std::string("e").append(std::to_string(i))));
-        std::string part;
-        while (std::getline(in, part, ','))
-            f.push_back(std::atoi(part.c_str()));
+        const std::vector<int> f = AnswerInts(a.Text(AnswerKey("e", i)), ',');
         if (f.size() == 5)
             v.slots.push_back({f[0], static_cast<float>(f[1]), static_cast<float>(f[2]), f[3] == 1, f[4]});
     }

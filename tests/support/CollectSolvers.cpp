@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace collect_solvers {
@@ -54,13 +54,7 @@ TCollectBoard Board(IGameController& game)
     board.answer = game.Ask("collect");
     for (int i = 0; i < board.answer.Int("count"); ++i)
     {
-        std::vector<std::string> f;
-        std::string key = "e";
-        key += std::to_string(i);
-        std::istringstream in(board.answer.Text(key));
-        std::string part;
-        while (std::getline(in, part, ','))
-            f.push_back(part);
+        const std::vector<std::string> f = SplitAnswerField(board.answer.Text(AnswerKey("e", i)), ',');
         if (f.size() < 23)
             continue;
         const auto n = [&](size_t k) { return std::atoi(f[k].c_str()); };
@@ -213,14 +207,8 @@ bool SolveCollectObject(IGameController& game, std::string* why)
 bool SolveCollectorPuzzle2(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int round = 0; round < 60; ++round)
-    {
-        if (GameEnded(game, played))
-            return true;
-        if (!WaitIdle(game, played, why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto idle = [&] { return WaitIdle(game, played, why); };
+    return PlayMoves(game, played, "two-mode board", 60, "moves", why, idle, [&]() -> std::optional<bool> {
         const TCollectBoard board = Board(game);
         const int mode = board.Int("mode");
         const TCollectElement* piece = nullptr;
@@ -251,7 +239,7 @@ bool SolveCollectorPuzzle2(IGameController& game, std::string* why)
                     return GameEnded(game, played) || (now.Int("mode") != mode && now.Int("phase") == 0);
                 }, why))
                 return false;
-            continue;
+            return std::nullopt;
         }
         const TCollectElement p = *piece;
         game.Click(p.x, p.y);
@@ -267,9 +255,8 @@ bool SolveCollectorPuzzle2(IGameController& game, std::string* why)
                         now.elements[static_cast<size_t>(p.index)].right);
             }, why))
             return false;
-    }
-    *why = game.Failure("the end of the two-mode board within 60 moves");
-    return false;
+        return std::nullopt;
+    });
 }
 
 namespace collect_solvers {
@@ -349,14 +336,8 @@ std::string Key(const TTiles& tiles)
 bool SolveCollectSprites(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int round = 0; round < 60; ++round)
-    {
-        if (GameEnded(game, played))
-            return true;
-        if (!WaitIdle(game, played, why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto idle = [&] { return WaitIdle(game, played, why); };
+    return PlayMoves(game, played, "turning groups", 60, "presses", why, idle, [&]() -> std::optional<bool> {
         const TCollectBoard board = Board(game);
         TTiles start;
         std::vector<TCollectElement> tiles;
@@ -424,9 +405,8 @@ bool SolveCollectSprites(IGameController& game, std::string* why)
                 return now.Int("phase") != 2 && Key(model) != before;
             }, why))
             return false;
-    }
-    *why = game.Failure("the end of the turning groups within 60 presses");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // The launchers (type 235): the wheel turns until a piece stands at the launch angle, the
@@ -436,14 +416,8 @@ bool SolveCollectSprites2(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     int targetTurns = 0;
-    for (int round = 0; round < 300; ++round)
-    {
-        if (GameEnded(game, played))
-            return true;
-        if (!WaitIdle(game, played, why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto idle = [&] { return WaitIdle(game, played, why); };
+    return PlayMoves(game, played, "launchers", 300, "presses", why, idle, [&]() -> std::optional<bool> {
         const TCollectBoard board = Board(game);
         const TCollectElement* launcher = nullptr;
         const TCollectElement* target = nullptr;
@@ -494,7 +468,6 @@ bool SolveCollectSprites2(IGameController& game, std::string* why)
                 return GameEnded(game, played) || now.Int("phase") != 0 || BoardKey(now) != before;
             }, why))
             return false;
-    }
-    *why = game.Failure("the end of the launchers within 300 presses");
-    return false;
+        return std::nullopt;
+    });
 }

@@ -42,6 +42,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -83,6 +84,16 @@ std::vector<std::string> SplitAnswerField(const std::string& text, char by)
 float AnswerNumber(const std::string& text)
 {
     return static_cast<float>(std::atof(text.c_str()));
+}
+
+std::vector<int> AnswerInts(const std::string& text, char by)
+{
+    std::vector<int> out;
+    if (text == "-" || text.empty())
+        return out;
+    for (const std::string& part : SplitAnswerField(text, by))
+        out.push_back(std::atoi(part.c_str()));
+    return out;
 }
 
 std::string AnswerKey(const char* prefix, int index)
@@ -304,17 +315,11 @@ bool SolveDifferences(IGameController& game, std::string* why)
         };
         game.Click(x, y);
         const std::string step = "the difference " + target.name + " found by a click in the other picture";
-        if (!game.WaitUntil(step, gone)) {
-            *why = game.Failure(step);
+        if (!WaitFor(game, step, gone, why))
             return false;
-        }
     }
     const std::string end = "the end of the differences game";
-    if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
-        *why = game.Failure(end);
-        return false;
-    }
-    return true;
+    return WaitFor(game, end, [&] { return GameEnded(game, played); }, why);
 }
 
 // Until a point of the object shows where a click reaches it: the pointer at the screen's edge
@@ -361,14 +366,10 @@ bool PlaySubGame(IGameController& game, int scene, std::string* why)
         return false;
     const std::string step = "the return to game " + std::to_string(scene) + " after the sub-game " +
                              state.Text("played") + " (type " + std::to_string(type) + ")";
-    if (!game.WaitUntil(step, [&] {
+    return WaitFor(game, step, [&] {
             const TSolverAnswer now = game.State();
             return now.Int("played") == scene && now.Text("top") == "-";
-        }, [&] { PassFlowScreens(game); })) {
-        *why = game.Failure(step);
-        return false;
-    }
-    return true;
+        }, [&] { PassFlowScreens(game); }, why);
 }
 
 // A click on the object until it takes (gone, hidden or another state), or the game ends, or
@@ -716,11 +717,7 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
                 away = &cell;
         if (!away) {
             const std::string end = "the end of the picture puzzle with every piece home";
-            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(end);
-                return false;
-            }
-            return true;
+            return WaitFor(game, end, [&] { return GameEnded(game, played); }, why);
         }
         const TSolverCell* home = nullptr;
         for (const TSolverCell& cell : cells)
@@ -737,16 +734,14 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
         game.Click(away->x, away->y);
         game.Click(hx, hy);
         const std::string step = "piece " + std::to_string(piece) + " swapped home";
-        if (!game.WaitUntil(step, [&] {
+        if (!WaitFor(game, step, [&] {
                 int n = 0;
                 for (const TSolverCell& cell : Cells(game, &n))
                     if (cell.index == homeIndex)
                         return cell.piece == piece;
                 return GameEnded(game, played);
-            })) {
-            *why = game.Failure(step);
+            }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the picture puzzle within 400 moves");
     return false;
@@ -771,11 +766,7 @@ bool PlayWordSearch(IGameController& game, int words, std::string* why)
         const std::vector<std::vector<std::string>> words = Rows(left, "w");
         if (words.empty()) {
             const std::string end = "the end of the word search with no word left";
-            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(end);
-                return false;
-            }
-            return true;
+            return WaitFor(game, end, [&] { return GameEnded(game, played); }, why);
         }
         std::vector<uint32_t> word;
         for (const std::string& point : SplitAnswerField(left.Text("w0"), '+'))
@@ -810,10 +801,8 @@ bool PlayWordSearch(IGameController& game, int words, std::string* why)
         game.Settle();
         game.Click(last->x, last->y);
         const std::string step = "the word " + left.Text("w0") + " found by its first and last letter";
-        if (!game.WaitUntil(step, [&] { return game.Ask("words").Int("count") < before || GameEnded(game, played); })) {
-            *why = game.Failure(step);
+        if (!WaitFor(game, step, [&] { return game.Ask("words").Int("count") < before || GameEnded(game, played); }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the word search within 100 words");
     return false;
@@ -842,11 +831,7 @@ bool SolvePairs(IGameController& game, std::string* why)
                 pair = &names;
         if (!pair) {
             const std::string step = "the end of the pairs game with no pair left";
-            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(step);
-                return false;
-            }
-            return true;
+            return WaitFor(game, step, [&] { return GameEnded(game, played); }, why);
         }
         const std::string first = (*pair)[0];
         const std::string second = (*pair)[1];
@@ -859,10 +844,8 @@ bool SolvePairs(IGameController& game, std::string* why)
             game.Click(at.x, at.y);
         }
         const std::string step = "the pair " + first + " and " + second + " taken away";
-        if (!game.WaitUntil(step, [&] { return !game.Object(first).found && !game.Object(second).found; })) {
-            *why = game.Failure(step);
+        if (!WaitFor(game, step, [&] { return !game.Object(first).found && !game.Object(second).found; }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the pairs game within 50 pairs");
     return false;
@@ -888,11 +871,7 @@ bool SolveItemPlacing(IGameController& game, std::string* why)
                 }
         if (!pick) {
             const std::string step = "the end of the item-placing game once nothing is left to place";
-            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(step);
-                return false;
-            }
-            return true;
+            return WaitFor(game, step, [&] { return GameEnded(game, played); }, why);
         }
         ++tries[pick->name + "<" + item];
         const TSolverObject object = *pick;
@@ -940,10 +919,8 @@ bool SolvePressButtons(IGameController& game, std::string* why)
         if (GameEnded(game, played))
             return true;
         const std::string input = "the sequence shown and input open";
-        if (!game.WaitUntil(input, [&] { return GameEnded(game, played) || game.Ask("elements").Int("phase") == 1; })) {
-            *why = game.Failure(input);
+        if (!WaitFor(game, input, [&] { return GameEnded(game, played) || game.Ask("elements").Int("phase") == 1; }, why))
             return false;
-        }
         if (GameEnded(game, played))
             return true;
         const TSolverAnswer answer = game.Ask("elements");
@@ -958,14 +935,12 @@ bool SolvePressButtons(IGameController& game, std::string* why)
             const TSolverElement& element = elements[static_cast<size_t>(index)];
             game.MoveTo(element.px, element.py);
             const std::string lit = "element " + entry + " lit under the pointer";
-            if (!game.WaitUntil(lit, [&] {
+            if (!WaitFor(game, lit, [&] {
                     const TSolverAnswer now = game.Ask("elements");
                     return GameEnded(game, played) || now.Int("phase") != 1 ||
                            Elements(now)[static_cast<size_t>(index)].mode == 1;
-                })) {
-                *why = game.Failure(lit);
+                }, why))
                 return false;
-            }
             if (GameEnded(game, played))
                 return true;
             const int before = game.Ask("elements").Int("presses");
@@ -974,13 +949,11 @@ bool SolvePressButtons(IGameController& game, std::string* why)
             game.Settle();
             game.Button(false);
             const std::string taken = "the press on element " + entry + " taken";
-            if (!game.WaitUntil(taken, [&] {
+            if (!WaitFor(game, taken, [&] {
                     const TSolverAnswer now = game.Ask("elements");
                     return GameEnded(game, played) || now.Int("presses") != before || now.Int("phase") != 1;
-                })) {
-                *why = game.Failure(taken);
+                }, why))
                 return false;
-            }
             if (GameEnded(game, played))
                 return true;
             if (game.Ask("elements").Int("phase") != 1) {
@@ -990,11 +963,7 @@ bool SolvePressButtons(IGameController& game, std::string* why)
         }
         if (!broken) {
             const std::string end = "the end of the sequence game once the sequence is pressed";
-            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(end);
-                return false;
-            }
-            return true;
+            return WaitFor(game, end, [&] { return GameEnded(game, played); }, why);
         }
     }
     *why = game.Failure("the end of the sequence game within 10 rounds");
@@ -1026,21 +995,17 @@ bool SolveDropWanted(IGameController& game, std::string* why)
             const TSolverElement& element = elements[static_cast<size_t>(wanted)];
             game.Click(element.px, element.py);
             const std::string picked = "the wanted element " + std::to_string(wanted) + " picked up";
-            if (!game.WaitUntil(picked, [&] { return GameEnded(game, played) || game.Ask("elements").Int("carry") == 1; })) {
-                *why = game.Failure(picked);
+            if (!WaitFor(game, picked, [&] { return GameEnded(game, played) || game.Ask("elements").Int("carry") == 1; }, why))
                 return false;
-            }
         }
         const int right = game.Ask("elements").Int("right");
         game.Click(tx, ty);
         const std::string dropped = "the element dropped on the target";
-        if (!game.WaitUntil(dropped, [&] {
+        if (!WaitFor(game, dropped, [&] {
                 const TSolverAnswer now = game.Ask("elements");
                 return GameEnded(game, played) || (now.Int("carry") == 0 && now.Int("right") != right);
-            })) {
-            *why = game.Failure(dropped);
+            }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the drop game within 40 drops");
     return false;
@@ -1073,11 +1038,7 @@ bool SolveRings(IGameController& game, std::string* why)
         }
         if (!turn) {
             const std::string end = "the end of the rings game with every ring in place";
-            if (!game.WaitUntil(end, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(end);
-                return false;
-            }
-            return true;
+            return WaitFor(game, end, [&] { return GameEnded(game, played); }, why);
         }
         const TSolverElement ring = *turn;
         const float radius = ring.py - ring.cy;
@@ -1114,13 +1075,11 @@ bool SolveRings(IGameController& game, std::string* why)
         }
         game.Button(false);
         const std::string rest = "ring " + std::to_string(ring.index) + " at rest after its drag";
-        if (!game.WaitUntil(rest, [&] {
+        if (!WaitFor(game, rest, [&] {
                 const TSolverAnswer now = game.Ask("elements");
                 return GameEnded(game, played) || now.Int("turn") == 0;
-            })) {
-            *why = game.Failure(rest);
+            }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the rings game within 80 drags");
     return false;
@@ -1162,36 +1121,39 @@ std::vector<TSolverPiece> Pieces(IGameController& game, TSolverAnswer* whole = n
 bool PiecesSettle(IGameController& game, int played, std::string* why)
 {
     const std::string step = "the pieces of game " + std::to_string(played) + " at rest";
-    if (!game.WaitUntil(step, [&] { return game.Ask("pieces").Int("busy") != 1 || GameEnded(game, played); })) {
-        *why = game.Failure(step);
-        return false;
-    }
-    return true;
+    return WaitFor(game, step, [&] { return game.Ask("pieces").Int("busy") != 1 || GameEnded(game, played); }, why);
 }
 
 // Waits for the end of a game whose elements are all done.
 bool PiecesEnd(IGameController& game, int played, const char* what, std::string* why)
 {
     const std::string step = std::string("the end of the ") + what + " with every element done";
-    if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
-        *why = game.Failure(step);
-        return false;
-    }
-    return true;
+    return WaitFor(game, step, [&] { return GameEnded(game, played); }, why);
+}
+
+// Until the first piece that `which` picks satisfies `holds` (with none picked, until the game
+// ends); false with the step named otherwise.
+bool WaitForPiece(IGameController& game, int played, const std::string& step,
+                  const std::function<bool(const TSolverPiece&)>& which, const std::function<bool(const TSolverPiece&)>& holds,
+                  std::string* why)
+{
+    return WaitFor(
+        game, step,
+        [&] {
+            for (const TSolverPiece& e : Pieces(game))
+                if (which(e))
+                    return holds(e);
+            return GameEnded(game, played);
+        },
+        why);
 }
 
 // Until piece `id` counts as done (or the game ends); false with the step named otherwise.
 bool PieceComesHome(IGameController& game, int played, int id, const std::string& step, std::string* why)
 {
-    if (game.WaitUntil(step, [&] {
-            for (const TSolverPiece& e : Pieces(game))
-                if (e.id == id)
-                    return e.right;
-            return GameEnded(game, played);
-        }))
-        return true;
-    *why = game.Failure(step);
-    return false;
+    return WaitForPiece(
+        game, played, step, [id](const TSolverPiece& e) { return e.id == id; }, [](const TSolverPiece& e) { return e.right; },
+        why);
 }
 
 
@@ -1200,11 +1162,8 @@ bool PieceComesHome(IGameController& game, int played, int id, const std::string
 bool SolveJigsaw(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 100; ++move) {
-        if (GameEnded(game, played))
-            return true;
-        if (!PiecesSettle(game, played, why))
-            return false;
+    const auto settle = [&] { return PiecesSettle(game, played, why); };
+    return PlayMoves(game, played, "jigsaw", 100, "moves", why, settle, [&]() -> std::optional<bool> {
         const std::vector<TSolverPiece> elements = Pieces(game);
         const TSolverPiece* away = nullptr;
         for (const TSolverPiece& e : elements)
@@ -1216,9 +1175,8 @@ bool SolveJigsaw(IGameController& game, std::string* why)
         game.Drag(away->x, away->y, away->nx, away->ny);
         if (!PieceComesHome(game, played, id, "piece " + std::to_string(id) + " snapped home", why))
             return false;
-    }
-    *why = game.Failure("the end of the jigsaw within 100 moves");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // The glide swaps (type 20): a piece away from home is clicked, then the piece lying where it
@@ -1226,11 +1184,8 @@ bool SolveJigsaw(IGameController& game, std::string* why)
 bool SolveGlideSwaps(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 100; ++move) {
-        if (GameEnded(game, played))
-            return true;
-        if (!PiecesSettle(game, played, why))
-            return false;
+    const auto settle = [&] { return PiecesSettle(game, played, why); };
+    return PlayMoves(game, played, "glide swaps", 100, "moves", why, settle, [&]() -> std::optional<bool> {
         const std::vector<TSolverPiece> elements = Pieces(game);
         const TSolverPiece* away = nullptr;
         for (const TSolverPiece& e : elements)
@@ -1258,9 +1213,8 @@ bool SolveGlideSwaps(IGameController& game, std::string* why)
         game.Click(tx, ty);
         if (!PieceComesHome(game, played, id, "piece " + std::to_string(id) + " swapped home", why))
             return false;
-    }
-    *why = game.Failure("the end of the glide swaps within 100 moves");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // The lock (type 17): the first dial that is not right is clicked, one state at a time, until
@@ -1268,11 +1222,8 @@ bool SolveGlideSwaps(IGameController& game, std::string* why)
 bool SolveLock(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int click = 0; click < 200; ++click) {
-        if (GameEnded(game, played))
-            return true;
-        if (!PiecesSettle(game, played, why))
-            return false;
+    const auto settle = [&] { return PiecesSettle(game, played, why); };
+    return PlayMoves(game, played, "lock", 200, "clicks", why, settle, [&]() -> std::optional<bool> {
         const std::vector<TSolverPiece> elements = Pieces(game);
         const TSolverPiece* wrong = nullptr;
         for (const TSolverPiece& e : elements)
@@ -1283,19 +1234,12 @@ bool SolveLock(IGameController& game, std::string* why)
         const int id = wrong->id;
         const int frame = wrong->frame;
         game.Click(wrong->x, wrong->y);
-        const std::string step = "dial " + std::to_string(id) + " turned";
-        if (!game.WaitUntil(step, [&] {
-                for (const TSolverPiece& e : Pieces(game))
-                    if (e.id == id)
-                        return e.frame != frame;
-                return GameEnded(game, played);
-            })) {
-            *why = game.Failure(step);
+        if (!WaitForPiece(
+                game, played, "dial " + std::to_string(id) + " turned", [id](const TSolverPiece& e) { return e.id == id; },
+                [frame](const TSolverPiece& e) { return e.frame != frame; }, why))
             return false;
-        }
-    }
-    *why = game.Failure("the end of the lock within 200 clicks");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // The ordering puzzle (type 26): the shortest series of allowed exchanges (by the places'
@@ -1304,11 +1248,8 @@ bool SolveLock(IGameController& game, std::string* why)
 bool SolveOrdering(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 60; ++move) {
-        if (GameEnded(game, played))
-            return true;
-        if (!PiecesSettle(game, played, why))
-            return false;
+    const auto settle = [&] { return PiecesSettle(game, played, why); };
+    return PlayMoves(game, played, "ordering puzzle", 60, "exchanges", why, settle, [&]() -> std::optional<bool> {
         TSolverAnswer answer;
         const std::vector<TSolverPiece> elements = Pieces(game, &answer);
         std::set<std::pair<int, int>> links;
@@ -1372,18 +1313,15 @@ bool SolveOrdering(IGameController& game, std::string* why)
         const int slot = chosen.first;
         const int wanted = b.need;
         const std::string step = "pieces " + std::to_string(a.id) + " and " + std::to_string(b.id) + " exchanged";
-        if (!game.WaitUntil(step, [&] {
+        if (!WaitFor(game, step, [&] {
                 const std::vector<TSolverPiece> now = Pieces(game);
                 return GameEnded(game, played) || (static_cast<int>(now.size()) > slot &&
                                                now[static_cast<size_t>(slot)].need == wanted &&
                                                game.Ask("pieces").Int("busy") != 1);
-            })) {
-            *why = game.Failure(step);
+            }, why))
             return false;
-        }
-    }
-    *why = game.Failure("the end of the ordering puzzle within 60 exchanges");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // The memory game (type 16): the cards' types are the game's own data; a pair is turned up card
@@ -1488,10 +1426,8 @@ bool SolveFlower(IGameController& game, std::string* why)
     for (int move = 0; move < 120; ++move) {
         if (GameEnded(game, played))
             return true;
-        if (!game.WaitUntil("the flower idle and taking clicks", idle)) {
-            *why = game.Failure("the flower idle and taking clicks");
+        if (!WaitFor(game, "the flower idle and taking clicks", idle, why))
             return false;
-        }
         if (GameEnded(game, played))
             return true;
         const std::vector<TFlowerElement> elements = FlowerElements(game.Ask("flower"));
@@ -1506,11 +1442,7 @@ bool SolveFlower(IGameController& game, std::string* why)
                 a = &e;
         if (!a) {
             const std::string step = "the end of the flower with every petal on its rotor";
-            if (!game.WaitUntil(step, [&] { return GameEnded(game, played); })) {
-                *why = game.Failure(step);
-                return false;
-            }
-            return true;
+            return WaitFor(game, step, [&] { return GameEnded(game, played); }, why);
         }
         for (const TFlowerElement& e : elements)
             if (e.mutex == 100 && e.sequence == a->paint && e.paint != e.sequence && (!b || e.paint == a->sequence))
@@ -1532,15 +1464,13 @@ bool SolveFlower(IGameController& game, std::string* why)
             const float before = turn->angle;
             game.Click(turn->x, turn->y);
             const std::string step = "rotor " + std::to_string(rotor) + " turned a step";
-            if (!game.WaitUntil(step, [&] {
+            if (!WaitFor(game, step, [&] {
                     for (const TFlowerElement& e : FlowerElements(game.Ask("flower")))
                         if (e.id == rotor)
                             return std::fabs(AngleGap(before, e.angle)) > 0.05f && idle();
                     return GameEnded(game, played);
-                })) {
-                *why = game.Failure(step);
+                }, why))
                 return false;
-            }
             continue;
         }
         const int petal = a->id;
@@ -1548,15 +1478,13 @@ bool SolveFlower(IGameController& game, std::string* why)
         for (const TFlowerElement* p : {a, b})
             game.Click(p->x + 0.65f * p->reach * std::cos(p->angle), p->y + 0.65f * p->reach * std::sin(p->angle));
         const std::string step = "petal " + std::to_string(petal) + " swapped onto rotor " + std::to_string(wanted);
-        if (!game.WaitUntil(step, [&] {
+        if (!WaitFor(game, step, [&] {
                 for (const TFlowerElement& e : FlowerElements(game.Ask("flower")))
                     if (e.id == petal)
                         return e.sequence == wanted && idle();
                 return GameEnded(game, played);
-            })) {
-            *why = game.Failure(step);
+            }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the flower within 120 moves");
     return false;
@@ -1598,14 +1526,12 @@ bool SolveClickInOrder(IGameController& game, std::string* why)
         const int index = next->index;
         game.Click(next->x, next->y);
         const std::string step = "button " + std::to_string(next->id) + " of group " + std::to_string(group) + " clicked";
-        if (!game.WaitUntil(step, [&] {
+        if (!WaitFor(game, step, [&] {
                 const std::vector<TSolverPiece> now = Pieces(game);
                 return GameEnded(game, played) ||
                        (static_cast<int>(now.size()) > index && now[static_cast<size_t>(index)].right);
-            })) {
-            *why = game.Failure(step);
+            }, why))
             return false;
-        }
     }
     *why = game.Failure("the end of the click-in-order game within 200 clicks");
     return false;
@@ -1616,11 +1542,8 @@ bool SolveClickInOrder(IGameController& game, std::string* why)
 bool SolveTriples(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int round = 0; round < 60; ++round) {
-        if (GameEnded(game, played))
-            return true;
-        if (!PiecesSettle(game, played, why))
-            return false;
+    const auto settle = [&] { return PiecesSettle(game, played, why); };
+    return PlayMoves(game, played, "three-of-a-kind game", 60, "rounds", why, settle, [&]() -> std::optional<bool> {
         std::map<int, std::vector<TSolverPiece>> kinds;
         for (const TSolverPiece& e : Pieces(game))
             if (e.mutex == 100 && !e.right)
@@ -1631,30 +1554,22 @@ bool SolveTriples(IGameController& game, std::string* why)
         for (size_t k = 0; k < 3; ++k) {
             const TSolverPiece card = three->second[k];
             game.Click(card.x, card.y);
-            const std::string step = "card " + std::to_string(card.id) + " picked";
-            if (!game.WaitUntil(step, [&] {
-                    for (const TSolverPiece& e : Pieces(game))
-                        if (e.index == card.index)
-                            return e.right || e.state == 3;
-                    return GameEnded(game, played);
-                })) {
-                *why = game.Failure(step);
+            if (!WaitForPiece(
+                    game, played, "card " + std::to_string(card.id) + " picked",
+                    [&card](const TSolverPiece& e) { return e.index == card.index; },
+                    [](const TSolverPiece& e) { return e.right || e.state == 3; }, why))
                 return false;
-            }
         }
         const std::string gone = "the cards of kind " + std::to_string(three->first) + " gone";
-        if (!game.WaitUntil(gone, [&] {
+        if (!WaitFor(game, gone, [&] {
                 for (const TSolverPiece& e : Pieces(game))
                     if (e.mutex == 100 && e.sequence == three->first && !e.right)
                         return GameEnded(game, played);
                 return true;
-            })) {
-            *why = game.Failure(gone);
+            }, why))
             return false;
-        }
-    }
-    *why = game.Failure("the end of the three-of-a-kind game within 60 rounds");
-    return false;
+        return std::nullopt;
+    });
 }
 
 const TSolverEntry kSolvers[] = {
@@ -1843,9 +1758,32 @@ bool GameEnded(IGameController& game, int played)
 
 bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why)
 {
-    if (game.WaitUntil(step, done))
+    return WaitFor(game, step, done, nullptr, why);
+}
+
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done,
+             const std::function<void()>& poke, std::string* why)
+{
+    if (game.WaitUntil(step, done, poke))
         return true;
     *why = game.Failure(step);
+    return false;
+}
+
+bool PlayMoves(IGameController& game, int played, const std::string& what, int most, const char* unit, std::string* why,
+               const std::function<bool()>& rest, const std::function<std::optional<bool>()>& move)
+{
+    for (int k = 0; k < most; ++k) {
+        if (GameEnded(game, played))
+            return true;
+        if (!rest())
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        if (const std::optional<bool> result = move())
+            return *result;
+    }
+    *why = game.Failure("the end of the " + what + " within " + std::to_string(most) + " " + unit);
     return false;
 }
 
@@ -1873,13 +1811,11 @@ bool SolvePlayedGame(IGameController& game, std::string* why)
         return true;
     // Won, the window turns to the game's inside scene, which is played before it closes.
     const std::string step = "the inside scene of game " + std::to_string(played);
-    if (!game.WaitUntil(step, [&] {
+    if (!WaitFor(game, step, [&] {
             const TSolverAnswer now = game.State();
             return now.Int("played") != played || now.Int("field") == 1;
-        })) {
-        *why = game.Failure(step);
+        }, why))
         return false;
-    }
     if (game.State().Int("played") != played) {
         *why = game.Failure(step + " before its window closed");
         return false;

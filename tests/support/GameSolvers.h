@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,12 +111,23 @@ bool SolvePlayedGame(IGameController& game, std::string* why);
 // The game played as `played` (the state's "played") has ended: won, finished, or another game
 // (or none) is played now.
 bool GameEnded(IGameController& game, int played);
-// The controller's wait without a poke; when it fails, `why` says which step did not happen.
+// The controller's wait (with `poke` between the looks); when it fails, `why` says which step
+// did not happen.
 bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done, std::string* why);
+bool WaitFor(IGameController& game, const std::string& step, const std::function<bool()>& done,
+             const std::function<void()>& poke, std::string* why);
+// Plays the game played as `played` move by move until it ends, at most `most` moves: each once
+// `rest` has waited for the game to take it (false: `why` says what did not happen), made by
+// `move`, which answers nothing to go on, or the solver's answer. Past the last, `why` says
+// "the end of the WHAT within MOST UNIT" did not happen.
+bool PlayMoves(IGameController& game, int played, const std::string& what, int most, const char* unit, std::string* why,
+               const std::function<bool()>& rest, const std::function<std::optional<bool>()>& move);
 // The fields of a hook answer's value split at `by` (empty fields kept, none after the last).
 std::vector<std::string> SplitAnswerField(const std::string& text, char by);
 // A number of a hook answer (0 for no number).
 float AnswerNumber(const std::string& text);
+// The integers of a hook answer's value split at `by`; none for "-" or "".
+std::vector<int> AnswerInts(const std::string& text, char by);
 // The key of an answer's numbered field, e.g. "e3".
 std::string AnswerKey(const char* prefix, int index);
 // In the word search played now, that many of the words still asked for found (fewer when it

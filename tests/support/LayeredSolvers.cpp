@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -68,25 +70,38 @@ TLayers Layers(IGameController& game)
 // Until the game takes input and nothing of it moves (or it has ended).
 bool AtRest(IGameController& game, int played, const char* what, std::string* why)
 {
-    const std::string step = std::string("the ") + what + " at rest";
-    if (game.WaitUntil(step, [&] { return GameEnded(game, played) || !Layers(game).Busy(); }))
-        return true;
-    *why = game.Failure(step);
-    return false;
+    return WaitFor(game, std::string("the ") + what + " at rest", [&] { return GameEnded(game, played) || !Layers(game).Busy(); },
+                   why);
 }
 
 bool WaitForEnd(IGameController& game, int played, const char* what, std::string* why)
 {
-    const std::string step = std::string("the end of the ") + what;
-    if (game.WaitUntil(step, [&] { return GameEnded(game, played); }))
-        return true;
-    *why = game.Failure(step);
-    return false;
+    return WaitFor(game, std::string("the end of the ") + what, [&] { return GameEnded(game, played); }, why);
 }
 
 long Distance(long a, long b)
 {
     return a > b ? a - b : b - a;
+}
+
+// Looks at the game `looks` times, each time clicking the target `pick` chooses (or letting the
+// game run when it chooses none), until the game ends; `end` names that step.
+bool ClickTargets(IGameController& game, int played, int looks, const std::string& end, std::string* why,
+                  const std::function<const TLayerElement*(const TLayers&)>& pick)
+{
+    for (int look = 0; look < looks; ++look) {
+        if (GameEnded(game, played))
+            return true;
+        const TLayers now = Layers(game);
+        if (const TLayerElement* target = pick(now))
+            game.Click(target->x, target->y);
+        else
+            game.Settle();
+    }
+    if (GameEnded(game, played))
+        return true;
+    *why = game.Failure(end);
+    return false;
 }
 } // namespace
 
@@ -95,11 +110,8 @@ long Distance(long a, long b)
 bool SolveLayerSwaps(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 100; ++move) {
-        if (!AtRest(game, played, "layer swaps", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "layer swaps", why); };
+    return PlayMoves(game, played, "layer swaps", 100, "swaps", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         const TLayerElement* away = nullptr;
         for (const TLayerElement& e : now.elements)
@@ -119,9 +131,8 @@ bool SolveLayerSwaps(IGameController& game, std::string* why)
         game.Click(away->x, away->y);
         game.Click(there->x, there->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the layer swaps within 100 swaps");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Combination wheels (type 107): for the smallest combination not found yet, each wheel is turned
@@ -129,11 +140,8 @@ bool SolveLayerSwaps(IGameController& game, std::string* why)
 bool SolveLayerWheels(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int press = 0; press < 200; ++press) {
-        if (!AtRest(game, played, "wheels", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "wheels", why); };
+    return PlayMoves(game, played, "wheels", 200, "presses", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         std::set<int> found;
         if (now.answer.Text("found") != "-")
@@ -160,9 +168,8 @@ bool SolveLayerWheels(IGameController& game, std::string* why)
         }
         game.Click(button->x, button->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the wheels within 200 presses");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Slots then swaps (type 155): each tile on its start is carried onto the ring that takes its
@@ -170,11 +177,8 @@ bool SolveLayerWheels(IGameController& game, std::string* why)
 bool SolveLayerSlots(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int move = 0; move < 60; ++move) {
-        if (!AtRest(game, played, "rings", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "rings", why); };
+    return PlayMoves(game, played, "rings", 60, "moves", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         const TLayerElement* first = nullptr;
         const TLayerElement* second = nullptr;
@@ -205,20 +209,16 @@ bool SolveLayerSlots(IGameController& game, std::string* why)
         game.Click(first->x, first->y);
         game.Click(second->x, second->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the rings within 60 moves");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Row shifts (type 159): a tile off its goal cell is shifted along its row or column toward it.
 bool SolveLayerRows(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int press = 0; press < 100; ++press) {
-        if (!AtRest(game, played, "row shifts", why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
+    const auto rest = [&] { return AtRest(game, played, "row shifts", why); };
+    return PlayMoves(game, played, "row shifts", 100, "presses", why, rest, [&]() -> std::optional<bool> {
         const TLayers now = Layers(game);
         const TLayerElement* piece = nullptr;
         for (const TLayerElement& e : now.elements)
@@ -241,9 +241,8 @@ bool SolveLayerRows(IGameController& game, std::string* why)
         }
         game.Click(button->x, button->y);
         game.Settle();
-    }
-    *why = game.Failure("the end of the row shifts within 100 presses");
-    return false;
+        return std::nullopt;
+    });
 }
 
 // Pop-up targets (type 170): the highest target of the layer that has not dropped away is
@@ -253,46 +252,26 @@ bool SolveLayerPopup(IGameController& game, std::string* why)
     const int played = game.State().Int("played");
     if (!AtRest(game, played, "pop-up targets", why))
         return false;
-    for (int click = 0; click < 400; ++click) {
-        if (GameEnded(game, played))
-            return true;
-        const TLayers now = Layers(game);
+    return ClickTargets(game, played, 400, "the end of the pop-up targets within 400 clicks", why, [](const TLayers& now) {
         const TLayerElement* best = nullptr;
         for (const TLayerElement& e : now.elements)
             if (e.inLayer && e.mutex == 200 && e.b <= 330 && (!best || e.y < best->y))
                 best = &e;
-        if (best)
-            game.Click(best->x, best->y);
-        else
-            game.Settle();
-    }
-    if (GameEnded(game, played))
-        return true;
-    *why = game.Failure("the end of the pop-up targets within 400 clicks");
-    return false;
+        return best;
+    });
 }
 
 // Flying targets (type 244): a catchable object in flight grown to 0.4 is clicked.
 bool SolveLayerFlying(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
-    for (int look = 0; look < 1500; ++look) {
-        if (GameEnded(game, played))
-            return true;
-        const TLayers now = Layers(game);
+    return ClickTargets(game, played, 1500, "the end of the flying targets", why, [](const TLayers& now) {
         const TLayerElement* ready = nullptr;
         for (const TLayerElement& e : now.elements)
             if (!ready && e.inLayer && e.mutex == 200 && e.b == 1 && e.c == 1 && e.a >= 400)
                 ready = &e;
-        if (ready)
-            game.Click(ready->x, ready->y);
-        else
-            game.Settle();
-    }
-    if (GameEnded(game, played))
-        return true;
-    *why = game.Failure("the end of the flying targets");
-    return false;
+        return ready;
+    });
 }
 
 // Jump and catch (type 245): a press as a ball comes near enough that the leap meets it (the

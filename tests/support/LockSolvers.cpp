@@ -8,17 +8,6 @@
 
 namespace
 {
-// "A+B+C" as numbers; "-" is none.
-std::vector<int> Numbers(const std::string& text)
-{
-    std::vector<int> out;
-    if (text == "-" || text.empty())
-        return out;
-    for (const std::string& part : SplitAnswerField(text, '+'))
-        out.push_back(std::atoi(part.c_str()));
-    return out;
-}
-
 // The element of the "pieces" answer whose field (1 id, 2 mutex) is `value`: where a click
 // reaches it; false when none.
 bool PointOf(const TSolverAnswer& pieces, size_t field, int value, float* x, float* y)
@@ -124,7 +113,7 @@ bool SolveButtonCode(IGameController& game, std::string* why)
 {
     return PressUntilEnd(
         game, why, "button code lock",
-        [](const TSolverAnswer& a) { return EntryOf(Numbers(a.Text("code")), static_cast<size_t>(RightCount(a)), kByMutex); },
+        [](const TSolverAnswer& a) { return EntryOf(AnswerInts(a.Text("code"), '+'), static_cast<size_t>(RightCount(a)), kByMutex); },
         [](const TSolverAnswer& a) { return std::to_string(RightCount(a)) + "/" + a.Text("phase"); });
 }
 
@@ -134,7 +123,7 @@ bool SolveMovieKeypad(IGameController& game, std::string* why)
     size_t pressed = 0;
     return PressUntilEnd(
         game, why, "keypad with movies",
-        [&](const TSolverAnswer& a) { return EntryOf(Numbers(a.Text("code")), pressed++, kById); },
+        [&](const TSolverAnswer& a) { return EntryOf(AnswerInts(a.Text("code"), '+'), pressed++, kById); },
         [](const TSolverAnswer& a) { return a.Text("entry") + "/" + a.Text("phase"); });
 }
 
@@ -143,7 +132,7 @@ bool SolveClipSequence(IGameController& game, std::string* why)
 {
     return PressUntilEnd(
         game, why, "button sequence lock",
-        [](const TSolverAnswer& a) { return EntryOf(Numbers(a.Text("code")), static_cast<size_t>(a.Int("progress")), kById); },
+        [](const TSolverAnswer& a) { return EntryOf(AnswerInts(a.Text("code"), '+'), static_cast<size_t>(a.Int("progress")), kById); },
         [](const TSolverAnswer& a) { return a.Text("progress") + "/" + a.Text("phase"); });
 }
 
@@ -152,7 +141,7 @@ bool SolveChainedSequence(IGameController& game, std::string* why)
 {
     return PressUntilEnd(
         game, why, "chained sequence lock",
-        [](const TSolverAnswer& a) { return EntryOf(Numbers(a.Text("order")), static_cast<size_t>(a.Int("pressed")), kById); },
+        [](const TSolverAnswer& a) { return EntryOf(AnswerInts(a.Text("order"), '+'), static_cast<size_t>(a.Int("pressed")), kById); },
         [](const TSolverAnswer& a) { return a.Text("step") + "/" + a.Text("pressed") + "/" + a.Text("phase"); });
 }
 
@@ -161,7 +150,7 @@ bool SolveOrderedPresses(IGameController& game, std::string* why)
 {
     return PressUntilEnd(
         game, why, "ordered presses",
-        [](const TSolverAnswer& a) { return EntryOf(Numbers(a.Text("order")), static_cast<size_t>(a.Int("progress")), kById); },
+        [](const TSolverAnswer& a) { return EntryOf(AnswerInts(a.Text("order"), '+'), static_cast<size_t>(a.Int("progress")), kById); },
         [](const TSolverAnswer& a) { return a.Text("progress") + "/" + a.Text("state"); });
 }
 
@@ -171,7 +160,7 @@ bool SolveShownSequence(IGameController& game, std::string* why)
     return PressUntilEnd(
         game, why, "shown sequence",
         [](const TSolverAnswer& a) {
-            return EntryOf(Numbers(a.Text("answer")), static_cast<size_t>(a.Int("pressed")), kByMutex);
+            return EntryOf(AnswerInts(a.Text("answer"), '+'), static_cast<size_t>(a.Int("pressed")), kByMutex);
         },
         [](const TSolverAnswer& a) { return a.Text("level") + "/" + a.Text("pressed") + "/" + a.Text("state"); });
 }
@@ -198,7 +187,7 @@ bool SolveLockpick(IGameController& game, std::string* why)
         if (GameEnded(game, played))
             return true;
         const TSolverAnswer a = game.Ask("pieces");
-        const std::vector<int> sequence = Numbers(a.Text("ints"));
+        const std::vector<int> sequence = AnswerInts(a.Text("ints"), '+');
         const size_t done = static_cast<size_t>(a.Int("progress"));
         if (a.Int("busy") != 0)
             continue;

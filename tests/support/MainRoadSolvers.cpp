@@ -1,5 +1,7 @@
 #include "support/MainRoadSolvers.h"
 
+#include "support/TStepsPlayer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,17 +12,6 @@
 
 namespace
 {
-// "a+b+c" as numbers; "-" is none.
-std::vector<int> Numbers(const std::string& text)
-{
-    std::vector<int> out;
-    if (text == "-" || text.empty())
-        return out;
-    for (const std::string& part : SplitAnswerField(text, '+'))
-        out.push_back(std::atoi(part.c_str()));
-    return out;
-}
-
 // The rows "PREFIX0" ... "PREFIX<count - 1>" of the answer, split at commas.
 std::vector<std::vector<std::string>> Rows(const TSolverAnswer& answer, const char* prefix, int count)
 {
@@ -29,41 +20,6 @@ std::vector<std::vector<std::string>> Rows(const TSolverAnswer& answer, const ch
         rows.push_back(SplitAnswerField(answer.Text(AnswerKey(prefix, i)), ','));
     return rows;
 }
-
-class TRoadPlayer
-{
-public:
-    TRoadPlayer(IGameController& game, std::string* why, const char* what)
-        : m_Game(game), m_Why(why), m_What(what), m_Played(game.State().Int("played"))
-    {
-    }
-    TSolverAnswer Steps() { return m_Game.Ask("steps"); }
-    bool Ended()
-    {
-        const TSolverAnswer state = m_Game.State();
-        return state.Int("played") != m_Played || state.Int("won") == 1 || state.Int("finished") == 1;
-    }
-    bool Wait(const std::string& step, const std::function<bool(const TSolverAnswer&)>& done)
-    {
-        if (m_Game.WaitUntil(step, [&] { return Ended() || done(Steps()); }))
-            return true;
-        *m_Why = m_Game.Failure(step);
-        return false;
-    }
-    bool WaitReady() { return Wait("the " + m_What + " ready", [](const TSolverAnswer& s) { return s.Int("ready") == 1; }); }
-    bool End() { return Wait("the end of the " + m_What, [](const TSolverAnswer&) { return false; }); }
-    bool Fail(const std::string& text)
-    {
-        *m_Why = m_Game.Failure(text);
-        return false;
-    }
-
-private:
-    IGameController& m_Game;
-    std::string* m_Why;
-    std::string m_What;
-    int m_Played;
-};
 } // namespace
 
 // The bolts' places as bits (1: slid out); a click on a bolt turns its bit and those of the
@@ -71,7 +27,7 @@ private:
 // is played one click at a time, each once the bolts are at rest.
 bool SolveBoltLock(IGameController& game, std::string* why)
 {
-    TRoadPlayer play(game, why, "bolt lock");
+    TStepsPlayer play(game, why, "bolt lock");
     for (int click = 0; click < 40; ++click)
     {
         if (!play.WaitReady())
@@ -96,7 +52,7 @@ bool SolveBoltLock(IGameController& game, std::string* why)
             now |= (b[4] == "1" ? 1u : 0u) << i;
             goal |= (b[5] == "1" ? 1u : 0u) << i;
             turns[static_cast<size_t>(i)] = 1u << i;
-            for (int mutex : Numbers(b[6]))
+            for (int mutex : AnswerInts(b[6], '+'))
                 if (const auto linked = byMutex.find(mutex); linked != byMutex.end())
                     turns[static_cast<size_t>(i)] |= 1u << linked->second;
         }
@@ -134,7 +90,7 @@ bool SolveBoltLock(IGameController& game, std::string* why)
 // a click on the top disc and one on the peg it goes to.
 bool SolveHanoiTower(IGameController& game, std::string* why)
 {
-    TRoadPlayer play(game, why, "tower");
+    TStepsPlayer play(game, why, "tower");
     if (!play.WaitReady())
         return false;
     if (play.Ended())
@@ -157,7 +113,7 @@ bool SolveHanoiTower(IGameController& game, std::string* why)
         const int mutex = std::atoi(p[0].c_str());
         pegs.push_back(mutex);
         pegPoint[mutex] = {AnswerNumber(p[1]), AnswerNumber(p[2])};
-        start.push_back(Numbers(p[3]));
+        start.push_back(AnswerInts(p[3], '+'));
     }
     std::map<int, TDisc> discs;
     for (const std::vector<std::string>& d : Rows(steps, "d", steps.Int("discs")))
@@ -222,7 +178,7 @@ bool SolveHanoiTower(IGameController& game, std::string* why)
             return true;
         steps = play.Steps();
         const std::vector<std::string> peg = SplitAnswerField(steps.Text(AnswerKey("p", a)), ',');
-        const std::vector<int> stack = peg.size() == 4 ? Numbers(peg[3]) : std::vector<int>();
+        const std::vector<int> stack = peg.size() == 4 ? AnswerInts(peg[3], '+') : std::vector<int>();
         if (stack.empty())
             return play.Fail("a disc on peg " + std::to_string(pegs[static_cast<size_t>(a)]));
         const int disc = stack.back();
@@ -252,7 +208,7 @@ bool SolveHanoiTower(IGameController& game, std::string* why)
 // the way first put on a free anchor; each move a drag by the peg's picture.
 bool SolveRopeBoard(IGameController& game, std::string* why)
 {
-    TRoadPlayer play(game, why, "rope board");
+    TStepsPlayer play(game, why, "rope board");
     struct TPeg
     {
         int mutex;
@@ -271,7 +227,7 @@ bool SolveRopeBoard(IGameController& game, std::string* why)
         for (const std::vector<std::string>& g : Rows(steps, "g", steps.Int("pegs")))
             if (g.size() == 8 && g[6] == "1")
                 pegs[std::atoi(g[1].c_str())] = {std::atoi(g[1].c_str()), AnswerNumber(g[2]), AnswerNumber(g[3]),
-                                                 AnswerNumber(g[4]), AnswerNumber(g[5]), Numbers(g[7])};
+                                                 AnswerNumber(g[4]), AnswerNumber(g[5]), AnswerInts(g[7], '+')};
         std::map<int, std::set<int>> next;
         for (const auto& [mutex, peg] : pegs)
             for (int tied : peg.ties)

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace
@@ -21,13 +20,7 @@ std::vector<TBoardCell> Cells(const TSolverAnswer& board)
 {
     std::vector<TBoardCell> cells(static_cast<size_t>(std::max(0, board.Int("count"))));
     for (size_t i = 0; i < cells.size(); ++i) {
-        std::string key = "c";
-        key += std::to_string(i);
-        std::istringstream in(board.Text(key));
-        std::string part;
-        std::vector<std::string> parts;
-        while (std::getline(in, part, ','))
-            parts.push_back(part);
+        const std::vector<std::string> parts = SplitAnswerField(board.Text(AnswerKey("c", static_cast<int>(i))), ',');
         if (parts.size() == 4)
             cells[i] = {std::atoi(parts[1].c_str()), static_cast<float>(std::atof(parts[2].c_str())),
                         static_cast<float>(std::atof(parts[3].c_str()))};

@@ -26,6 +26,21 @@ TPoint PairOf(const std::string& text)
     return {f.size() > 0 ? AnswerNumber(f[0]) : 0.0f, f.size() > 1 ? AnswerNumber(f[1]) : 0.0f};
 }
 
+// A click at (x, y), then until `done` holds, clicked again between the looks while `again` holds
+// (a click the game was not ready for is lost).
+bool ClickUntil(IGameController& game, float x, float y, const std::string& step, const std::function<bool()>& done,
+                const std::function<bool()>& again, std::string* why)
+{
+    game.Click(x, y);
+    return WaitFor(
+        game, step, done,
+        [&] {
+            if (again())
+                game.Click(x, y);
+        },
+        why);
+}
+
 // --- The arrow program ---
 
 struct TWalkElement
@@ -448,11 +463,8 @@ bool SolveArrowWalk(IGameController& game, std::string* why)
 {
     using namespace path_walk_solvers;
     const int played = game.State().Int("played");
-    const std::string idle = "the arrow walk taking input";
-    if (!game.WaitUntil(idle, [&] { return GameEnded(game, played) || !ReadWalk(game).busy; })) {
-        *why = game.Failure(idle);
+    if (!WaitFor(game, "the arrow walk taking input", [&] { return GameEnded(game, played) || !ReadWalk(game).busy; }, why))
         return false;
-    }
     if (GameEnded(game, played))
         return true;
     const TWalkBoard board = ReadWalk(game);
@@ -467,16 +479,10 @@ bool SolveArrowWalk(IGameController& game, std::string* why)
         const TWalkElement& tile = board.elements[static_cast<size_t>(index)];
         for (int turn = 0; turn < 8 && ReadWalk(game).elements[static_cast<size_t>(index)].brush != program[k]; ++turn) {
             const int before = ReadWalk(game).elements[static_cast<size_t>(index)].brush;
-            game.Click(tile.x, tile.y);
-            const std::string turned = "tile " + std::to_string(k) + " turned";
-            if (!game.WaitUntil(turned, [&] { return ReadWalk(game).elements[static_cast<size_t>(index)].brush != before; },
-                                [&] {
-                                    if (ReadWalk(game).elements[static_cast<size_t>(index)].brush == before)
-                                        game.Click(tile.x, tile.y);
-                                })) {
-                *why = game.Failure(turned);
+            const auto turned = [&] { return ReadWalk(game).elements[static_cast<size_t>(index)].brush != before; };
+            if (!ClickUntil(game, tile.x, tile.y, "tile " + std::to_string(k) + " turned", turned,
+                            [&] { return !turned(); }, why))
                 return false;
-            }
         }
     }
     const auto start = std::find_if(board.elements.begin(), board.elements.end(),
@@ -499,11 +505,8 @@ bool SolveCountedWalk(IGameController& game, std::string* why)
 {
     using namespace path_walk_solvers;
     const int played = game.State().Int("played");
-    const auto resting = [&] { return GameEnded(game, played) || !ReadStones(game).busy; };
-    if (!game.WaitUntil("the counted walk at rest", resting)) {
-        *why = game.Failure("the counted walk at rest");
+    if (!WaitFor(game, "the counted walk at rest", [&] { return GameEnded(game, played) || !ReadStones(game).busy; }, why))
         return false;
-    }
     if (GameEnded(game, played))
         return true;
     const TStoneBoard board = ReadStones(game);
@@ -515,27 +518,21 @@ bool SolveCountedWalk(IGameController& game, std::string* why)
     }
     for (const int index : way) {
         const TStone& stone = board.elements[static_cast<size_t>(index)];
-        const std::string step = "the token on stone " + std::to_string(index);
         const auto there = [&] {
             const TStoneBoard now = ReadStones(game);
             return GameEnded(game, played) || (!now.busy && now.tx == stone.fx && now.ty == stone.fy);
         };
-        game.Click(stone.x, stone.y);
-        if (!game.WaitUntil(step, there, [&] {
-                const TStoneBoard now = ReadStones(game);
-                if (!now.busy && (now.tx != stone.fx || now.ty != stone.fy))
-                    game.Click(stone.x, stone.y);
-            })) {
-            *why = game.Failure(step);
+        if (!ClickUntil(game, stone.x, stone.y, "the token on stone " + std::to_string(index), there,
+                        [&] {
+                            const TStoneBoard now = ReadStones(game);
+                            return !now.busy && (now.tx != stone.fx || now.ty != stone.fy);
+                        },
+                        why))
             return false;
-        }
         if (GameEnded(game, played))
             return true;
     }
-    if (game.WaitUntil("the counted walk won", [&] { return GameEnded(game, played); }))
-        return true;
-    *why = game.Failure("the counted walk won");
-    return false;
+    return WaitFor(game, "the counted walk won", [&] { return GameEnded(game, played); }, why);
 }
 
 // The tokens between nodes (type 238): the fewest moves that bring every token home (upright too,
@@ -546,14 +543,13 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
     using namespace path_walk_solvers;
     const int played = game.State().Int("played");
     for (int move = 0; move < 40; ++move) {
-        const std::string rest = "the tokens at rest";
-        if (!game.WaitUntil(rest, [&] {
-                const TNodeBoard now = ReadNodes(game);
-                return GameEnded(game, played) || (!now.busy && now.state == 0);
-            })) {
-            *why = game.Failure(rest);
+        if (!WaitFor(game, "the tokens at rest",
+                     [&] {
+                         const TNodeBoard now = ReadNodes(game);
+                         return GameEnded(game, played) || (!now.busy && now.state == 0);
+                     },
+                     why))
             return false;
-        }
         if (GameEnded(game, played))
             return true;
         const TNodeBoard board = ReadNodes(game);
@@ -568,30 +564,23 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
         }
         const TNodeElement& t = board.elements[static_cast<size_t>(token)];
         const TNodeElement& n = board.elements[static_cast<size_t>(node)];
-        const std::string chosen = "token " + std::to_string(t.id) + " chosen";
-        game.Click(t.x, t.y);
-        if (!game.WaitUntil(chosen, [&] { return GameEnded(game, played) || ReadNodes(game).state != 0; },
-                            [&] {
-                                if (ReadNodes(game).state == 0)
-                                    game.Click(t.x, t.y);
-                            })) {
-            *why = game.Failure(chosen);
+        if (!ClickUntil(game, t.x, t.y, "token " + std::to_string(t.id) + " chosen",
+                        [&] { return GameEnded(game, played) || ReadNodes(game).state != 0; },
+                        [&] { return ReadNodes(game).state == 0; }, why))
             return false;
-        }
-        const std::string sent = "token " + std::to_string(t.id) + " sent to node " + std::to_string(n.id);
         const auto moved = [&] {
             const TNodeBoard now = ReadNodes(game);
             return GameEnded(game, played) || now.elements[static_cast<size_t>(token)].brush == n.id;
         };
         if (!moved())
             game.Click(n.x, n.y);
-        if (!game.WaitUntil(sent, moved, [&] {
-                if (ReadNodes(game).state == 3)
-                    game.Click(n.x, n.y);
-            })) {
-            *why = game.Failure(sent);
+        if (!WaitFor(game, "token " + std::to_string(t.id) + " sent to node " + std::to_string(n.id), moved,
+                     [&] {
+                         if (ReadNodes(game).state == 3)
+                             game.Click(n.x, n.y);
+                     },
+                     why))
             return false;
-        }
     }
     *why = game.Failure("the tokens home within 40 moves");
     return false;
@@ -605,14 +594,13 @@ bool SolveWindSlider(IGameController& game, std::string* why)
     using namespace path_walk_solvers;
     const int played = game.State().Int("played");
     for (int turn = 0; turn < 30; ++turn) {
-        const std::string rest = "the wind slider at rest";
-        if (!game.WaitUntil(rest, [&] {
-                const TWindBoard now = ReadWind(game);
-                return GameEnded(game, played) || (!now.busy && now.open);
-            })) {
-            *why = game.Failure(rest);
+        if (!WaitFor(game, "the wind slider at rest",
+                     [&] {
+                         const TWindBoard now = ReadWind(game);
+                         return GameEnded(game, played) || (!now.busy && now.open);
+                     },
+                     why))
             return false;
-        }
         if (GameEnded(game, played))
             return true;
         const TWindBoard board = ReadWind(game);
@@ -633,19 +621,14 @@ bool SolveWindSlider(IGameController& game, std::string* why)
         const float away = gateX - board.x;
         if (std::fabs(away) < board.reach / 2.0f) {
             const int step = board.step;
-            const float goX = go->x;
-            const float goY = go->y;
-            game.Click(goX, goY);
-            const std::string through = "the wind slider through gate " + std::to_string(gateMutex);
-            if (!game.WaitUntil(through, [&] { return GameEnded(game, played) || ReadWind(game).step != step; },
-                                [&] {
-                                    const TWindBoard now = ReadWind(game);
-                                    if (!now.busy && now.step == step)
-                                        game.Click(goX, goY);
-                                })) {
-                *why = game.Failure(through);
+            if (!ClickUntil(game, go->x, go->y, "the wind slider through gate " + std::to_string(gateMutex),
+                            [&] { return GameEnded(game, played) || ReadWind(game).step != step; },
+                            [&] {
+                                const TWindBoard now = ReadWind(game);
+                                return !now.busy && now.step == step;
+                            },
+                            why))
                 return false;
-            }
             continue;
         }
         const auto crank = std::find_if(board.elements.begin(), board.elements.end(), [&](const TWindElement& e) {

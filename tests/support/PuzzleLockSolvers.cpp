@@ -1,96 +1,18 @@
 #include "support/PuzzleLockSolvers.h"
 
+#include "support/TStepsPlayer.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <queue>
 #include <vector>
 
-namespace
-{
-// "A/B/C" (or "A+B+C") as numbers; "-" is none.
-std::vector<int> NumbersOf(const std::string& text, char by)
-{
-    std::vector<int> out;
-    if (text == "-" || text.empty())
-        return out;
-    for (const std::string& part : SplitAnswerField(text, by))
-        out.push_back(std::atoi(part.c_str()));
-    return out;
-}
-
-// The played lock: its steps answer, clicks on its elements by index, waits that end early
-// once the game has ended.
-class TLockPlayer
-{
-public:
-    TLockPlayer(IGameController& game, std::string* why, std::string what)
-        : m_Game(game), m_Why(why), m_What(std::move(what)), m_Played(game.State().Int("played"))
-    {
-    }
-
-    TSolverAnswer Steps() { return m_Game.Ask("steps"); }
-    bool Ended()
-    {
-        const TSolverAnswer state = m_Game.State();
-        return state.Int("played") != m_Played || state.Int("won") == 1 || state.Int("finished") == 1;
-    }
-    bool Wait(const std::string& step, const std::function<bool(const TSolverAnswer&)>& done)
-    {
-        if (m_Game.WaitUntil(step, [&] { return Ended() || done(Steps()); }))
-            return true;
-        *m_Why = m_Game.Failure(step);
-        return false;
-    }
-    // Until the lock takes clicks in the phase.
-    bool WaitReady(int phase)
-    {
-        return Wait("the " + m_What + " ready in phase " + std::to_string(phase),
-                    [&](const TSolverAnswer& s) { return s.Int("ready") == 1 && s.Int("phase") == phase; });
-    }
-    // Where a click reaches the element at that index of the list, on the design screen.
-    bool PointOf(int index, float* x, float* y)
-    {
-        const TSolverAnswer pieces = m_Game.Ask("pieces");
-        const std::vector<std::string> row = SplitAnswerField(pieces.Text(AnswerKey("e", index)), ',');
-        if (row.size() < 5)
-            return false;
-        *x = AnswerNumber(row[3]);
-        *y = AnswerNumber(row[4]);
-        return true;
-    }
-    bool Click(int index, const std::string& step, const std::function<bool(const TSolverAnswer&)>& done)
-    {
-        float x = 0.0f;
-        float y = 0.0f;
-        if (!PointOf(index, &x, &y))
-            return Fail("element " + std::to_string(index) + " of the " + m_What + " is nowhere");
-        m_Game.Click(x, y);
-        return Wait(step, done);
-    }
-    bool Fail(const std::string& text)
-    {
-        *m_Why = m_Game.Failure(text);
-        return false;
-    }
-    bool End()
-    {
-        return Wait("the end of the " + m_What, [](const TSolverAnswer&) { return false; });
-    }
-
-private:
-    IGameController& m_Game;
-    std::string* m_Why;
-    std::string m_What;
-    int m_Played;
-};
-} // namespace
-
 // The dial groups (type 116): the fewest presses that bring every dial to its picture, found
 // over the dials' pictures breadth first, each press waited for until the game takes the next.
 bool SolveDialGroups(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "dial groups");
+    TStepsPlayer play(game, why, "dial groups");
     if (!play.WaitReady(0))
         return false;
     if (play.Ended())
@@ -101,7 +23,7 @@ bool SolveDialGroups(IGameController& game, std::string* why)
     std::vector<int> need;
     std::vector<int> count;
     for (const std::string& dial : SplitAnswerField(steps.Text("dials"), '+')) {
-        const std::vector<int> d = NumbersOf(dial, ':');
+        const std::vector<int> d = AnswerInts(dial, ':');
         if (d.size() != 5 || d[4] < 2)
             return play.Fail("a dial of pictures in " + dial);
         if (!dialOfMutex.count(d[1]))
@@ -121,7 +43,7 @@ bool SolveDialGroups(IGameController& game, std::string* why)
         if (parts.size() != 2)
             continue;
         TButton b{std::atoi(parts[0].c_str()), {}};
-        for (int mutex : NumbersOf(parts[1], '/'))
+        for (int mutex : AnswerInts(parts[1], '/'))
             if (dialOfMutex.count(mutex))
                 b.dials.push_back(dialOfMutex[mutex]);
         buttons.push_back(b);
@@ -163,7 +85,7 @@ bool SolveDialGroups(IGameController& game, std::string* why)
 // time, until the lock opens.
 bool SolveCodeWheels(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "code wheels");
+    TStepsPlayer play(game, why, "code wheels");
     for (int press = 0; press < 64; ++press) {
         if (!play.WaitReady(0))
             return false;
@@ -172,7 +94,7 @@ bool SolveCodeWheels(IGameController& game, std::string* why)
         const std::string wheels = play.Steps().Text("wheels");
         int index = -1;
         for (const std::string& wheel : SplitAnswerField(wheels, '+')) {
-            const std::vector<int> w = NumbersOf(wheel, ':');
+            const std::vector<int> w = AnswerInts(wheel, ':');
             if (w.size() == 3 && w[1] != w[2] && index < 0)
                 index = w[0];
         }
@@ -189,7 +111,7 @@ bool SolveCodeWheels(IGameController& game, std::string* why)
 // until every lock is open.
 bool SolveMovingLocks(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "locks in order");
+    TStepsPlayer play(game, why, "locks in order");
     for (int press = 0; press < 64; ++press) {
         if (!play.WaitReady(0))
             return false;
@@ -215,21 +137,21 @@ bool SolveMovingLocks(IGameController& game, std::string* why)
 // at a time, until the code is in.
 bool SolveKeypad(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "keypad");
+    TStepsPlayer play(game, why, "keypad");
     for (int press = 0; press < 64; ++press) {
         if (!play.WaitReady(0))
             return false;
         if (play.Ended())
             return true;
         const TSolverAnswer steps = play.Steps();
-        const std::vector<int> code = NumbersOf(steps.Text("code"), '/');
-        const std::vector<int> entry = NumbersOf(steps.Text("entry"), '/');
+        const std::vector<int> code = AnswerInts(steps.Text("code"), '/');
+        const std::vector<int> entry = AnswerInts(steps.Text("entry"), '/');
         if (entry.size() >= code.size() || !std::equal(entry.begin(), entry.end(), code.begin()))
             return play.Fail("an entry that begins the code (entry " + steps.Text("entry") + ", code " + steps.Text("code") + ")");
         int key = -1;
         for (const std::string& k : SplitAnswerField(steps.Text("keys"), '+')) {
             const std::vector<std::string> parts = SplitAnswerField(k, ':');
-            if (key < 0 && parts.size() == 2 && NumbersOf(parts[1], '/') == std::vector<int>{code[entry.size()]})
+            if (key < 0 && parts.size() == 2 && AnswerInts(parts[1], '/') == std::vector<int>{code[entry.size()]})
                 key = std::atoi(parts[0].c_str());
         }
         if (key < 0)
@@ -246,7 +168,7 @@ bool SolveKeypad(IGameController& game, std::string* why)
 // shows it, then the lever, and the trial waited for until the lock opens.
 bool SolveWheelLock(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "wheel lock");
+    TStepsPlayer play(game, why, "wheel lock");
     for (int press = 0; press < 80; ++press) {
         if (!play.WaitReady(0))
             return false;
@@ -280,7 +202,7 @@ bool SolveWheelLock(IGameController& game, std::string* why)
 // pick waited for, until the fourth stage is won.
 bool SolvePairedTiles(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "paired tiles");
+    TStepsPlayer play(game, why, "paired tiles");
     for (int pick = 0; pick < 40; ++pick) {
         if (!play.WaitReady(0))
             return false;
@@ -312,7 +234,7 @@ bool SolvePairedTiles(IGameController& game, std::string* why)
 // their own once their pins are set.
 bool SolvePickAndPin(IGameController& game, std::string* why)
 {
-    TLockPlayer play(game, why, "pick and pin lock");
+    TStepsPlayer play(game, why, "pick and pin lock");
     for (int press = 0; press < 200; ++press) {
         if (!play.WaitReady(0))
             return false;

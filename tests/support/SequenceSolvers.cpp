@@ -1,5 +1,7 @@
 #include "support/SequenceSolvers.h"
 
+#include "support/TStepsPlayer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,84 +13,6 @@
 namespace
 {
 constexpr float kTwoPi = 6.2831855f;
-
-// "A+B+C" as numbers; "-" is none.
-std::vector<int> Numbers(const std::string& text)
-{
-    std::vector<int> out;
-    if (text == "-" || text.empty())
-        return out;
-    for (const std::string& part : SplitAnswerField(text, '+'))
-        out.push_back(std::atoi(part.c_str()));
-    return out;
-}
-
-// Where a click reaches the element of that id, on the design screen; false when none.
-bool PointOfId(IGameController& game, int id, float* x, float* y)
-{
-    const TSolverAnswer answer = game.Ask("pieces");
-    for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> row = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
-        if (row.size() >= 5 && std::atoi(row[1].c_str()) == id) {
-            *x = AnswerNumber(row[3]);
-            *y = AnswerNumber(row[4]);
-            return true;
-        }
-    }
-    return false;
-}
-
-class TStepsPlayer
-{
-public:
-    TStepsPlayer(IGameController& game, std::string* why, const char* what)
-        : m_Game(game), m_Why(why), m_What(what), m_Played(game.State().Int("played"))
-    {
-    }
-
-    TSolverAnswer Steps() { return m_Game.Ask("steps"); }
-    bool Ended() { return ::GameEnded(m_Game, m_Played); }
-    // Until the game takes clicks in the phase (or has ended).
-    bool WaitPhase(int phase)
-    {
-        return Wait("the " + m_What + " ready in phase " + std::to_string(phase), [&] {
-            const TSolverAnswer s = Steps();
-            return Ended() || (s.Int("ready") == 1 && s.Int("phase") == phase);
-        });
-    }
-    bool Wait(const std::string& step, const std::function<bool()>& done)
-    {
-        if (m_Game.WaitUntil(step, done))
-            return true;
-        *m_Why = m_Game.Failure(step);
-        return false;
-    }
-    // A click on the element of that id, then until `changed` holds (or the game has ended).
-    bool ClickId(int id, const std::string& step, const std::function<bool(const TSolverAnswer&)>& changed)
-    {
-        float x = 0.0f;
-        float y = 0.0f;
-        if (!PointOfId(m_Game, id, &x, &y))
-            return Fail("element " + std::to_string(id) + " of the " + m_What + " is nowhere");
-        m_Game.Click(x, y);
-        return Wait(step, [&] { return Ended() || changed(Steps()); });
-    }
-    bool Fail(const std::string& text)
-    {
-        *m_Why = m_Game.Failure(text);
-        return false;
-    }
-    bool End()
-    {
-        return Wait("the end of the " + m_What, [&] { return Ended(); });
-    }
-
-private:
-    IGameController& m_Game;
-    std::string* m_Why;
-    std::string m_What;
-    int m_Played;
-};
 } // namespace
 
 // Each rod in turn: every bead packed at the end (a click on its first bead), then the beads
@@ -97,7 +21,7 @@ bool SolveAbacus(IGameController& game, std::string* why)
 {
     TStepsPlayer play(game, why, "abacus");
     for (int move = 0; move < 100; ++move) {
-        if (!play.WaitPhase(0))
+        if (!play.WaitReady(0))
             return false;
         if (play.Ended())
             return true;
@@ -108,7 +32,7 @@ bool SolveAbacus(IGameController& game, std::string* why)
             if (rod.size() < 2)
                 continue;
             const int need = std::atoi(rod[0].c_str());
-            const std::vector<int> places = Numbers(rod[1]);
+            const std::vector<int> places = AnswerInts(rod[1], '+');
             const int n = static_cast<int>(places.size());
             int packed = 0;
             while (packed < n && places[static_cast<size_t>(n - 1 - packed)] != 0)
@@ -140,7 +64,7 @@ bool SolveAccordion(IGameController& game, std::string* why)
 {
     TStepsPlayer play(game, why, "accordion");
     for (int move = 0; move < 200; ++move) {
-        if (!play.WaitPhase(0))
+        if (!play.WaitReady(0))
             return false;
         if (play.Ended())
             return true;
@@ -153,7 +77,7 @@ bool SolveAccordion(IGameController& game, std::string* why)
                 return false;
             continue;
         }
-        const std::vector<int> sequence = Numbers(steps.Text("seq"));
+        const std::vector<int> sequence = AnswerInts(steps.Text("seq"), '+');
         if (progress < 0 || progress >= static_cast<int>(sequence.size()))
             return play.Fail("a key to press at level " + std::to_string(level));
         const int key = sequence[static_cast<size_t>(progress)];
@@ -170,13 +94,13 @@ bool SolveCasket(IGameController& game, std::string* why)
 {
     TStepsPlayer play(game, why, "casket");
     for (int move = 0; move < 60; ++move) {
-        if (!play.WaitPhase(0))
+        if (!play.WaitReady(0))
             return false;
         if (play.Ended())
             return true;
         const TSolverAnswer steps = play.Steps();
-        const std::vector<int> tune = Numbers(steps.Text("tune"));
-        const std::vector<int> composed = Numbers(steps.Text("composed"));
+        const std::vector<int> tune = AnswerInts(steps.Text("tune"), '+');
+        const std::vector<int> composed = AnswerInts(steps.Text("composed"), '+');
         std::map<int, int> keyOfNote;
         for (const std::string& key : SplitAnswerField(steps.Text("keys"), '+')) {
             const std::vector<std::string> parts = SplitAnswerField(key, ':');
@@ -215,7 +139,7 @@ bool SolveWordFrame(IGameController& game, std::string* why)
         int need2;
     };
     for (int move = 0; move < 300; ++move) {
-        if (!play.WaitPhase(0))
+        if (!play.WaitReady(0))
             return false;
         if (play.Ended())
             return true;
@@ -265,7 +189,7 @@ bool SolveWordFrame(IGameController& game, std::string* why)
 bool SolveGears(IGameController& game, std::string* why)
 {
     TStepsPlayer play(game, why, "gears game");
-    if (!play.WaitPhase(0))
+    if (!play.WaitReady(0))
         return false;
     if (play.Ended())
         return true;
@@ -279,7 +203,7 @@ bool SolveGears(IGameController& game, std::string* why)
         int goal; // -1: not a goal
     };
     std::vector<TGear> gears;
-    const std::vector<int> goals = Numbers(steps.Text("goal"));
+    const std::vector<int> goals = AnswerInts(steps.Text("goal"), '+');
     for (int g = 0; g < steps.Int("gears"); ++g) {
         const std::vector<std::string> p = SplitAnswerField(steps.Text(AnswerKey("g", g)), ',');
         if (p.size() != 5)
@@ -297,7 +221,7 @@ bool SolveGears(IGameController& game, std::string* why)
         }
         gears.push_back(gear);
     }
-    const std::vector<int> stations = Numbers(steps.Text("stations"));
+    const std::vector<int> stations = AnswerInts(steps.Text("stations"), '+');
     struct TMove
     {
         int station;
@@ -310,7 +234,7 @@ bool SolveGears(IGameController& game, std::string* why)
         if (p.size() != 2)
             continue;
         const bool stationAccepts = p[0] == "1";
-        const std::vector<int> driven = Numbers(p[1]);
+        const std::vector<int> driven = AnswerInts(p[1], '+');
         for (int button : {103, 104}) {
             TMove m{static_cast<int>(s), button, std::vector<int>(gears.size(), 0)};
             const int way = button == 103 ? 1 : -1;
@@ -373,7 +297,7 @@ bool SolveGears(IGameController& game, std::string* why)
     std::reverse(path.begin(), path.end());
     for (int m : path) {
         const TMove& move = moves[static_cast<size_t>(m)];
-        if (!play.WaitPhase(0))
+        if (!play.WaitReady(0))
             return false;
         if (play.Ended())
             return true;

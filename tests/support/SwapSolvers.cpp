@@ -12,6 +12,33 @@
 namespace swap_solvers {
 namespace {
 
+// Until the game read by `read` takes input (open, state 0) or has ended.
+template <class TRead>
+bool WaitTakingInput(IGameController& game, int played, const std::string& what, TRead read, std::string* why)
+{
+    return WaitFor(game, "the " + what + " taking input", [&] {
+        if (GameEnded(game, played))
+            return true;
+        const auto board = read(game);
+        return board.open && board.state == 0;
+    }, why);
+}
+
+// Until the piece of that index shows chosen (look 3) on the board `read` reads, or the game has
+// ended.
+template <class TRead>
+bool WaitChosen(IGameController& game, int played, int index, TRead read, std::string* why)
+{
+    return WaitFor(game, "piece " + std::to_string(index) + " chosen", [&] {
+        if (GameEnded(game, played))
+            return true;
+        for (const auto& p : read(game).pieces)
+            if (p.index == index)
+                return p.look == 3;
+        return false;
+    }, why);
+}
+
 constexpr float kPi = 3.14159265f;
 constexpr int kRingsWaiting = 0;
 constexpr int kRingsTurning = 2;
@@ -444,12 +471,7 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
     using namespace swap_solvers;
     const int played = game.State().Int("played");
     for (int move = 0; move < 16; ++move) {
-        if (!WaitFor(game, "the pieces taking input", [&] {
-                if (GameEnded(game, played))
-                    return true;
-                const THalfBoard board = ReadHalf(game);
-                return board.open && board.state == 0;
-            }, why))
+        if (!WaitTakingInput(game, played, "pieces", ReadHalf, why))
             return false;
         if (GameEnded(game, played))
             return true;
@@ -471,14 +493,7 @@ bool SolveHalfSwap(IGameController& game, std::string* why)
         const THalfPiece first = *off;
         const THalfPiece second = *there;
         game.Click(first.x, first.y);
-        if (!WaitFor(game, "piece " + std::to_string(first.index) + " chosen", [&] {
-                if (GameEnded(game, played))
-                    return true;
-                for (const THalfPiece& p : ReadHalf(game).pieces)
-                    if (p.index == first.index)
-                        return p.look == 3;
-                return false;
-            }, why))
+        if (!WaitChosen(game, played, first.index, ReadHalf, why))
             return false;
         game.Click(second.x, second.y);
         if (!WaitFor(game, "pieces " + std::to_string(first.index) + " and " + std::to_string(second.index) + " swapped", [&] {
@@ -547,12 +562,7 @@ bool SolveFresco(IGameController& game, std::string* why)
     using namespace swap_solvers;
     const int played = game.State().Int("played");
     for (int move = 0; move < 40; ++move) {
-        if (!WaitFor(game, "the fresco taking input", [&] {
-                if (GameEnded(game, played))
-                    return true;
-                const TFrescoBoard board = ReadFresco(game);
-                return board.open && board.state == 0;
-            }, why))
+        if (!WaitTakingInput(game, played, "fresco", ReadFresco, why))
             return false;
         if (GameEnded(game, played))
             return true;
@@ -575,14 +585,7 @@ bool SolveFresco(IGameController& game, std::string* why)
         const TFrescoPiece first = *off;
         const TFrescoPiece second = *partner;
         game.Click(first.x, first.y);
-        if (!WaitFor(game, "piece " + std::to_string(first.index) + " chosen", [&] {
-                if (GameEnded(game, played))
-                    return true;
-                for (const TFrescoPiece& p : ReadFresco(game).pieces)
-                    if (p.index == first.index)
-                        return p.look == 3;
-                return false;
-            }, why))
+        if (!WaitChosen(game, played, first.index, ReadFresco, why))
             return false;
         game.Click(second.x, second.y);
         if (!WaitFor(game, "pieces " + std::to_string(first.index) + " and " + std::to_string(second.index) + " swapped", [&] {

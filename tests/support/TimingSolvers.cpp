@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace timing_solvers {
@@ -51,11 +50,7 @@ TTimingBoard Board(IGameController& game)
     board.answer = game.Ask("timing");
     for (int i = 0; i < board.answer.Int("count"); ++i)
     {
-        std::vector<std::string> f;
-        std::istringstream in(board.answer.Text(AnswerKey("e", i)));
-        std::string part;
-        while (std::getline(in, part, ','))
-            f.push_back(part);
+        const std::vector<std::string> f = SplitAnswerField(board.answer.Text(AnswerKey("e", i)), ',');
         if (f.size() < 18)
             continue;
         const auto n = [&](size_t k) { return std::atoi(f[k].c_str()); };
@@ -75,8 +70,7 @@ TTimingBoard Board(IGameController& game)
         e.ly = static_cast<float>(n(14));
         e.hx = static_cast<float>(n(15));
         e.hy = static_cast<float>(n(16));
-        std::istringstream zones(f[17]);
-        while (std::getline(zones, part, '+'))
+        for (const std::string& part : SplitAnswerField(f[17], '+'))
             if (part != "-")
                 e.zones.push_back(std::atoi(part.c_str()));
         board.elements.push_back(e);

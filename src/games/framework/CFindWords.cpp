@@ -82,7 +82,26 @@ bool NearAngle(float a, float b)
 }
 } // namespace
 
-CFindWords::CFindWords() = default;
+namespace
+{
+// A letter is chosen by a new press; the words stand still under a dialog; the hint button is set
+// on frozen frames too.
+constexpr TMiniGameRow kFindWordsRow = {
+    .name = "CFindWords",
+    .field = EFieldStep::UnlessFrozen,
+    .edge = EClickEdge::NewFromHeld,
+    .hint = EHintStep::EveryFrame,
+};
+} // namespace
+
+CFindWords::CFindWords() : CFindWords(&kFindWordsRow) {}
+
+CFindWords::CFindWords(const TMiniGameRow* row) : m_Frame(row) {}
+
+void CFindWords::IgnoreOpeningClick()
+{
+    m_Frame.IgnoreOpeningClick();
+}
 
 std::wstring CFindWords::FoldWord(const std::wstring& word)
 {
@@ -105,6 +124,7 @@ CSprite* CFindWords::GetSprite(const std::string& name)
 
 bool CFindWords::LoadDescription(const char* path)
 {
+    m_Frame.StartDelay();
     TWordsDesc read;
     if (!path || !*path || !LoadWordsDescription(path, &read))
     {
@@ -184,7 +204,7 @@ void CFindWords::AfterLoad()
 bool CFindWords::Init()
 {
     CPuzzleGame::Init();
-    IgnoreHeldClick(m_Press);
+    IgnoreOpeningClick();
     m_LetterScore = GetGameParamInt("char_score");
     // The word list is the game's own: the scene behind the window keeps its list apart.
     ParseFindList(GetGameParam("finds"));
@@ -316,72 +336,77 @@ int CFindWords::Update(float dt)
 {
     EngineRef engine;
     const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    // A press that went to a dialog, or closed one, chooses no letter.
-    const bool frozen = m_ModalFreeze.Update();
-    const bool press = m_ModalFreeze.Click(m_Press, held, false);
-    if (!frozen)
+    const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
+    m_Frame.Run(*this, dt, held, pressed, GetDesignMousePos());
+    return 0;
+}
+
+void CFindWords::FrameField(float dt)
+{
+    CBaseGame::Update(dt);
+}
+
+void CFindWords::FrameStep(const TMiniInput& input, float)
+{
+    const bool press = input.click;
+    const bool held = input.held;
+    m_Solved = m_Remaining.empty();
+    if (m_Solved)
     {
-        CBaseGame::Update(dt);
-        m_Solved = m_Remaining.empty();
-        if (m_Solved)
+        CheckGameAchievements(0);
+        CheckGameAchievements(5);
+        m_Solved = !IsMiniGameFrozen();
+    }
+    if (m_PlaceDesc)
+        m_PlaceDesc->SetVisible(false);
+    const engVector mouse = input.mouse;
+    const GridCell at = CellAtPoint(mouse, m_Puzzle.field_data);
+    const int n = CellsPerSide(m_Puzzle.field_data);
+    const bool overCell = at.column >= 0 && m_Cells.count({at.column, at.row}) != 0;
+    switch (m_WordPhase)
+    {
+    case 0:
+        if (press && overCell && !m_Solved)
         {
-            CheckGameAchievements(0);
-            CheckGameAchievements(5);
-            m_Solved = !IsMiniGameFrozen();
+            m_StartCell = GridIndexFromCell(at.column, at.row, n, n);
+            m_WordPhase = 1;
+            m_FirstPressHeld = true;
+            m_SelectedCells.assign(1, m_StartCell);
+            m_DragStart = m_DragEnd = CellCentre(m_StartCell);
         }
-        if (m_PlaceDesc)
-            m_PlaceDesc->SetVisible(false);
-        const engVector mouse = GetDesignMousePos();
-        const GridCell at = CellAtPoint(mouse, m_Puzzle.field_data);
-        const int n = CellsPerSide(m_Puzzle.field_data);
-        const bool overCell = at.column >= 0 && m_Cells.count({at.column, at.row}) != 0;
-        switch (m_WordPhase)
+        break;
+    case 1:
+        if (m_StartCell == -1)
         {
-        case 0:
-            if (press && overCell && !m_Solved)
-            {
-                m_StartCell = GridIndexFromCell(at.column, at.row, n, n);
-                m_WordPhase = 1;
-                m_FirstPressHeld = true;
-                m_SelectedCells.assign(1, m_StartCell);
-                m_DragStart = m_DragEnd = CellCentre(m_StartCell);
-            }
-            break;
-        case 1:
-            if (m_StartCell == -1)
-            {
-                m_WordPhase = 0;
-                break;
-            }
-            m_DragStart = CellCentre(m_StartCell);
-            m_SelectedCells.clear();
-            m_DragEnd = engVector(-100.0f, -100.0f);
-            if (overCell)
-            {
-                const int endCell = GridIndexFromCell(at.column, at.row, n, n);
-                m_DragEnd = CellCentre(endCell);
-                m_SelectedCells = CellsBetween(m_StartCell, endCell);
-            }
-            // A word is chosen by a second press: while the first one is still held (a drag),
-            // only its letter is lit, as its release takes nothing.
-            m_FirstPressHeld = m_FirstPressHeld && held;
-            if (m_FirstPressHeld)
-                m_SelectedCells.assign(1, m_StartCell);
-            if (press)
-            {
-                CheckSelection();
-                m_WordPhase = 2;
-            }
-            break;
-        default:
             m_WordPhase = 0;
             break;
         }
-        if (m_ListBox && m_RemainingLabel)
-            m_RemainingLabel->SetText(std::wstring(FormatWideText(L"%d", static_cast<int>(m_Remaining.size()))));
+        m_DragStart = CellCentre(m_StartCell);
+        m_SelectedCells.clear();
+        m_DragEnd = engVector(-100.0f, -100.0f);
+        if (overCell)
+        {
+            const int endCell = GridIndexFromCell(at.column, at.row, n, n);
+            m_DragEnd = CellCentre(endCell);
+            m_SelectedCells = CellsBetween(m_StartCell, endCell);
+        }
+        // A word is chosen by a second press: while the first one is still held (a drag),
+        // only its letter is lit, as its release takes nothing.
+        m_FirstPressHeld = m_FirstPressHeld && held;
+        if (m_FirstPressHeld)
+            m_SelectedCells.assign(1, m_StartCell);
+        if (press)
+        {
+            CheckSelection();
+            m_WordPhase = 2;
+        }
+        break;
+    default:
+        m_WordPhase = 0;
+        break;
     }
-    SetHintButtonLast(m_Solved);
-    return 0;
+    if (m_ListBox && m_RemainingLabel)
+        m_RemainingLabel->SetText(std::wstring(FormatWideText(L"%d", static_cast<int>(m_Remaining.size()))));
 }
 
 void CFindWords::Render()

@@ -3,11 +3,13 @@
 // first letter of a word and then its last, along a row, a column or a diagonal, either way;
 // when the letters between spell a word of the game's find list ("finds"), the word leaves the
 // list and a line is drawn over it. Solved when no word remains. Also the direct base of the
-// data-driven mini-games: its "TWordsDesc" description, its own resource group and GetSprite.
-// Game thread only.
+// data-driven mini-games and of the games that play on its description without its words: its
+// "TWordsDesc" description, its own resource group, GetSprite and the kit's frame (TMiniFrame),
+// which its Update runs by the row a game passes to the constructor. Game thread only.
 #pragma once
 
 #include "games/framework/CPuzzleGame.h"
+#include "games/framework/TMiniFrame.h"
 
 #include "data/TWordsDesc.h"
 #include "engine/VMPolygon.h"
@@ -22,20 +24,26 @@
 
 class CResourceManager;
 
-class CFindWords : public CPuzzleGame
+class CFindWords : public CPuzzleGame, protected TMiniFrame::IGame
 {
 public:
+    // The word search's own row.
     CFindWords();
     // Unsubscribes from the help button and releases the own resource group.
     ~CFindWords() override;
 
+    // The puzzle game's Init, the find list and the help button; the click that opened the game
+    // is not the game's. True.
     bool Init() override;
+    // The kit's frame by the game's row, with the game's parts (the word search's: the base
+    // game's clocks and the word rule).
     int Update(float dt) override;
     void Render() override;
     bool IsWon() override { return m_Solved; }
     bool IsFinished() override { return m_Solved; }
     std::string GetProgressText() const override;
-    void Reset() override {}
+    // The row's start delay again, when it renews it at Reset.
+    void Reset() override { m_Frame.RenewDelay(); }
     void BuildFindList() override;
     int ApplyMove(int, int, const TMiniGameField&) override { return 0; }
     // The "Serialize" record of the cells, the found words and their cell indices.
@@ -44,11 +52,14 @@ public:
     // of the find list or whose indices lie outside the grid or do not spell it.
     bool Deserialize(const char* text) override;
     bool UsesCellSwap() override { return false; }
-    // Reads a "TWordsDesc" document; the grid moves by the game's window offset.
+    // Reads a "TWordsDesc" document; the grid moves by the game's window offset. The row's start
+    // delay counts from 0, whether the document reads or not.
     bool LoadDescription(const char* path) override;
     // The cell outlines.
     void AfterLoad() override;
     CSprite* FindPicture(const std::string& name) override { return GetSprite(name); }
+    // The start delay of the last load (or Reset) has passed, in game time.
+    bool IsStartDelayOver() const { return m_Frame.Delay().IsOpen(); }
 
     // From the own resource group when there is one, else from the scene's resources.
     virtual CSprite* GetSprite(const std::string& name);
@@ -76,7 +87,6 @@ public:
     int m_LetterScore = 0;
     std::unique_ptr<CResourceManager> m_OwnResources;
     int m_WordPhase = 0;
-    TClickEdge m_Press{EClickEdge::NewFromHeld};
     int m_StartCell = -1;
     // The press that chose the first letter is still held.
     bool m_FirstPressHeld = false;
@@ -91,6 +101,15 @@ public:
     CSprite* m_OverlaySprite = nullptr;
 
 protected:
+    // The frame by that row (which outlives the game); none for the template's old path.
+    explicit CFindWords(const TMiniGameRow* row);
+    // Neither the press down now nor its release is the game's click.
+    void IgnoreOpeningClick();
+    // The word search's parts of the frame; a game on another rule overrides them.
+    void FrameField(float dt) override;
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_Solved; }
+    TMiniFrame m_Frame;
     // The letters of "words" and the remaining list follow the description and the finds.
     void RefreshLetters();
     void RefreshRemaining();

@@ -108,10 +108,8 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     m_DescriptionLoaded = loaded;
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
-    if (m_Row)
-        m_Delay.Start(m_Row->delay, m_Row->delayMs);
-    else
-        m_Delay.Start(EStartDelay::FewerThan, StartDelayMs());
+    if (!m_Row)
+        m_Frame.Delay().Start(EStartDelay::FewerThan, StartDelayMs());
     m_Hovered = -1;
     m_FixedStep.Reset();
     if (loaded)
@@ -124,8 +122,7 @@ void CTemplateMiniGame::Reset()
     if (m_Row)
     {
         m_Hovered = -1;
-        if (m_Row->renewal == EDelayRenewal::AtLoadAndReset)
-            m_Delay.Start(m_Row->delay, m_Row->delayMs);
+        CFindWords::Reset();
     }
     ResetPlay();
 }
@@ -193,12 +190,9 @@ void CTemplateMiniGame::AdvanceGameEmitters(float dt)
 int CTemplateMiniGame::Update(float dt)
 {
     if (m_Row)
-    {
-        RunFrame(dt);
-        return 0;
-    }
+        return CFindWords::Update(dt);
     if (!IsMiniGameFrozen())
-        m_Delay.Advance(dt);
+        m_Frame.Delay().Advance(dt);
     AdvanceGameEmitters(dt);
     CFieldMiniGame::Update(dt);
     if (UsesFixedSteps())

@@ -48,14 +48,12 @@ class CTemplateMiniGame : public CFindWords
 {
 public:
     // The old path: the game runs its own frame.
-    CTemplateMiniGame() = default;
+    CTemplateMiniGame() : CFindWords(nullptr) {}
     // The frame by the row, which must outlive the game (a constant of the game's file).
-    explicit CTemplateMiniGame(const TMiniGameRow& row) : m_Row(&row), m_Edge(row.edge) {}
+    explicit CTemplateMiniGame(const TMiniGameRow& row) : CFindWords(&row), m_Row(&row) {}
     // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters.
     ~CTemplateMiniGame() override;
 
-    // With a row: the word game's Init, then the click that opened the game is not the game's.
-    bool Init() override;
     // With a row: the frame (field step, modal freeze, start delay, edge, pick and hover, Step,
     // the solved flag, the hint button); without one the template's own update.
     int Update(float dt) override;
@@ -210,8 +208,6 @@ public:
     static bool IsOpaqueAt(CSprite* sprite, const engVector& place, const engVector& point);
     // Loose: "position" at least "min_length" from "need_position".
     static bool IsLoose(const TSpriteStates& element);
-    // The start delay of the last load (or Reset) has passed, in game time.
-    bool IsStartDelayOver() const { return m_Delay.IsOpen(); }
     // Past the start delay with no dialog holding the game (the frame's input is open), for the
     // games' reports.
     bool IsTakingInput() const;
@@ -273,19 +269,19 @@ protected:
     void DestroyGameEmitters();
     // The start layout back (elements and bound members), effects gone, nothing held.
     void RestoreStartLayout();
-    // Neither the press down now nor its release is the game's click.
-    void IgnoreOpeningClick();
     // The kit's hover lets go of its element without touching its look (an element that left
     // play is not set idle once the pointer is elsewhere).
     void ForgetHover() { m_Hovered = -1; }
 
 private:
-    // The row's frame.
-    void RunFrame(float dt);
+    // The template's parts of the row's frame (TMiniFrame, run by CFindWords::Update).
+    void FrameField(float dt) override;
+    bool FrameHeld() override { return HoldsFrame(); }
+    void FrameAim(TMiniInput& input) override;
+    void FrameStep(const TMiniInput& input, float dt) override;
     // The search of FindElementAtRotated, with or without the turn undone.
     int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
-    void SetHintByRow(bool frozen, bool delayed);
     // Chosen looks: each element's in list order, without the game's hooks.
     void DrawChosenLooks();
     // The chosen look of an element that has one to show; inline, as the games' DrawElement
@@ -307,9 +303,6 @@ private:
     void DrawModeLooks();
 
     const TMiniGameRow* m_Row = nullptr;
-    TStartDelay m_Delay;
-    TClickEdge m_Edge;
-    TClickEdge m_ReleaseEdge{EClickEdge::Release};
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;

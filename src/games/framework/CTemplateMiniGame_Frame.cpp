@@ -1,5 +1,6 @@
-// The frame of a template game that has a row: the gates, the click edge, the pick and hover, the
-// game's Step and the hint button in Update; the elements and the game's extras in Render.
+// The frame of a template game that has a row: the kit's frame (TMiniFrame) with the template's
+// parts of it (the field step, the pick and hover, Step and the solved flag) in Update; the
+// elements and the game's extras in Render.
 #include "games/framework/CTemplateMiniGame.h"
 
 #include "data/TSpriteStates.h"
@@ -19,22 +20,6 @@ constexpr int kLookIdle = 1;
 constexpr int kLookUnderPointer = 2;
 constexpr int kLookHeld = 3;
 } // namespace
-
-bool CTemplateMiniGame::Init()
-{
-    const bool ready = CFindWords::Init();
-    if (m_Row)
-        IgnoreOpeningClick();
-    return ready;
-}
-
-void CTemplateMiniGame::IgnoreOpeningClick()
-{
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    m_Edge.Reset(held);
-    m_ReleaseEdge.Reset(held);
-}
 
 void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
 {
@@ -69,99 +54,27 @@ void CTemplateMiniGame::HoverByLook(int under)
     m_Hovered = under;
 }
 
-void CTemplateMiniGame::SetHintByRow(bool frozen, bool delayed)
+void CTemplateMiniGame::FrameField(float dt)
 {
-    switch (m_Row->hint)
-    {
-    case EHintStep::Never:
-        return;
-    case EHintStep::EveryFrame:
-        break;
-    case EHintStep::UnlessFrozen:
-        if (frozen)
-            return;
-        break;
-    case EHintStep::UnlessDelayed:
-        if (delayed && !frozen)
-            return;
-        break;
-    case EHintStep::PastDelay:
-        if (delayed)
-            return;
-        break;
-    case EHintStep::WhenOpen:
-        if (frozen || delayed)
-            return;
-        break;
-    }
-    SetHintButtonLast(m_Solved);
+    AdvanceGameEmitters(dt);
+    CFieldMiniGame::Update(dt);
 }
 
-void CTemplateMiniGame::RunFrame(float dt)
+void CTemplateMiniGame::FrameAim(TMiniInput& input)
 {
-    const TMiniGameRow& row = *m_Row;
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
-    const bool frozen = m_ModalFreeze.Update();
-    const auto runField = [&] {
-        if (row.field == EFieldStep::Never)
-            return;
-        AdvanceGameEmitters(dt);
-        CFieldMiniGame::Update(dt);
-    };
-    const auto runStep = [&](const TMiniInput& input) {
-        Step(input, dt);
-        if (!m_Words.CheckButtonNeed)
-            m_Solved = IsSolvedPlayable();
-    };
-    TMiniInput input;
-    input.mouse = GetDesignMousePos();
-
-    if (frozen)
-    {
-        m_Edge.Reset(held);
-        m_ReleaseEdge.Reset(held);
-        if (row.field == EFieldStep::EveryFrame)
-            runField();
-        if (row.step == EStepGate::EveryFrame || row.step == EStepGate::UnlessDelayed)
-            runStep(input);
-        SetHintByRow(true, !m_Delay.IsOpen());
-        return;
-    }
-    if (HoldsFrame())
-    {
-        m_Edge.Reset(held);
-        m_ReleaseEdge.Reset(held);
-        return;
-    }
-    if (row.field == EFieldStep::EveryFrame || row.field == EFieldStep::UnlessFrozen)
-        runField();
-    m_Delay.Advance(dt);
-    if (!m_Delay.IsOpen())
-    {
-        m_Edge.Reset(held);
-        m_ReleaseEdge.Reset(held);
-        if (row.step == EStepGate::UnlessFrozen || row.step == EStepGate::EveryFrame)
-            runStep(input);
-        SetHintByRow(false, true);
-        return;
-    }
-    if (row.field == EFieldStep::WhenOpen)
-        runField();
-
-    input.open = true;
-    input.held = held;
-    input.click = m_ModalFreeze.Click(m_Edge, held, pressed);
-    input.release = m_ModalFreeze.Click(m_ReleaseEdge, held, pressed);
     input.underIndex = PickElementAt(input.mouse);
     input.under = ElementAt(input.underIndex);
-    if (row.cursor)
+    if (m_Row->cursor)
         SetElementCursor(input.under);
-    if (row.hover != EHover::None)
+    if (m_Row->hover != EHover::None)
         HoverByLook(input.underIndex);
-    runStep(input);
-    SetHintByRow(false, false);
+}
+
+void CTemplateMiniGame::FrameStep(const TMiniInput& input, float dt)
+{
+    Step(input, dt);
+    if (!m_Words.CheckButtonNeed)
+        m_Solved = IsSolvedPlayable();
 }
 
 void CTemplateMiniGame::Render()

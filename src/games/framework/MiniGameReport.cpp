@@ -102,6 +102,13 @@ std::string ReportClickPoint(CTemplateMiniGame& game, const TSpriteStates& eleme
     return ReportNumber(click.x) + "," + ReportNumber(click.y);
 }
 
+std::string ReportOpaqueClickPoint(CTemplateMiniGame& game, const TSpriteStates& element)
+{
+    engVector click(-1.0f, -1.0f);
+    ReportOpaqueGridPoint(game.HitSprite(element), game.m_Puzzle.field_data.position + element.position, &click);
+    return ReportNumber(click.x) + "," + ReportNumber(click.y);
+}
+
 bool ReportOpaqueDownPoint(CSprite* sprite, const engVector& place, engVector* out)
 {
     if (!sprite)

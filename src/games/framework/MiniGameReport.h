@@ -29,6 +29,8 @@ bool ReportOpaqueGridPoint(CSprite* sprite, const engVector& place, engVector* o
 // "x,y" of where a click reaches the element (its opaque grid point), else of its place, on the
 // design screen.
 std::string ReportClickPoint(CTemplateMiniGame& game, const TSpriteStates& element);
+// The same, "-1,-1" when no point of its picture is opaque.
+std::string ReportOpaqueClickPoint(CTemplateMiniGame& game, const TSpriteStates& element);
 // A design point where the sprite placed at `place` is opaque: the middle of the first opaque
 // run straight below the place (the centre of a button or a ring's band), else the opaque point
 // of a grid of 16 x 16 points over the sprite nearest its middle. False when none is opaque.

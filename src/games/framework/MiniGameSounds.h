@@ -6,3 +6,5 @@
 
 // Plays the named sound once unless it is playing already.
 void PlayNamedSoundUnlessPlaying(const std::string& name);
+// A game's win: `solved` set, the win's sound played on the step that first sets it.
+void SolveWithSound(bool& solved, const std::string& winSound);

@@ -80,6 +80,9 @@ public:
     void Init() override;
     CBaseGui* CreateCopy() const override;
     void Update(float dt) override;
+    // "item NAME": found while the row holds it, shown while its slot shows, and the point of
+    // its slot nearest the middle where a press picks it; "items": "count=N i0=NAME ...".
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     virtual void RenderHeldElement() {}
     // Releases every icon, removes all elements and reserved slots, clears the selection.

@@ -26,6 +26,7 @@
 #include "gui/GuiIds.h"
 #include "shell/GameEvents.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -101,6 +102,22 @@ bool CDialogsDialog::OpenWithText(const std::string& path)
 {
     SetDialogPath(path);
     StartDialog(false);
+    return true;
+}
+
+bool CDialogsDialog::ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report)
+{
+    if (question != "conversation")
+        return CXDialog::ReportForTests(question, argument, report);
+    const auto& parts = m_Record.Dialogs;
+    int time = 0;
+    if (m_DialogIndex >= 0 && m_DialogIndex < static_cast<int>(parts.size()) && m_LineIndex >= 0 &&
+        m_LineIndex < static_cast<int>(parts[static_cast<size_t>(m_DialogIndex)].Conversations.size()))
+        time = parts[static_cast<size_t>(m_DialogIndex)].Conversations[static_cast<size_t>(m_LineIndex)].time * 1000;
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "open=%d dialog=%d line=%d state=%d time=%d left=%ld", IsVisible(true) ? 1 : 0,
+                  m_DialogIndex, m_LineIndex, m_State, time, std::lround(m_LineTimer * 1000.0f));
+    report.words = buffer;
     return true;
 }
 

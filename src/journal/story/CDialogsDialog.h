@@ -67,6 +67,9 @@ public:
     bool UsesOpenSound() const override { return false; }
     // SetDialogPath(text) and StartDialog(false).
     bool OpenWithText(const std::string& path) override;
+    // "conversation": "open=0|1 dialog=D line=L state=S time=MS left=MS", the line's time and
+    // the time it has left in milliseconds of game time.
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     virtual void RenderElements();
     // The conversation elements; with all also the static ones and the record's lists.

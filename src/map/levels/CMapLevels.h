@@ -47,6 +47,10 @@ public:
     void ReleaseResources() override;
     void UpdateInput(float dt) override;
     void Render() override;
+    // "level N": the button of game N on the page shown (or in the open frame), its state, the
+    // opaque point of its look nearest its middle, and whether the map takes a click there
+    // (opened all the way, the button neither locked nor ignored).
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     // Reads the map file through the virtual file system; false for an empty path, a file that
     // cannot be read or parsed, or another root. The old tables go once the file is read.

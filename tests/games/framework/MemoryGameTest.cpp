@@ -1,10 +1,13 @@
 // The memory game: clicks by a run of turns (an open card turned twice, a mismatch, pairs that
-// leave and score), a deal that frees only its own cards (Reset too), and saved cards that come
-// back face down while damaged cells are refused.
+// leave and score), only the player's own press turning a card (not the one that opened the game
+// nor one a dialog took), a deal that frees only its own cards (Reset too), and saved cards that
+// come back face down while damaged cells are refused.
 #include "games/mini/cards/CMemoryGame.h"
 
 #include "data/THidingObjectDesc.h"
 #include "data/TRECT.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "scenes/CSpriteWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
 
@@ -127,27 +130,54 @@ TEST_F(MemoryGameTest, CardsTurnUpByNewPressesAndPairsOfOneTypeLeave)
     EXPECT_EQ(held.CountCards(), 2);
 }
 
-// The click that opened the game's window is still held when the game begins: neither it nor
-// its release turns a card; the next press does.
-TEST_F(MemoryGameTest, TheButtonHeldFromTheOpeningClickTurnsNoCard)
+// The click that opened the game's window is still held when the game begins, and a press may
+// go to a dialog over the game or close it: none of them, nor its release, turns a card; the
+// next press does.
+TEST_F(MemoryGameTest, OnlyThePlayersOwnPressTurnsACard)
 {
-    framework_fixture::DrivenEngine engine;
-    engine.driver.ButtonDown();
-    engine.driver.Frames(1);
-    CMemoryGame game;
-    Lay(game, {"sun", "sun"});
-    game.TurnAllDown();
-    game.Init();
-    const engVector onFirst(50.0f, 50.0f);
-    game.UpdateAt(0.02f, onFirst, true);
-    game.UpdateAt(0.02f, onFirst, true);
-    EXPECT_EQ(game.m_OpenCard, nullptr);
-    EXPECT_FALSE(CMemoryGame::IsFaceUp(game.m_Board[0]));
-    game.UpdateAt(0.02f, onFirst, false);
-    game.UpdateAt(0.02f, onFirst, true);
-    EXPECT_EQ(game.CellOf(game.m_OpenCard), 0);
-    engine.driver.ButtonUp();
-    engine.driver.Frames(1);
+    struct Frame
+    {
+        bool dialog; // a modal dialog is open in this update
+        bool held;
+    };
+    const struct
+    {
+        const char* label;
+        bool heldAtStart;
+        std::vector<Frame> frames;
+    } cases[] = {
+        {"the click that opened the game", true, {{false, true}, {false, true}, {false, false}}},
+        {"a press the dialog took, released once it closed", false, {{true, true}, {false, true}, {false, false}}},
+        {"the press that closed the dialog", false, {{true, false}, {false, true}, {false, true}, {false, false}}},
+    };
+    CXDialog dialog;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        framework_fixture::DrivenEngine engine;
+        if (c.heldAtStart)
+            engine.driver.ButtonDown();
+        engine.driver.Frames(1);
+        CMemoryGame game;
+        Lay(game, {"sun", "sun"});
+        game.TurnAllDown();
+        game.Init();
+        engine.driver.ButtonUp();
+        engine.driver.Frames(1);
+        const engVector onFirst(50.0f, 50.0f);
+        for (const Frame& frame : c.frames)
+        {
+            if (frame.dialog)
+                g_ModalDialogs.push_back(&dialog);
+            game.UpdateAt(0.02f, onFirst, frame.held);
+            g_ModalDialogs.clear();
+        }
+        EXPECT_EQ(game.m_OpenCard, nullptr);
+        EXPECT_FALSE(CMemoryGame::IsFaceUp(game.m_Board[0]));
+        game.UpdateAt(0.02f, onFirst, true);
+        EXPECT_EQ(game.CellOf(game.m_OpenCard), 0);
+        EXPECT_TRUE(CMemoryGame::IsFaceUp(game.m_Board[0]));
+    }
 }
 
 TEST_F(MemoryGameTest, ADealFreesOnlyItsOwnCards)

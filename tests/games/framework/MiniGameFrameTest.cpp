@@ -1,5 +1,7 @@
-// The frame a template game runs by its row, on a probe game of three tiles (ids 1 and 2
-// numbered, 3 scenery) whose Step counts what it is given:
+// The frame a game runs by its row, on a probe game of three tiles (ids 1 and 2 numbered, 3
+// scenery) whose step counts what it is given; the gates are tried on both users of the frame,
+// an element game of the template and a game on the word search's description that is not (its
+// own step in place of the word rule, as the memory cards):
 // - the start delay by a table of rows on stepped frames (500 ms ignored, 501 taken), standing
 //   still under a modal dialog, and renewed at Reset where the row says so;
 // - the press or release that closes a dialog, and the click that opened the game, never reach
@@ -24,7 +26,23 @@ using namespace state_games_fixture;
 
 namespace
 {
-class Probe : public CTemplateMiniGame
+// What a probe's step was given.
+struct Seen
+{
+    void Saw(const TMiniInput& input)
+    {
+        ++steps;
+        opens += input.open ? 1 : 0;
+        clicks += input.click ? 1 : 0;
+        releases += input.release ? 1 : 0;
+    }
+    int steps = 0;
+    int opens = 0;
+    int clicks = 0;
+    int releases = 0;
+};
+
+class Probe : public CTemplateMiniGame, public Seen
 {
 public:
     explicit Probe(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
@@ -32,10 +50,7 @@ public:
     bool IsSolved() override { return solvedByRule; }
     void Step(const TMiniInput& input, float) override
     {
-        ++steps;
-        opens += input.open ? 1 : 0;
-        clicks += input.click ? 1 : 0;
-        releases += input.release ? 1 : 0;
+        Saw(input);
         under = input.underIndex;
         if (moveLeft > 0)
             --moveLeft;
@@ -58,16 +73,33 @@ public:
 
     CSprite* tile = nullptr;
     bool solvedByRule = false;
-    int steps = 0;
-    int opens = 0;
-    int clicks = 0;
-    int releases = 0;
     int under = -1;
     int moveLeft = 0;
     std::vector<bool> flags = std::vector<bool>(3, false);
     float number = 0.5f;
     int level = 1;
 };
+
+// A game on the word search's description that is no element game: the kit's frame by its row,
+// its own step.
+class OffTemplateProbe : public CFindWords, public Seen
+{
+public:
+    explicit OffTemplateProbe(const TMiniGameRow& row) : CFindWords(&row) {}
+    void FrameStep(const TMiniInput& input, float) override { Saw(input); }
+};
+
+enum class EUser
+{
+    Template,
+    OffTemplate,
+};
+constexpr EUser kUsers[] = {EUser::Template, EUser::OffTemplate};
+
+std::string NameOf(EUser user)
+{
+    return user == EUser::Template ? "the template's probe" : "the probe off the template";
+}
 
 const std::string kBoard = Description({Element(1, 40, 40, Tag("mutex", 1)), Element(2, 140, 40, Tag("mutex", 2)),
                                         Element(3, 240, 40, Tag("mutex", 0))});
@@ -80,30 +112,36 @@ protected:
         g_ModalDialogs.clear();
         engine.driver.afterGuiUpdate = nullptr;
         game.reset();
+        offTemplate.reset();
         StateGamesTest::TearDown();
     }
 
     // The probe on the board by `row` (kept by the fixture, as a game's row outlives it).
     Probe& Start(const TMiniGameRow& rowOfGame)
     {
-        engine.driver.afterGuiUpdate = nullptr;
-        game.reset();
-        row = rowOfGame;
-        desc.path = folder.Write("probe.xml", kBoard);
-        game = std::make_unique<Probe>(row);
-        game->tile = tile.get();
-        game->SetDescription(&desc);
-        game->Start(&desc);
-        game->Init();
-        Probe* raw = game.get();
-        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+        auto probe = std::make_unique<Probe>(Kept(rowOfGame));
+        probe->tile = tile.get();
+        game = std::move(probe);
+        Begin(*game);
         return *game;
     }
+    // The probe of that user of the frame on the board by `row`, and what its step is given.
+    Seen& Start(EUser user, const TMiniGameRow& rowOfGame)
+    {
+        if (user == EUser::Template)
+            return Start(rowOfGame);
+        offTemplate = std::make_unique<OffTemplateProbe>(Kept(rowOfGame));
+        Begin(*offTemplate);
+        return *offTemplate;
+    }
+    // The game last started.
+    CFindWords& Current() { return offTemplate ? static_cast<CFindWords&>(*offTemplate) : *game; }
     // The pointer over the element of that id, one frame of no time.
     void PointAt(int id)
     {
-        const TSpriteStates& e = ById(*game, id);
-        engine.driver.MoveMouse(static_cast<int>(kField.x + e.position.x), static_cast<int>(kField.y + e.position.y));
+        for (const TSpriteStates& e : Current().m_Words.Sprites_Desc_States)
+            if (e.id == id)
+                engine.driver.MoveMouse(static_cast<int>(kField.x + e.position.x), static_cast<int>(kField.y + e.position.y));
         Frame(0.0f);
     }
     void Frame(float dt) { engine.driver.Frame(dt); }
@@ -118,10 +156,32 @@ protected:
         Frame(dt);
     }
     void OpenDialog() { g_ModalDialogs.push_back(&dialog); }
+
+private:
+    const TMiniGameRow& Kept(const TMiniGameRow& rowOfGame)
+    {
+        engine.driver.afterGuiUpdate = nullptr;
+        game.reset();
+        offTemplate.reset();
+        row = rowOfGame;
+        desc.path = folder.Write("probe.xml", kBoard);
+        return row;
+    }
+    void Begin(CFindWords& started)
+    {
+        started.SetDescription(&desc);
+        started.Start(&desc);
+        started.Init();
+        CFindWords* raw = &started;
+        engine.driver.afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+    }
+
+protected:
     void CloseDialog() { g_ModalDialogs.clear(); }
 
     TMiniGameRow row;
     std::unique_ptr<Probe> game;
+    std::unique_ptr<OffTemplateProbe> offTemplate;
     CXDialog dialog;
     framework_fixture::HudHintButton hud;
     CButton& button = hud.button;
@@ -156,48 +216,53 @@ TEST_F(MiniGameFrameTest, TheStartDelayCountsGameTimeByItsRow)
         {"fewer than 500: at 499 ignored", EStartDelay::FewerThan, 0.049f, false},
         {"fewer than 500: at 500 taken", EStartDelay::FewerThan, 0.05f, true},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        Probe& probe = Start(RowOf(EClickEdge::Press, c.delay, 500));
-        PointAt(1);
-        for (int i = 0; i < 9; ++i)
-            Frame(0.05f);
-        Down(c.pressFrame);
-        EXPECT_EQ(probe.clicks, c.taken ? 1 : 0);
-        EXPECT_EQ(probe.IsStartDelayOver(), c.taken);
-        Up();
-    }
+    for (const EUser user : kUsers)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(NameOf(user) + ", " + c.what);
+            Seen& probe = Start(user, RowOf(EClickEdge::Press, c.delay, 500));
+            PointAt(1);
+            for (int i = 0; i < 9; ++i)
+                Frame(0.05f);
+            Down(c.pressFrame);
+            EXPECT_EQ(probe.clicks, c.taken ? 1 : 0);
+            EXPECT_EQ(Current().IsStartDelayOver(), c.taken);
+            Up();
+        }
 }
 
 TEST_F(MiniGameFrameTest, TheDelayStandsStillUnderADialogAndARowRenewsItAtReset)
 {
-    Probe& probe = Start(RowOf(EClickEdge::Press, EStartDelay::MoreThan, 500));
-    PointAt(1);
-    for (int i = 0; i < 8; ++i)
-        Frame(0.05f);
-    OpenDialog();
-    for (int i = 0; i < 20; ++i)
-        Frame(0.05f);
-    CloseDialog();
-    Frame(0.05f);
-    Frame(0.05f);
-    Down();
-    EXPECT_EQ(probe.clicks, 0) << "400 ms before the dialog and 100 ms after it are 500";
-    Up(0.001f);
-    Down();
-    EXPECT_EQ(probe.clicks, 1) << "501 ms";
-    Up();
-
-    for (EDelayRenewal renewal : {EDelayRenewal::AtLoad, EDelayRenewal::AtLoadAndReset})
+    for (const EUser user : kUsers)
     {
-        Probe& again = Start(RowOf(EClickEdge::Press, EStartDelay::MoreThan, 500, renewal));
+        SCOPED_TRACE(NameOf(user));
+        Seen& probe = Start(user, RowOf(EClickEdge::Press, EStartDelay::MoreThan, 500));
         PointAt(1);
-        Frame(0.6f);
-        again.Reset();
-        Down(0.016f);
-        EXPECT_EQ(again.clicks, renewal == EDelayRenewal::AtLoad ? 1 : 0) << static_cast<int>(renewal);
+        for (int i = 0; i < 8; ++i)
+            Frame(0.05f);
+        OpenDialog();
+        for (int i = 0; i < 20; ++i)
+            Frame(0.05f);
+        CloseDialog();
+        Frame(0.05f);
+        Frame(0.05f);
+        Down();
+        EXPECT_EQ(probe.clicks, 0) << "400 ms before the dialog and 100 ms after it are 500";
+        Up(0.001f);
+        Down();
+        EXPECT_EQ(probe.clicks, 1) << "501 ms";
         Up();
+
+        for (EDelayRenewal renewal : {EDelayRenewal::AtLoad, EDelayRenewal::AtLoadAndReset})
+        {
+            Seen& again = Start(user, RowOf(EClickEdge::Press, EStartDelay::MoreThan, 500, renewal));
+            PointAt(1);
+            Frame(0.6f);
+            Current().Reset();
+            Down(0.016f);
+            EXPECT_EQ(again.clicks, renewal == EDelayRenewal::AtLoad ? 1 : 0) << static_cast<int>(renewal);
+            Up();
+        }
     }
 }
 
@@ -210,50 +275,52 @@ TEST_F(MiniGameFrameTest, TheClickThatClosesADialogOrOpenedTheGameNeverReachesIt
         DialogClosedByPress,
         GameOpenedByPress,
     };
-    for (const EClickEdge edge : edges)
-        for (const EHow how : {EHow::DialogClosedByRelease, EHow::DialogClosedByPress, EHow::GameOpenedByPress})
-        {
-            SCOPED_TRACE("edge " + std::to_string(static_cast<int>(edge)) + ", case " + std::to_string(static_cast<int>(how)));
-            if (how == EHow::GameOpenedByPress)
+    for (const EUser user : kUsers)
+        for (const EClickEdge edge : edges)
+            for (const EHow how : {EHow::DialogClosedByRelease, EHow::DialogClosedByPress, EHow::GameOpenedByPress})
             {
-                engine.driver.MoveMouse(static_cast<int>(kField.x + 40), static_cast<int>(kField.y + 40));
-                Down();
-            }
-            Probe& probe = Start(RowOf(edge));
-            PointAt(1);
-            switch (how)
-            {
-            case EHow::DialogClosedByRelease:
-                OpenDialog();
+                SCOPED_TRACE(NameOf(user) + ", edge " + std::to_string(static_cast<int>(edge)) + ", case " +
+                             std::to_string(static_cast<int>(how)));
+                if (how == EHow::GameOpenedByPress)
+                {
+                    engine.driver.MoveMouse(static_cast<int>(kField.x + 40), static_cast<int>(kField.y + 40));
+                    Down();
+                }
+                Seen& probe = Start(user, RowOf(edge));
+                PointAt(1);
+                switch (how)
+                {
+                case EHow::DialogClosedByRelease:
+                    OpenDialog();
+                    Down(0.016f);
+                    Frame(0.016f);
+                    CloseDialog();
+                    Up(0.016f);
+                    break;
+                case EHow::DialogClosedByPress:
+                    OpenDialog();
+                    Frame(0.016f);
+                    CloseDialog();
+                    Down(0.016f);
+                    Frame(0.016f);
+                    Up(0.016f);
+                    break;
+                case EHow::GameOpenedByPress:
+                    Frame(0.016f);
+                    Frame(0.016f);
+                    Up(0.016f);
+                    break;
+                }
+                Frame(0.016f);
+                EXPECT_EQ(probe.clicks, 0);
+                EXPECT_EQ(probe.releases, 0) << "nor its release, which a game reading both edges sees";
+                // The player's own click.
                 Down(0.016f);
-                Frame(0.016f);
-                CloseDialog();
                 Up(0.016f);
-                break;
-            case EHow::DialogClosedByPress:
-                OpenDialog();
                 Frame(0.016f);
-                CloseDialog();
-                Down(0.016f);
-                Frame(0.016f);
-                Up(0.016f);
-                break;
-            case EHow::GameOpenedByPress:
-                Frame(0.016f);
-                Frame(0.016f);
-                Up(0.016f);
-                break;
+                EXPECT_EQ(probe.clicks, 1);
+                EXPECT_EQ(probe.releases, 1);
             }
-            Frame(0.016f);
-            EXPECT_EQ(probe.clicks, 0);
-            EXPECT_EQ(probe.releases, 0) << "nor its release, which a game reading both edges sees";
-            // The player's own click.
-            Down(0.016f);
-            Up(0.016f);
-            Frame(0.016f);
-            EXPECT_EQ(probe.clicks, 1);
-            EXPECT_EQ(probe.releases, 1);
-        }
 }
 
 TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
@@ -281,20 +348,22 @@ TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
         {EHintStep::PastDelay, EGate::Frozen, true},     {EHintStep::PastDelay, EGate::Delayed, false},
         {EHintStep::PastDelay, EGate::FrozenUnderTheDelay, false}, {EHintStep::PastDelay, EGate::Open, true},
     };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE("hint " + std::to_string(static_cast<int>(c.hint)) + ", gate " + std::to_string(static_cast<int>(c.gate)));
-        const bool delayed = c.gate == EGate::Delayed || c.gate == EGate::FrozenUnderTheDelay;
-        TMiniGameRow rowOfGame = RowOf(EClickEdge::Press, delayed ? EStartDelay::MoreThan : EStartDelay::None, 500);
-        rowOfGame.hint = c.hint;
-        Start(rowOfGame);
-        if (c.gate == EGate::Frozen || c.gate == EGate::FrozenUnderTheDelay)
-            OpenDialog();
-        button.SetState(CButton::Press);
-        Frame(0.016f);
-        EXPECT_EQ(button.GetState(), c.set ? CButton::Disabled : CButton::Press);
-        CloseDialog();
-    }
+    for (const EUser user : kUsers)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(NameOf(user) + ", hint " + std::to_string(static_cast<int>(c.hint)) + ", gate " +
+                         std::to_string(static_cast<int>(c.gate)));
+            const bool delayed = c.gate == EGate::Delayed || c.gate == EGate::FrozenUnderTheDelay;
+            TMiniGameRow rowOfGame = RowOf(EClickEdge::Press, delayed ? EStartDelay::MoreThan : EStartDelay::None, 500);
+            rowOfGame.hint = c.hint;
+            Start(user, rowOfGame);
+            if (c.gate == EGate::Frozen || c.gate == EGate::FrozenUnderTheDelay)
+                OpenDialog();
+            button.SetState(CButton::Press);
+            Frame(0.016f);
+            EXPECT_EQ(button.GetState(), c.set ? CButton::Disabled : CButton::Press);
+            CloseDialog();
+        }
 }
 
 TEST_F(MiniGameFrameTest, HoverLightsByLookOrByRoleAndIsForgottenAtReset)

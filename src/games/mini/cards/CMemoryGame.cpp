@@ -11,7 +11,6 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
-#include "games/framework/MiniGameGates.h"
 #include "gui/CBaseGui.h"
 #include "scenes/CSpriteWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -23,6 +22,20 @@
 #include <cstdio>
 #include <set>
 
+namespace
+{
+// The base game's clocks and the cards stand still under a dialog; a card turns on a new press
+// (held now, not at the previous update); the hint button is set on frozen frames too.
+constexpr TMiniGameRow kMemoryGameRow = {
+    .name = "CMemoryGame",
+    .field = EFieldStep::UnlessFrozen,
+    .edge = EClickEdge::NewFromHeld,
+    .hint = EHintStep::EveryFrame,
+};
+} // namespace
+
+CMemoryGame::CMemoryGame() : CFindWords(&kMemoryGameRow) {}
+
 CMemoryGame::~CMemoryGame()
 {
     for (CWorldObject* card : m_Released)
@@ -31,12 +44,6 @@ CMemoryGame::~CMemoryGame()
         if (std::find(finishing.begin(), finishing.end(), card) != finishing.end())
             g_WorldObjectRegistry.RemoveObject(card);
     }
-}
-
-bool CMemoryGame::Init()
-{
-    CFindWords::Init();
-    return true;
 }
 
 void CMemoryGame::Render()
@@ -199,6 +206,7 @@ bool CMemoryGame::RestoreFromSave(TSaveSubLocation& record, bool)
 
 void CMemoryGame::Reset()
 {
+    CFindWords::Reset();
     Deal();
     TurnAllDown();
     m_OpenCard = nullptr;
@@ -251,13 +259,11 @@ int CMemoryGame::Update(float dt)
 
 void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
 {
-    if (IsMiniGameFrozen())
-    {
-        SetHintButtonLast(m_Solved);
-        return;
-    }
-    // The word game's step is left out: with no words it would count as solved on every frame.
-    CBaseGame::Update(dt);
+    m_Frame.Run(*this, dt, held, false, mouse);
+}
+
+void CMemoryGame::FrameStep(const TMiniInput& input, float)
+{
     // Cards the registry took away some other way are off the board.
     const TObjectField* field = g_WorldObjectRegistry.FindField(m_FieldId);
     for (CWorldObject*& card : m_Board)
@@ -266,12 +272,10 @@ void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
     if (m_OpenCard && CellOf(m_OpenCard) < 0)
         m_OpenCard = nullptr;
 
-    CWorldObject* under = g_WorldObjectRegistry.GetObjectAt(mouse.x, mouse.y, this);
+    CWorldObject* under = g_WorldObjectRegistry.GetObjectAt(input.mouse.x, input.mouse.y, this);
     if (CellOf(under) < 0)
         under = nullptr;
-    // The kit's edge: the button still down from the click that opened the game is no press.
-    const bool press = m_Press.Update(held);
-    if (press && under)
+    if (input.click && under)
     {
         if (under == m_OpenCard)
         {
@@ -316,7 +320,6 @@ void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
     }
     if (m_RemainingLabel)
         m_RemainingLabel->SetText(std::wstring(FormatWideText(L"%d", left / 2)));
-    SetHintButtonLast(m_Solved);
 }
 
 std::string CMemoryGame::ReportForTests(const std::string& question)

@@ -23,12 +23,11 @@ public:
     // More cards than any board of a mini window holds; a deck above it is cut (logged).
     static constexpr int kMaxCards = 512;
 
-    CMemoryGame() = default;
+    CMemoryGame();
     // Cards still playing their exit effect go at once; the board's own cards stay with the
     // registry, which frees them with the game's fields.
     ~CMemoryGame() override;
 
-    bool Init() override;
     int Update(float dt) override;
     // The base game's drawing only: the cards are world objects the flow draws.
     void Render() override;
@@ -46,7 +45,8 @@ public:
     bool Deserialize(const char* text) override;
     bool UsesCellSwap() override { return false; }
 
-    // One update at a design point with the button's held state (Update reads both).
+    // One update at a design point with the button's held state (Update reads both): the kit's
+    // frame by the game's row, with the card rule as its step.
     void UpdateAt(float dt, const engVector& mouse, bool held);
     // Deals the description's deck at random; from a saved list when one is given.
     void Deal(const std::vector<TMemoryCellSave>* saved = nullptr);
@@ -79,6 +79,9 @@ public:
 private:
     // The card made from the description of that object type (or, failing that, of that name).
     CWorldObject* MakeCard(const std::string& typeOrName, int cell);
+    // The card rule, the step of the kit's frame in place of the word rule (with no words that
+    // would count as solved on every frame); the field step stays the base game's clocks.
+    void FrameStep(const TMiniInput& input, float dt) override;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -137,11 +137,7 @@ void CShowDoubleImage::Step(const TMiniInput& input, float dt)
         }
         break;
     case kAllMatched:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "games/framework/KeyValuePieces.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -313,11 +314,7 @@ void CExposition::Step(const TMiniInput& input, float dt)
         }
         break;
     case kDone:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

@@ -323,12 +323,7 @@ std::string CHanoiTower::ReportForTests(const std::string& question)
 {
     if (question != "steps")
         return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const auto clickPoint = [&](TSpriteStates& e) {
-        engVector click(-1.0f, -1.0f);
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        return ReportNumber(click.x) + "," + ReportNumber(click.y);
-    };
+    const auto clickPoint = [this](const TSpriteStates& e) { return ReportOpaqueClickPoint(*this, e); };
     std::string out;
     int pegs = 0;
     for (const auto& [mutex, stack] : m_Towers)

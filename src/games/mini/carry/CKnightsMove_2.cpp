@@ -9,6 +9,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/carry/KeptPlaces.h"
 #include "media/CParticleManager.h"
 
 namespace
@@ -281,12 +282,7 @@ void CKnightsMove_2::Step(const TMiniInput& input, float dt)
 
 void CKnightsMove_2::KeepState(TStateKeeper& keep)
 {
-    keep.EachElement([&](int index, TKeptItem& item) {
-        TSpriteStates& e = *ElementAt(index);
-        engVector at = e.position;
-        if (item.Float(at.x, "x") && item.Float(at.y, "y") && keep.Reading())
-            e.position = at;
-    });
+    KeepElementPlaces(keep, *this);
     if (!keep.Reading())
         return;
     UpdateCoverage();

@@ -10,6 +10,7 @@
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/carry/KeptPlaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,12 +192,7 @@ void CLinkedObjects::Step(const TMiniInput& input, float dt)
 
 void CLinkedObjects::KeepState(TStateKeeper& keep)
 {
-    keep.EachElement([&](int index, TKeptItem& item) {
-        TSpriteStates& e = *ElementAt(index);
-        engVector at = e.position;
-        if (item.Float(at.x, "x") && item.Float(at.y, "y") && keep.Reading())
-            e.position = at;
-    });
+    KeepElementPlaces(keep, *this);
     if (!keep.Reading())
         return;
     for (TSpriteStates& e : Elements())

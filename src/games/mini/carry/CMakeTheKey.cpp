@@ -624,11 +624,7 @@ std::string CMakeTheKey::ReportForTests(const std::string& question)
     if (question != "steps")
         return CTemplateMiniGame::ReportForTests(question);
     const engVector origin = m_Puzzle.field_data.position;
-    const auto clickPoint = [&](TSpriteStates& e) {
-        engVector click(-1.0f, -1.0f);
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        return ReportNumber(click.x) + "," + ReportNumber(click.y);
-    };
+    const auto clickPoint = [this](const TSpriteStates& e) { return ReportOpaqueClickPoint(*this, e); };
     std::string out;
     int slots = 0;
     int pieces = 0;

@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/carry/KeptPlaces.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -228,12 +229,7 @@ void CPutSpriteInPoint::Step(const TMiniInput& input, float)
 
 void CPutSpriteInPoint::KeepState(TStateKeeper& keep)
 {
-    struct TSaved
-    {
-        engVector at;
-        bool sound = false;
-    };
-    std::vector<TSaved> saved;
+    std::vector<TKeptPoint> saved;
     std::vector<int> indicators;
     for (size_t i = 0; i < Elements().size(); ++i)
     {
@@ -246,12 +242,7 @@ void CPutSpriteInPoint::KeepState(TStateKeeper& keep)
     if (!keep.Reading())
         for (const int i : indicators)
             saved.push_back({engVector(static_cast<float>(ElementAt(i)->paint), 0.0f), true});
-    keep.List<TSaved>(saved, [](TSaved& s, TKeptItem& item) {
-        const bool x = item.Float(s.at.x, "x");
-        const bool y = item.Float(s.at.y, "y");
-        s.sound = x && y;
-        return true;
-    });
+    KeepPointList(keep, saved);
     if (!keep.Reading())
         return;
     const size_t count = Elements().size();
@@ -260,7 +251,7 @@ void CPutSpriteInPoint::KeepState(TStateKeeper& keep)
             Elements()[i].position = saved[i].at;
     for (size_t j = 0; j < indicators.size() && count + j < saved.size(); ++j)
     {
-        const TSaved& s = saved[count + j];
+        const TKeptPoint& s = saved[count + j];
         const int group = SaturateCast<int>(s.at.x);
         if (s.sound && !ApplyPictureGroup(group, indicators[j]))
             keep.Log("the saved group %d of indicator %d is none of its picture groups; it keeps its own", group,

@@ -13,6 +13,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/carry/KeptPlaces.h"
 #include "gui/CLayeredMovie.h"
 #include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
@@ -358,12 +359,7 @@ bool CPutSpriteInPoint_2::AreAllPointsRight()
 
 void CPutSpriteInPoint_2::KeepState(TStateKeeper& keep)
 {
-    struct TSaved
-    {
-        engVector at;
-        bool sound = false;
-    };
-    std::vector<TSaved> saved;
+    std::vector<TKeptPoint> saved;
     if (!keep.Reading())
     {
         saved.push_back({m_Offset, true});
@@ -375,12 +371,7 @@ void CPutSpriteInPoint_2::KeepState(TStateKeeper& keep)
             saved.push_back({engVector(static_cast<float>(e.sequence), 0.0f), true});
         }
     }
-    keep.List<TSaved>(saved, [](TSaved& s, TKeptItem& item) {
-        const bool x = item.Float(s.at.x, "x");
-        const bool y = item.Float(s.at.y, "y");
-        s.sound = x && y;
-        return true;
-    });
+    KeepPointList(keep, saved);
     if (!keep.Reading())
         return;
     if (!saved.empty() && saved.front().sound)

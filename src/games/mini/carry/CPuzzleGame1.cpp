@@ -9,6 +9,7 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
@@ -271,11 +272,7 @@ void CPuzzleGame1::Step(const TMiniInput& input, float dt)
     switch (m_Phase)
     {
     case kSolvedPhase:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     case kCrossing:
         if (TSpriteStates* boat = ElementAt(m_Boat); !boat || !MovePointToward(boat->position, m_CrossingTarget, boat->speed, dt))

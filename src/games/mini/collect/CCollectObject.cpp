@@ -184,11 +184,7 @@ void CCollectObject::Step(const TMiniInput& input, float dt)
     m_FixedStep.Advance(dt, [this](float) { MoveObjects(); });
     if (m_Phase == kWon)
     {
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
     }
     else if (input.under && input.click)
     {

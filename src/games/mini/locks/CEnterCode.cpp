@@ -9,6 +9,7 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/CLocalizationTable.h"
@@ -127,11 +128,7 @@ void CEnterCode::Step(const TMiniInput& input, float)
         return;
     if (m_Phase == kCodeRight)
     {
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         return;
     }
     if (input.under && input.click && IsKey(*input.under))

@@ -9,6 +9,7 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/locks/LockReport.h"
@@ -147,11 +148,7 @@ void CGameCombinationLock_6::Step(const TMiniInput& input, float dt)
         CylinderLeaves(dt);
         break;
     case kOpened:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 
@@ -135,11 +136,7 @@ void CMovingLocks::Step(const TMiniInput& input, float dt)
             m_Phase = AllLocksOpen() ? kWon : kIdle;
         break;
     case kWon:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

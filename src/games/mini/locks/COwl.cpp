@@ -6,6 +6,7 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 
@@ -161,11 +162,7 @@ void COwl::Step(const TMiniInput& input, float dt)
         m_State = kIdle;
         break;
     case kWon:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -236,11 +237,7 @@ void CPressButtonsGame_2::Step(const TMiniInput& input, float dt)
         Reveal(dt);
         break;
     case kWon:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -188,11 +189,7 @@ void CGameConnectRope_2::Step(const TMiniInput& input, float)
             Drop(input);
         break;
     case kDone:
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
         break;
     default:
         break;

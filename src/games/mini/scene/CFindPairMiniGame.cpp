@@ -18,6 +18,19 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace
+{
+// Nothing runs under a dialog; a new press picks; the hint button is the scene's.
+constexpr TMiniGameRow kFindPairRow = {
+    .name = "CFindPairMiniGame",
+    .field = EFieldStep::UnlessFrozen,
+    .edge = EClickEdge::NewFromHeld,
+    .hint = EHintStep::Never,
+};
+} // namespace
+
+CFindPairMiniGame::CFindPairMiniGame() : m_Frame(&kFindPairRow) {}
+
 CFindPairMiniGame::~CFindPairMiniGame()
 {
     for (CWorldObject* object : m_Released)
@@ -31,6 +44,7 @@ CFindPairMiniGame::~CFindPairMiniGame()
 bool CFindPairMiniGame::Init()
 {
     CFindObject::Init();
+    m_Frame.IgnoreOpeningClick();
     return true;
 }
 
@@ -70,9 +84,19 @@ int CFindPairMiniGame::Update(float dt)
 
 int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
 {
-    if (IsModalDialogOpen())
-        return 0;
-    const int result = CBaseGame::Update(dt);
+    m_FieldAnswer = 0;
+    m_Frame.Run(*this, dt, held, false, mouse);
+    return m_FieldAnswer;
+}
+
+void CFindPairMiniGame::FrameField(float dt)
+{
+    m_FieldAnswer = CBaseGame::Update(dt);
+}
+
+void CFindPairMiniGame::FrameStep(const TMiniInput& input, float)
+{
+    const engVector& mouse = input.mouse;
     m_Highlighted.clear();
     // A pick that left the scene some other way is no pick.
     if (m_FirstPick && !IsLive(m_FirstPick))
@@ -84,7 +108,7 @@ int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
     if (m_Hovered)
         m_Highlighted.insert(m_Hovered);
 
-    if (m_Click.Update(held))
+    if (input.click)
     {
         if (!m_Hovered || !m_FirstPick)
         {
@@ -109,7 +133,6 @@ int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
     if (m_FirstPick)
         m_Highlighted.insert(m_FirstPick);
     m_Completed = IsComplete();
-    return result;
 }
 
 void CFindPairMiniGame::RenderEffects()

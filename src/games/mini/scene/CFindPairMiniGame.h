@@ -8,7 +8,7 @@
 #pragma once
 
 #include "games/hidden/CFindObject.h"
-#include "games/framework/TClickEdge.h"
+#include "games/framework/TMiniFrame.h"
 
 #include "engine/engVector.h"
 
@@ -17,16 +17,17 @@
 
 class CWorldObject;
 
-class CFindPairMiniGame : public CFindObject
+class CFindPairMiniGame : public CFindObject, private TMiniFrame::IGame
 {
 public:
     static constexpr int kPairScore = 50;
 
-    CFindPairMiniGame() = default;
+    CFindPairMiniGame();
     // Pairs still playing their exit effect go at once: nothing draws them once the game has
     // gone, and a scene beneath would wait for them.
     ~CFindPairMiniGame() override;
 
+    // The scene game's Init; the click that opened the game is not the game's.
     bool Init() override;
     // Reads the mouse and the left button and runs UpdateAt; the scene game's step does not run.
     int Update(float dt) override;
@@ -44,8 +45,11 @@ public:
     // text is empty or cannot be read.
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
 
-    // One update at a design point with the button's held state: nothing while a modal dialog
-    // is open; the base game's clocks, the hover, a new press, the highlights, the completion.
+    // One update at a design point with the button's held state: the kit's frame by the game's
+    // row (nothing while a modal dialog is open, and neither the press nor the release that went
+    // to one is a pick), with the base game's clocks as its field step and the pairs rule (the
+    // hover, a new press, the highlights, the completion) as its step. The clocks' answer; 0
+    // on a frozen frame.
     int UpdateAt(float dt, const engVector& mouse, bool held);
     // Objects of this game's fields that have a description without "decor".
     int CountPickable() const;
@@ -54,11 +58,19 @@ public:
 
     CWorldObject* m_Hovered = nullptr;
     CWorldObject* m_FirstPick = nullptr;
-    TClickEdge m_Click{EClickEdge::NewFromHeld};
     // The objects drawn highlighted this frame (the world object's highlight flag).
     std::set<CWorldObject*> m_Highlighted;
     // The objects this game released; compared, never dereferenced.
     std::vector<CWorldObject*> m_Released;
+
+private:
+    void FrameField(float dt) override;
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_Completed; }
+
+    TMiniFrame m_Frame;
+    // The base game clocks' answer of this frame.
+    int m_FieldAnswer = 0;
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

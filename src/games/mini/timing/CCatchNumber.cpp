@@ -8,6 +8,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameSounds.h"
 #include "games/mini/timing/TimingGamesReport.h"
 
 #include <algorithm>
@@ -205,11 +206,7 @@ void CCatchNumber::Step(const TMiniInput& input, float dt)
     TSpriteStates* under = input.under;
     if (input.open && m_Phase == kWon)
     {
-        if (!m_Solved)
-        {
-            m_Solved = true;
-            PlayNamedSound(m_Words.sound_win);
-        }
+        SolveWithSound(m_Solved, m_Words.sound_win);
     }
     else if (input.click && under && under->mutex == kButtonMutex)
     {

@@ -1,0 +1,70 @@
+// TMiniFrame: the frame every mini-game shares, in its one order, by the game's row: the modal
+// freeze (the click edge forgets the button while a dialog is open and on the frame one closes),
+// the field's own step, the start delay in game time, the click edge that ignores the opening
+// click, the game's aim at what lies under the pointer, the game's Step with the frame's
+// TMiniInput and dt, and the hint button. CFindWords holds the one frame of the word search, of
+// the template games and of the games on neither's rule (the memory cards), and is its IGame: a
+// game passes its row to the constructor and keeps only its rule. Game thread only.
+#pragma once
+
+#include "engine/engVector.h"
+#include "games/framework/TClickEdge.h"
+#include "games/framework/TMiniGameRow.h"
+#include "games/framework/TMiniInput.h"
+#include "games/framework/TModalFreeze.h"
+#include "games/framework/TStartDelay.h"
+
+class TMiniFrame
+{
+public:
+    // The game's parts of the frame, which Run calls in the frame's order.
+    class IGame
+    {
+    public:
+        // The field's own step, where the row's `field` says (never for EFieldStep::Never): the
+        // field mini-game's buttons and emitters, or the base game's clocks.
+        virtual void FrameField(float dt) = 0;
+        // A window of the game's own over it holds the frame past the modal freeze: nothing
+        // runs, the start delay waits and the click edge starts afresh.
+        virtual bool FrameHeld() { return false; }
+        // On open frames, before the step: what lies under `input.mouse` (`under`,
+        // `underIndex`), the cursor and the hover.
+        virtual void FrameAim(TMiniInput&) {}
+        // The game's rule for one frame (dt in seconds) and its solved flag.
+        virtual void FrameStep(const TMiniInput& input, float dt) = 0;
+        // The solved flag, for the hint button.
+        virtual bool FrameSolved() = 0;
+
+    protected:
+        ~IGame() = default;
+    };
+
+    // The row must outlive the frame (a constant of the game's file). Without one only the start
+    // delay is used (the template's old path) and Run does nothing.
+    explicit TMiniFrame(const TMiniGameRow* row = nullptr) : m_Row(row), m_Edge(row ? row->edge : EClickEdge::NewFromHeld) {}
+
+    // One frame: `held` is the left button now, `pressed` the engine's down edge of this frame,
+    // `mouse` the pointer in design units. Needs a row.
+    void Run(IGame& game, float dt, bool held, bool pressed, const engVector& mouse);
+    // The game begins, maybe with the button down (the click that opened it): neither that
+    // press nor its release is the game's click. Reads the engine's left button (up without an
+    // engine).
+    void IgnoreOpeningClick();
+    // At a load: the row's delay counts from 0.
+    void StartDelay();
+    // At a Reset: the delay counts from 0 again when the row renews it then.
+    void RenewDelay();
+    TStartDelay& Delay() { return m_Delay; }
+    const TStartDelay& Delay() const { return m_Delay; }
+    const TMiniGameRow* Row() const { return m_Row; }
+
+private:
+    void ForgetButton(bool held);
+    void SetHint(IGame& game, bool frozen, bool delayed);
+
+    const TMiniGameRow* m_Row = nullptr;
+    TModalFreeze m_Freeze;
+    TStartDelay m_Delay;
+    TClickEdge m_Edge;
+    TClickEdge m_ReleaseEdge{EClickEdge::Release};
+};
