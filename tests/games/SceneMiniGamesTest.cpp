@@ -26,6 +26,8 @@
 #include "shell/CResourceManager.h"
 #include "shell/ResDesc.h"
 #include "shell/GameEvents.h"
+
+#include "games/framework/FrameworkFixture.h"
 #include "support/GuiFrameDriver.h"
 
 #include <gtest/gtest.h>
@@ -195,23 +197,8 @@ TEST_F(FindPairTest, HoldingTheButtonPicksOnce)
 // over it or close it: none of them picks; the next press does.
 TEST_F(FindPairTest, OnlyThePlayersOwnPressPicks)
 {
-    struct Frame
-    {
-        bool dialog; // a modal dialog is open in this update
-        bool held;
-    };
-    const struct
-    {
-        const char* label;
-        bool heldAtStart;
-        std::vector<Frame> frames;
-    } cases[] = {
-        {"the click that opened the game", true, {{false, true}, {false, true}, {false, false}}},
-        {"a press the dialog took, released once it closed", false, {{true, true}, {false, true}, {false, false}}},
-        {"the press that closed the dialog", false, {{true, false}, {false, true}, {false, true}, {false, false}}},
-    };
     CXDialog dialog;
-    for (const auto& c : cases)
+    for (const auto& c : framework_fixture::ForeignPressCases())
     {
         SCOPED_TRACE(c.label);
         TearDown();
@@ -228,7 +215,7 @@ TEST_F(FindPairTest, OnlyThePlayersOwnPressPicks)
         driver.ButtonUp();
         driver.Frames(1);
         const engVector onA1(50.0f, 50.0f);
-        for (const Frame& frame : c.frames)
+        for (const auto& frame : c.frames)
         {
             if (frame.dialog)
                 g_ModalDialogs.push_back(&dialog);

@@ -25,8 +25,34 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace framework_fixture {
+
+// The presses that are not the player's own for a game that takes a press: the click that
+// opened it (still held as it begins), a press a modal dialog over it took, and the press that
+// closed one. Each update says whether a dialog is open in it and whether the button is held.
+struct TForeignPressFrame
+{
+    bool dialog;
+    bool held;
+};
+struct TForeignPressCase
+{
+    const char* label;
+    bool heldAtStart;
+    std::vector<TForeignPressFrame> frames;
+};
+inline const std::vector<TForeignPressCase>& ForeignPressCases()
+{
+    static const std::vector<TForeignPressCase> cases = {
+        {"the click that opened the game", true, {{false, true}, {false, true}, {false, false}}},
+        {"a press the dialog took, released once it closed", false, {{true, true}, {false, true}, {false, false}}},
+        {"the press that closed the dialog", false, {{true, false}, {false, true}, {false, true}, {false, false}}},
+    };
+    return cases;
+}
+
 
 class StageFlowLink : public IGameFlowLink
 {

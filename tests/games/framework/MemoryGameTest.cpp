@@ -135,23 +135,8 @@ TEST_F(MemoryGameTest, CardsTurnUpByNewPressesAndPairsOfOneTypeLeave)
 // next press does.
 TEST_F(MemoryGameTest, OnlyThePlayersOwnPressTurnsACard)
 {
-    struct Frame
-    {
-        bool dialog; // a modal dialog is open in this update
-        bool held;
-    };
-    const struct
-    {
-        const char* label;
-        bool heldAtStart;
-        std::vector<Frame> frames;
-    } cases[] = {
-        {"the click that opened the game", true, {{false, true}, {false, true}, {false, false}}},
-        {"a press the dialog took, released once it closed", false, {{true, true}, {false, true}, {false, false}}},
-        {"the press that closed the dialog", false, {{true, false}, {false, true}, {false, true}, {false, false}}},
-    };
     CXDialog dialog;
-    for (const auto& c : cases)
+    for (const auto& c : framework_fixture::ForeignPressCases())
     {
         SCOPED_TRACE(c.label);
         framework_fixture::DrivenEngine engine;
@@ -165,7 +150,7 @@ TEST_F(MemoryGameTest, OnlyThePlayersOwnPressTurnsACard)
         engine.driver.ButtonUp();
         engine.driver.Frames(1);
         const engVector onFirst(50.0f, 50.0f);
-        for (const Frame& frame : c.frames)
+        for (const auto& frame : c.frames)
         {
             if (frame.dialog)
                 g_ModalDialogs.push_back(&dialog);
