@@ -97,7 +97,8 @@ void TMiniFrame::Run(IGame& game, float dt, bool held, bool pressed, const engVe
     input.open = true;
     input.held = held;
     input.click = m_Freeze.Click(m_Edge, held, pressed);
-    input.release = m_Freeze.Click(m_ReleaseEdge, held, pressed);
+    // A row whose click is the release reads it once: both edges see the same button.
+    input.release = row.edge == EClickEdge::Release ? input.click : m_Freeze.Click(m_ReleaseEdge, held, pressed);
     game.FrameAim(input);
     game.FrameStep(input, dt);
     SetHint(game, false, false);

@@ -16,9 +16,9 @@ void TStartDelay::Start(EStartDelay rule, uint32_t limitMs)
     m_ElapsedUs = 0;
 }
 
-void TStartDelay::Advance(float dt)
+void TStartDelay::Count(float dt)
 {
-    if (IsOpen() || !std::isfinite(dt) || dt <= 0.0f)
+    if (!std::isfinite(dt) || dt <= 0.0f)
         return;
     const double us = std::min(std::round(static_cast<double>(dt) * 1.0e6), kLongestFrameUs);
     m_ElapsedUs += static_cast<int64_t>(us);

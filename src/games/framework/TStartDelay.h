@@ -14,7 +14,12 @@ public:
     // Starts counting from 0 with the rule and the limit (milliseconds).
     void Start(EStartDelay rule, uint32_t limitMs);
     // One frame's time, seconds; negative or non-finite counts as 0.
-    void Advance(float dt);
+    void Advance(float dt)
+    {
+        // Nearly every frame finds the delay behind it (or none): no call then.
+        if (!IsOpen())
+            Count(dt);
+    }
     // Input is open: no delay, or the rule's limit is behind.
     bool IsOpen() const
     {
@@ -33,6 +38,8 @@ public:
     uint32_t ElapsedMs() const { return static_cast<uint32_t>(m_ElapsedUs / 1000); }
 
 private:
+    void Count(float dt);
+
     EStartDelay m_Rule = EStartDelay::None;
     int64_t m_LimitUs = 0;
     int64_t m_ElapsedUs = 0;

@@ -139,7 +139,7 @@ void CCollectLayers::DrawElement(int index)
     TElementLook look;
     if (LookOf(index, look))
         DrawLook(look);
-    if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
+    if (const TSpriteStates* e = MovieAt(index) ? ElementAt(index) : nullptr; e && !IsStatic(*e))
         DrawMovie(*e, e->position + m_Puzzle.field_data.position);
 }
 

@@ -296,7 +296,7 @@ void CLayeredMiniGame::DrawElement(int index)
 void CLayeredMiniGame::DrawLayerMovie(int index)
 {
     // Most elements have no movie: their place is not worked out.
-    if (const TSpriteStates* e = ElementAt(index); e && MovieOf(*e) && !IsStatic(*e))
+    if (const TSpriteStates* e = MovieAt(index) ? ElementAt(index) : nullptr; e && !IsStatic(*e))
         DrawMovie(*e, PlaceOf(*e));
 }
 

@@ -133,8 +133,11 @@ public:
     // --- Movies ---
     CLayeredMovie* MovieOf(const TSpriteStates& element) const
     {
-        const int i = IndexOf(&element);
-        return i >= 0 && static_cast<size_t>(i) < m_Movies.size() ? m_Movies[static_cast<size_t>(i)] : nullptr;
+        return MovieAt(IndexOf(&element));
+    }
+    CLayeredMovie* MovieAt(int index) const
+    {
+        return index >= 0 && static_cast<size_t>(index) < m_Movies.size() ? m_Movies[static_cast<size_t>(index)] : nullptr;
     }
     void SetMovieOf(const TSpriteStates& element, CLayeredMovie* movie);
     // Advances the movies of the elements `which` takes (every element's when null) by dt, each
