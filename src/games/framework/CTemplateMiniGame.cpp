@@ -106,6 +106,8 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
     const bool loaded = CFindWords::LoadDescription(path);
     m_DescriptionLoaded = loaded;
+    m_HookSome = false;
+    m_HookedElements.clear();
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
     if (!m_Row)

@@ -149,6 +149,11 @@ public:
     // out by drawing no look, and draws it otherwise (another sprite, place, scale or opacity)
     // by DrawLook with a look of its own.
     virtual void DrawElement(int index) { DrawChosenLook(index); }
+    // In list order (DrawOrder false), only these elements' turns call DrawElement; the others
+    // are drawn by their chosen look as the plain loop draws them. For a game whose hook draws
+    // something for a few elements only; set after the template's load, which forgets it (every
+    // element's turn then calls the hook).
+    void HookOnlyElements(std::vector<int> indices);
     // The kit's look of element `index`: entry 0 of its "States" sprites, shown ("visible", or
     // every element with the row's drawHidden), at the field origin plus its position (its
     // parents' added), turned by its angle when the row says so, scale 1; false when it has
@@ -282,8 +287,8 @@ private:
     // The search of FindElementAtRotated, with or without the turn undone.
     int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);
-    // Chosen looks: each element's in list order, without the game's hooks.
-    void DrawChosenLooks();
+    // Chosen looks: those of elements [from, to) in list order, without the game's hooks.
+    void DrawChosenLooks(int from, int to);
     // The chosen look of an element that has one to show; inline, as the games' DrawElement
     // draws it once per element and frame.
     void DrawShownLook(const TSpriteStates& element) const
@@ -306,6 +311,9 @@ private:
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;
+    // HookOnlyElements: whether it holds since the last load, and its elements.
+    bool m_HookSome = false;
+    std::vector<int> m_HookedElements;
     // The game's tint of this frame's chosen looks (Render takes it).
     uint32_t m_LookTint = 0xFFFFFFFFu;
 

@@ -94,7 +94,7 @@ void CTemplateMiniGame::Render()
         DrawModeLooks();
         break;
     case EDrawnLooks::Chosen:
-        DrawChosenLooks();
+        DrawChosenLooks(0, static_cast<int>(Elements().size()));
         break;
     case EDrawnLooks::ByGame:
         DrawGameLooks();
@@ -133,19 +133,29 @@ void CTemplateMiniGame::DrawLook(const TElementLook& look) const
                          WhiteWithAlpha(look.alpha < m_Alpha ? look.alpha : m_Alpha));
 }
 
-void CTemplateMiniGame::DrawChosenLooks()
+void CTemplateMiniGame::DrawChosenLooks(int from, int to)
 {
     // A chosen look has no opacity of its own: the game's tint, once a frame.
     const uint32_t tint = m_LookTint;
     const engVector origin = m_Puzzle.field_data.position;
     const bool hidden = m_Row->drawHidden;
     const bool turned = m_Row->drawTurned;
-    for (const TSpriteStates& e : Elements())
+    const TSpriteStates* const first = Elements().data();
+    for (const TSpriteStates *e = first + from, *end = first + to; e != end; ++e)
     {
         TElementLook look;
-        if (ChosenLookOf(e, origin, hidden, turned, look) && look.sprite)
+        if (ChosenLookOf(*e, origin, hidden, turned, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, tint);
     }
+}
+
+void CTemplateMiniGame::HookOnlyElements(std::vector<int> indices)
+{
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    indices.erase(indices.begin(), std::lower_bound(indices.begin(), indices.end(), 0));
+    m_HookedElements = std::move(indices);
+    m_HookSome = true;
 }
 
 void CTemplateMiniGame::DrawGameLooks()
@@ -154,6 +164,20 @@ void CTemplateMiniGame::DrawGameLooks()
     if (DrawOrder(m_DrawOrder))
         for (const int i : m_DrawOrder)
             DrawElement(i);
+    else if (m_HookSome)
+    {
+        const int count = static_cast<int>(Elements().size());
+        int from = 0;
+        for (const int i : m_HookedElements)
+        {
+            if (i >= count)
+                break;
+            DrawChosenLooks(from, i);
+            DrawElement(i);
+            from = i + 1;
+        }
+        DrawChosenLooks(from, count);
+    }
     else
         for (int i = 0, count = static_cast<int>(Elements().size()); i < count; ++i)
             DrawElement(i);

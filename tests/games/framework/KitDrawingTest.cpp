@@ -162,6 +162,8 @@ public:
         DrawLook(over);
     }
 
+    void HookOnly(std::vector<int> indices) { HookOnlyElements(std::move(indices)); }
+
     CSprite* tile = nullptr;
     std::vector<int> order;
     bool marks = false;
@@ -280,6 +282,35 @@ TEST_F(KitElementsLoopTest, WhatTheGameDrawsAroundAnElementStaysInItsTurnOfTheOr
         EXPECT_EQ(draws[3 * k + 1].colours[0] >> 24, 200u);
         EXPECT_EQ(draws[3 * k + 2].colours[0] >> 24, 100u) << "one below it keeps its own";
     }
+}
+
+TEST_F(KitElementsLoopTest, OnlyTheHookedElementsCallTheGameTheOthersDrawTheirChosenLooksInTurn)
+{
+    const TMiniGameRow plain = {.looks = EDrawnLooks::Chosen, .drawHidden = true, .drawTurned = true};
+    TMiniGameRow byGame = plain;
+    byGame.looks = EDrawnLooks::ByGame;
+    Start(plain, 200.0f);
+    const std::vector<TDrawn> chosen = Rendered();
+    ASSERT_EQ(chosen.size(), 3u);
+
+    Drawn& drawn = Start(byGame, 200.0f);
+    drawn.marks = true;
+    // Out of order, doubled, before and beyond the list: only element 1 is the game's.
+    drawn.HookOnly({7, 1, -1, 1});
+    const std::vector<TDrawn> draws = Rendered();
+    ASSERT_EQ(draws.size(), 5u) << "one hook of three draws, the others their look alone";
+    EXPECT_EQ(draws[0], chosen[0]);
+    EXPECT_FLOAT_EQ(draws[1].x, chosen[1].x - 1000.0f) << "under the hooked element, after the one before it";
+    EXPECT_EQ(draws[2], chosen[1]);
+    EXPECT_FLOAT_EQ(draws[3].x, chosen[1].x + 1000.0f) << "over it, under the one after it";
+    EXPECT_EQ(draws[4], chosen[2]) << "the turned child on its parent, as the plain loop draws it";
+
+    drawn.HookOnly({});
+    EXPECT_EQ(Rendered(), chosen) << "no element hooked: the plain loop";
+
+    drawn.HookOnly({1});
+    ASSERT_TRUE(drawn.LoadDescription(desc.path.c_str()));
+    EXPECT_EQ(Rendered().size(), 9u) << "a load forgets the hooked elements: every element's turn calls the game again";
 }
 
 } // namespace kit_drawing_test

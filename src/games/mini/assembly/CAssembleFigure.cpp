@@ -111,6 +111,11 @@ bool CAssembleFigure::LoadDescription(const char* path)
     m_LastUnder = m_MovieButton = -1;
     PauseMusic();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    std::vector<int> movieHolders;
+    for (int i = 0, count = static_cast<int>(Elements().size()); i < count; ++i)
+        if (const int id = Elements()[static_cast<size_t>(i)].id; id > kMovieHolderBase && id <= kMovieHolderBase + kLastStage)
+            movieHolders.push_back(i);
+    HookOnlyElements(std::move(movieHolders));
     m_Stage = 1;
     m_Phase = kPlay;
     LoadStageMovie();

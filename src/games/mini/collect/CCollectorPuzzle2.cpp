@@ -63,6 +63,7 @@ bool CCollectorPuzzle2::LoadDescription(const char* path)
     m_Switch = IndexOf(FindElementByMutex(kSwitchMutex));
     const TSpriteStates* toggle = ElementAt(m_Switch);
     m_ModeElement = toggle ? IndexOf(FindElementByMutex(toggle->sequence)) : -1;
+    HookOnlyElements({m_ModeElement});
     if (loaded && toggle && m_ModeElement < 0)
         EngineLog("CCollectorPuzzle2 game_n=%d: no element has the switch's sequence %d as its mutex; no piece can "
                   "be placed",

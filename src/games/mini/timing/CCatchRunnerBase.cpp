@@ -44,8 +44,11 @@ bool CCatchRunnerBase::LoadDescription(const char* path)
     m_Chain.Clear();
     ReleaseMovie();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    std::vector<int> movieHolders;
     for (TSpriteStates& e : Elements())
     {
+        if (e.mutex == kMovieMutex)
+            movieHolders.push_back(IndexOf(&e));
         // A number that is none would carry into every position it moves.
         if (!std::isfinite(e.speed) || !std::isfinite(e.need_position.x) || !std::isfinite(e.need_position.y))
         {
@@ -54,6 +57,7 @@ bool CCatchRunnerBase::LoadDescription(const char* path)
             e.need_position = e.position;
         }
     }
+    HookOnlyElements(std::move(movieHolders));
     m_Direction = false;
     m_Level = 1;
     m_Phase = kPlay;
