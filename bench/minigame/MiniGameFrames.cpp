@@ -5,6 +5,7 @@
 // (the program's "frame_work_us" lines) counts for the game type the hook's answers before and
 // after it name; the hall's own frames do not count. Prints
 //   minigame frame_ms=<slowest median> slowest=<type> type<T>=<median ms> ... frames=<count>
+//     [skipped=<types>]
 // and exits 1 when the hall is not played to its end.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
@@ -23,11 +24,45 @@
 namespace {
 
 // The session's controller that notes, at every state answer, how far the log had grown and
-// which game type was played.
+// which game type was played. A game whose solver has not won it within kGameLimit is skipped
+// by its window's button and named, so that one solver meeting the real program's timing
+// leaves the figures of the others.
 class SamplingController : public SessionGameController
 {
 public:
+    static constexpr std::chrono::seconds kGameLimit{300};
+
     explicit SamplingController(GameSession& session) : SessionGameController(session), game(session) {}
+    // The hall (type 0) has the session's limit; each of its games has kGameLimit.
+    void Solving(int played, int type) override
+    {
+        if (type <= 0)
+            return;
+        solving = {played, type};
+        deadline = std::chrono::steady_clock::now() + kGameLimit;
+    }
+    bool WaitUntil(const std::string& step, const std::function<bool()>& done,
+                   const std::function<void()>& poke) override
+    {
+        bool late = false;
+        const bool there = SessionGameController::WaitUntil(step, [&] {
+            if (std::chrono::steady_clock::now() > deadline) {
+                // Late only while that game is still played; after it, no limit but the session's.
+                late = game.Ask("state").Int("played") == solving.first;
+                if (!late)
+                    deadline = std::chrono::steady_clock::time_point::max();
+            }
+            return late || done();
+        }, poke);
+        return there && !late;
+    }
+    bool PassUnsolved(const std::string& why) override
+    {
+        std::fprintf(stderr, "minigame: game %d (type %d) skipped: %s\n", solving.first, solving.second, why.c_str());
+        unsolved.push_back(solving.second);
+        return SessionGameController::WaitUntil("the skipped game closed", [&] { return GameEnded(*this, solving.first); },
+                                                [&] { (void)game.Click("SkipMiniWindowBtn"); });
+    }
     TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
     {
         TSolverAnswer answer = SessionGameController::Ask(kind, argument);
@@ -42,9 +77,12 @@ public:
         int type;
     };
     std::vector<TSample> samples;
+    std::vector<int> unsolved;
 
 private:
     GameSession& game;
+    std::pair<int, int> solving{-1, -1};
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 // Frame work in microseconds per game type, from the frame lines between two samples of the
@@ -136,6 +174,9 @@ int main()
             slowest = type;
         }
     }
-    std::printf("minigame frame_ms=%.3f slowest=%d%s frames=%zu\n", worst, slowest, line.c_str(), count);
+    std::string skipped;
+    for (int type : controller.unsolved)
+        skipped += (skipped.empty() ? " skipped=" : ",") + std::to_string(type);
+    std::printf("minigame frame_ms=%.3f slowest=%d%s frames=%zu%s\n", worst, slowest, line.c_str(), count, skipped.c_str());
     return 0;
 }

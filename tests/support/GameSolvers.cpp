@@ -362,7 +362,7 @@ bool PlaySubGame(IGameController& game, int scene, std::string* why)
 {
     const TSolverAnswer state = game.State();
     const int type = state.Int("type");
-    if (!SolvePlayedGame(game, why))
+    if (!SolvePlayedGame(game, why) && !game.PassUnsolved(*why))
         return false;
     const std::string step = "the return to game " + std::to_string(scene) + " after the sub-game " +
                              state.Text("played") + " (type " + std::to_string(type) + ")";

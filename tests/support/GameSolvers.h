@@ -83,6 +83,9 @@ public:
     virtual std::string LastReport() = 0;
     // Told when a solver starts on the played game of that number and type.
     virtual void Solving(int /*game*/, int /*type*/) {}
+    // Told when the solver of a sub-game failed (`why`): true when the controller ended that
+    // game another way (its window's skip) and the walk may go on. Tests fail instead.
+    virtual bool PassUnsolved(const std::string& /*why*/) { return false; }
 
     // Built on the above.
     std::vector<TSolverField> Fields();

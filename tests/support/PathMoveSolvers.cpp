@@ -269,16 +269,19 @@ bool HoldToMark(IGameController& game, int played, size_t slider)
             return true;
         const float from = left;
         game.Button(true);
-        for (int look = 0; look < 2000; ++look) {
+        for (int look = 0, still = 0; look < 2000 && still < 30; ++look) {
             game.Settle();
+            const float was = left;
             left = away();
+            still = left == was ? still + 1 : 0;
             if (left <= tolerance / 2.0f || from - left >= (from - tolerance / 4.0f) / 2.0f || left > from)
                 break;
         }
         game.Button(false);
         game.Settle();
         left = away();
-        if (left > from && left > tolerance / 2.0f)
+        // Past its mark, or stopped at the end of its track.
+        if (left >= from && left > tolerance / 2.0f)
             return false;
     }
     return false;

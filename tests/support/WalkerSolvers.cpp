@@ -183,18 +183,38 @@ bool SolveButtonMaze(IGameController& game, std::string* why)
             const float delta = goal - (axis == 0 ? now.x : now.y);
             if (std::fabs(delta) < kNear)
                 continue;
-            const auto [bx, by] = button(axis == 0 ? (delta > 0 ? "right" : "left") : (delta > 0 ? "down" : "up"));
-            const float sign = delta > 0 ? 1.0f : -1.0f;
-            game.MoveTo(bx, by);
-            game.Settle();
-            game.Button(true);
-            const bool there = game.WaitUntil("the token at a turn of the way out", [&] {
+            // Held in steps of at most half the way left, looked at every two frames, and the
+            // other way after a step that went past: the real program's answers come frames
+            // apart, and a token left off its turn meets the wall of the next leg.
+            const auto along = [&] {
                 const TWalker w = ReadWalker(game);
-                return game.Finished() || w.phase != 0 || sign * (goal - (axis == 0 ? w.x : w.y)) < kNear;
-            });
-            game.Button(false);
-            game.Settle();
-            if (!there) {
+                return goal - (axis == 0 ? w.x : w.y);
+            };
+            float left = along();
+            for (int hold = 0; hold < 40 && std::fabs(left) >= kNear; ++hold) {
+                const float from = left;
+                const auto [bx, by] = button(axis == 0 ? (from > 0 ? "right" : "left") : (from > 0 ? "down" : "up"));
+                game.MoveTo(bx, by);
+                game.Settle();
+                game.Button(true);
+                for (int look = 0, still = 0; look < 2000 && still < 30; ++look) {
+                    game.Settle();
+                    const float was = left;
+                    left = along();
+                    still = left == was ? still + 1 : 0;
+                    if (game.Finished() || ReadWalker(game).phase != 0 || std::fabs(left) < kNear ||
+                        from * left < 0.0f || std::fabs(from - left) >= std::fabs(from) / 2.0f)
+                        break;
+                }
+                game.Button(false);
+                game.Settle();
+                if (game.Finished() || ReadWalker(game).phase != 0)
+                    break;
+                left = along();
+                if (left == from)
+                    break; // a wall: the token does not move this way
+            }
+            if (!game.Finished() && ReadWalker(game).phase == 0 && std::fabs(along()) >= kNear) {
                 *why = game.Failure("the token at a turn of the way out");
                 return false;
             }
