@@ -215,13 +215,7 @@ TEST_F(FindPairTest, OnlyThePlayersOwnPressPicks)
         driver.ButtonUp();
         driver.Frames(1);
         const engVector onA1(50.0f, 50.0f);
-        for (const auto& frame : c.frames)
-        {
-            if (frame.dialog)
-                g_ModalDialogs.push_back(&dialog);
-            game.UpdateAt(0.02f, onA1, frame.held);
-            g_ModalDialogs.clear();
-        }
+        framework_fixture::PlayForeignPress(c, game, onA1, dialog);
         EXPECT_EQ(game.m_FirstPick, nullptr);
         game.UpdateAt(0.02f, onA1, true);
         EXPECT_EQ(game.m_FirstPick, byName["a1"]);

@@ -13,6 +13,7 @@
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
+#include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
 #include "platform/NullGfxDevice.h"
 #include "profiles/CProfileManager.h"
@@ -51,6 +52,19 @@ inline const std::vector<TForeignPressCase>& ForeignPressCases()
         {"the press that closed the dialog", false, {{true, false}, {false, true}, {false, true}, {false, false}}},
     };
     return cases;
+}
+// The case's updates of a game that updates at a point with the button held or not, `dialog`
+// on the modal stack in those that have one.
+template <class Game>
+void PlayForeignPress(const TForeignPressCase& c, Game& game, const engVector& at, CXDialog& dialog)
+{
+    for (const TForeignPressFrame& frame : c.frames)
+    {
+        if (frame.dialog)
+            g_ModalDialogs.push_back(&dialog);
+        game.UpdateAt(0.02f, at, frame.held);
+        g_ModalDialogs.clear();
+    }
 }
 
 

@@ -150,13 +150,7 @@ TEST_F(MemoryGameTest, OnlyThePlayersOwnPressTurnsACard)
         engine.driver.ButtonUp();
         engine.driver.Frames(1);
         const engVector onFirst(50.0f, 50.0f);
-        for (const auto& frame : c.frames)
-        {
-            if (frame.dialog)
-                g_ModalDialogs.push_back(&dialog);
-            game.UpdateAt(0.02f, onFirst, frame.held);
-            g_ModalDialogs.clear();
-        }
+        framework_fixture::PlayForeignPress(c, game, onFirst, dialog);
         EXPECT_EQ(game.m_OpenCard, nullptr);
         EXPECT_FALSE(CMemoryGame::IsFaceUp(game.m_Board[0]));
         game.UpdateAt(0.02f, onFirst, true);
