@@ -60,6 +60,9 @@ public:
     {
         std::fprintf(stderr, "minigame: game %d (type %d) skipped: %s\n", solving.first, solving.second, why.c_str());
         unsolved.push_back(solving.second);
+        // A solver that failed while holding the button leaves it down.
+        Button(false);
+        Settle();
         return SessionGameController::WaitUntil("the skipped game closed", [&] { return GameEnded(*this, solving.first); },
                                                 [&] { (void)game.Click("SkipMiniWindowBtn"); });
     }
