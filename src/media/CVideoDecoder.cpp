@@ -43,8 +43,6 @@ bool CVideoDecoder::Open(const std::string& path, std::string* error)
     m_nextFrameTime = 0.0f;
     m_ended = false;
     m_opened = true;
-    // The first frame decodes while the caller sets up its texture.
-    DecodeAhead();
     return true;
 }
 
