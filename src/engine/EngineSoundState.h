@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <vector>
 
 class AudioMixer;
 class AudioDevice;
@@ -25,4 +26,8 @@ struct EngineSoundState
     std::unique_ptr<AudioMixer> mixer;   // null while sound is not loaded
     std::unique_ptr<AudioDevice> device; // null without an output device
     std::forward_list<FileStream> fileStreams;
+    // Stepped frames on a null device: what they render (thrown away) and the part of a
+    // frame of audio that the milliseconds stepped so far have not reached yet.
+    std::vector<float> steppedBlock;
+    uint64_t steppedRemainder = 0;
 };

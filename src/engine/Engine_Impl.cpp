@@ -271,6 +271,7 @@ bool Engine_Impl::StepFrame(uint32_t elapsedMs)
     UpdateMouseOverWindow();
     ++m_passCounter;
     m_msSinceLastFrame = elapsedMs;
+    PlayStepOnNullDevice(elapsedMs);
     return RunFrame(m_lastFrameMs + elapsedMs, elapsedMs);
 }
 

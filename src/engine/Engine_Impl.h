@@ -208,7 +208,9 @@ public:
 
     // One pass of the frame loop that took `elapsedMs`, on a clock the caller steps: the
     // window's events, then the frame and render functions. False when the loop would end
-    // there (a quit, or the frame function asked to end). For tests on the null backends.
+    // there (a quit, or the frame function asked to end). For tests on the null backends:
+    // a null audio device plays the same `elapsedMs` first, so that sounds end on the
+    // stepped clock and not on the wall clock.
     bool StepFrame(uint32_t elapsedMs);
 
     // Frame time of the last frame and total time, in seconds.
@@ -259,6 +261,8 @@ protected:
     virtual bool StartSound();
     virtual void StopSound();
     virtual bool IsSoundLoaded();
+    // Renders `ms` of the mixer into a null output device (a real device plays by itself).
+    void PlayStepOnNullDevice(uint32_t ms);
     virtual void ApplyVolume(int state);
 
     // One pass of the loop's frame part, from the clock reading on; false ends the loop.

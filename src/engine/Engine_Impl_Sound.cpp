@@ -481,6 +481,16 @@ bool Engine_Impl::IsSoundLoaded()
     return m_soundState && m_soundState->mixer != nullptr;
 }
 
+void Engine_Impl::PlayStepOnNullDevice(uint32_t ms)
+{
+    if (!IsSoundLoaded() || !m_soundState->device || m_sampleRate <= 0)
+        return;
+    const uint64_t due = m_soundState->steppedRemainder + static_cast<uint64_t>(ms) * static_cast<uint64_t>(m_sampleRate);
+    m_soundState->steppedRemainder = due % 1000u;
+    m_soundState->steppedBlock.clear();
+    m_soundState->device->RenderInto(m_soundState->steppedBlock, static_cast<size_t>(due / 1000u));
+}
+
 void Engine_Impl::ApplyVolume(int state)
 {
     if (!IsSoundLoaded())

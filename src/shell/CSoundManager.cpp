@@ -552,10 +552,16 @@ void CSoundManager::Update(float dt)
                 s_NextTrackDelay = delay;
                 s_LoadedSample = 0;
             }
-            try {
-                s_Loader = std::thread(MusicLoaderThreadProc, this);
-            } catch (const std::system_error&) {
-                // No thread: load on this one rather than lose the track.
+            bool threaded = false;
+            if (!m_MusicOnFramePass) {
+                try {
+                    s_Loader = std::thread(MusicLoaderThreadProc, this);
+                    threaded = true;
+                } catch (const std::system_error&) {
+                    // No thread: load on this one rather than lose the track.
+                }
+            }
+            if (!threaded) {
                 MusicLoaderThreadProc(this);
                 TakeLoadedTrack();
             }

@@ -51,6 +51,9 @@ public:
     // without volume sources no profile is current and the default volumes are 0.
     void SetWindowActiveFlag(const bool* windowActive) { m_WindowActive = windowActive; }
     void SetNextTrackChooser(NextMusicTrackChooser chooser) { m_ChooseNextTrack = chooser; }
+    // Frames on a stepped clock (tests): the next track is loaded within the frame pass that
+    // chooses it, so that the frame it starts at does not hang on how fast a thread runs.
+    void LoadMusicOnFramePass(bool on) { m_MusicOnFramePass = on; }
     // The volume sources are the class's, as GetCategoryVolume is.
     static void SetVolumeSources(ProfileVolumesSource profile, DefaultVolumesSource defaults)
     {
@@ -161,6 +164,7 @@ private:
     Engine* m_Engine = nullptr;
     const bool* m_WindowActive = nullptr;
     NextMusicTrackChooser m_ChooseNextTrack = nullptr;
+    bool m_MusicOnFramePass = false;
     static inline ProfileVolumesSource s_ProfileVolumes = nullptr;
     static inline DefaultVolumesSource s_DefaultVolumes = nullptr;
     // The profile source's answer; false without a source.

@@ -35,7 +35,26 @@ public:
         m_timers[0].step = dt;
         m_timers[1].step = dt;
     }
+    // The engine's stepped frames (StepFrame) without a window behind them.
+    void StandInForAWindow(bool on) { m_window = on ? reinterpret_cast<EngineWindowHandle>(this) : nullptr; }
+    bool System_PumpMessage() override { return true; }
+
+protected:
+    void UpdateMouseOverWindow() override {}
+    void ClearInputQueue() override {}
+    float MouseScale() override { return 1.0f; }
+    void EvictIdleTextures(uint32_t) override {}
+    void DeclareExecutionState(bool) override {}
+    int QueryPowerStatus() override { return ENGINE_POWER_MAINS; }
 };
+
+CSoundManager* g_steppedManager = nullptr;
+
+bool ManagerPass()
+{
+    g_steppedManager->Update(g_EngineImpl->Timer_GetStep(0));
+    return false;
+}
 
 const char* const kSettings = R"(<?xml version="1.0"?>
 <Settings>
@@ -372,6 +391,37 @@ TEST_F(SoundManagerTest, NextTrackIsLoadedOffThreadAndStartedByTheFramePass)
     g_nextTrack.clear();
     Frame();
     EXPECT_EQ(g_chooserCalls, calls + 1);
+}
+
+// On the engine's stepped frames with a null device, as the game sweep runs, the playlist goes
+// by the stepped clock alone: the chosen track starts in the frame that chose it, and it ends
+// (the next one chosen) after its two seconds of frames, however long the frames take.
+TEST_F(SoundManagerTest, OnSteppedFramesTheTracksStartAndEndOnTheSteppedClock)
+{
+    manager.LoadMusicOnFramePass(true);
+    manager.SetMusicDelay(-1.0f);
+    g_nextTrack = "theme_mus";
+    g_steppedManager = &manager;
+    engine->StandInForAWindow(true);
+    engine->System_SetCallback(ENGINE_FRAME_FUNC, ManagerPass);
+    ASSERT_TRUE(engine->StepFrame(40));
+    EXPECT_EQ(g_chooserCalls, 1);
+    EXPECT_EQ(manager.GetChannelSoundName(manager.GetMusicChannel()), "theme_mus") << "started in the frame that chose it";
+    for (const uint32_t ms : {40u, 16u, 100u, 33u}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << ms << " ms");
+        const int calls = g_chooserCalls;
+        ASSERT_NE(manager.GetMusicChannel(), 0u);
+        uint32_t stepped = 0;
+        while (g_chooserCalls == calls && stepped < 10000) {
+            ASSERT_TRUE(engine->StepFrame(ms));
+            stepped += ms;
+        }
+        EXPECT_GE(stepped, 2000u) << "a track plays to its end";
+        EXPECT_LT(stepped, 2000u + 2 * ms) << "and ends with the frame that reaches it";
+        EXPECT_TRUE(engine->Sound_IsChannelPlaying(manager.GetMusicChannel())) << "the next one starts at once";
+    }
+    engine->StandInForAWindow(false);
+    g_steppedManager = nullptr;
 }
 
 TEST_F(SoundManagerTest, PauseAllAndResumeAll)

@@ -1,6 +1,7 @@
 // The sweep over the game types and the demo's games, in the program as it starts (its screens,
 // resources, string tables and fonts), on the null backends, frame by frame with a fixed frame
-// time, the mini-games' clock stepped with the frames and a seeded random:
+// time, the mini-games' clock and the sound stepped with the frames, the music loaded within a
+// frame and a seeded random (a track ending draws from it):
 // - every type of the game factory is made, runs and draws a few hundred frames, and its saved
 //   state survives save -> restore into a fresh game -> save unchanged;
 // - every demo game is entered through the game-flow controller as the program enters it and
@@ -33,6 +34,7 @@
 #include "games/hidden/CFindObject.h"
 #include "hud/inventory/CMultiElement.h"
 #include "map/CLocationList.h"
+#include "platform/AudioDevice.h"
 #include "platform/PlatformNullWindow.h"
 #include "platform/PlatformWindow.h"
 #include "profiles/CProfile.h"
@@ -47,6 +49,7 @@
 #include "scenes/SceneIds.h"
 #include "scenes/LocationLoader.h"
 #include "shell/CLocalizationTable.h"
+#include "shell/CSoundManager.h"
 #include "data/TLocationListEntry.h"
 
 #include "support/GameSolvers.h"
@@ -114,6 +117,8 @@ public:
         setenv("XDG_DATA_HOME", folder->File("share").c_str(), 1);
         setenv("HOME", folder->File("home").c_str(), 1);
         PlatformUseNullBackend(true);
+        UseNullAudioDevices(true);
+        g_SoundManager.LoadMusicOnFramePass(true);
         const char* line = "";
         ASSERT_EQ(GameMain(0, &line), 0);
         g_Engine->System_SetText(ENGINE_LOG_FILE, folder->File("engine.log").c_str());
@@ -130,6 +135,8 @@ public:
         if (g_Engine)
             g_Engine->System_SetText(ENGINE_LOG_FILE, nullptr);
         ShutdownGame();
+        g_SoundManager.LoadMusicOnFramePass(false);
+        UseNullAudioDevices(false);
         PlatformUseNullBackend(false);
         unsetenv("XDG_RUNTIME_DIR");
         unsetenv("XDG_DATA_HOME");
