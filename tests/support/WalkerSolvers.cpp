@@ -94,6 +94,16 @@ std::vector<std::pair<float, float>> TurnsOf(const TGrid& grid, const std::vecto
     return turns;
 }
 
+// The index of the open cell under the design point; -1 when it is closed or outside.
+int OpenCellAt(const TGrid& grid, float x, float y)
+{
+    if (grid.columns == 0 || grid.cell <= 0.0f)
+        return -1;
+    const int c = static_cast<int>(std::lround((x - grid.x) / grid.cell));
+    const int r = static_cast<int>(std::lround((y - grid.y) / grid.cell));
+    return grid.At(c, r) == '0' ? -1 : r * grid.columns + c;
+}
+
 constexpr std::pair<int, int> kSides[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
 // The way over open cells (four neighbours, breadth first) from the cell under the design point
@@ -101,14 +111,11 @@ constexpr std::pair<int, int> kSides[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 // when none.
 std::vector<std::pair<float, float>> WayOut(const TGrid& grid, float fromX, float fromY)
 {
-    if (grid.columns == 0 || grid.cell <= 0.0f)
-        return {};
-    const int c0 = static_cast<int>(std::lround((fromX - grid.x) / grid.cell));
-    const int r0 = static_cast<int>(std::lround((fromY - grid.y) / grid.cell));
-    if (grid.At(c0, r0) == '0')
+    const int start = OpenCellAt(grid, fromX, fromY);
+    if (start < 0)
         return {};
     std::vector<int> from(grid.free.size(), -2);
-    std::deque<int> queue = {r0 * grid.columns + c0};
+    std::deque<int> queue = {start};
     from[static_cast<size_t>(queue.front())] = -1;
     int end = -1;
     while (!queue.empty() && end < 0) {
@@ -140,11 +147,8 @@ std::vector<std::pair<float, float>> WayOut(const TGrid& grid, float fromX, floa
 // so that a token steered to within half a cell of its turns does not brush a wall or the trap.
 std::vector<std::pair<float, float>> ClearWayOut(const TGrid& grid, float fromX, float fromY)
 {
-    if (grid.columns == 0 || grid.cell <= 0.0f)
-        return {};
-    const int c0 = static_cast<int>(std::lround((fromX - grid.x) / grid.cell));
-    const int r0 = static_cast<int>(std::lround((fromY - grid.y) / grid.cell));
-    if (grid.At(c0, r0) == '0')
+    const int start = OpenCellAt(grid, fromX, fromY);
+    if (start < 0)
         return {};
     const auto crowded = [&](int c, int r) {
         for (int dr = -1; dr <= 1; ++dr)
@@ -160,7 +164,7 @@ std::vector<std::pair<float, float>> ClearWayOut(const TGrid& grid, float fromX,
     using TEntry = std::pair<int, int>;
     std::priority_queue<TEntry, std::vector<TEntry>, std::greater<TEntry>> open;
     for (int side = 0; side < 4; ++side) {
-        const int state = (r0 * grid.columns + c0) * 4 + side;
+        const int state = start * 4 + side;
         cost[static_cast<size_t>(state)] = 0;
         open.push({0, state});
     }
@@ -182,7 +186,7 @@ std::vector<std::pair<float, float>> ClearWayOut(const TGrid& grid, float fromX,
                 continue;
             const int to = ((r + dr) * grid.columns + (c + dc)) * 4 + next;
             const int price =
-                paid + kStep + (crowded(c + dc, r + dr) ? kCrowded : 0) + (next != side && at != r0 * grid.columns + c0 ? kTurn : 0);
+                paid + kStep + (crowded(c + dc, r + dr) ? kCrowded : 0) + (next != side && at != start ? kTurn : 0);
             if (price < cost[static_cast<size_t>(to)]) {
                 cost[static_cast<size_t>(to)] = price;
                 back[static_cast<size_t>(to)] = state;
