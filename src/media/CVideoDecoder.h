@@ -36,6 +36,12 @@ public:
     // BGRA pixels (Width() x Height(), rows packed) of the last of them, or null when no
     // frame fell due or the clip ran out. Valid until the next call.
     const uint8_t* Advance(float dt);
+    // Every alpha of the pixels Advance gave last is 255 (no alpha frame went into them and
+    // the main frame's format has no alpha).
+    bool FrameOpaque() const { return m_frameOpaque; }
+    // Before the first frame: begins decoding it on the worker, so that it decodes while the
+    // caller makes its texture. Nothing once a frame has been read.
+    void Prepare();
     // Back to the first frame: play time and next frame time 0, not ended.
     void Rewind();
     // Looping for both streams.
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<VideoStream> m_alpha;
     bool m_opened = false;
     std::vector<uint8_t> m_pixels; // main frame with the alpha frame's blue as alpha
+    bool m_frameOpaque = false;
 
     std::thread m_worker;
     std::mutex m_mutex;
