@@ -3,9 +3,10 @@
 // blue channel becomes the frames' alpha. It paces frames by the clip's frame rate on the
 // clock it is advanced with (frames that fall due together are decoded and all but the
 // last dropped). Made and freed by CVideoDecoderPool; called on the game thread only.
-// Once a frame has been shown, a worker thread of its own decodes the next frame of each
-// stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread converts and
-// uploads the shown one; the game thread reads the streams again once that frame is there.
+// From the first frame on (or from Prepare), a worker thread of its own decodes the next
+// frame of each stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread
+// converts and uploads the shown one; the game thread reads the streams again once that
+// frame is there.
 #pragma once
 
 #include "platform/VideoStream.h"
@@ -60,7 +61,7 @@ public:
     // name.ext -> name_alpha.ext; empty when the path has no '.'.
     static std::string AlphaPathOf(const std::string& path);
 
-    // Whether the worker has been started (at the first frame shown).
+    // Whether the worker has been started (by Prepare or at the first frame shown).
     bool DecodesAhead() const { return m_worker.joinable(); }
 
 private:

@@ -35,7 +35,7 @@ bool CVideoDecoderPool::Advance(CVideoDecoder* decoder, float dt, TEngineTexture
     const int w = static_cast<int>(decoder->Width()), h = static_cast<int>(decoder->Height());
     // A frame known to be opaque is drawn without blending, and nothing need look at it to know.
     if (decoder->FrameOpaque() && texture && *texture)
-        return engine->Texture_WriteRect(*texture, 0, 0, w, h, static_cast<const uint32_t*>(static_cast<const void*>(pixels)), w, true);
+        return engine->Texture_WriteRect(*texture, 0, 0, w, h, reinterpret_cast<const uint32_t*>(pixels), w, true);
     return engine->Texture_FillFromPixels(w, h, pixels, texture, nullptr);
 }
 
