@@ -1787,6 +1787,40 @@ bool PlayMoves(IGameController& game, int played, const std::string& what, int m
     return false;
 }
 
+EHeld HoldInSteps(IGameController& game, const std::function<float()>& left, float near,
+                  const std::function<bool(float)>& aim, const std::function<bool()>& ended)
+{
+    float now = left();
+    for (int hold = 0; hold < 200; ++hold) {
+        if (ended() || std::fabs(now) < near)
+            return EHeld::There;
+        const float from = now;
+        if (!aim(from))
+            return EHeld::Stuck;
+        game.Settle();
+        game.Button(true);
+        for (int look = 0, still = 0; look < 2000 && still < 30; ++look) {
+            game.Settle();
+            const float was = now;
+            now = left();
+            still = now == was ? still + 1 : 0;
+            if (ended() || std::fabs(now) < near || from * now < 0.0f || std::fabs(now) > std::fabs(from) ||
+                std::fabs(from - now) >= (std::fabs(from) - near / 2.0f) / 2.0f)
+                break;
+        }
+        game.Button(false);
+        game.Settle();
+        now = left();
+        if (ended() || std::fabs(now) < near)
+            return EHeld::There;
+        if (now == from)
+            return EHeld::Stuck;
+        if (from * now > 0.0f && std::fabs(now) > std::fabs(from))
+            return EHeld::Away;
+    }
+    return EHeld::Stuck;
+}
+
 bool SolvePlayedGame(IGameController& game, std::string* why)
 {
     const TSolverAnswer state = game.State();

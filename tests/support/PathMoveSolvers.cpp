@@ -250,44 +250,6 @@ bool SolveSlotCycles(IGameController& game, std::string* why)
     return false;
 }
 
-namespace {
-// Holds the handle under the pointer until the slider is within half its tolerance of its mark,
-// in holds that take at most half the way left (a look at least every two frames): the real
-// program's answers come frames apart, and a slider carried past its mark never comes back by
-// this handle. False when it moves away from its mark or does not get there.
-bool HoldToMark(IGameController& game, int played, size_t slider)
-{
-    const auto read = [&] {
-        const std::vector<path_move_solvers::TSliderElement> now = path_move_solvers::ReadSliders(game);
-        return slider < now.size() ? now[slider] : path_move_solvers::TSliderElement{};
-    };
-    const float tolerance = read().tolerance;
-    const auto away = [&] { return read().Away(); };
-    float left = away();
-    for (int hold = 0; hold < 200; ++hold) {
-        if (GameEnded(game, played) || left <= tolerance / 2.0f)
-            return true;
-        const float from = left;
-        game.Button(true);
-        for (int look = 0, still = 0; look < 2000 && still < 30; ++look) {
-            game.Settle();
-            const float was = left;
-            left = away();
-            still = left == was ? still + 1 : 0;
-            if (left <= tolerance / 2.0f || from - left >= (from - tolerance / 4.0f) / 2.0f || left > from)
-                break;
-        }
-        game.Button(false);
-        game.Settle();
-        left = away();
-        // Past its mark, or stopped at the end of its track.
-        if (left >= from && left > tolerance / 2.0f)
-            return false;
-    }
-    return false;
-}
-} // namespace
-
 // The handle sliders (type 149): a slider that one handle alone (of those not yet turned)
 // drives is brought to its mark by holding that handle until the slider is within half its
 // tolerance; the handle is then done, and the next such slider taken, until none is left. The
@@ -325,10 +287,18 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
             return false;
         }
         turned.insert(number);
-        game.MoveTo(handle->x, handle->y);
-        game.Settle();
         const std::string step = "slider " + std::to_string(slider) + " at its mark by handle " + std::to_string(number);
-        if (!HoldToMark(game, played, static_cast<size_t>(slider))) {
+        // A slider carried past its mark never comes back by this handle.
+        const auto away = [&] {
+            const std::vector<TSliderElement> now = ReadSliders(game);
+            return static_cast<size_t>(slider) < now.size() ? now[static_cast<size_t>(slider)].Away() : 0.0f;
+        };
+        const auto aim = [&](float) {
+            game.MoveTo(handle->x, handle->y);
+            return true;
+        };
+        if (HoldInSteps(game, away, board[static_cast<size_t>(slider)].tolerance / 2.0f, aim,
+                        [&] { return GameEnded(game, played); }) != EHeld::There) {
             *why = game.Failure(step);
             return false;
         }

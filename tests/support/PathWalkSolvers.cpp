@@ -587,8 +587,8 @@ bool SolveNodeTokens(IGameController& game, std::string* why)
 }
 
 // The wind slider (type 132): in the slider's row the crank that pushes it toward its gate is
-// held until the slider is within half its reach of the gate, then the go button pressed; row by
-// row until the route ends.
+// held in steps until the slider is within three quarters of its reach of the gate, then the go
+// button pressed; row by row until the route ends.
 bool SolveWindSlider(IGameController& game, std::string* why)
 {
     using namespace path_walk_solvers;
@@ -618,8 +618,8 @@ bool SolveWindSlider(IGameController& game, std::string* why)
             return false;
         }
         const float gateX = gate->fx;
-        const float away = gateX - board.x;
-        if (std::fabs(away) < board.reach / 2.0f) {
+        const float near = board.reach * 0.75f;
+        if (std::fabs(gateX - board.x) < near) {
             const int step = board.step;
             if (!ClickUntil(game, go->x, go->y, "the wind slider through gate " + std::to_string(gateMutex),
                             [&] { return GameEnded(game, played) || ReadWind(game).step != step; },
@@ -631,25 +631,19 @@ bool SolveWindSlider(IGameController& game, std::string* why)
                 return false;
             continue;
         }
-        const auto crank = std::find_if(board.elements.begin(), board.elements.end(), [&](const TWindElement& e) {
-            return e.mutex > 0 && e.mutex < 100 && e.fy == board.y && e.speed * board.rate * away > 0.0f;
-        });
-        if (crank == board.elements.end()) {
-            *why = game.Failure("a crank in row " + std::to_string(static_cast<int>(board.y)) + " toward its gate");
-            return false;
-        }
-        game.MoveTo(crank->x, crank->y);
-        game.Settle();
-        game.Button(true);
-        const std::string over = "the wind slider over gate " + std::to_string(gateMutex);
-        const float reach = board.reach;
-        const bool there = game.WaitUntil(over, [&] {
-            const TWindBoard now = ReadWind(game);
-            return GameEnded(game, played) || (gateX - now.x) * away <= 0.0f || std::fabs(gateX - now.x) < reach / 2.0f;
-        });
-        game.Button(false);
-        game.Settle();
-        if (!there) {
+        const auto aim = [&](float away) {
+            const auto crank = std::find_if(board.elements.begin(), board.elements.end(), [&](const TWindElement& e) {
+                return e.mutex > 0 && e.mutex < 100 && e.fy == board.y && e.speed * board.rate * away > 0.0f;
+            });
+            if (crank == board.elements.end())
+                return false;
+            game.MoveTo(crank->x, crank->y);
+            return true;
+        };
+        const std::string over = "the wind slider at gate " + std::to_string(gateMutex) + " by a crank of row " +
+                                 std::to_string(static_cast<int>(board.y));
+        if (HoldInSteps(game, [&] { return gateX - ReadWind(game).x; }, near, aim,
+                        [&] { return GameEnded(game, played); }) != EHeld::There) {
             *why = game.Failure(over);
             return false;
         }

@@ -1,8 +1,11 @@
 #include "support/WalkerSolvers.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,19 +76,46 @@ TGrid ReadGrid(IGameController& game)
 
 } // namespace
 
+// The design points where the way through `cells` turns, its first and last cell too.
+std::vector<std::pair<float, float>> TurnsOf(const TGrid& grid, const std::vector<int>& cells)
+{
+    if (cells.empty())
+        return {};
+    std::vector<std::pair<float, float>> turns;
+    const auto point = [&](int at) {
+        return std::make_pair(grid.CentreX(at % grid.columns), grid.CentreY(at / grid.columns));
+    };
+    turns.push_back(point(cells.front()));
+    for (size_t i = 1; i + 1 < cells.size(); ++i)
+        if (cells[i] - cells[i - 1] != cells[i + 1] - cells[i])
+            turns.push_back(point(cells[i]));
+    if (cells.size() > 1)
+        turns.push_back(point(cells.back()));
+    return turns;
+}
+
+// The index of the open cell under the design point; -1 when it is closed or outside.
+int OpenCellAt(const TGrid& grid, float x, float y)
+{
+    if (grid.columns == 0 || grid.cell <= 0.0f)
+        return -1;
+    const int c = static_cast<int>(std::lround((x - grid.x) / grid.cell));
+    const int r = static_cast<int>(std::lround((y - grid.y) / grid.cell));
+    return grid.At(c, r) == '0' ? -1 : r * grid.columns + c;
+}
+
+constexpr std::pair<int, int> kSides[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+
 // The way over open cells (four neighbours, breadth first) from the cell under the design point
 // to the nearest exit cell, as the design points where it turns, its last on the exit; empty
 // when none.
 std::vector<std::pair<float, float>> WayOut(const TGrid& grid, float fromX, float fromY)
 {
-    if (grid.columns == 0 || grid.cell <= 0.0f)
-        return {};
-    const int c0 = static_cast<int>(std::lround((fromX - grid.x) / grid.cell));
-    const int r0 = static_cast<int>(std::lround((fromY - grid.y) / grid.cell));
-    if (grid.At(c0, r0) == '0')
+    const int start = OpenCellAt(grid, fromX, fromY);
+    if (start < 0)
         return {};
     std::vector<int> from(grid.free.size(), -2);
-    std::deque<int> queue = {r0 * grid.columns + c0};
+    std::deque<int> queue = {start};
     from[static_cast<size_t>(queue.front())] = -1;
     int end = -1;
     while (!queue.empty() && end < 0) {
@@ -96,7 +126,7 @@ std::vector<std::pair<float, float>> WayOut(const TGrid& grid, float fromX, floa
             end = at;
             break;
         }
-        for (auto [dc, dr] : {std::make_pair(1, 0), std::make_pair(0, 1), std::make_pair(-1, 0), std::make_pair(0, -1)}) {
+        for (auto [dc, dr] : kSides) {
             const int n = (r + dr) * grid.columns + (c + dc);
             if (grid.At(c + dc, r + dr) != '0' && from[static_cast<size_t>(n)] == -2) {
                 from[static_cast<size_t>(n)] = at;
@@ -109,17 +139,67 @@ std::vector<std::pair<float, float>> WayOut(const TGrid& grid, float fromX, floa
     std::vector<int> cells;
     for (int at = end; at >= 0; at = from[static_cast<size_t>(at)])
         cells.insert(cells.begin(), at);
-    std::vector<std::pair<float, float>> turns;
-    const auto point = [&](int at) {
-        return std::make_pair(grid.CentreX(at % grid.columns), grid.CentreY(at / grid.columns));
+    return TurnsOf(grid, cells);
+}
+
+// The way out kept clear of the walls: the cheapest over open cells, where a cell beside a
+// closed one (of its eight) costs far more than one in the open and each turn costs a few steps,
+// so that a token steered to within half a cell of its turns does not brush a wall or the trap.
+std::vector<std::pair<float, float>> ClearWayOut(const TGrid& grid, float fromX, float fromY)
+{
+    const int start = OpenCellAt(grid, fromX, fromY);
+    if (start < 0)
+        return {};
+    const auto crowded = [&](int c, int r) {
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (grid.At(c + dc, r + dr) == '0')
+                    return true;
+        return false;
     };
-    turns.push_back(point(cells.front()));
-    for (size_t i = 1; i + 1 < cells.size(); ++i)
-        if (cells[i] - cells[i - 1] != cells[i + 1] - cells[i])
-            turns.push_back(point(cells[i]));
-    if (cells.size() > 1)
-        turns.push_back(point(cells.back()));
-    return turns;
+    constexpr int kStep = 10, kCrowded = 400, kTurn = 30;
+    // States are a cell and the side it was entered from.
+    const size_t states = grid.free.size() * 4;
+    std::vector<int> cost(states, INT_MAX), back(states, -1);
+    using TEntry = std::pair<int, int>;
+    std::priority_queue<TEntry, std::vector<TEntry>, std::greater<TEntry>> open;
+    for (int side = 0; side < 4; ++side) {
+        const int state = start * 4 + side;
+        cost[static_cast<size_t>(state)] = 0;
+        open.push({0, state});
+    }
+    int end = -1;
+    while (!open.empty()) {
+        const auto [paid, state] = open.top();
+        open.pop();
+        if (paid != cost[static_cast<size_t>(state)])
+            continue;
+        const int at = state / 4, side = state % 4;
+        const int c = at % grid.columns, r = at / grid.columns;
+        if (grid.At(c, r) == '2') {
+            end = state;
+            break;
+        }
+        for (int next = 0; next < 4; ++next) {
+            const auto [dc, dr] = kSides[next];
+            if (grid.At(c + dc, r + dr) == '0')
+                continue;
+            const int to = ((r + dr) * grid.columns + (c + dc)) * 4 + next;
+            const int price =
+                paid + kStep + (crowded(c + dc, r + dr) ? kCrowded : 0) + (next != side && at != start ? kTurn : 0);
+            if (price < cost[static_cast<size_t>(to)]) {
+                cost[static_cast<size_t>(to)] = price;
+                back[static_cast<size_t>(to)] = state;
+                open.push({price, to});
+            }
+        }
+    }
+    if (end < 0)
+        return {};
+    std::vector<int> cells;
+    for (int state = end; state >= 0; state = back[static_cast<size_t>(state)])
+        cells.insert(cells.begin(), state / 4);
+    return TurnsOf(grid, cells);
 }
 
 } // namespace walker_solvers
@@ -153,8 +233,8 @@ bool SolveDarkLabyrinth(IGameController& game, std::string* why)
 }
 
 // The maze of direction buttons (type 215): once input opens, the token is steered to each turn
-// of the way out in turn, along x and then along y, each button held until the token is there
-// (within a step) or the game has ended.
+// of a way out kept clear of the walls, along x and then along y, each button held in steps
+// until the token is within half a cell of the turn or the game has ended.
 bool SolveButtonMaze(IGameController& game, std::string* why)
 {
     using namespace walker_solvers;
@@ -166,58 +246,31 @@ bool SolveButtonMaze(IGameController& game, std::string* why)
         return f.size() == 2 ? std::make_pair(AnswerNumber(f[0]), AnswerNumber(f[1])) : std::make_pair(-1.0f, -1.0f);
     };
     const TWalker start = ReadWalker(game);
-    const std::vector<std::pair<float, float>> way = WayOut(ReadGrid(game), start.x, start.y);
+    const TGrid grid = ReadGrid(game);
+    const std::vector<std::pair<float, float>> way = ClearWayOut(grid, start.x, start.y);
     if (!start.found || way.empty() || button("up").first < 0.0f) {
         *why = game.Failure("a way out of the maze and its buttons");
         return false;
     }
-    constexpr float kNear = 0.75f;
+    const auto ended = [&] { return game.Finished() || ReadWalker(game).phase != 0; };
     for (const auto& [x, y] : way)
         for (int axis = 0; axis < 2; ++axis) {
-            if (game.Finished())
-                return true;
-            const TWalker now = ReadWalker(game);
-            if (now.phase != 0)
-                return WaitFor(game, "the maze won", [&] { return game.Finished(); }, why);
             const float goal = axis == 0 ? x : y;
-            const float delta = goal - (axis == 0 ? now.x : now.y);
-            if (std::fabs(delta) < kNear)
-                continue;
-            // Held in steps of at most half the way left, looked at every two frames, and the
-            // other way after a step that went past: the real program's answers come frames
-            // apart, and a token left off its turn meets the wall of the next leg.
-            const auto along = [&] {
+            const auto left = [&] {
                 const TWalker w = ReadWalker(game);
                 return goal - (axis == 0 ? w.x : w.y);
             };
-            float left = along();
-            for (int hold = 0; hold < 40 && std::fabs(left) >= kNear; ++hold) {
-                const float from = left;
-                const auto [bx, by] = button(axis == 0 ? (from > 0 ? "right" : "left") : (from > 0 ? "down" : "up"));
+            const auto aim = [&](float way) {
+                const auto [bx, by] = button(axis == 0 ? (way > 0 ? "right" : "left") : (way > 0 ? "down" : "up"));
                 game.MoveTo(bx, by);
-                game.Settle();
-                game.Button(true);
-                for (int look = 0, still = 0; look < 2000 && still < 30; ++look) {
-                    game.Settle();
-                    const float was = left;
-                    left = along();
-                    still = left == was ? still + 1 : 0;
-                    if (game.Finished() || ReadWalker(game).phase != 0 || std::fabs(left) < kNear ||
-                        from * left < 0.0f || std::fabs(from - left) >= std::fabs(from) / 2.0f)
-                        break;
-                }
-                game.Button(false);
-                game.Settle();
-                if (game.Finished() || ReadWalker(game).phase != 0)
-                    break;
-                left = along();
-                if (left == from)
-                    break; // a wall: the token does not move this way
-            }
-            if (!game.Finished() && ReadWalker(game).phase == 0 && std::fabs(along()) >= kNear) {
+                return true;
+            };
+            if (HoldInSteps(game, left, grid.cell / 2.0f, aim, ended) != EHeld::There) {
                 *why = game.Failure("the token at a turn of the way out");
                 return false;
             }
+            if (ended())
+                return WaitFor(game, "the maze won", [&] { return game.Finished(); }, why);
         }
     return WaitFor(game, "the maze won", [&] { return game.Finished(); }, why);
 }
