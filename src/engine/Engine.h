@@ -352,8 +352,9 @@ public:
     virtual bool Texture_FillFromPixels(int width, int height, const void* pixels, TEngineTexture* const* texture, TEngineTexture* const* alpha) = 0;
     // Writes ARGB pixels (`pitch` values a row) into a rectangle of an unlocked A8R8G8B8 or
     // X8R8G8B8 texture without locking it. False when the rectangle is outside or the
-    // texture cannot take them.
-    virtual bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch) = 0;
+    // texture cannot take them. `opaque`: the caller knows every alpha to be 255 (a video
+    // frame of a format without alpha), which spares the device looking at the pixels.
+    virtual bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch, bool opaque = false) = 0;
 
     // --- device objects ---
     virtual EngineDeviceHandle Gfx_GetDevice() = 0;

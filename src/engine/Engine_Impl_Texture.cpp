@@ -502,12 +502,12 @@ bool Engine_Impl::Texture_FillFromPixels(int width, int height, const void* pixe
 }
 
 bool Engine_Impl::Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height,
-                                    const uint32_t* pixels, int pitch)
+                                    const uint32_t* pixels, int pitch, bool opaque)
 {
     EngineGfxState& g = *m_gfxState;
     if (!texture || !g.device || !EnsureTextureLoaded(*this, texture))
         return false;
-    return g.device->WriteTexture(texture->deviceTexture, GfxRect{x, y, width, height}, pixels, pitch);
+    return g.device->WriteTexture(texture->deviceTexture, GfxRect{x, y, width, height}, pixels, pitch, opaque);
 }
 
 int32_t Engine_Impl::Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination)

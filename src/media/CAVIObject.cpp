@@ -118,6 +118,8 @@ void CAVIObject::Update(float dt)
         return;
     }
     if (!m_texture) {
+        // The first frame decodes on the decoder's worker meanwhile.
+        decoder->Prepare();
         const int w = static_cast<int>(m_player->Width()), h = static_cast<int>(m_player->Height());
         EngineRef engine;
         if (engine)

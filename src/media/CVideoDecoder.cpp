@@ -79,6 +79,12 @@ const uint8_t* CVideoDecoder::Advance(float dt)
     }
 }
 
+void CVideoDecoder::Prepare()
+{
+    if (m_main && !m_worker.joinable() && !m_ended)
+        DecodeAhead();
+}
+
 void CVideoDecoder::DecodeAhead()
 {
     if (!m_worker.joinable()) {
@@ -161,12 +167,13 @@ void CVideoDecoder::WorkerLoop()
 
 const uint8_t* CVideoDecoder::Compose()
 {
+    m_frameOpaque = false;
     const uint8_t* main = m_main->Bgra();
-    if (!main || !m_alpha)
+    const uint8_t* alpha = main && m_alpha ? m_alpha->Bgra() : nullptr;
+    if (!alpha) {
+        m_frameOpaque = main && m_main->BgraOpaque();
         return main;
-    const uint8_t* alpha = m_alpha->Bgra();
-    if (!alpha)
-        return main;
+    }
     const size_t pixels = static_cast<size_t>(m_main->Width()) * static_cast<size_t>(m_main->Height());
     m_pixels.resize(pixels * 4);
     std::memcpy(m_pixels.data(), main, pixels * 4);

@@ -3,9 +3,10 @@
 // blue channel becomes the frames' alpha. It paces frames by the clip's frame rate on the
 // clock it is advanced with (frames that fall due together are decoded and all but the
 // last dropped). Made and freed by CVideoDecoderPool; called on the game thread only.
-// Once a frame has been shown, a worker thread of its own decodes the next frame of each
-// stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread converts and
-// uploads the shown one; the game thread reads the streams again once that frame is there.
+// From the first frame on (or from Prepare), a worker thread of its own decodes the next
+// frame of each stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread
+// converts and uploads the shown one; the game thread reads the streams again once that
+// frame is there.
 #pragma once
 
 #include "platform/VideoStream.h"
@@ -36,6 +37,12 @@ public:
     // BGRA pixels (Width() x Height(), rows packed) of the last of them, or null when no
     // frame fell due or the clip ran out. Valid until the next call.
     const uint8_t* Advance(float dt);
+    // Every alpha of the pixels Advance gave last is 255 (no alpha frame went into them and
+    // the main frame's format has no alpha).
+    bool FrameOpaque() const { return m_frameOpaque; }
+    // Before the first frame: begins decoding it on the worker, so that it decodes while the
+    // caller makes its texture. Nothing once a frame has been read.
+    void Prepare();
     // Back to the first frame: play time and next frame time 0, not ended.
     void Rewind();
     // Looping for both streams.
@@ -54,7 +61,7 @@ public:
     // name.ext -> name_alpha.ext; empty when the path has no '.'.
     static std::string AlphaPathOf(const std::string& path);
 
-    // Whether the worker has been started (at the first frame shown).
+    // Whether the worker has been started (by Prepare or at the first frame shown).
     bool DecodesAhead() const { return m_worker.joinable(); }
 
 private:
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<VideoStream> m_alpha;
     bool m_opened = false;
     std::vector<uint8_t> m_pixels; // main frame with the alpha frame's blue as alpha
+    bool m_frameOpaque = false;
 
     std::thread m_worker;
     std::mutex m_mutex;

@@ -33,6 +33,9 @@ bool CVideoDecoderPool::Advance(CVideoDecoder* decoder, float dt, TEngineTexture
     if (!engine)
         return false;
     const int w = static_cast<int>(decoder->Width()), h = static_cast<int>(decoder->Height());
+    // A frame known to be opaque is drawn without blending, and nothing need look at it to know.
+    if (decoder->FrameOpaque() && texture && *texture)
+        return engine->Texture_WriteRect(*texture, 0, 0, w, h, reinterpret_cast<const uint32_t*>(pixels), w, true);
     return engine->Texture_FillFromPixels(w, h, pixels, texture, nullptr);
 }
 

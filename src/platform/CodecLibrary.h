@@ -13,6 +13,7 @@ extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/mathematics.h>
 #include <libavutil/mem.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -33,6 +34,7 @@ extern "C" {
     X(avutil, av_free)                                                                                                 \
     X(avutil, av_freep)                                                                                                \
     X(avutil, av_malloc)                                                                                               \
+    X(avutil, av_pix_fmt_desc_get)                                                                                     \
     X(avutil, av_rescale)                                                                                              \
     X(avutil, av_rescale_q)                                                                                            \
     X(avutil, av_strerror)                                                                                             \

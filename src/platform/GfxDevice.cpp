@@ -75,7 +75,7 @@ void GfxDevice::WriteMemory(GfxTexture* t, const GfxRect& r, const uint32_t* pix
                     pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(r.w) * 4);
 }
 
-bool GfxDevice::WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch)
+bool GfxDevice::WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch, bool)
 {
     if (!WritableRect(texture, rect, pixels, pitch) || texture->memory.empty())
         return false;

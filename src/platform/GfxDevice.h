@@ -146,8 +146,10 @@ public:
     virtual bool UpdateTexture(GfxTexture* source, GfxTexture* destination) = 0;
     // Writes ARGB pixels (`pitch` values a row) into a rectangle of level 0 of an
     // A8R8G8B8 or X8R8G8B8 texture that is not locked, without locking it. False for
-    // another format or a rectangle outside.
-    virtual bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
+    // another format or a rectangle outside. `opaque`: the caller knows every pixel's alpha
+    // to be 255, so that the backend need not look at them.
+    virtual bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch,
+                              bool opaque = false);
 
     // Reads a rectangle of the screen's back buffer (target null) or a render
     // target as ARGB values, top row first. False when the rectangle is outside.

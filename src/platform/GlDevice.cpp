@@ -44,8 +44,8 @@ bool RowsOpaque(const uint8_t* rows, int width, int height, size_t rowBytes)
     return true;
 }
 
-// After an upload of the rectangle whose rows are given: whether the whole texture is
-// opaque. A partial upload can only keep it so.
+// After an upload of the rectangle whose rows are given (null for rows known to be opaque):
+// whether the whole texture is opaque. A partial upload can only keep it so.
 bool OpaqueAfterUpload(const GfxTexture* t, const GfxRect& rect, const uint8_t* rows, size_t rowBytes)
 {
     if (t->format == GfxPixelFormat::X8R8G8B8)
@@ -53,7 +53,7 @@ bool OpaqueAfterUpload(const GfxTexture* t, const GfxRect& rect, const uint8_t* 
     const bool whole = rect.x == 0 && rect.y == 0 && rect.w == t->width && rect.h == t->height;
     if (!whole && !t->opaque)
         return false;
-    return RowsOpaque(rows, rect.w, rect.h, rowBytes);
+    return !rows || RowsOpaque(rows, rect.w, rect.h, rowBytes);
 }
 
 // Remembers and restores the bindings that texture uploads and read-backs touch.
@@ -668,12 +668,13 @@ bool GlDevice::HoldPixels(GfxTexture* t)
     return true;
 }
 
-bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* pixels, int pitch)
+bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* pixels, int pitch, bool opaque)
 {
     if (!t || !m_Textures.count(t) || !WritableRect(t, rect, pixels, pitch))
         return false;
     WriteMemory(t, rect, pixels, pitch);
-    t->opaque = OpaqueAfterUpload(t, rect, reinterpret_cast<const uint8_t*>(pixels), static_cast<size_t>(pitch) * 4);
+    t->opaque = OpaqueAfterUpload(t, rect, opaque ? nullptr : reinterpret_cast<const uint8_t*>(pixels),
+                                  static_cast<size_t>(pitch) * 4);
     TextureBindingScope bind(t->glName);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, pixels);

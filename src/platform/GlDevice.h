@@ -59,7 +59,8 @@ public:
     void* LockTexture(GfxTexture* texture, const GfxRect* rect, bool readOnly, int* pitch) override;
     void UnlockTexture(GfxTexture* texture) override;
     bool UpdateTexture(GfxTexture* source, GfxTexture* destination) override;
-    bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch) override;
+    bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch,
+                      bool opaque = false) override;
     bool ReadPixels(GfxTexture* target, const GfxRect& rect, std::vector<uint32_t>& out) override;
 
 private:

@@ -41,6 +41,7 @@ struct VideoStream::Impl
     bool inputEnded = false;    // the end of input was sent to the decoder
     bool drained = false;       // the decoder gave its last frame
     bool converted = false;     // bgra holds the current frame
+    bool opaque = false;        // bgra came from a format without alpha
     std::vector<uint8_t> bgra;
 
     ~Impl()
@@ -262,6 +263,13 @@ const uint8_t* VideoStream::Bgra()
     const int dstStride[4] = {m_width * 4, 0, 0, 0};
     if (m.av.sws_scale(m.sws, f->data, f->linesize, 0, f->height, dst, dstStride) <= 0)
         return nullptr;
+    const AVPixFmtDescriptor* format = m.av.av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f->format));
+    m.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
     m.converted = true;
     return m.bgra.data();
+}
+
+bool VideoStream::BgraOpaque() const
+{
+    return m_impl->converted && m_impl->opaque;
 }

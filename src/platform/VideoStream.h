@@ -67,6 +67,9 @@ public:
     // converted on the first call after each frame; null before any frame or when the
     // frame's pixel format cannot be converted.
     const uint8_t* Bgra();
+    // Every alpha of the pixels Bgra gave last is 255: their frame's pixel format has no
+    // alpha, so the conversion filled it in. False when it has (or is unknown).
+    bool BgraOpaque() const;
 
 private:
     VideoStream();

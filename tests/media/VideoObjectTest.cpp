@@ -189,7 +189,7 @@ TEST_F(VideoObjectTest, RewindAfterTheEndPlaysFromTheFirstFrame)
     EXPECT_EQ(Shown(video, clip), 1);
 }
 
-TEST_F(VideoObjectTest, AlphaCompanionGivesEachFrameItsAlphaAndAnotherSizeLeavesItOpaque)
+TEST_F(VideoObjectTest, FramesTakeAlphaFromTheCompanionOrTheirOwnFormatElseAreOpaque)
 {
     TestClip clip;
     TestClip alpha = clip;
@@ -205,6 +205,7 @@ TEST_F(VideoObjectTest, AlphaCompanionGivesEachFrameItsAlphaAndAnotherSizeLeaves
         const uint32_t p = Pixel(video, 5, 7);
         EXPECT_EQ(NearestFrame(p & 0xFF, clip), n);
         EXPECT_EQ(NearestFrame(p >> 24, alpha), n) << std::hex << p;
+        EXPECT_FALSE(video.GetPlayer()->Decoder()->FrameOpaque());
     }
 
     TestClip small = alpha;
@@ -218,6 +219,19 @@ TEST_F(VideoObjectTest, AlphaCompanionGivesEachFrameItsAlphaAndAnotherSizeLeaves
     opaque.Play();
     opaque.Update(0.01f);
     EXPECT_EQ(Pixel(opaque) >> 24, 0xFFu);
+    EXPECT_TRUE(opaque.GetPlayer()->Decoder()->FrameOpaque());
+
+    // Alpha of the clip's own frames, without a companion, reaches the texture as it is.
+    TestClip own = clip;
+    own.alpha = [](int i) { return 200 - 30 * i; };
+    CAVIObject ghost;
+    ASSERT_TRUE(ghost.Open(Clip("own.avi", own)));
+    ghost.Play();
+    for (int n = 0; n < 3; ++n) {
+        ghost.Update(n == 0 ? 0.01f : 0.04f);
+        EXPECT_EQ(Pixel(ghost, 5, 7) >> 24, static_cast<uint32_t>(own.alpha(n)));
+        EXPECT_FALSE(ghost.GetPlayer()->Decoder()->FrameOpaque());
+    }
 }
 
 TEST_F(VideoObjectTest, ClipsThatCannotPlayLogAndEndAtOnce)
@@ -433,6 +447,41 @@ TEST(VideoStreamDecodeAhead, LeavesEveryReadsResultAndFrameAsWithoutIt)
         for (const int aheads : {1, 2, 3}) {
             SCOPED_TRACE(::testing::Message() << "loop " << loop << ", " << aheads << " ahead");
             EXPECT_EQ(ReadAll(path, clip, loop, 30, aheads), plain);
+        }
+    }
+}
+
+// Only a frame whose format has no alpha is called opaque, and its conversion then filled
+// every alpha with 255; a format with alpha keeps each frame's own.
+TEST(VideoStreamBgra, CalledOpaqueOnlyWhenTheFormatHasNoAlpha)
+{
+    ScratchFolder folder;
+    TestClip plain;
+    TestClip ghost;
+    ghost.alpha = [](int i) { return 20 + 25 * i; };
+    const struct
+    {
+        const char* name;
+        const TestClip& clip;
+        bool opaque;
+    } cases[] = {{"plain.avi", plain, true}, {"ghost.avi", ghost, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.name);
+        ASSERT_TRUE(WriteTestClip(path, c.clip));
+        std::unique_ptr<VideoStream> s = VideoStream::OpenFile(path);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->BgraOpaque()) << "nothing converted yet";
+        for (int i = 0; i < c.clip.frames; ++i) {
+            ASSERT_EQ(s->ReadFrame(), VideoReadResult::Frame);
+            const uint8_t* p = s->Bgra();
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(s->BgraOpaque(), c.opaque);
+            const int expected = c.opaque ? 255 : c.clip.alpha(i);
+            int wrong = 0;
+            for (int k = 0; k < c.clip.width * c.clip.height; ++k)
+                wrong += p[k * 4 + 3] != expected;
+            EXPECT_EQ(wrong, 0) << "frame " << i;
         }
     }
 }

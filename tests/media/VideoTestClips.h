@@ -1,6 +1,7 @@
 // Clip files for the video tests, encoded with FFmpeg's MPEG-4 encoder into AVI: every
 // frame is one flat grey, so the frame shown can be told from any pixel. B-frames are on,
-// so the decoder holds frames back until it is drained at the end.
+// so the decoder holds frames back until it is drained at the end. A clip whose frames
+// carry alpha of their own is lossless FFV1 instead.
 #pragma once
 
 extern "C" {
@@ -25,6 +26,8 @@ struct TestClip
     int fps = 25;
     // The luma of frame i (16-235).
     std::function<int(int)> luma = [](int i) { return 30 + 20 * i; };
+    // When set, the frames carry alpha: that of frame i (0-255).
+    std::function<int(int)> alpha;
 };
 
 // Writes the clip; false when FFmpeg could not make it.
@@ -37,7 +40,8 @@ inline bool WriteTestClip(const std::string& path, const TestClip& clip)
     AVCodecContext* enc = nullptr;
     AVFrame* frame = av_frame_alloc();
     AVPacket* packet = av_packet_alloc();
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const bool alpha = static_cast<bool>(clip.alpha);
+    const AVCodec* codec = avcodec_find_encoder(alpha ? AV_CODEC_ID_FFV1 : AV_CODEC_ID_MPEG4);
     AVStream* stream = codec ? avformat_new_stream(out, nullptr) : nullptr;
     auto drain = [&](AVFrame* f) {
         if (avcodec_send_frame(enc, f) < 0)
@@ -55,7 +59,7 @@ inline bool WriteTestClip(const std::string& path, const TestClip& clip)
         enc->height = clip.height;
         enc->time_base = AVRational{1, clip.fps};
         enc->framerate = AVRational{clip.fps, 1};
-        enc->pix_fmt = AV_PIX_FMT_YUV420P;
+        enc->pix_fmt = alpha ? AV_PIX_FMT_YUVA420P : AV_PIX_FMT_YUV420P;
         enc->max_b_frames = 2;
         enc->gop_size = 12;
         enc->flags |= AV_CODEC_FLAG_QSCALE;
@@ -77,6 +81,8 @@ inline bool WriteTestClip(const std::string& path, const TestClip& clip)
                 for (int p = 1; ok && p < 3; ++p)
                     for (int row = 0; row < clip.height / 2; ++row)
                         std::fill_n(frame->data[p] + row * frame->linesize[p], clip.width / 2, uint8_t(128));
+                for (int row = 0; ok && alpha && row < clip.height; ++row)
+                    std::fill_n(frame->data[3] + row * frame->linesize[3], clip.width, uint8_t(clip.alpha(i)));
                 frame->pts = i;
                 ok = ok && drain(frame);
             }

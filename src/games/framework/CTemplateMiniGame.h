@@ -143,6 +143,9 @@ public:
     // draws, in drawing order (it is handed empty); false: every element in list order (the
     // default), `order` unread.
     virtual bool DrawOrder(std::vector<int>&) { return false; }
+    // The looks drawn by the game: an order it keeps itself between frames, drawn as DrawOrder's
+    // would be (DrawElement leaves it as it is); null (the default): DrawOrder's.
+    virtual const std::vector<int>* KeptDrawOrder() { return nullptr; }
     // The looks drawn by the game: element `index`, drawn by the default Render in its turn of
     // the order. Default: its chosen look (DrawChosenLook). A game draws what lies under the
     // element before its look and what lies over it after, in this call; it leaves the element

@@ -160,6 +160,12 @@ void CTemplateMiniGame::HookOnlyElements(std::vector<int> indices)
 
 void CTemplateMiniGame::DrawGameLooks()
 {
+    if (const std::vector<int>* kept = KeptDrawOrder())
+    {
+        for (const int i : *kept)
+            DrawElement(i);
+        return;
+    }
     m_DrawOrder.clear();
     if (DrawOrder(m_DrawOrder))
         for (const int i : m_DrawOrder)

@@ -23,6 +23,10 @@ void TElementMovies::Take(const std::vector<TSpriteStates>& elements, int game)
             EngineLog("game_n=%d: element %d names the movie \"%s\", which is not declared; it shows none", game, e.id,
                       e.movie.c_str());
     }
+    // Elements naming the same movie share one (the movie manager's): it plays once.
+    for (CLayeredMovie* movie : m_Movies)
+        if (movie && std::find(m_Distinct.begin(), m_Distinct.end(), movie) == m_Distinct.end())
+            m_Distinct.push_back(movie);
 }
 
 void TElementMovies::Release()
@@ -31,27 +35,18 @@ void TElementMovies::Release()
         if (movie)
             g_MovieManager.ReleaseMovie(movie);
     m_Movies.clear();
-}
-
-std::vector<CLayeredMovie*> TElementMovies::Distinct() const
-{
-    // Elements naming the same movie share one (the movie manager's): it plays once.
-    std::vector<CLayeredMovie*> movies;
-    for (CLayeredMovie* movie : m_Movies)
-        if (movie && std::find(movies.begin(), movies.end(), movie) == movies.end())
-            movies.push_back(movie);
-    return movies;
+    m_Distinct.clear();
 }
 
 void TElementMovies::Update(float dt)
 {
-    for (CLayeredMovie* movie : Distinct())
+    for (CLayeredMovie* movie : m_Distinct)
         CLayeredMovie::Update(movie, dt);
 }
 
 void TElementMovies::Rewind()
 {
-    for (CLayeredMovie* movie : Distinct())
+    for (CLayeredMovie* movie : m_Distinct)
         CLayeredMovie::LoadLayers(movie, false);
 }
 

@@ -35,7 +35,7 @@ public:
     void Draw(size_t index, const engVector& place, float alpha);
 
 private:
-    std::vector<CLayeredMovie*> Distinct() const;
-
     std::vector<CLayeredMovie*> m_Movies;
+    // Each movie once, in the order of its first element; taken with the movies.
+    std::vector<CLayeredMovie*> m_Distinct;
 };

@@ -87,6 +87,19 @@ public:
     std::vector<std::string> sounds;
 };
 
+// A game that notes the elements its frame asks it to draw, in their order.
+template <class Game>
+class Noting : public Game
+{
+public:
+    void DrawElement(int index) override
+    {
+        drawn.push_back(index);
+        Game::DrawElement(index);
+    }
+    std::vector<int> drawn;
+};
+
 class LayeredTest : public mini_game_fixture::MiniGameTest
 {
 protected:
@@ -105,6 +118,18 @@ protected:
             engine.driver.Frames(1, 0.1f);
         engine.driver.Frames(2);
         return game;
+    }
+
+    // The elements one drawing of the game asks it to draw.
+    template <class Game>
+    std::vector<int> DrawnNow(Noting<Game>& game)
+    {
+        game.drawn.clear();
+        Engine_Impl& e = engine.driver.Engine();
+        EXPECT_TRUE(e.Gfx_BeginScene(nullptr));
+        game.Render();
+        e.Gfx_CloseScene();
+        return game.drawn;
     }
 
     // A player's click at a field position (pointer there, down, up), the pointer then away.

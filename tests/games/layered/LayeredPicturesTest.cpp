@@ -18,6 +18,7 @@
 #include "games/framework/MiniGameSavedState.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace layered_pictures_test {
@@ -142,6 +143,38 @@ TEST_F(LayeredTest, LayersOneTwoAndFourEndTheGameAfterLayerTwo)
     EXPECT_FALSE(restored->Deserialize("<Other/>"));
     EXPECT_FALSE(restored->Deserialize(nullptr));
     EXPECT_EQ(restored->m_Layer, 2);
+}
+
+// The elements drawn are the ones in no layer, then the current layer's, wherever the layer
+// number comes from: a restore, a refused restore, a Reset, the play.
+TEST_F(LayeredTest, TheElementsDrawnFollowTheLayerThroughRestoresAResetAndThePlay)
+{
+    auto game = Started<Noting<CCollectLayers>>(SwapBoard());
+    const auto restore = [&](int layer) { return [&game, layer] { game->Deserialize(Text(SerializeInts({layer})).c_str()); }; };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        std::vector<int> drawn;
+    } steps[] = {
+        {"as loaded: static 6, then layer 1", [] {}, {5, 0, 1, 2}},
+        {"restored on layer 2", restore(2), {5, 3}},
+        {"restored on layer 4", restore(4), {5, 4}},
+        {"a layer the description lacks is refused", restore(3), {5, 4}},
+        {"a Reset goes back to layer 1", [&] { game->Reset(); }, {5, 0, 1, 2}},
+        {"layer 1 played, layer 2 done already: no layer 3", [&] {
+             ClickAt(30, 30);
+             ClickAt(90, 30);
+             engine.driver.Frames(30);
+         }, {5}},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(DrawnNow(*game), step.drawn);
+    }
+    EXPECT_TRUE(game->IsWon());
 }
 
 // --- Combination wheels ---
@@ -479,6 +512,28 @@ TEST_F(LayeredTest, RowShiftWinPlaysTheWinSoundOnceAndARestorePlaysOnFromItsLaye
     EXPECT_TRUE(kept->Deserialize(foreign.c_str()));
     EXPECT_EQ(kept->m_Layer, 1);
     EXPECT_EQ(kept->m_Layers.size(), 3u);
+}
+
+// The done layer leaves the map while its number stays current: its elements are drawn no more,
+// and a restore that drops the layers below its own draws its own.
+TEST_F(LayeredTest, ARowLayerDoneOrDroppedByARestoreIsDrawnNoMore)
+{
+    auto game = Started<Noting<CCollectLayers4>>(RowBoard({2}, 2, 3));
+    EXPECT_EQ(DrawnNow(*game), (std::vector<int>{0, 1, 2, 3}));
+    ClickAt(0, 250);
+    EXPECT_TRUE(RunUntilPhase(*game, 0));
+    ASSERT_EQ(game->m_Layer, 2);
+    EXPECT_EQ(DrawnNow(*game), (std::vector<int>{4, 5, 6, 7}));
+    const std::string saved = Text(game->Serialize());
+    ClickAt(0, 250);
+    EXPECT_TRUE(RunUntilPhase(*game, CCollectLayers4::kWon));
+    ASSERT_EQ(game->m_Layer, 2) << "the last layer's number stays";
+    EXPECT_EQ(DrawnNow(*game), (std::vector<int>{}));
+
+    auto restored = Started<Noting<CCollectLayers4>>(RowBoard({2}, 2, 3));
+    EXPECT_EQ(DrawnNow(*restored), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    EXPECT_EQ(DrawnNow(*restored), (std::vector<int>{4, 5, 6, 7}));
 }
 } // namespace
 

@@ -233,6 +233,19 @@ TEST_F(LayeredTest, ACatchNeedsAnObjectGrownToAtLeastThreeTenthsAndEachCatchEffe
     EXPECT_EQ(g_ParticleManager.LiveCount(), emitters);
 }
 
+TEST_F(LayeredTest, ACaughtObjectThatLeavesItsLayerIsDrawnNoMore)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations());
+    auto game = Started<Noting<CCollectLayers6>>(FlightBoard());
+    EXPECT_EQ(DrawnNow(*game), (std::vector<int>{0, 1}));
+    engine.driver.Frames(10);
+    ClickAt(30, 30);
+    ASSERT_EQ(game->Played("caught"), 1);
+    EXPECT_EQ(DrawnNow(*game), (std::vector<int>{1}));
+    game->Reset();
+    EXPECT_EQ(DrawnNow(*game), (std::vector<int>{0, 1})) << "a Reset puts it back";
+}
+
 TEST_F(LayeredTest, FlyingObjectsGrowTheSameInASecondAtAnyFrameRate)
 {
     std::vector<float> scales;

@@ -409,6 +409,35 @@ TEST_F(GlRender, AnOpaqueTextureBlendsAgainOnceItTakesClearPixels)
     }
 }
 
+// Pixels their writer knows to be opaque are not looked at, but only a whole texture of them
+// makes it opaque: beside clear pixels written before, it still blends.
+TEST_F(GlRender, PixelsKnownOpaqueMakeATextureOpaqueOnlyWhenTheyCoverIt)
+{
+    Start();
+    std::vector<uint32_t> leftClear(16, 0xFFFF0000u);
+    for (int i = 0; i < 16; i += 4)
+        leftClear[i] = leftClear[i + 1] = 0x00FF0000u;
+    TEngineTexture* t = Texture(4, 4, leftClear);
+    auto drawOverBlue = [&] {
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        engine->Gfx_Clear(0xFF0000FF);
+        Draw(MakeQuad(0, 0, 40, 40, 0xFFFFFFFF, t));
+        engine->Gfx_CloseScene();
+    };
+    const uint32_t red[4] = {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u};
+    ASSERT_TRUE(engine->Texture_WriteRect(t, 2, 0, 2, 2, red, 2, true));
+    drawOverBlue();
+    EXPECT_TRUE(Near(Pixel(5, 5), 0x0000FF)) << "the clear half";
+    EXPECT_TRUE(Near(Pixel(35, 5), 0xFF0000));
+
+    const std::vector<uint32_t> green(16, 0xFF00FF00u);
+    ASSERT_TRUE(engine->Texture_WriteRect(t, 0, 0, 4, 4, green.data(), 4, true));
+    EXPECT_TRUE(t->deviceTexture->opaque);
+    drawOverBlue();
+    EXPECT_TRUE(Near(Pixel(5, 5), 0x00FF00));
+    engine->Texture_Release(t, 0);
+}
+
 TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)
 {
     Start();

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -26,8 +28,7 @@ constexpr TMiniGameRow kCollectObjectRow = {
     .delay = EStartDelay::MoreThan,
     .delayMs = kMiniGameInputDelayMs,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
+    .pick = EPointerPick::ByGame,
     .hover = EHover::ByLook,
     .cursor = true,
     .hint = EHintStep::EveryFrame,
@@ -44,6 +45,13 @@ engVector UnitOf(const engVector& v)
 } // namespace
 
 CCollectObject::CCollectObject() : CTemplateMiniGame(kCollectObjectRow) {}
+
+int CCollectObject::PickByGame(const engVector& point)
+{
+    // The travelling objects are many and never picked: the search passes them over by "mutex"
+    // before any look is tested.
+    return FindElementAtRotated(point, {.lowMutex = kCollectorMutex, .highMutex = kCollectorMutex, .pickableOnly = true});
+}
 
 engVector CCollectObject::CatchPoint(const TSpriteStates& collector)
 {
@@ -67,6 +75,11 @@ bool CCollectObject::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Phase = kPlaying;
     m_Movies.Take(Elements(), GetGameNumber());
+    std::vector<int> movieHolders;
+    for (size_t i = 0; i < Elements().size(); ++i)
+        if (m_Movies.Of(i))
+            movieHolders.push_back(static_cast<int>(i));
+    HookOnlyElements(std::move(movieHolders));
     LinkParentsByMutex(*this);
     PutObjectsOnCurve();
     m_Path = TBezierPath();
@@ -113,9 +126,11 @@ void CCollectObject::MoveObjects()
     if (!m_Path.HasSegments())
         return;
     const float k = m_Path.segmentCount;
+    // The travellers are this load's objects (Reset and the load take them again).
+    TSpriteStates* const elements = Elements().data();
     for (TTraveller& traveller : m_Travelling)
     {
-        TSpriteStates& e = *ElementAt(traveller.object);
+        TSpriteStates& e = elements[traveller.object];
         const float weight = m_Path.GetSegmentWeight(traveller.t);
         float t = traveller.t + e.speed / weight;
         // The curve is a loop; a speed of more than a lap a step still lands inside it.

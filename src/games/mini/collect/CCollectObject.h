@@ -55,7 +55,9 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     // Only collectors are picked.
     bool IsPickable(const TSpriteStates& e) override { return e.mutex == kCollectorMutex; }
-    // The element's movie where it is drawn.
+    // The topmost collector under the point, its turn undone.
+    int PickByGame(const engVector& point) override;
+    // The element's movie where it is drawn (only the elements holding one are hooked).
     void DrawElement(int index) override;
 
     // One step of every travelling object along the curve. Without segments nothing moves.

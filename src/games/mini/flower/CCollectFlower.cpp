@@ -41,10 +41,13 @@ float CCollectFlower::SpeedOr1(float value)
     return std::isfinite(value) && value != 0.0f ? std::fabs(value) : 1.0f;
 }
 
-TSpriteStates* CCollectFlower::RotorOf(const TSpriteStates& piece)
+void CCollectFlower::FindRotors()
 {
     // Only a rotor carries pieces: a sequence of 0 would hang a button on the first scenery.
-    return piece.sequence >= 1 && piece.sequence <= 99 ? FindElementByMutex(piece.sequence) : nullptr;
+    m_RotorIndex.fill(-1);
+    for (int i = static_cast<int>(Elements().size()) - 1; i >= 0; --i)
+        if (const TSpriteStates& e = Elements()[static_cast<size_t>(i)]; IsRotor(e))
+            m_RotorIndex[static_cast<size_t>(e.mutex)] = i;
 }
 
 const std::vector<CCollectFlower::TRotorLink>& CCollectFlower::LinksOf(int index) const
@@ -108,6 +111,7 @@ bool CCollectFlower::LoadDescription(const char* path)
             EngineLog("CCollectFlower game_n=%d: rotor 1 has %d steps; the step stays %g", GetGameNumber(),
                       first->angles, static_cast<double>(m_TurnStep));
     }
+    FindRotors();
     ReadLinks();
     PlaceOnRotors();
     m_ActionState = kIdle;
@@ -133,6 +137,7 @@ void CCollectFlower::ResetPlay()
     }
     for (TSpriteStates& e : Elements())
         SetElementState(&e, 1);
+    FindRotors();
     PlaceOnRotors();
     m_ActionState = kIdle;
     m_Turning = m_FirstSelected = m_SecondSelected = -1;

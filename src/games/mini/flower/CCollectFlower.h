@@ -13,6 +13,7 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -110,10 +111,15 @@ public:
     // A turn or swap under way brought to its end at once (angles, places, rotors), the phase
     // left as it is.
     void CompleteMoveInPlace();
-    // The rotor a piece hangs on: the element whose "mutex" is the piece's "sequence", when that
-    // lies in 1 to 99; null else.
-    TSpriteStates* RotorOf(const TSpriteStates& piece);
-    static bool IsRotor(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
+    // The rotor a piece hangs on: the first element whose "mutex" is the piece's "sequence", when
+    // that lies in 1 to 99; null else.
+    TSpriteStates* RotorOf(const TSpriteStates& piece)
+    {
+        return piece.sequence >= 1 && piece.sequence <= kLastRotor ? ElementAt(m_RotorIndex[static_cast<size_t>(piece.sequence)])
+                                                                   : nullptr;
+    }
+    static constexpr int kLastRotor = 99;
+    static bool IsRotor(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= kLastRotor; }
     static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 100; }
     static bool IsSwappable(const TSpriteStates& e) { return e.mutex == 100; }
     // The rotors that turn with the rotor at `index` (its "Points" that name a rotor).
@@ -150,10 +156,20 @@ protected:
     void SwapOrLetGo();
     // The rotor links of every rotor, from its "Points", converted once at load.
     void ReadLinks();
+    // The element index of each rotor "mutex" (RotorOf), found at every load and Reset.
+    void FindRotors();
 
     std::vector<std::vector<TRotorLink>> m_Links;
+    // By rotor "mutex"; -1 for none.
+    std::array<int, kLastRotor + 1> m_RotorIndex = MakeNoRotors();
 
 private:
+    static constexpr std::array<int, kLastRotor + 1> MakeNoRotors()
+    {
+        std::array<int, kLastRotor + 1> none{};
+        none.fill(-1);
+        return none;
+    }
     // An angle where a turn ends it.
     float LandedAngle(float angle) const;
     // Idle, the pieces' angles linked, then the board's answer.

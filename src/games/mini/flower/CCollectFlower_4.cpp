@@ -32,6 +32,7 @@ bool CCollectFlower_4::LoadDescription(const char* path)
 {
     m_TurningWheel = m_ItemA = m_ItemB = -1;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    FindRotors();
     m_Goals.clear();
     m_StartLists.clear();
     m_SwapNames.assign(Elements().size(), {});

@@ -283,7 +283,7 @@ void CCollectLayers2::DrawElement(int index)
     }
     if (index == m_Holder && m_ComboMovie)
         CLayeredMovie::Render(m_ComboMovie, &place, nullptr);
-    else
+    else if (MovieAt(index))
         DrawMovie(*e, place);
 }
 

@@ -97,6 +97,7 @@ bool CCollectLayers4::CheckLayer()
     // when it is restored.
     if (!m_Layers.empty())
         m_Layers.erase(m_Layers.count(m_Layer) ? m_Layers.find(m_Layer) : m_Layers.begin());
+    LayersChanged();
     if (m_Layers.empty())
         return true;
     m_Layer = m_Layers.begin()->first;
@@ -239,6 +240,7 @@ void CCollectLayers4::KeepState(TStateKeeper& keep)
     KeepElements(keep, none, true, [this] {
         // The layers below the restored one were done before the save: play goes on from it.
         m_Layers.erase(m_Layers.begin(), m_Layers.find(m_Layer));
+        LayersChanged();
         m_Phase = kIdle;
         m_Button = -1;
         ForgetHover();

@@ -237,14 +237,21 @@ void CCollectLayers5::StepRisers(float dt)
     TLayer* layer = CurrentLayer();
     if (!layer)
         return;
+    // A riser's step takes elements out of the layer's list, the map itself stays: the list is
+    // looked up again only when the layer number moved.
+    int number = m_Layer;
     for (size_t i = 0; i < layer->size();)
     {
         TSpriteStates* e = ElementAt((*layer)[i]);
         if (!IsRiser(*e) || StepRiser(*e, dt))
             ++i;
-        layer = CurrentLayer();
-        if (!layer)
-            return;
+        if (m_Layer != number)
+        {
+            number = m_Layer;
+            layer = CurrentLayer();
+            if (!layer)
+                return;
+        }
     }
 }
 
@@ -362,26 +369,27 @@ void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
     ResetClipToWindow();
 }
 
-bool CCollectLayers5::DrawOrder(std::vector<int>& order)
+void CCollectLayers5::ComposeDrawOrder(std::vector<int>& order)
 {
     if (const TLayer* layer = CurrentLayer())
         order = *layer;
-    return true;
 }
 
 void CCollectLayers5::DrawBeneath()
 {
     const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = 0, count = static_cast<int>(elements.size()); i < count; ++i)
     {
+        const TSpriteStates& e = elements[static_cast<size_t>(i)];
         if (IsStatic(e) && !e.statesSprites.empty())
         {
             if (e.mutex == kProgressBar)
                 DrawProgressBar(e);
             else
-                DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
+                DrawFirstSprite(e, e.position + origin, e.angle, ScaleAt(i));
         }
-        if (e.mutex == 0)
+        if (e.mutex == 0 && MovieAt(i))
             DrawMovie(e, e.position + origin, true);
     }
 }

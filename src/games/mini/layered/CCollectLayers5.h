@@ -43,7 +43,7 @@ public:
     void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;
     // The elements in no layer and the movies of "mutex" 0 beneath the current layer.
-    bool DrawOrder(std::vector<int>& order) override;
+    void ComposeDrawOrder(std::vector<int>& order) override;
     void DrawBeneath() override;
 
     // True when the game is complete (see the class comment); moves between layers.

@@ -227,11 +227,10 @@ void CCollectLayers6::Step(const TMiniInput& input, float dt)
     StepInput(input);
 }
 
-bool CCollectLayers6::DrawOrder(std::vector<int>& order)
+void CCollectLayers6::ComposeDrawOrder(std::vector<int>& order)
 {
     if (const TLayer* layer = CurrentLayer())
         order = *layer;
-    return true;
 }
 
 void CCollectLayers6::DrawElement(int index)
@@ -246,11 +245,13 @@ void CCollectLayers6::DrawElement(int index)
 void CCollectLayers6::DrawBeneath()
 {
     const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = 0, count = static_cast<int>(elements.size()); i < count; ++i)
     {
+        const TSpriteStates& e = elements[static_cast<size_t>(i)];
         if (IsStatic(e) && !e.statesSprites.empty() && e.mutex != kIndicator)
-            DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
-        if (e.mutex == 0)
+            DrawFirstSprite(e, e.position + origin, e.angle, ScaleAt(i));
+        if (e.mutex == 0 && MovieAt(i))
             DrawMovie(e, e.position + origin, true);
     }
     if (m_Steam && !m_Steam->IsFinished())
@@ -265,9 +266,10 @@ void CCollectLayers6::DrawBeneath()
 void CCollectLayers6::DrawExtras()
 {
     const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& e : Elements())
-        if (e.mutex == kIndicator)
-            DrawFirstSprite(e, e.position + origin, e.angle, ScaleOf(e));
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = 0, count = static_cast<int>(elements.size()); i < count; ++i)
+        if (const TSpriteStates& e = elements[static_cast<size_t>(i)]; e.mutex == kIndicator)
+            DrawFirstSprite(e, e.position + origin, e.angle, ScaleAt(i));
     if (m_CatchEmitter >= 0 && g_ParticleManager.IsEmitterActive(m_CatchEmitter))
         g_ParticleManager.RenderEmitter(m_CatchEmitter, nullptr, false);
 }

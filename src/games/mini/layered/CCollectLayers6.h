@@ -40,7 +40,7 @@ public:
     bool LoadDescription(const char* path) override;
     // The current layer's shown elements; the scenery, the steam and the spawn effect beneath
     // them, the indicators and the catch effect over them.
-    bool DrawOrder(std::vector<int>& order) override;
+    void ComposeDrawOrder(std::vector<int>& order) override;
     // A shown element's look; the movie of any.
     void DrawElement(int index) override;
     void DrawBeneath() override;

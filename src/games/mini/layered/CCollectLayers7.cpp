@@ -137,10 +137,12 @@ bool CCollectLayers7::AreAllCountersDown()
 
 void CCollectLayers7::StepItems(float dt)
 {
+    // Items hold kinds of this load's list (Reset drops them): no bounds to look up per item.
+    const TSpriteStates* const kinds = Elements().data();
     for (auto it = m_Items.begin(); it != m_Items.end(); ++it)
     {
         TItem& item = *it;
-        const TSpriteStates* kind = ElementAt(item.kind);
+        const TSpriteStates* kind = kinds + item.kind;
         if (!MovePointToward(item.position, engVector(kGoneX, item.position.y), kind->speed / 10.0f, dt))
         {
             m_Items.erase(it);
@@ -239,14 +241,13 @@ void CCollectLayers7::Step(const TMiniInput& input, float dt)
     }
 }
 
-bool CCollectLayers7::DrawOrder(std::vector<int>& order)
+void CCollectLayers7::ComposeDrawOrder(std::vector<int>& order)
 {
     if (m_Jumper >= 0)
         order.push_back(m_Jumper);
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (i != m_Jumper)
             order.push_back(i);
-    return true;
 }
 
 bool CCollectLayers7::LookOf(int index, TElementLook& look)
@@ -263,11 +264,13 @@ bool CCollectLayers7::LookOf(int index, TElementLook& look)
 void CCollectLayers7::DrawItems()
 {
     const engVector origin = m_Puzzle.field_data.position;
+    const TSpriteStates* const kinds = Elements().data();
+    const uint32_t colour = GameColour();
     for (const TItem& item : m_Items)
     {
-        const TSpriteStates* kind = ElementAt(item.kind);
+        const TSpriteStates* kind = kinds + item.kind;
         DrawSpriteTinted(kind->statesSprites[static_cast<size_t>(item.frame)], origin.x + item.position.x,
-                         origin.y + item.position.y, kind->angle, 1.0f, 1.0f, GameColour());
+                         origin.y + item.position.y, kind->angle, 1.0f, 1.0f, colour);
     }
 }
 

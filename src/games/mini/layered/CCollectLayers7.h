@@ -54,7 +54,7 @@ public:
     bool LoadDescription(const char* path) override;
 
     // The jumper first, then every other element; the flying items after the jumper.
-    bool DrawOrder(std::vector<int>& order) override;
+    void ComposeDrawOrder(std::vector<int>& order) override;
     bool LookOf(int index, TElementLook& look);
     void DrawBeneath() override;
     // The look; the flying items over the jumper.

@@ -57,6 +57,7 @@ void CLayeredMiniGame::BuildLayerMap()
 {
     m_Layers.clear();
     m_StaticElements.clear();
+    LayersChanged();
     std::vector<TSpriteStates>& elements = Elements();
     m_Movies.resize(elements.size(), nullptr);
     for (int i = 0; i < static_cast<int>(elements.size()); ++i)
@@ -76,10 +77,12 @@ void CLayeredMiniGame::BuildLayerMap()
     }
 }
 
-CLayeredMiniGame::TLayer* CLayeredMiniGame::CurrentLayer()
+void CLayeredMiniGame::FindCurrentLayer()
 {
     const auto it = m_Layers.find(m_Layer);
-    return it == m_Layers.end() ? nullptr : &it->second;
+    m_CurrentList = it == m_Layers.end() ? nullptr : &it->second;
+    m_CurrentNumber = m_Layer;
+    m_CurrentFound = true;
 }
 
 int CLayeredMiniGame::SmallestLayer(int otherwise) const
@@ -102,6 +105,7 @@ bool CLayeredMiniGame::RemoveFromCurrentLayer(int index)
     if (it == layer->end())
         return false;
     layer->erase(it);
+    RenewDrawOrder();
     if (HoveredIndex() == index)
         ForgetHover();
     return true;
@@ -126,11 +130,14 @@ int CLayeredMiniGame::PickInLayerRotated(const engVector& point)
         return -1;
     const engVector origin = m_Puzzle.field_data.position;
     const engVector p = point - origin;
+    // The hit test leaves the list as it is: its bounds are taken once.
+    TSpriteStates* const elements = Elements().data();
+    const size_t count = Elements().size();
     for (auto it = layer->rbegin(); it != layer->rend(); ++it)
     {
-        TSpriteStates* e = ElementAt(*it);
-        if (!e)
+        if (*it < 0 || static_cast<size_t>(*it) >= count)
             continue;
+        TSpriteStates* e = elements + *it;
         const engVector turned = RotatePointAround(e->position, p, e->angle) + origin;
         if (HitTestElement(turned, e))
             return *it;
@@ -143,8 +150,10 @@ int CLayeredMiniGame::PickInLayerPlain(const engVector& point)
     TLayer* layer = CurrentLayer();
     if (!layer)
         return -1;
+    TSpriteStates* const elements = Elements().data();
+    const size_t count = Elements().size();
     for (auto it = layer->rbegin(); it != layer->rend(); ++it)
-        if (TSpriteStates* e = ElementAt(*it); e && HitTestElement(point, e))
+        if (*it >= 0 && static_cast<size_t>(*it) < count && HitTestElement(point, elements + *it))
             return *it;
     return -1;
 }
@@ -176,7 +185,7 @@ void CLayeredMiniGame::SetCloseByClick(bool doNotClose, bool restore)
         m_Desc->do_not_close_by_click = restore ? m_DoNotCloseAtInit : doNotClose;
 }
 
-float& CLayeredMiniGame::ScaleOf(const TSpriteStates& element)
+float& CLayeredMiniGame::ScaleOutsideTable(const TSpriteStates& element)
 {
     static float spare = 1.0f;
     const int i = IndexOf(&element);
@@ -260,7 +269,19 @@ void CLayeredMiniGame::DrawFirstSprite(const TSpriteStates& element, const engVe
     DrawSpriteTinted(element.statesSprites.front(), place.x, place.y, angle, scale, scale, GameColour());
 }
 
-bool CLayeredMiniGame::DrawOrder(std::vector<int>& order)
+const std::vector<int>* CLayeredMiniGame::KeptDrawOrder()
+{
+    if (!m_OrderComposed || m_OrderLayer != m_Layer)
+    {
+        m_KeptOrder.clear();
+        ComposeDrawOrder(m_KeptOrder);
+        m_OrderLayer = m_Layer;
+        m_OrderComposed = true;
+    }
+    return &m_KeptOrder;
+}
+
+void CLayeredMiniGame::ComposeDrawOrder(std::vector<int>& order)
 {
     order = m_StaticElements;
     m_FirstOfLayer = -1;
@@ -270,7 +291,6 @@ bool CLayeredMiniGame::DrawOrder(std::vector<int>& order)
         if (!layer->empty())
             m_FirstOfLayer = layer->front();
     }
-    return true;
 }
 
 bool CLayeredMiniGame::LookOf(int index, TElementLook& look)
@@ -293,23 +313,10 @@ void CLayeredMiniGame::DrawElement(int index)
     DrawLayerMovie(index);
 }
 
-void CLayeredMiniGame::DrawLayerMovie(int index)
+void CLayeredMiniGame::DrawLayerMovieAt(int index)
 {
-    // Most elements have no movie: their place is not worked out.
-    if (const TSpriteStates* e = MovieAt(index) ? ElementAt(index) : nullptr; e && !IsStatic(*e))
+    if (const TSpriteStates* e = ElementAt(index); e && !IsStatic(*e))
         DrawMovie(*e, PlaceOf(*e));
-}
-
-engVector CLayeredMiniGame::PlaceOf(const TSpriteStates& element) const
-{
-    engVector place = element.position;
-    if (element.parentElement)
-    {
-        engVector parent;
-        element.parentElement->GetAbsolutePosition(parent);
-        place += parent;
-    }
-    return place + m_Puzzle.field_data.position;
 }
 
 void CLayeredMiniGame::KeepElements(TStateKeeper& keep, int& gameValue, bool elements, const std::function<void()>& layerTaken)

@@ -97,8 +97,21 @@ public:
     // --- Layers ---
     // Rebuilds the map from the elements (the movies taken in the same pass).
     void BuildLayerMap();
-    // The current layer's list; null when the map has no entry for it.
-    TLayer* CurrentLayer();
+    // The current layer's list; null when the map has no entry for it. Looked up again when the
+    // layer number moved or after LayersChanged.
+    TLayer* CurrentLayer()
+    {
+        if (!m_CurrentFound || m_CurrentNumber != m_Layer)
+            FindCurrentLayer();
+        return m_CurrentList;
+    }
+    // An entry of the layer map was added or dropped (the lists and the drawing order are
+    // looked up and composed again).
+    void LayersChanged()
+    {
+        m_CurrentFound = false;
+        RenewDrawOrder();
+    }
     // The smallest key, or `otherwise` with no layer.
     int SmallestLayer(int otherwise) const;
     bool HasLayer(int layer) const { return m_Layers.count(layer) != 0; }
@@ -149,21 +162,42 @@ public:
     void ReleaseMovies();
 
     // --- Drawing ---
+    // ComposeDrawOrder's order, composed again when the current layer number differs from the
+    // one it was composed for or after RenewDrawOrder.
+    const std::vector<int>* KeptDrawOrder() final;
     // The elements in no layer in description order, then the current layer's list.
-    bool DrawOrder(std::vector<int>& order) override;
+    virtual void ComposeDrawOrder(std::vector<int>& order);
+    // What the order is composed from changed other than by the layer number (an element taken
+    // out of a layer; LayersChanged for the map).
+    void RenewDrawOrder() { m_OrderComposed = false; }
     // Each element by LookOf, then its movie (DrawLayerMovie) over it.
     void DrawElement(int index) override;
     // An element's first sprite with its angle and scale: in no layer at position + origin,
     // in the current layer at PlaceOf; the element's "visible" plays no part.
     bool LookOf(int index, TElementLook& look);
     // The movie of each element of the current layer, at its place.
-    void DrawLayerMovie(int index);
+    void DrawLayerMovie(int index)
+    {
+        // Most elements have no movie: no call, no place worked out.
+        if (MovieAt(index))
+            DrawLayerMovieAt(index);
+    }
     // White with the game's alpha.
     uint32_t GameColour() const;
     // The element's first sprite at place, turned and scaled (both axes).
     void DrawFirstSprite(const TSpriteStates& element, const engVector& place, float angle, float scale);
     // position + the parent's absolute position + the game's origin.
-    engVector PlaceOf(const TSpriteStates& element) const;
+    engVector PlaceOf(const TSpriteStates& element) const
+    {
+        engVector place = element.position;
+        if (element.parentElement)
+        {
+            engVector parent;
+            element.parentElement->GetAbsolutePosition(parent);
+            place += parent;
+        }
+        return place + m_Puzzle.field_data.position;
+    }
 
     // --- Saved element state ---
     // (layer, game value), (0, 0), then per element (position) and (angle, 0). Reading: the
@@ -188,16 +222,21 @@ public:
     template <class T>
     T& RecordOfElement(std::vector<T>& table, const TSpriteStates& element)
     {
-        static T spare;
         const int i = IndexOf(&element);
+        if (i >= 0 && static_cast<size_t>(i) < table.size())
+            return table[static_cast<size_t>(i)];
+        static T spare;
         if (i < 0)
             return spare = T();
-        if (static_cast<size_t>(i) >= table.size())
-            table.resize(Elements().size());
+        table.resize(Elements().size());
         return table[static_cast<size_t>(i)];
     }
     // Per element, its scale (1 at load).
-    float& ScaleOf(const TSpriteStates& element);
+    float& ScaleOf(const TSpriteStates& element)
+    {
+        const int i = IndexOf(&element);
+        return i >= 0 && static_cast<size_t>(i) < m_Scales.size() ? m_Scales[static_cast<size_t>(i)] : ScaleOutsideTable(element);
+    }
     // The scale of element `index` to draw it by (1 for one never scaled).
     float ScaleAt(int index) const
     {
@@ -208,7 +247,7 @@ public:
     std::map<int, TLayer> m_Layers;
     // The elements in no layer, taken with the layer map.
     TLayer m_StaticElements;
-    // The current layer's first element at the last DrawOrder; -1 for none.
+    // The current layer's first element when the order was composed; -1 for none.
     int m_FirstOfLayer = -1;
     int m_Layer = 1;
     int m_Phase = kIdle;
@@ -217,6 +256,17 @@ public:
     bool m_DoNotCloseAtInit = false;
 
 private:
+    void FindCurrentLayer();
+    void DrawLayerMovieAt(int index);
+    // ScaleOf for an element the table does not reach yet (grown) or not in the list (a spare).
+    float& ScaleOutsideTable(const TSpriteStates& element);
+
+    TLayer* m_CurrentList = nullptr;
+    int m_CurrentNumber = 0;
+    bool m_CurrentFound = false;
+    std::vector<int> m_KeptOrder;
+    int m_OrderLayer = 0;
+    bool m_OrderComposed = false;
     std::vector<CLayeredMovie*> m_Movies;
     std::vector<float> m_Scales;
 };
