@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace belt_pop_solvers {
@@ -96,6 +98,10 @@ bool SolvePopBubbles(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     constexpr int kReady = 0;
+    // Bubbles aimed at without taking one since the pool last changed: a straight line to the
+    // nearest may leave the field's shape and stop at its edge every time.
+    std::set<std::pair<long, long>> missed;
+    int lastCount = -1;
     for (int shot = 0; shot < 60; ++shot)
     {
         if (!WaitFor(game, "the launcher ready", [&] { return GameEnded(game, played) || game.Ask("bubbles").Int("phase") == kReady; },
@@ -106,24 +112,34 @@ bool SolvePopBubbles(IGameController& game, std::string* why)
         const TSolverAnswer pool = game.Ask("bubbles");
         const float lx = AnswerNumber(pool.Text("lx"));
         const float ly = AnswerNumber(pool.Text("ly"));
-        // The nearest bubble.
-        float best = std::numeric_limits<float>::max();
+        if (pool.Int("count") != lastCount)
+            missed.clear();
+        lastCount = pool.Int("count");
+        // The nearest bubble not missed since the pool last changed (the nearest of all when
+        // every one was).
         float bx = 0.0f;
         float by = 0.0f;
-        for (int i = 0; i < pool.Int("count"); ++i)
+        for (int pass = 0; pass < 2; ++pass)
         {
-            const std::vector<std::string> at = SplitAnswerField(pool.Text(AnswerKey("e", i)), ',');
-            if (at.size() != 2)
-                continue;
-            const float x = AnswerNumber(at[0]);
-            const float y = AnswerNumber(at[1]);
-            const float d = std::hypot(x - lx, y - ly);
-            if (d < best)
+            float best = std::numeric_limits<float>::max();
+            for (int i = 0; i < pool.Int("count"); ++i)
             {
-                best = d;
-                bx = x;
-                by = y;
+                const std::vector<std::string> at = SplitAnswerField(pool.Text(AnswerKey("e", i)), ',');
+                if (at.size() != 2)
+                    continue;
+                const float x = AnswerNumber(at[0]);
+                const float y = AnswerNumber(at[1]);
+                const float d = std::hypot(x - lx, y - ly);
+                if (d < best && !missed.count({std::lround(x), std::lround(y)}))
+                {
+                    best = d;
+                    bx = x;
+                    by = y;
+                }
             }
+            if (best < std::numeric_limits<float>::max())
+                break;
+            missed.clear();
         }
         if (pool.Int("count") <= 0)
         {
@@ -134,6 +150,7 @@ bool SolvePopBubbles(IGameController& game, std::string* why)
                 return false;
             continue;
         }
+        missed.insert({std::lround(bx), std::lround(by)});
         game.MoveTo(lx, ly);
         game.Settle();
         game.Button(true);
