@@ -1787,16 +1787,16 @@ bool PlayMoves(IGameController& game, int played, const std::string& what, int m
     return false;
 }
 
-EHeld HoldInSteps(IGameController& game, const std::function<float()>& left, float near,
-                  const std::function<bool(float)>& aim, const std::function<bool()>& ended)
+bool HoldInSteps(IGameController& game, const std::function<float()>& left, float near,
+                 const std::function<bool(float)>& aim, const std::function<bool()>& ended)
 {
     float now = left();
     for (int hold = 0; hold < 200; ++hold) {
         if (ended() || std::fabs(now) < near)
-            return EHeld::There;
+            return true;
         const float from = now;
         if (!aim(from))
-            return EHeld::Stuck;
+            return false;
         game.Settle();
         game.Button(true);
         for (int look = 0, still = 0; look < 2000 && still < 30; ++look) {
@@ -1812,13 +1812,13 @@ EHeld HoldInSteps(IGameController& game, const std::function<float()>& left, flo
         game.Settle();
         now = left();
         if (ended() || std::fabs(now) < near)
-            return EHeld::There;
+            return true;
         if (now == from)
-            return EHeld::Stuck;
+            return false;
         if (from * now > 0.0f && std::fabs(now) > std::fabs(from))
-            return EHeld::Away;
+            return false;
     }
-    return EHeld::Stuck;
+    return false;
 }
 
 bool SolvePlayedGame(IGameController& game, std::string* why)

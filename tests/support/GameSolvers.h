@@ -125,17 +125,14 @@ bool WaitFor(IGameController& game, const std::string& step, const std::function
 // "the end of the WHAT within MOST UNIT" did not happen.
 bool PlayMoves(IGameController& game, int played, const std::string& what, int most, const char* unit, std::string* why,
                const std::function<bool()>& rest, const std::function<std::optional<bool>()>& move);
-// What a stepped hold ended at: the mark within its window, a hold that moved nothing, or
-// one that carried the thing away from its mark (or past it where `aim` has nothing to bring
-// it back).
-enum class EHeld { There, Stuck, Away };
 // Brings a thing held on toward its mark: `left()` is the signed way still to go, done when
 // its size is below `near` (or `ended()`). Before each hold `aim(left)` puts the pointer on
 // what moves it that sign's way (false: nothing does); the button is then held for at most
 // half the way left, looked at every two frames, and let go: the real program's answers come
-// frames apart, so a thing held until a look finds it there runs past its mark.
-EHeld HoldInSteps(IGameController& game, const std::function<float()>& left, float near,
-                  const std::function<bool(float)>& aim, const std::function<bool()>& ended);
+// frames apart, so a thing held until a look finds it there runs past its mark. False when a
+// hold moves nothing, nothing pushes it its way, or a hold carries it away from its mark.
+bool HoldInSteps(IGameController& game, const std::function<float()>& left, float near,
+                 const std::function<bool(float)>& aim, const std::function<bool()>& ended);
 // The fields of a hook answer's value split at `by` (empty fields kept, none after the last).
 std::vector<std::string> SplitAnswerField(const std::string& text, char by);
 // A number of a hook answer (0 for no number).

@@ -297,8 +297,8 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
             game.MoveTo(handle->x, handle->y);
             return true;
         };
-        if (HoldInSteps(game, away, board[static_cast<size_t>(slider)].tolerance / 2.0f, aim,
-                        [&] { return GameEnded(game, played); }) != EHeld::There) {
+        if (!HoldInSteps(game, away, board[static_cast<size_t>(slider)].tolerance / 2.0f, aim,
+                         [&] { return GameEnded(game, played); })) {
             *why = game.Failure(step);
             return false;
         }

@@ -642,8 +642,8 @@ bool SolveWindSlider(IGameController& game, std::string* why)
         };
         const std::string over = "the wind slider at gate " + std::to_string(gateMutex) + " by a crank of row " +
                                  std::to_string(static_cast<int>(board.y));
-        if (HoldInSteps(game, [&] { return gateX - ReadWind(game).x; }, near, aim,
-                        [&] { return GameEnded(game, played); }) != EHeld::There) {
+        if (!HoldInSteps(game, [&] { return gateX - ReadWind(game).x; }, near, aim,
+                         [&] { return GameEnded(game, played); })) {
             *why = game.Failure(over);
             return false;
         }

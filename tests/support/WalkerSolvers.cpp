@@ -265,7 +265,7 @@ bool SolveButtonMaze(IGameController& game, std::string* why)
                 game.MoveTo(bx, by);
                 return true;
             };
-            if (HoldInSteps(game, left, grid.cell / 2.0f, aim, ended) != EHeld::There) {
+            if (!HoldInSteps(game, left, grid.cell / 2.0f, aim, ended)) {
                 *why = game.Failure("the token at a turn of the way out");
                 return false;
             }
