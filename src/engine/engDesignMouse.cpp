@@ -1,5 +1,6 @@
 #include "engine/engDesignMouse.h"
 
+#include "engine/EngineKeys.h"
 #include "engine/Engine_Impl.h"
 
 namespace {
@@ -43,4 +44,14 @@ void MoveDesignMouse(float x, float y)
     }
     if (g_EngineImpl)
         g_EngineImpl->Input_MoveMouse(x, y);
+}
+
+bool IsLeftMouseButtonHeld()
+{
+    return g_EngineImpl && g_EngineImpl->Input_IsKeyHeld(VK_LBUTTON);
+}
+
+bool WasLeftMouseButtonPressed()
+{
+    return g_EngineImpl && g_EngineImpl->Input_WasKeyPressed(VK_LBUTTON);
 }

@@ -16,3 +16,8 @@ void GetDesignMouse(float* x, float* y);
 engVector GetDesignMousePos();
 // The system pointer to the design point, the inverse of GetDesignMouse.
 void MoveDesignMouse(float x, float y);
+// The left button is down now (the engine's Input_IsKeyHeld), and it went down in this frame
+// (Input_WasKeyPressed); false while no engine exists. They take no reference on the engine:
+// the mini-games' frames ask them every frame.
+bool IsLeftMouseButtonHeld();
+bool WasLeftMouseButtonPressed();

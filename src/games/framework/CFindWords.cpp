@@ -334,10 +334,7 @@ void CFindWords::CheckSelection()
 
 int CFindWords::Update(float dt)
 {
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    const bool pressed = engine && engine->Input_WasKeyPressed(VK_LBUTTON);
-    m_Frame.Run(*this, dt, held, pressed, GetDesignMousePos());
+    m_Frame.RunOnEngine<IGame>(*this, dt, GetDesignMousePos());
     return 0;
 }
 

@@ -189,23 +189,6 @@ void CTemplateMiniGame::AdvanceGameEmitters(float dt)
         g_ParticleManager.UpdateEmitter(dt, m_Words.userParticle2);
 }
 
-int CTemplateMiniGame::Update(float dt)
-{
-    if (m_Row)
-        return CFindWords::Update(dt);
-    if (!IsMiniGameFrozen())
-        m_Frame.Delay().Advance(dt);
-    AdvanceGameEmitters(dt);
-    CFieldMiniGame::Update(dt);
-    if (UsesFixedSteps())
-        m_FixedStep.Advance(dt, [this](float step) { UpdateGame(step); });
-    else
-        UpdateGame(dt);
-    if (!m_Words.CheckButtonNeed)
-        m_Solved = IsSolvedPlayable();
-    return 0;
-}
-
 CSprite* CTemplateMiniGame::HitSprite(const TSpriteStates& element) const
 {
     if (element.maskSprite)
@@ -543,13 +526,27 @@ int CTemplateMiniGame::FindElementAt(const engVector& point, const TElementFilte
 
 TSpriteStates* CTemplateMiniGame::HitTestElement(const engVector& point, TSpriteStates* element)
 {
-    const engVector origin = m_Puzzle.field_data.position;
-    if (element)
-    {
-        engVector absolute;
+    if (!element)
+        return HitTestEveryElement(point);
+    // The picks test one element at a time, most of them far from the point: the region first,
+    // the texture only under it.
+    engVector absolute = element->position;
+    if (element->parentElement)
         element->GetAbsolutePosition(absolute);
-        return IsOpaqueAt(HitSprite(*element), origin + absolute, point) ? element : nullptr;
-    }
+    CSprite* sprite = HitSprite(*element);
+    engVector local;
+    return InRegion(sprite, m_Puzzle.field_data.position + absolute, point, local) && OpaqueInRegion(sprite, local) ? element
+                                                                                                                    : nullptr;
+}
+
+bool CTemplateMiniGame::IsBeyondTurnedHit(const TSpriteStates& element, const engVector& offset) const
+{
+    return IsBeyondTurnedPicture(HitSprite(element), offset);
+}
+
+TSpriteStates* CTemplateMiniGame::HitTestEveryElement(const engVector& point)
+{
+    const engVector origin = m_Puzzle.field_data.position;
     std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
     for (int group = 0; group < 2; ++group)
     {

@@ -15,6 +15,7 @@
 
 #include "engine/engDrawHelpers.h"
 #include "games/framework/CFindWords.h"
+#include "games/framework/ShownElements.h"
 #include "games/framework/TClickEdge.h"
 #include "games/framework/TElementFilter.h"
 #include "games/framework/TElementLook.h"
@@ -91,6 +92,9 @@ public:
     // offset added); null for none. Null `element`: the template's search of every element
     // (loose ones first).
     TSpriteStates* HitTestElement(const engVector& point, TSpriteStates* element);
+    // A point `offset` from the element's own position lies off its hit picture however the
+    // picture turns about that position (with a margin for rounding): no need to undo its turn.
+    bool IsBeyondTurnedHit(const TSpriteStates& element, const engVector& offset) const;
     virtual void UpdateGame(float dt);
     virtual void SetElementCursor(TSpriteStates* element);
     // The cursor of that name for this game and the scene under it; nothing for an empty name or
@@ -163,7 +167,13 @@ public:
     // none to draw.
     bool ChosenLook(int index, TElementLook& look) const;
     // Draws a look (nothing without a sprite) white with the smaller of its alpha and the game's.
-    void DrawLook(const TElementLook& look) const;
+    void DrawLook(const TElementLook& look) const
+    {
+        // Inline: the games' DrawElement draws one look per element and frame.
+        if (look.sprite)
+            DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
+                             WhiteWithAlpha(look.alpha < m_Alpha ? look.alpha : m_Alpha));
+    }
     // Draws element `index` by its chosen look, as the row's plain loop does (in Render: the
     // game's tint is taken once a frame).
     void DrawChosenLook(int index) const
@@ -282,11 +292,15 @@ protected:
     void ForgetHover() { m_Hovered = -1; }
 
 private:
-    // The template's parts of the row's frame (TMiniFrame, run by CFindWords::Update).
-    void FrameField(float dt) override;
-    bool FrameHeld() override { return HoldsFrame(); }
-    void FrameAim(TMiniInput& input) override;
-    void FrameStep(const TMiniInput& input, float dt) override;
+    // The template's parts of the row's frame (TMiniFrame, run by Update).
+    friend class TMiniFrame;
+    void FrameField(float dt) final;
+    bool FrameHeld() final { return HoldsFrame(); }
+    void FrameAim(TMiniInput& input) final;
+    void FrameStep(const TMiniInput& input, float dt) final;
+    bool FrameSolved() final { return m_Solved; }
+    // HitTestElement's search of every element.
+    TSpriteStates* HitTestEveryElement(const engVector& point);
     // The search of FindElementAtRotated, with or without the turn undone.
     int FindElementAt(const engVector& point, const TElementFilter& filter, bool turned);
     void HoverByLook(int under);

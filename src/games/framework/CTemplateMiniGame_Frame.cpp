@@ -21,6 +21,27 @@ constexpr int kLookUnderPointer = 2;
 constexpr int kLookHeld = 3;
 } // namespace
 
+int CTemplateMiniGame::Update(float dt)
+{
+    if (m_Row)
+    {
+        // The template's own parts are final: the frame calls them directly.
+        m_Frame.RunOnEngine(*this, dt, GetDesignMousePos());
+        return 0;
+    }
+    if (!IsMiniGameFrozen())
+        m_Frame.Delay().Advance(dt);
+    AdvanceGameEmitters(dt);
+    CFieldMiniGame::Update(dt);
+    if (UsesFixedSteps())
+        m_FixedStep.Advance(dt, [this](float step) { UpdateGame(step); });
+    else
+        UpdateGame(dt);
+    if (!m_Words.CheckButtonNeed)
+        m_Solved = IsSolvedPlayable();
+    return 0;
+}
+
 void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
 {
     RunElementMachine(input.held, input.click, input.open, dt);
@@ -44,12 +65,19 @@ int CTemplateMiniGame::FindElementAtRotated(const engVector& point, const TEleme
 void CTemplateMiniGame::HoverByLook(int under)
 {
     TSpriteStates* now = ElementAt(under);
-    TSpriteStates* before = ElementAt(m_Hovered);
-    const auto mayHover = [this](const TSpriteStates& e) { return m_Row->hover == EHover::ByLook || HoversByRole(e); };
-    const auto mayLeave = [&](const TSpriteStates& e) { return m_Row->hover == EHover::ByRoleAnyLeaves || mayHover(e); };
-    if (now && mayHover(*now) && now->currentState < kLookUnderPointer)
+    // Still over the element it lit, or over none as before: nothing to light or to leave.
+    if (under == m_Hovered && (!now || now->currentState >= kLookUnderPointer))
+        return;
+    const bool byLook = m_Row->hover == EHover::ByLook;
+    // The role is asked only of an element whose look hover would change.
+    if (now && now->currentState < kLookUnderPointer && (byLook || HoversByRole(*now)))
         SetLook(*now, kLookUnderPointer);
-    if (before && before != now && mayLeave(*before) && before->currentState < kLookHeld)
+    // Still over the element it held: nothing left.
+    if (under == m_Hovered)
+        return;
+    TSpriteStates* before = ElementAt(m_Hovered);
+    if (before && before != now && before->currentState < kLookHeld &&
+        (byLook || m_Row->hover == EHover::ByRoleAnyLeaves || HoversByRole(*before)))
         SetLook(*before, kLookIdle);
     m_Hovered = under;
 }
@@ -124,13 +152,6 @@ bool CTemplateMiniGame::ChosenLook(int index, TElementLook& look) const
 {
     const TSpriteStates* e = ElementAt(index);
     return e && ChosenLookOf(*e, m_Puzzle.field_data.position, m_Row && m_Row->drawHidden, !m_Row || m_Row->drawTurned, look);
-}
-
-void CTemplateMiniGame::DrawLook(const TElementLook& look) const
-{
-    if (look.sprite)
-        DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
-                         WhiteWithAlpha(look.alpha < m_Alpha ? look.alpha : m_Alpha));
 }
 
 void CTemplateMiniGame::DrawChosenLooks(int from, int to)

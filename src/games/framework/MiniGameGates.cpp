@@ -22,11 +22,6 @@ bool IsMiniGameFrozen()
     return !g_ModalDialogs.empty();
 }
 
-void SetHintButtonLast(bool solved)
-{
-    SetHintButtonState(solved ? 0 : 4);
-}
-
 TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height)
 {
     return DesignRectToCurrentWindow(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());

@@ -5,12 +5,16 @@
 
 #include "engine/engDesignToWindow.h"
 #include "games/framework/TClickEdge.h"
+#include "games/hidden/hints/HintButton.h"
 
 // A modal dialog is open: the game's input and rule stand still this frame.
 bool IsMiniGameFrozen();
 // Sets the hint button after everything else of the update: 0 (normal) once solved, else 4
-// (disabled). Call it last, also on frames that the freeze cut short.
-void SetHintButtonLast(bool solved);
+// (disabled). Call it last, also on frames that the freeze cut short. Inline: every frame asks it.
+inline void SetHintButtonLast(bool solved)
+{
+    SetHintButtonState(solved ? 0 : 4);
+}
 // A game starting: the button down now went down before it (the click that opened its window),
 // so neither that press nor its release is the game's click.
 void IgnoreHeldClick(TClickEdge& click);

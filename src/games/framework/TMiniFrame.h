@@ -7,7 +7,9 @@
 // game passes its row to the constructor and keeps only its rule. Game thread only.
 #pragma once
 
+#include "engine/engDesignMouse.h"
 #include "engine/engVector.h"
+#include "games/framework/MiniGameGates.h"
 #include "games/framework/TClickEdge.h"
 #include "games/framework/TMiniGameRow.h"
 #include "games/framework/TMiniInput.h"
@@ -44,8 +46,17 @@ public:
     explicit TMiniFrame(const TMiniGameRow* row = nullptr) : m_Row(row), m_Edge(row ? row->edge : EClickEdge::NewFromHeld) {}
 
     // One frame: `held` is the left button now, `pressed` the engine's down edge of this frame,
-    // `mouse` the pointer in design units. Needs a row.
-    void Run(IGame& game, float dt, bool held, bool pressed, const engVector& mouse);
+    // `mouse` the pointer in design units. Needs a row. `Game` is IGame, or a game's own class
+    // whose parts are final, so that the frame calls them directly.
+    template <class Game>
+    void Run(Game& game, float dt, bool held, bool pressed, const engVector& mouse);
+    // Run with the engine's left button (up without an engine); its own down edge is asked
+    // only where the row's edge reads it (Press).
+    template <class Game>
+    void RunOnEngine(Game& game, float dt, const engVector& mouse)
+    {
+        Run(game, dt, IsLeftMouseButtonHeld(), m_Edge.Edge() == EClickEdge::Press && WasLeftMouseButtonPressed(), mouse);
+    }
     // The game begins, maybe with the button down (the click that opened it): neither that
     // press nor its release is the game's click. Reads the engine's left button (up without an
     // engine).
@@ -59,8 +70,13 @@ public:
     const TMiniGameRow* Row() const { return m_Row; }
 
 private:
-    void ForgetButton(bool held);
-    void SetHint(IGame& game, bool frozen, bool delayed);
+    void ForgetButton(bool held)
+    {
+        m_Edge.Reset(held);
+        m_ReleaseEdge.Reset(held);
+    }
+    // Whether the row sets the hint button on a frame frozen or held by the delay.
+    bool SetsHint(bool frozen, bool delayed) const;
 
     const TMiniGameRow* m_Row = nullptr;
     TModalFreeze m_Freeze;
@@ -68,3 +84,55 @@ private:
     TClickEdge m_Edge;
     TClickEdge m_ReleaseEdge{EClickEdge::Release};
 };
+
+template <class Game>
+void TMiniFrame::Run(Game& game, float dt, bool held, bool pressed, const engVector& mouse)
+{
+    if (!m_Row)
+        return;
+    const TMiniGameRow& row = *m_Row;
+    TMiniInput input;
+    input.mouse = mouse;
+
+    if (m_Freeze.Update()) [[unlikely]]
+    {
+        ForgetButton(held);
+        if (row.field == EFieldStep::EveryFrame)
+            game.FrameField(dt);
+        if (row.step == EStepGate::EveryFrame || row.step == EStepGate::UnlessDelayed)
+            game.FrameStep(input, dt);
+        if (SetsHint(true, !m_Delay.IsOpen()))
+            SetHintButtonLast(game.FrameSolved());
+        return;
+    }
+    if (game.FrameHeld()) [[unlikely]]
+    {
+        ForgetButton(held);
+        return;
+    }
+    if (row.field == EFieldStep::EveryFrame || row.field == EFieldStep::UnlessFrozen)
+        game.FrameField(dt);
+    m_Delay.Advance(dt);
+    if (!m_Delay.IsOpen()) [[unlikely]]
+    {
+        ForgetButton(held);
+        if (row.step == EStepGate::UnlessFrozen || row.step == EStepGate::EveryFrame)
+            game.FrameStep(input, dt);
+        if (SetsHint(false, true))
+            SetHintButtonLast(game.FrameSolved());
+        return;
+    }
+    if (row.field == EFieldStep::WhenOpen)
+        game.FrameField(dt);
+
+    input.open = true;
+    input.held = held;
+    input.click = m_Freeze.Click(m_Edge, held, pressed);
+    // A row whose click is the release reads it once: both edges see the same button.
+    input.release = row.edge == EClickEdge::Release ? input.click : m_Freeze.Click(m_ReleaseEdge, held, pressed);
+    game.FrameAim(input);
+    game.FrameStep(input, dt);
+    // Open frames set it unless the row never does.
+    if (row.hint != EHintStep::Never)
+        SetHintButtonLast(game.FrameSolved());
+}

@@ -4,13 +4,20 @@
 // whatever edge the game reads. Call Update once at the start of every frame.
 #pragma once
 
+#include "games/framework/MiniGameGates.h"
 #include "games/framework/TClickEdge.h"
 
 class TModalFreeze
 {
 public:
     // The frame begins; true while a modal dialog is open.
-    bool Update();
+    bool Update()
+    {
+        const bool frozen = IsMiniGameFrozen();
+        m_Closing = m_Frozen && !frozen;
+        m_Frozen = frozen;
+        return frozen;
+    }
     bool IsFrozen() const { return m_Frozen; }
     // The first frame after frozen ones.
     bool IsClosingFrame() const { return m_Closing; }

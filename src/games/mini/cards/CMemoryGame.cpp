@@ -259,7 +259,7 @@ int CMemoryGame::Update(float dt)
 
 void CMemoryGame::UpdateAt(float dt, const engVector& mouse, bool held)
 {
-    m_Frame.Run(*this, dt, held, false, mouse);
+    m_Frame.Run<TMiniFrame::IGame>(*this, dt, held, false, mouse);
 }
 
 void CMemoryGame::FrameStep(const TMiniInput& input, float)

@@ -138,6 +138,9 @@ int CLayeredMiniGame::PickInLayerRotated(const engVector& point)
         if (*it < 0 || static_cast<size_t>(*it) >= count)
             continue;
         TSpriteStates* e = elements + *it;
+        // Far from an element without a parent (turned about its own place): no turn to undo.
+        if (!e->parentElement && IsBeyondTurnedHit(*e, p - e->position))
+            continue;
         const engVector turned = RotatePointAround(e->position, p, e->angle) + origin;
         if (HitTestElement(turned, e))
             return *it;

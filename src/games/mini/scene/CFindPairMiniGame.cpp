@@ -85,7 +85,7 @@ int CFindPairMiniGame::Update(float dt)
 int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)
 {
     m_FieldAnswer = 0;
-    m_Frame.Run(*this, dt, held, false, mouse);
+    m_Frame.Run<TMiniFrame::IGame>(*this, dt, held, false, mouse);
     return m_FieldAnswer;
 }
 
