@@ -93,6 +93,23 @@ TEST_F(LayeredTest, AnElementOfTwoVectorLayersIsHitInEachAndInNoOther)
     EXPECT_EQ(turned->PickByGame(engVector(kOriginX + 15, kOriginY + 30)), -1);
 }
 
+TEST_F(LayeredTest, ATurnedPieceIsHitOutToTheCornersOfItsPicture)
+{
+    // The pick passes over pieces far from the pointer without undoing their turn: the corners
+    // of a turned square lie farther from its middle than half its side.
+    auto game = Started<CCollectLayers5>(Description({
+        "<Sprite><States><action>tile</action></States><id>1</id>" + Point("position", 30, 30) +
+            Riser(100, Tag("sequence", 1) + Tag("first_angle", 90)) + "</Sprite>",
+    }));
+    const std::pair<engVector, int> cases[] = {
+        {{19, 19}, 0}, {{-19, -19}, 0}, {{19, -19}, 0}, {{0, 19}, 0}, {{21, 21}, -1}, {{0, 29}, -1}, {{60, 0}, -1},
+    };
+    for (const auto& [offset, hit] : cases) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+        EXPECT_EQ(game->PickByGame(engVector(kOriginX + 30 + offset.x, kOriginY + 30 + offset.y)), hit);
+    }
+}
+
 TEST_F(LayeredTest, PopUpLayersPassWithTheirPointsAndStepBackOnANegativeScore)
 {
     struct TCase

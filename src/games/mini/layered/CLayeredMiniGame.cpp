@@ -260,18 +260,6 @@ void CLayeredMiniGame::ReleaseMovies()
     m_Movies.clear();
 }
 
-uint32_t CLayeredMiniGame::GameColour() const
-{
-    return WhiteWithAlpha(m_Alpha);
-}
-
-void CLayeredMiniGame::DrawFirstSprite(const TSpriteStates& element, const engVector& place, float angle, float scale)
-{
-    if (element.statesSprites.empty())
-        return;
-    DrawSpriteTinted(element.statesSprites.front(), place.x, place.y, angle, scale, scale, GameColour());
-}
-
 const std::vector<int>* CLayeredMiniGame::KeptDrawOrder()
 {
     if (!m_OrderComposed || m_OrderLayer != m_Layer)

@@ -183,9 +183,14 @@ public:
             DrawLayerMovieAt(index);
     }
     // White with the game's alpha.
-    uint32_t GameColour() const;
-    // The element's first sprite at place, turned and scaled (both axes).
-    void DrawFirstSprite(const TSpriteStates& element, const engVector& place, float angle, float scale);
+    uint32_t GameColour() const { return WhiteWithAlpha(m_Alpha); }
+    // The element's first sprite at place, turned and scaled (both axes). Inline: the games draw
+    // their pieces by it every frame.
+    void DrawFirstSprite(const TSpriteStates& element, const engVector& place, float angle, float scale)
+    {
+        if (!element.statesSprites.empty())
+            DrawSpriteTinted(element.statesSprites.front(), place.x, place.y, angle, scale, scale, GameColour());
+    }
     // position + the parent's absolute position + the game's origin.
     engVector PlaceOf(const TSpriteStates& element) const
     {
