@@ -6,13 +6,15 @@
 // From the first frame on (or from Prepare), a worker thread of its own decodes the next
 // frame of each stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread
 // converts and uploads the shown one; the game thread reads the streams again once that
-// frame is there.
+// frame is there. Frames are converted in strips of rows, so that no whole BGRA frame is
+// held beside the texture it goes to.
 #pragma once
 
 #include "platform/VideoStream.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,11 +35,20 @@ public:
     // plays opaque.
     bool Open(const std::string& path, std::string* error);
 
-    // Adds dt seconds to the play time and decodes the frames that have fallen due; the
-    // BGRA pixels (Width() x Height(), rows packed) of the last of them, or null when no
-    // frame fell due or the clip ran out. Valid until the next call.
-    const uint8_t* Advance(float dt);
-    // Every alpha of the pixels Advance gave last is 255 (no alpha frame went into them and
+    // Rows of each strip WriteFrame hands out (the last may have fewer).
+    static constexpr int kStripRows = 32;
+    // Writes a strip of BGRA rows [y, y + rows) (Width() * 4 bytes each); `opaque`: every
+    // alpha in it is 255. False stops the frame.
+    using StripWriter = std::function<bool(int y, int rows, const uint8_t* bgra, bool opaque)>;
+
+    // Adds dt seconds to the play time and decodes the frames that have fallen due; true when
+    // one did (the last of them is the one WriteFrame writes), false when none fell due or
+    // the clip ran out.
+    bool Advance(float dt);
+    // The frame Advance gave last, converted strip by strip from the top, the alpha frame's
+    // blue as its alpha; false when it could not be converted or `write` refused a strip.
+    bool WriteFrame(const StripWriter& write);
+    // Every alpha of the frame WriteFrame wrote last is 255 (no alpha frame went into it and
     // the main frame's format has no alpha).
     bool FrameOpaque() const { return m_frameOpaque; }
     // Before the first frame: begins decoding it on the worker, so that it decodes while the
@@ -65,7 +76,6 @@ public:
     bool DecodesAhead() const { return m_worker.joinable(); }
 
 private:
-    const uint8_t* Compose();
     // Asks the worker for the streams' next step (starting the worker the first time).
     void DecodeAhead();
     // Before the reads of a frame: waits for the frames of the step asked for (or drops the
@@ -86,7 +96,8 @@ private:
     std::unique_ptr<VideoStream> m_main;
     std::unique_ptr<VideoStream> m_alpha;
     bool m_opened = false;
-    std::vector<uint8_t> m_pixels; // main frame with the alpha frame's blue as alpha
+    std::vector<uint8_t> m_strip;      // a strip of the main frame, then with the alpha frame's blue as alpha
+    std::vector<uint8_t> m_alphaStrip; // the same strip of the alpha frame
     bool m_frameOpaque = false;
 
     std::thread m_worker;
