@@ -34,6 +34,7 @@ void ReadSome(VideoStream& s, int frames, bool ahead)
             sink = band[static_cast<size_t>(s.Width()) * static_cast<size_t>(rows) * 4 - 1];
             (void)sink;
         }
+        s.DropFrame();
         if (ahead) {
             s.DecodeAhead();
             s.FeedAhead();

@@ -46,7 +46,7 @@ bool CVideoDecoder::Open(const std::string& path, std::string* error)
     return true;
 }
 
-bool CVideoDecoder::Advance(float dt)
+bool CVideoDecoder::Advance(float dt, const StripWriter& write)
 {
     if (!m_main)
         return false;
@@ -72,9 +72,15 @@ bool CVideoDecoder::Advance(float dt)
             return false;
         }
         if (m_nextFrameTime > m_playTime) {
-            // The next frame decodes while this one is converted and uploaded.
-            DecodeAhead();
-            return true;
+            // The next frame is handed out while this one is converted and uploaded; the
+            // one after it decodes once this one is let go, into its buffer.
+            DecodeAhead(true);
+            const bool written = write && WriteFrame(write);
+            m_main->DropFrame();
+            if (m_alpha)
+                m_alpha->DropFrame();
+            LetGo();
+            return written;
         }
     }
 }
@@ -82,10 +88,10 @@ bool CVideoDecoder::Advance(float dt)
 void CVideoDecoder::Prepare()
 {
     if (m_main && !m_worker.joinable() && !m_ended)
-        DecodeAhead();
+        DecodeAhead(false);
 }
 
-void CVideoDecoder::DecodeAhead()
+void CVideoDecoder::DecodeAhead(bool holding)
 {
     if (!m_worker.joinable()) {
         try {
@@ -97,6 +103,16 @@ void CVideoDecoder::DecodeAhead()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_asked = true;
+        m_feedAfter = m_letGo + (holding ? 1 : 0);
+    }
+    m_wake.notify_one();
+}
+
+void CVideoDecoder::LetGo()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_letGo;
     }
     m_wake.notify_one();
 }
@@ -106,6 +122,9 @@ void CVideoDecoder::SettleForRead()
     if (!m_worker.joinable())
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
+    // The frame shown before was let go: no step may wait for it.
+    m_letGo = std::max(m_letGo, m_feedAfter);
+    m_wake.notify_one();
     for (;;) {
         if (m_ready) {
             // The step's frames wait: reading them only hands them out, beside its feeding.
@@ -130,6 +149,8 @@ void CVideoDecoder::Settle()
     std::unique_lock<std::mutex> lock(m_mutex);
     m_asked = false;
     m_ready = false;
+    m_letGo = std::max(m_letGo, m_feedAfter);
+    m_wake.notify_one();
     m_idle.wait(lock, [this] { return m_phase == Phase::Idle; });
 }
 
@@ -142,6 +163,7 @@ void CVideoDecoder::WorkerLoop()
             return;
         m_asked = false;
         m_phase = Phase::Decoding;
+        const uint64_t feedAfter = m_feedAfter;
         lock.unlock();
         m_main->DecodeAhead();
         if (m_alpha)
@@ -154,6 +176,12 @@ void CVideoDecoder::WorkerLoop()
         m_phase = Phase::Feeding;
         m_ready = true;
         m_idle.notify_one();
+        // The decoder's next buffer is the shown frame's, once the game thread lets it go.
+        m_wake.wait(lock, [this, feedAfter] { return m_letGo >= feedAfter || m_quit; });
+        if (m_quit) {
+            m_phase = Phase::Idle;
+            return;
+        }
         lock.unlock();
         if (feedMain)
             m_main->FeedAhead();

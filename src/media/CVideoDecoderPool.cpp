@@ -24,14 +24,17 @@ void CVideoDecoderPool::Rewind(CVideoDecoder* decoder)
 
 bool CVideoDecoderPool::Advance(CVideoDecoder* decoder, float dt, TEngineTexture* const* texture)
 {
-    if (!decoder || !decoder->Advance(dt) || !texture || !*texture)
+    if (!decoder)
         return false;
     EngineRef engine;
-    if (!engine)
+    if (!engine || !texture || !*texture) {
+        // The clip's clock runs on all the same.
+        decoder->Advance(dt, nullptr);
         return false;
+    }
     const int width = static_cast<int>(decoder->Width());
     // Strips known opaque are not looked at; the texture is opaque once every strip was.
-    return decoder->WriteFrame([&](int y, int rows, const uint8_t* bgra, bool opaque) {
+    return decoder->Advance(dt, [&](int y, int rows, const uint8_t* bgra, bool opaque) {
         return engine->Texture_WriteRect(*texture, 0, y, width, rows, reinterpret_cast<const uint32_t*>(bgra), width,
                                          opaque);
     });

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kFallbackFps = 25.0f;
+// Rows of a multiple of these pixels the scaler writes exactly; others it may overrun.
+constexpr int kRowGroup = 64;
 constexpr float kMaxFps = 1000.0f;
 
 bool UsableRate(int num, int den)
@@ -267,13 +269,15 @@ bool VideoStream::BgraRows(int y, int rows, uint8_t* out)
         return false;
     const size_t rowBytes = static_cast<size_t>(m_width) * 4;
     // Bands start and end on the scaler's alignment (but for the last); another band is cut
-    // from the aligned one around it.
+    // from the aligned one around it. The scaler's vector code writes whole groups of pixels,
+    // up to 60 bytes past a row whose width is no multiple of 16: such a band is made in
+    // memory with room after it.
     const int align = std::max(1, static_cast<int>(m.av.sws_receive_slice_alignment(m.sws)));
     const int from = y - y % align;
     const int to = std::min(m_height, (y + rows + align - 1) / align * align);
     uint8_t* into = out;
-    if (from != y || to != y + rows) {
-        m.band.resize(static_cast<size_t>(to - from) * rowBytes);
+    if (from != y || to != y + rows || m_width % kRowGroup != 0) {
+        m.band.resize(static_cast<size_t>(to - from) * rowBytes + kRowGroup * 4);
         into = m.band.data();
     }
     // The scaler writes output row r at data[0] + r * linesize[0]: the band is named as the
@@ -300,6 +304,12 @@ bool VideoStream::BgraRows(int y, int rows, uint8_t* out)
     m.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
     m.converted = true;
     return true;
+}
+
+void VideoStream::DropFrame()
+{
+    m_impl->av.av_frame_unref(m_impl->current);
+    m_impl->converted = false;
 }
 
 bool VideoStream::BgraOpaque() const

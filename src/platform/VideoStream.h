@@ -54,13 +54,14 @@ public:
     VideoReadResult ReadFrame();
     // Decodes the frame the next ReadFrame gives (when the clip has one before its end), so
     // that the read only hands it out. It leaves the last frame and its conversion alone:
-    // BgraRows may run on another thread meanwhile; nothing else may.
+    // BgraRows and DropFrame may run on another thread meanwhile; nothing else may.
     void DecodeAhead();
     // A frame decoded ahead waits for the next ReadFrame.
     bool FrameAhead() const;
     // Once after each frame decoded ahead: hands the decoder the packet after it, so that
-    // the decoding of the frame after next begins too. Besides BgraRows, one ReadFrame may run
-    // on another thread meanwhile when FrameAhead() held before: it only hands out that frame.
+    // the decoding of the frame after next begins too. Besides BgraRows and DropFrame, one
+    // ReadFrame may run on another thread meanwhile when FrameAhead() held before: it only
+    // hands out that frame.
     void FeedAhead();
     // Seeks back to the first frame and flushes the decoder; false when the seek failed.
     bool Rewind();
@@ -70,6 +71,9 @@ public:
     // interpolation. False before any frame, for rows outside the frame, or when the frame's
     // pixel format cannot be converted.
     bool BgraRows(int y, int rows, uint8_t* out);
+    // Lets the last decoded frame go (BgraRows has none until the next read), so that the
+    // decoder may reuse its buffer. Like BgraRows, it may run beside DecodeAhead and FeedAhead.
+    void DropFrame();
     // Every alpha of the pixels BgraRows gave for the last decoded frame is 255: its pixel
     // format has no alpha, so the conversion filled it in. False when it has (or is unknown),
     // and until a band of the frame is converted.

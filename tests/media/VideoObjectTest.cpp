@@ -632,7 +632,9 @@ TEST(VideoStreamBgra, BandsHaveThePixelsOfTheWholeFramesConversion)
         std::unique_ptr<VideoStream> s = VideoStream::OpenFile(path);
         ASSERT_NE(s, nullptr);
         const size_t rowBytes = static_cast<size_t>(c.width) * 4;
-        std::vector<uint8_t> band(rowBytes * c.height);
+        // Bytes after each band, which must stay as they were.
+        constexpr size_t kGuard = 256;
+        std::vector<uint8_t> band(rowBytes * c.height + kGuard, 0xA5);
         EXPECT_FALSE(s->BgraRows(0, 1, band.data())) << "no frame yet";
         for (size_t i = 0; i < whole.size(); ++i) {
             ASSERT_EQ(s->ReadFrame(), VideoReadResult::Frame);
@@ -642,7 +644,11 @@ TEST(VideoStreamBgra, BandsHaveThePixelsOfTheWholeFramesConversion)
                 std::vector<uint8_t> frame(whole[i].size());
                 for (int y = top; y < c.height; y += rows) {
                     const int n = std::min(rows, c.height - y);
+                    std::fill(band.begin() + long(n * rowBytes), band.begin() + long(n * rowBytes + kGuard), 0xA5);
                     ASSERT_TRUE(s->BgraRows(y, n, band.data()));
+                    ASSERT_TRUE(std::all_of(band.begin() + long(n * rowBytes), band.begin() + long(n * rowBytes + kGuard),
+                                            [](uint8_t b) { return b == 0xA5; }))
+                        << "written past the band of rows " << y << " to " << y + n;
                     std::copy_n(band.begin(), n * rowBytes, frame.begin() + static_cast<long>(y * rowBytes));
                 }
                 int wrong = -1;
