@@ -300,8 +300,9 @@ TEST_F(GlRender, FileTexturesLoadOnDrawAndComeBackAfterRelease)
     }
 }
 
-// A file picture lives in the driver only; its opacity mask, a lock and a write through a
-// lock still see and change the very pixels of the file.
+// A file picture lives in the driver only, hit-tested before it is first drawn too; its
+// opacity mask, a lock and a write through a lock still see and change the very pixels of
+// the file.
 TEST_F(GlRender, FilePicturesKeepNoCopyYetLocksReadAndWriteThem)
 {
     Start();
@@ -311,14 +312,14 @@ TEST_F(GlRender, FilePicturesKeepNoCopyYetLocksReadAndWriteThem)
     const std::string png = folder.Write("p.png", EncodeImage(TestImageKind::Png, 4, 2, pixels));
     TEngineTexture* t = engine->Texture_Open(png.c_str(), 0, false);
     ASSERT_NE(t, nullptr);
+    const bool opaque[8] = {false, true, true, true, true, true, true, false};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(engine->Texture_IsPixelOpaque(t, i % 4, i / 4, false, 0), opaque[i]) << "pixel " << i;
     ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
     Draw(MakeQuad(0, 0, 40, 20, 0xFFFFFFFF, t));
     engine->Gfx_CloseScene();
     ASSERT_NE(t->deviceTexture, nullptr);
     EXPECT_TRUE(t->deviceTexture->memory.empty());
-    const bool opaque[8] = {false, true, true, true, true, true, true, false};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(engine->Texture_IsPixelOpaque(t, i % 4, i / 4, false, 0), opaque[i]) << "pixel " << i;
 
     uint32_t* p = engine->Texture_LockPixels(t, false, 0, 0, 0, 0);
     ASSERT_NE(p, nullptr);
