@@ -2,23 +2,26 @@
 // clip, each frame decoded, converted to BGRA and uploaded into the object's texture, and
 // prints the frames, the milliseconds taken and the processor time, then where the time goes:
 // the processor time of the same clip decoded alone and decoded and converted without the
-// engine, each a whole pass of its own:
+// engine (converted in the video object's strips), each a whole pass of its own:
 //   frames=N ms=X cpu_ms=C open_cpu_ms=O decode_cpu_ms=D convert_cpu_ms=V
 // (open_cpu_ms is the opening's part of cpu_ms; convert_cpu_ms is the second pass less the
 // first; the rest of cpu_ms is the upload and the object.)
 // Usage: bench_video CLIP (the repository root as the working folder)
 #include "engine/Engine.h"
 #include "media/CAVIObject.h"
+#include "media/CVideoDecoder.h"
 #include "media/CVideoPlayer.h"
 #include "platform/CodecLibrary.h"
 #include "platform/VideoStream.h"
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -39,10 +42,14 @@ double StreamPass(const char* clip, bool convert)
     std::unique_ptr<VideoStream> stream = VideoStream::OpenFile(clip);
     if (!stream)
         return -1.0;
+    // In strips, as the video object converts them.
+    const int width = stream->Width(), height = stream->Height();
+    std::vector<uint8_t> strip(static_cast<size_t>(width) * CVideoDecoder::kStripRows * 4);
     const std::clock_t start = std::clock();
     while (stream->ReadFrame() == VideoReadResult::Frame)
-        if (convert && !stream->Bgra())
-            return -1.0;
+        for (int y = 0; convert && y < height; y += CVideoDecoder::kStripRows)
+            if (!stream->BgraRows(y, std::min(CVideoDecoder::kStripRows, height - y), strip.data()))
+                return -1.0;
     return CpuMsSince(start);
 }
 } // namespace

@@ -1,30 +1,40 @@
 // Clip decoding from memory: whatever FFmpeg's demuxers take as a video, its frames read
-// and converted to BGRA, then a rewind and a looped read that decodes ahead after each
+// and converted to BGRA in bands, then a rewind and a looped read that decodes ahead after each
 // frame. Frames per input are capped so that any input finishes quickly.
 #include "platform/PlatformLog.h"
 #include "platform/VideoStream.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
 void DropLine(const char*) {}
 
 constexpr int kMaxFrames = 48;
+constexpr int kBandRows = 13;
 
 void ReadSome(VideoStream& s, int frames, bool ahead)
 {
+    std::vector<uint8_t> band(static_cast<size_t>(s.Width()) * kBandRows * 4);
     for (int i = 0; i < frames; ++i) {
         const VideoReadResult r = s.ReadFrame();
         if (r != VideoReadResult::Frame && r != VideoReadResult::Looped)
             return;
-        if (const uint8_t* p = s.Bgra()) {
-            // Touch the first and last pixel of the frame.
-            volatile uint8_t sink = p[0];
-            sink = p[static_cast<size_t>(s.Width()) * static_cast<size_t>(s.Height()) * 4 - 1];
+        // In bands of an odd height, which the scaler may have to give from larger ones.
+        const int height = s.Height();
+        for (int y = 0; y < height; y += kBandRows) {
+            const int rows = std::min(kBandRows, height - y);
+            if (!s.BgraRows(y, rows, band.data()))
+                break;
+            // Touch the band's first and last pixel.
+            volatile uint8_t sink = band[0];
+            sink = band[static_cast<size_t>(s.Width()) * static_cast<size_t>(rows) * 4 - 1];
             (void)sink;
         }
+        s.DropFrame();
         if (ahead) {
             s.DecodeAhead();
             s.FeedAhead();

@@ -528,6 +528,9 @@ bool Engine_Impl::Texture_IsPixelOpaque(TEngineTexture* texture, int x, int y, b
     if (rectOnly)
         return true;
     const int64_t n = x + int64_t(y) * texture->imageWidth;
+    // A file's picture fills its mask as it loads: a lock would leave a copy of its pixels.
+    if (texture->mask.empty())
+        EnsureTextureLoaded(*this, texture);
     if (!texture->mask.empty())
         return MaskBit(texture, n);
     const uint32_t* p = Texture_LockPixels(texture, true, 0, 0, 0, 0);

@@ -1,6 +1,6 @@
 #include "media/CVideoDecoder.h"
 
-#include <cstring>
+#include <algorithm>
 #include <system_error>
 
 CVideoDecoder::~CVideoDecoder()
@@ -46,13 +46,13 @@ bool CVideoDecoder::Open(const std::string& path, std::string* error)
     return true;
 }
 
-const uint8_t* CVideoDecoder::Advance(float dt)
+bool CVideoDecoder::Advance(float dt, const StripWriter& write)
 {
     if (!m_main)
-        return nullptr;
+        return false;
     m_playTime += dt;
     if (m_playTime < m_nextFrameTime)
-        return nullptr;
+        return false;
     SettleForRead();
     for (bool first = true;; first = false) {
         // A frame dropped: the next read may decode, so the worker's feeding must be over.
@@ -69,12 +69,18 @@ const uint8_t* CVideoDecoder::Advance(float dt)
         } else {
             if (r == VideoReadResult::Ended)
                 m_ended = true;
-            return nullptr;
+            return false;
         }
         if (m_nextFrameTime > m_playTime) {
-            // The next frame decodes while this one is converted and uploaded.
-            DecodeAhead();
-            return Compose();
+            // The next frame is handed out while this one is converted and uploaded; the
+            // one after it decodes once this one is let go, into its buffer.
+            DecodeAhead(true);
+            const bool written = write && WriteFrame(write);
+            m_main->DropFrame();
+            if (m_alpha)
+                m_alpha->DropFrame();
+            LetGo();
+            return written;
         }
     }
 }
@@ -82,10 +88,10 @@ const uint8_t* CVideoDecoder::Advance(float dt)
 void CVideoDecoder::Prepare()
 {
     if (m_main && !m_worker.joinable() && !m_ended)
-        DecodeAhead();
+        DecodeAhead(false);
 }
 
-void CVideoDecoder::DecodeAhead()
+void CVideoDecoder::DecodeAhead(bool holding)
 {
     if (!m_worker.joinable()) {
         try {
@@ -97,6 +103,16 @@ void CVideoDecoder::DecodeAhead()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_asked = true;
+        m_feedAfter = m_letGo + (holding ? 1 : 0);
+    }
+    m_wake.notify_one();
+}
+
+void CVideoDecoder::LetGo()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_letGo;
     }
     m_wake.notify_one();
 }
@@ -106,6 +122,9 @@ void CVideoDecoder::SettleForRead()
     if (!m_worker.joinable())
         return;
     std::unique_lock<std::mutex> lock(m_mutex);
+    // The frame shown before was let go: no step may wait for it.
+    m_letGo = std::max(m_letGo, m_feedAfter);
+    m_wake.notify_one();
     for (;;) {
         if (m_ready) {
             // The step's frames wait: reading them only hands them out, beside its feeding.
@@ -130,6 +149,8 @@ void CVideoDecoder::Settle()
     std::unique_lock<std::mutex> lock(m_mutex);
     m_asked = false;
     m_ready = false;
+    m_letGo = std::max(m_letGo, m_feedAfter);
+    m_wake.notify_one();
     m_idle.wait(lock, [this] { return m_phase == Phase::Idle; });
 }
 
@@ -142,6 +163,7 @@ void CVideoDecoder::WorkerLoop()
             return;
         m_asked = false;
         m_phase = Phase::Decoding;
+        const uint64_t feedAfter = m_feedAfter;
         lock.unlock();
         m_main->DecodeAhead();
         if (m_alpha)
@@ -154,6 +176,12 @@ void CVideoDecoder::WorkerLoop()
         m_phase = Phase::Feeding;
         m_ready = true;
         m_idle.notify_one();
+        // The decoder's next buffer is the shown frame's, once the game thread lets it go.
+        m_wake.wait(lock, [this, feedAfter] { return m_letGo >= feedAfter || m_quit; });
+        if (m_quit) {
+            m_phase = Phase::Idle;
+            return;
+        }
         lock.unlock();
         if (feedMain)
             m_main->FeedAhead();
@@ -165,21 +193,35 @@ void CVideoDecoder::WorkerLoop()
     }
 }
 
-const uint8_t* CVideoDecoder::Compose()
+bool CVideoDecoder::WriteFrame(const StripWriter& write)
 {
     m_frameOpaque = false;
-    const uint8_t* main = m_main->Bgra();
-    const uint8_t* alpha = main && m_alpha ? m_alpha->Bgra() : nullptr;
-    if (!alpha) {
-        m_frameOpaque = main && m_main->BgraOpaque();
-        return main;
+    if (!m_main)
+        return false;
+    const int width = m_main->Width(), height = m_main->Height();
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const int stripRows = std::min(kStripRows, height);
+    m_strip.resize(static_cast<size_t>(stripRows) * rowBytes);
+    if (m_alpha)
+        m_alphaStrip.resize(m_strip.size());
+    bool opaque = true;
+    for (int y = 0; y < height; y += stripRows) {
+        const int rows = std::min(stripRows, height - y);
+        if (!m_main->BgraRows(y, rows, m_strip.data()))
+            return false;
+        // Without its alpha strip the frame shows as if it had no companion.
+        const bool alpha = m_alpha && m_alpha->BgraRows(y, rows, m_alphaStrip.data());
+        if (alpha) {
+            for (size_t i = 0, pixels = static_cast<size_t>(rows) * width; i < pixels; ++i)
+                m_strip[i * 4 + 3] = m_alphaStrip[i * 4];
+        }
+        const bool stripOpaque = !alpha && m_main->BgraOpaque();
+        opaque = opaque && stripOpaque;
+        if (!write(y, rows, m_strip.data(), stripOpaque))
+            return false;
     }
-    const size_t pixels = static_cast<size_t>(m_main->Width()) * static_cast<size_t>(m_main->Height());
-    m_pixels.resize(pixels * 4);
-    std::memcpy(m_pixels.data(), main, pixels * 4);
-    for (size_t i = 0; i < pixels; ++i)
-        m_pixels[i * 4 + 3] = alpha[i * 4];
-    return m_pixels.data();
+    m_frameOpaque = opaque;
+    return true;
 }
 
 void CVideoDecoder::Rewind()

@@ -6,13 +6,15 @@
 // From the first frame on (or from Prepare), a worker thread of its own decodes the next
 // frame of each stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread
 // converts and uploads the shown one; the game thread reads the streams again once that
-// frame is there.
+// frame is there. Frames are converted in strips of rows, so that no whole BGRA frame is
+// held beside the texture it goes to, and let go once written.
 #pragma once
 
 #include "platform/VideoStream.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,12 +35,22 @@ public:
     // plays opaque.
     bool Open(const std::string& path, std::string* error);
 
-    // Adds dt seconds to the play time and decodes the frames that have fallen due; the
-    // BGRA pixels (Width() x Height(), rows packed) of the last of them, or null when no
-    // frame fell due or the clip ran out. Valid until the next call.
-    const uint8_t* Advance(float dt);
-    // Every alpha of the pixels Advance gave last is 255 (no alpha frame went into them and
-    // the main frame's format has no alpha).
+    // Rows of each strip of a frame written (the last may have fewer).
+    static constexpr int kStripRows = 32;
+    // Writes a strip of BGRA rows [y, y + rows) (Width() * 4 bytes each); `opaque`: every
+    // alpha in it is 255. False stops the frame.
+    using StripWriter = std::function<bool(int y, int rows, const uint8_t* bgra, bool opaque)>;
+
+    // Adds dt seconds to the play time and decodes the frames that have fallen due; the last
+    // of them is converted strip by strip from the top, the alpha frame's blue as its alpha,
+    // and handed to `write` (when there is one), then let go. The worker hands out the next
+    // frame meanwhile but decodes the one after it only then, into the shown frame's buffer:
+    // no more than two frames are held. True when a frame fell due and `write` took all of
+    // it; false when none fell due, the clip ran out, the frame could not be converted or
+    // `write` refused a strip.
+    bool Advance(float dt, const StripWriter& write);
+    // Every alpha of the frame written last is 255 (no alpha frame went into it and the main
+    // frame's format has no alpha).
     bool FrameOpaque() const { return m_frameOpaque; }
     // Before the first frame: begins decoding it on the worker, so that it decodes while the
     // caller makes its texture. Nothing once a frame has been read.
@@ -65,9 +77,11 @@ public:
     bool DecodesAhead() const { return m_worker.joinable(); }
 
 private:
-    const uint8_t* Compose();
-    // Asks the worker for the streams' next step (starting the worker the first time).
-    void DecodeAhead();
+    bool WriteFrame(const StripWriter& write);
+    // Asks the worker for the streams' next step (starting the worker the first time);
+    // `holding`: its feeding waits for the frame read last to be let go (LetGo).
+    void DecodeAhead(bool holding);
+    void LetGo();
     // Before the reads of a frame: waits for the frames of the step asked for (or drops the
     // step when the worker has not begun it, or waits for its end when they are read).
     void SettleForRead();
@@ -86,14 +100,16 @@ private:
     std::unique_ptr<VideoStream> m_main;
     std::unique_ptr<VideoStream> m_alpha;
     bool m_opened = false;
-    std::vector<uint8_t> m_pixels; // main frame with the alpha frame's blue as alpha
+    std::vector<uint8_t> m_strip;      // a strip of the main frame, then with the alpha frame's blue as alpha
+    std::vector<uint8_t> m_alphaStrip; // the same strip of the alpha frame
     bool m_frameOpaque = false;
 
     std::thread m_worker;
     std::mutex m_mutex;
     std::condition_variable m_wake; // a step asked for, or the end
     std::condition_variable m_idle; // the step's frames decoded, or the step done
-    // A step decodes the next frame of each stream, then feeds each the packet after it.
+    // A step decodes the next frame of each stream, then, once the frame shown is let go,
+    // feeds each the packet after it.
     enum class Phase
     {
         Idle,
@@ -101,9 +117,12 @@ private:
         Feeding
     };
     // Under m_mutex: the step's phase, a step asked for and not begun, its frames decoded
-    // and not yet read, and the end.
+    // and not yet read, and the end; frames let go so far, and how many a step asked for
+    // waits for before it feeds.
     Phase m_phase = Phase::Idle;
     bool m_asked = false;
     bool m_ready = false;
     bool m_quit = false;
+    uint64_t m_letGo = 0;
+    uint64_t m_feedAfter = 0;
 };

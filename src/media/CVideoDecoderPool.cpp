@@ -26,17 +26,18 @@ bool CVideoDecoderPool::Advance(CVideoDecoder* decoder, float dt, TEngineTexture
 {
     if (!decoder)
         return false;
-    const uint8_t* pixels = decoder->Advance(dt);
-    if (!pixels)
-        return false;
     EngineRef engine;
-    if (!engine)
+    if (!engine || !texture || !*texture) {
+        // The clip's clock runs on all the same.
+        decoder->Advance(dt, nullptr);
         return false;
-    const int w = static_cast<int>(decoder->Width()), h = static_cast<int>(decoder->Height());
-    // A frame known to be opaque is drawn without blending, and nothing need look at it to know.
-    if (decoder->FrameOpaque() && texture && *texture)
-        return engine->Texture_WriteRect(*texture, 0, 0, w, h, reinterpret_cast<const uint32_t*>(pixels), w, true);
-    return engine->Texture_FillFromPixels(w, h, pixels, texture, nullptr);
+    }
+    const int width = static_cast<int>(decoder->Width());
+    // Strips known opaque are not looked at; the texture is opaque once every strip was.
+    return decoder->Advance(dt, [&](int y, int rows, const uint8_t* bgra, bool opaque) {
+        return engine->Texture_WriteRect(*texture, 0, y, width, rows, reinterpret_cast<const uint32_t*>(bgra), width,
+                                         opaque);
+    });
 }
 
 void CVideoDecoderPool::Free(CVideoDecoder* decoder)

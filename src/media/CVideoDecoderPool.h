@@ -23,7 +23,8 @@ public:
     // Null does nothing.
     void Rewind(CVideoDecoder* decoder);
     // Advances the decoder by dt seconds; when a frame falls due its pixels are written
-    // into *texture (Texture_FillFromPixels). True when a frame was written.
+    // into *texture, a strip of rows at a time (Texture_WriteRect). True when a frame was
+    // written.
     bool Advance(CVideoDecoder* decoder, float dt, TEngineTexture* const* texture);
     // Null does nothing.
     void Free(CVideoDecoder* decoder);

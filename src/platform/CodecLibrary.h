@@ -24,6 +24,7 @@ extern "C" {
 
 // The FFmpeg functions the game calls, with the library that has each.
 #define GAME_FFMPEG_FUNCTIONS(X)                                                                                       \
+    X(avutil, av_buffer_alloc)                                                                                         \
     X(avutil, av_channel_layout_copy)                                                                                  \
     X(avutil, av_channel_layout_default)                                                                               \
     X(avutil, av_channel_layout_uninit)                                                                                \
@@ -44,8 +45,12 @@ extern "C" {
     X(swresample, swr_get_out_samples)                                                                                 \
     X(swresample, swr_init)                                                                                            \
     X(swscale, sws_freeContext)                                                                                        \
+    X(swscale, sws_frame_end)                                                                                          \
+    X(swscale, sws_frame_start)                                                                                        \
     X(swscale, sws_getCachedContext)                                                                                   \
-    X(swscale, sws_scale)                                                                                              \
+    X(swscale, sws_receive_slice)                                                                                      \
+    X(swscale, sws_receive_slice_alignment)                                                                            \
+    X(swscale, sws_send_slice)                                                                                         \
     X(avcodec, av_packet_alloc)                                                                                        \
     X(avcodec, av_packet_free)                                                                                         \
     X(avcodec, av_packet_unref)                                                                                        \

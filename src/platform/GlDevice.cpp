@@ -44,16 +44,29 @@ bool RowsOpaque(const uint8_t* rows, int width, int height, size_t rowBytes)
     return true;
 }
 
+void SetOpaqueRows(GfxTexture* t, int rows)
+{
+    t->opaqueRows = rows;
+    t->opaque = rows >= t->height;
+}
+
 // After an upload of the rectangle whose rows are given (null for rows known to be opaque):
-// whether the whole texture is opaque. A partial upload can only keep it so.
-bool OpaqueAfterUpload(const GfxTexture* t, const GfxRect& rect, const uint8_t* rows, size_t rowBytes)
+// clear pixels cut the rows known opaque above the rectangle, and opaque whole rows that
+// reach them carry them on, so that a frame uploaded in strips from the top makes its texture
+// opaque at its last strip. The rows are looked at only when that can change anything.
+void NoteUpload(GfxTexture* t, const GfxRect& rect, const uint8_t* rows, size_t rowBytes)
 {
     if (t->format == GfxPixelFormat::X8R8G8B8)
-        return true;
-    const bool whole = rect.x == 0 && rect.y == 0 && rect.w == t->width && rect.h == t->height;
-    if (!whole && !t->opaque)
-        return false;
-    return !rows || RowsOpaque(rows, rect.w, rect.h, rowBytes);
+        return SetOpaqueRows(t, t->height);
+    const bool within = rect.y < t->opaqueRows;
+    const bool extends =
+        rect.x == 0 && rect.w == t->width && rect.y <= t->opaqueRows && rect.y + rect.h > t->opaqueRows;
+    if (!within && !extends)
+        return;
+    if (rows && !RowsOpaque(rows, rect.w, rect.h, rowBytes))
+        SetOpaqueRows(t, std::min(t->opaqueRows, rect.y));
+    else if (extends)
+        SetOpaqueRows(t, rect.y + rect.h);
 }
 
 // Remembers and restores the bindings that texture uploads and read-backs touch.
@@ -621,7 +634,7 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
     }
     if (plain && pixels) {
         const GfxRect whole{0, 0, width, height};
-        t->opaque = OpaqueAfterUpload(t, whole, static_cast<const uint8_t*>(pixels), static_cast<size_t>(width) * 4);
+        NoteUpload(t, whole, static_cast<const uint8_t*>(pixels), static_cast<size_t>(width) * 4);
         TextureBindingScope bind(t->glName);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
         if (t->levels != 1)
@@ -638,7 +651,7 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
 void GlDevice::ClearTexture(GfxTexture* t)
 {
     TextureBindingScope bind(t->glName);
-    t->opaque = t->format == GfxPixelFormat::X8R8G8B8;
+    SetOpaqueRows(t, t->format == GfxPixelFormat::X8R8G8B8 ? t->height : 0);
     if (m_CanClearTextures) {
         // Zero in the driver, without rows of zeros to upload.
         glClearTexImage(t->glName, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
@@ -673,8 +686,7 @@ bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* 
     if (!t || !m_Textures.count(t) || !WritableRect(t, rect, pixels, pitch))
         return false;
     WriteMemory(t, rect, pixels, pitch);
-    t->opaque = OpaqueAfterUpload(t, rect, opaque ? nullptr : reinterpret_cast<const uint8_t*>(pixels),
-                                  static_cast<size_t>(pitch) * 4);
+    NoteUpload(t, rect, opaque ? nullptr : reinterpret_cast<const uint8_t*>(pixels), static_cast<size_t>(pitch) * 4);
     TextureBindingScope bind(t->glName);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
@@ -690,12 +702,13 @@ void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
     if (IsCompressed(t->format)) {
         std::vector<uint8_t> rgba(static_cast<size_t>(t->width) * t->height * 4);
         squish::DecompressImage(rgba.data(), t->width, t->height, t->memory.data(), SquishFlags(t->format));
-        t->opaque = RowsOpaque(rgba.data(), t->width, t->height, static_cast<size_t>(t->width) * 4);
+        const bool opaque = RowsOpaque(rgba.data(), t->width, t->height, static_cast<size_t>(t->width) * 4);
+        SetOpaqueRows(t, opaque ? t->height : 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     } else {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, t->width);
         const uint8_t* start = t->memory.data() + (static_cast<size_t>(rect.y) * t->width + rect.x) * 4;
-        t->opaque = OpaqueAfterUpload(t, rect, start, static_cast<size_t>(t->width) * 4);
+        NoteUpload(t, rect, start, static_cast<size_t>(t->width) * 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, GL_BGRA, GL_UNSIGNED_BYTE, start);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }

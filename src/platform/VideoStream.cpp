@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kFallbackFps = 25.0f;
+// Rows of a multiple of these pixels the scaler writes exactly; others it may overrun.
+constexpr int kRowGroup = 64;
 constexpr float kMaxFps = 1000.0f;
 
 bool UsableRate(int num, int den)
@@ -40,15 +42,19 @@ struct VideoStream::Impl
     bool packetPending = false; // the packet waits for the decoder to take it
     bool inputEnded = false;    // the end of input was sent to the decoder
     bool drained = false;       // the decoder gave its last frame
-    bool converted = false;     // bgra holds the current frame
-    bool opaque = false;        // bgra came from a format without alpha
-    std::vector<uint8_t> bgra;
+    bool converted = false;     // a band of the current frame was converted
+    bool opaque = false;        // and its format has no alpha
+    // The scaler's output frame: a band's memory is named in it for each conversion (the
+    // buffer only marks it as the caller's, so that the scaler allocates none).
+    AVFrame* target = nullptr;
+    std::vector<uint8_t> band; // rows around a band the scaler cannot give on its own
 
     ~Impl()
     {
         av.sws_freeContext(sws);
         av.av_frame_free(&decoded);
         av.av_frame_free(&current);
+        av.av_frame_free(&target);
         av.av_packet_free(&packet);
     }
 };
@@ -127,13 +133,15 @@ std::unique_ptr<VideoStream> VideoStream::Open(std::unique_ptr<VideoStream> s, s
     m.packet = av.av_packet_alloc();
     m.decoded = av.av_frame_alloc();
     m.current = av.av_frame_alloc();
-    if (!m.packet || !m.decoded || !m.current)
+    m.target = av.av_frame_alloc();
+    if (m.target)
+        m.target->buf[0] = av.av_buffer_alloc(1);
+    if (!m.packet || !m.decoded || !m.current || !m.target || !m.target->buf[0])
         return fail("out of memory");
     s->m_width = m.codec->width;
     s->m_height = m.codec->height;
     s->m_frameDuration = FrameDurationFor(stream->r_frame_rate.num, stream->r_frame_rate.den,
                                           stream->avg_frame_rate.num, stream->avg_frame_rate.den);
-    m.bgra.assign(static_cast<size_t>(s->m_width) * static_cast<size_t>(s->m_height) * 4, 0);
     return s;
 }
 
@@ -245,28 +253,63 @@ bool VideoStream::Rewind()
     return true;
 }
 
-const uint8_t* VideoStream::Bgra()
+bool VideoStream::BgraRows(int y, int rows, uint8_t* out)
 {
     Impl& m = *m_impl;
-    if (m.converted)
-        return m.bgra.data();
     const AVFrame* f = m.current;
+    if (!out || y < 0 || rows < 1 || rows > m_height - y)
+        return false;
     if (!f->data[0] || f->width < 1 || f->height < 1 || f->width > kMaxSide || f->height > kMaxSide)
-        return nullptr;
+        return false;
     // The decoder may change size or format within a clip: the scaler follows the frame
     // and always fills the stream's size.
     m.sws = m.av.sws_getCachedContext(m.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), m_width,
                                       m_height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!m.sws)
-        return nullptr;
-    uint8_t* dst[4] = {m.bgra.data(), nullptr, nullptr, nullptr};
-    const int dstStride[4] = {m_width * 4, 0, 0, 0};
-    if (m.av.sws_scale(m.sws, f->data, f->linesize, 0, f->height, dst, dstStride) <= 0)
-        return nullptr;
+        return false;
+    const size_t rowBytes = static_cast<size_t>(m_width) * 4;
+    // Bands start and end on the scaler's alignment (but for the last); another band is cut
+    // from the aligned one around it. The scaler's vector code writes whole groups of pixels,
+    // up to 60 bytes past a row whose width is no multiple of 16: such a band is made in
+    // memory with room after it.
+    const int align = std::max(1, static_cast<int>(m.av.sws_receive_slice_alignment(m.sws)));
+    const int from = y - y % align;
+    const int to = std::min(m_height, (y + rows + align - 1) / align * align);
+    uint8_t* into = out;
+    if (from != y || to != y + rows || m_width % kRowGroup != 0) {
+        m.band.resize(static_cast<size_t>(to - from) * rowBytes + kRowGroup * 4);
+        into = m.band.data();
+    }
+    // The scaler writes output row r at data[0] + r * linesize[0]: the band is named as the
+    // rows of a whole frame around it (never touched but for the band).
+    const uintptr_t origin = reinterpret_cast<uintptr_t>(into) - static_cast<uintptr_t>(from) * rowBytes;
+    m.target->data[0] = reinterpret_cast<uint8_t*>(origin);
+    m.target->linesize[0] = static_cast<int>(rowBytes);
+    m.target->width = m_width;
+    m.target->height = m_height;
+    m.target->format = AV_PIX_FMT_BGRA;
+    int rc = m.av.sws_frame_start(m.sws, m.target, f);
+    if (rc >= 0) {
+        rc = m.av.sws_send_slice(m.sws, 0, static_cast<unsigned>(f->height));
+        if (rc >= 0)
+            rc = m.av.sws_receive_slice(m.sws, static_cast<unsigned>(from), static_cast<unsigned>(to - from));
+        m.av.sws_frame_end(m.sws);
+    }
+    m.target->data[0] = nullptr;
+    if (rc < 0)
+        return false;
+    if (into != out)
+        std::memcpy(out, into + static_cast<size_t>(y - from) * rowBytes, static_cast<size_t>(rows) * rowBytes);
     const AVPixFmtDescriptor* format = m.av.av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f->format));
     m.opaque = format && !(format->flags & AV_PIX_FMT_FLAG_ALPHA);
     m.converted = true;
-    return m.bgra.data();
+    return true;
+}
+
+void VideoStream::DropFrame()
+{
+    m_impl->av.av_frame_unref(m_impl->current);
+    m_impl->converted = false;
 }
 
 bool VideoStream::BgraOpaque() const

@@ -1,5 +1,6 @@
 // One video stream of a clip file or memory buffer, decoded frame by frame with FFmpeg
-// (loaded through CodecLibrary) and converted to 32-bit BGRA on request. It owns the
+// (loaded through CodecLibrary) and converted to 32-bit BGRA on request, a band of rows at
+// a time into the caller's memory, so that no whole converted frame need be held. It owns the
 // demuxer, decoder and scaler of the first video stream only; pacing, the alpha
 // companion and textures belong to its users. One thread at a time, but for DecodeAhead
 // and FeedAhead (see there).
@@ -53,22 +54,29 @@ public:
     VideoReadResult ReadFrame();
     // Decodes the frame the next ReadFrame gives (when the clip has one before its end), so
     // that the read only hands it out. It leaves the last frame and its conversion alone:
-    // Bgra may run on another thread meanwhile; nothing else may.
+    // BgraRows and DropFrame may run on another thread meanwhile; nothing else may.
     void DecodeAhead();
     // A frame decoded ahead waits for the next ReadFrame.
     bool FrameAhead() const;
     // Once after each frame decoded ahead: hands the decoder the packet after it, so that
-    // the decoding of the frame after next begins too. Besides Bgra, one ReadFrame may run
-    // on another thread meanwhile when FrameAhead() held before: it only hands out that frame.
+    // the decoding of the frame after next begins too. Besides BgraRows and DropFrame, one
+    // ReadFrame may run on another thread meanwhile when FrameAhead() held before: it only
+    // hands out that frame.
     void FeedAhead();
     // Seeks back to the first frame and flushes the decoder; false when the seek failed.
     bool Rewind();
-    // The last decoded frame as Width() x Height() BGRA pixels (rows of Width() * 4 bytes),
-    // converted on the first call after each frame; null before any frame or when the
-    // frame's pixel format cannot be converted.
-    const uint8_t* Bgra();
-    // Every alpha of the pixels Bgra gave last is 255: their frame's pixel format has no
-    // alpha, so the conversion filled it in. False when it has (or is unknown).
+    // Converts rows [y, y + rows) of the last decoded frame to BGRA pixels into `out` (rows of
+    // Width() * 4 bytes). Each band has the pixels a conversion of the whole frame has there:
+    // the scaler reads the whole frame for each, so that a band's edge changes no chroma
+    // interpolation. False before any frame, for rows outside the frame, or when the frame's
+    // pixel format cannot be converted.
+    bool BgraRows(int y, int rows, uint8_t* out);
+    // Lets the last decoded frame go (BgraRows has none until the next read), so that the
+    // decoder may reuse its buffer. Like BgraRows, it may run beside DecodeAhead and FeedAhead.
+    void DropFrame();
+    // Every alpha of the pixels BgraRows gave for the last decoded frame is 255: its pixel
+    // format has no alpha, so the conversion filled it in. False when it has (or is unknown),
+    // and until a band of the frame is converted.
     bool BgraOpaque() const;
 
 private:

@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -87,6 +92,72 @@ bool NearBoundary(double t, double step)
 {
     const double frames = t / step;
     return std::fabs(frames - std::round(frames)) < 1e-3;
+}
+
+// Luma across the frame, chroma (and alpha) changing from row to row too, all moving with
+// the frame: a band edge that changed the chroma interpolation would show.
+void PaintPattern(AVFrame* f, int i)
+{
+    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f->format));
+    for (int p = 0; p < 4 && f->data[p]; ++p) {
+        const bool chroma = p == 1 || p == 2;
+        const int w = chroma ? AV_CEIL_RSHIFT(f->width, d->log2_chroma_w) : f->width;
+        const int h = chroma ? AV_CEIL_RSHIFT(f->height, d->log2_chroma_h) : f->height;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int v = p == 0 ? 16 + (x * 7 + i * 5) % 220 : 16 + (y * 37 + x * (p + 2) + i * 13) % 225;
+                f->data[p][y * f->linesize[p] + x] = static_cast<uint8_t>(v);
+            }
+        }
+    }
+}
+
+// Every frame of the clip converted whole to BGRA by the scaler (bicubic, at its size), decoded
+// apart from VideoStream: what a frame's texture must get.
+std::vector<std::vector<uint8_t>> WholeFrames(const std::string& path)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
+        return frames;
+    const AVCodec* decoder = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* sws = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const int index = avformat_find_stream_info(format, nullptr) >= 0
+                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0)
+                          : -1;
+    if (index >= 0 && packet && frame && (codec = avcodec_alloc_context3(decoder)) &&
+        avcodec_parameters_to_context(codec, format->streams[index]->codecpar) >= 0 &&
+        avcodec_open2(codec, decoder, nullptr) >= 0) {
+        auto take = [&] {
+            while (avcodec_receive_frame(codec, frame) == 0) {
+                sws = sws_getCachedContext(sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                           frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
+                                           nullptr);
+                std::vector<uint8_t> bgra(static_cast<size_t>(frame->width) * frame->height * 4);
+                uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
+                const int stride[4] = {frame->width * 4, 0, 0, 0};
+                if (sws && sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride) > 0)
+                    frames.push_back(std::move(bgra));
+            }
+        };
+        while (av_read_frame(format, packet) >= 0) {
+            if (packet->stream_index == index)
+                avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+            take();
+        }
+        avcodec_send_packet(codec, nullptr);
+        take();
+    }
+    sws_freeContext(sws);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+    return frames;
 }
 
 } // namespace
@@ -231,6 +302,52 @@ TEST_F(VideoObjectTest, FramesTakeAlphaFromTheCompanionOrTheirOwnFormatElseAreOp
         ghost.Update(n == 0 ? 0.01f : 0.04f);
         EXPECT_EQ(Pixel(ghost, 5, 7) >> 24, static_cast<uint32_t>(own.alpha(n)));
         EXPECT_FALSE(ghost.GetPlayer()->Decoder()->FrameOpaque());
+    }
+}
+
+// The texture gets each frame as the scaler converts it whole, though it is written strip by
+// strip (the last strip shorter), with the companion's blue as its alpha when there is one.
+TEST_F(VideoObjectTest, TheTextureGetsEachFrameAsConvertedWhole)
+{
+    TestClip clip;
+    clip.width = 48;
+    clip.height = CVideoDecoder::kStripRows * 2 + 6;
+    clip.frames = 3;
+    clip.paint = PaintPattern;
+    TestClip alpha = clip;
+    alpha.paint = [](AVFrame* f, int i) { PaintPattern(f, i + 4); };
+    const std::string plain = Clip("strips.avi", clip);
+    const std::string ghost = Clip("ghost.avi", clip);
+    Clip("ghost_alpha.avi", alpha);
+    const std::vector<std::vector<uint8_t>> frames = WholeFrames(plain);
+    const std::vector<std::vector<uint8_t>> alphas = WholeFrames(folder.File("ghost_alpha.avi"));
+    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(alphas.size(), 3u);
+    for (const bool companion : {false, true}) {
+        SCOPED_TRACE(companion ? "with its alpha companion" : "alone");
+        CAVIObject video;
+        ASSERT_TRUE(video.Open(companion ? ghost : plain));
+        ASSERT_EQ(video.GetPlayer()->Decoder()->HasAlpha(), companion);
+        video.Play();
+        for (int n = 0; n < clip.frames; ++n) {
+            video.Update(n == 0 ? 0.01f : 0.04f);
+            TEngineTexture* t = video.GetTexture();
+            ASSERT_NE(t, nullptr);
+            const int pitch = engine->Texture_Width(&t, false);
+            const uint32_t* p = engine->Texture_LockPixels(t, true, 0, 0, 0, 0);
+            ASSERT_NE(p, nullptr);
+            int wrong = 0, firstWrong = -1;
+            for (int k = 0; k < clip.width * clip.height; ++k) {
+                const uint8_t* bgra = &frames[n][static_cast<size_t>(k) * 4];
+                const uint32_t a = companion ? alphas[n][static_cast<size_t>(k) * 4] : bgra[3];
+                const uint32_t expected = a << 24 | uint32_t(bgra[2]) << 16 | uint32_t(bgra[1]) << 8 | bgra[0];
+                if (p[(k / clip.width) * pitch + k % clip.width] != expected && wrong++ == 0)
+                    firstWrong = k;
+            }
+            engine->Texture_UnlockPixels(t);
+            EXPECT_EQ(wrong, 0) << "frame " << n << ", first at row " << firstWrong / clip.width;
+            EXPECT_EQ(video.GetPlayer()->Decoder()->FrameOpaque(), !companion);
+        }
     }
 }
 
@@ -405,8 +522,8 @@ std::vector<std::pair<VideoReadResult, int>> ReadAll(const std::string& path, co
             });
         int frame = -1;
         if (r == VideoReadResult::Frame || r == VideoReadResult::Looped) {
-            const uint8_t* p = s->Bgra();
-            frame = p ? NearestFrame(p[0], clip) : -2;
+            std::vector<uint8_t> row(static_cast<size_t>(s->Width()) * 4);
+            frame = s->BgraRows(0, 1, row.data()) ? NearestFrame(row[0], clip) : -2;
         }
         if (decoder.joinable())
             decoder.join();
@@ -474,8 +591,9 @@ TEST(VideoStreamBgra, CalledOpaqueOnlyWhenTheFormatHasNoAlpha)
         EXPECT_FALSE(s->BgraOpaque()) << "nothing converted yet";
         for (int i = 0; i < c.clip.frames; ++i) {
             ASSERT_EQ(s->ReadFrame(), VideoReadResult::Frame);
-            const uint8_t* p = s->Bgra();
-            ASSERT_NE(p, nullptr);
+            EXPECT_FALSE(s->BgraOpaque()) << "not converted yet";
+            std::vector<uint8_t> p(static_cast<size_t>(c.clip.width) * c.clip.height * 4);
+            ASSERT_TRUE(s->BgraRows(0, c.clip.height, p.data()));
             EXPECT_EQ(s->BgraOpaque(), c.opaque);
             const int expected = c.opaque ? 255 : c.clip.alpha(i);
             int wrong = 0;
@@ -483,6 +601,67 @@ TEST(VideoStreamBgra, CalledOpaqueOnlyWhenTheFormatHasNoAlpha)
                 wrong += p[k * 4 + 3] != expected;
             EXPECT_EQ(wrong, 0) << "frame " << i;
         }
+    }
+}
+
+// A frame converted in bands, of any height and from any row, has the pixels of the scaler's
+// conversion of it whole: bands of the strips the video object writes, single rows (which the
+// scaler cannot give alone for 4:2:0 chroma of an even height), and odd bands off the top.
+TEST(VideoStreamBgra, BandsHaveThePixelsOfTheWholeFramesConversion)
+{
+    ScratchFolder folder;
+    const struct
+    {
+        const char* name;
+        int width, height;
+        bool alpha;
+    } cases[] = {{"even.avi", 64, 80, false}, {"odd.avi", 45, 37, false}, {"alpha.avi", 40, 70, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestClip clip;
+        clip.width = c.width;
+        clip.height = c.height;
+        clip.frames = 3;
+        clip.paint = PaintPattern;
+        if (c.alpha)
+            clip.alpha = [](int) { return 0; }; // a format with alpha; the pattern paints it
+        const std::string path = folder.File(c.name);
+        ASSERT_TRUE(WriteTestClip(path, clip));
+        const std::vector<std::vector<uint8_t>> whole = WholeFrames(path);
+        ASSERT_EQ(whole.size(), 3u);
+        std::unique_ptr<VideoStream> s = VideoStream::OpenFile(path);
+        ASSERT_NE(s, nullptr);
+        const size_t rowBytes = static_cast<size_t>(c.width) * 4;
+        // Bytes after each band, which must stay as they were.
+        constexpr size_t kGuard = 256;
+        std::vector<uint8_t> band(rowBytes * c.height + kGuard, 0xA5);
+        EXPECT_FALSE(s->BgraRows(0, 1, band.data())) << "no frame yet";
+        for (size_t i = 0; i < whole.size(); ++i) {
+            ASSERT_EQ(s->ReadFrame(), VideoReadResult::Frame);
+            for (const int rows : {c.height, CVideoDecoder::kStripRows, 1, 7}) {
+                SCOPED_TRACE(::testing::Message() << "frame " << i << ", bands of " << rows);
+                const int top = rows == 7 ? 3 : 0;
+                std::vector<uint8_t> frame(whole[i].size());
+                for (int y = top; y < c.height; y += rows) {
+                    const int n = std::min(rows, c.height - y);
+                    std::fill(band.begin() + long(n * rowBytes), band.begin() + long(n * rowBytes + kGuard), 0xA5);
+                    ASSERT_TRUE(s->BgraRows(y, n, band.data()));
+                    ASSERT_TRUE(std::all_of(band.begin() + long(n * rowBytes), band.begin() + long(n * rowBytes + kGuard),
+                                            [](uint8_t b) { return b == 0xA5; }))
+                        << "written past the band of rows " << y << " to " << y + n;
+                    std::copy_n(band.begin(), n * rowBytes, frame.begin() + static_cast<long>(y * rowBytes));
+                }
+                int wrong = -1;
+                for (int y = top; y < c.height && wrong < 0; ++y)
+                    if (!std::equal(frame.begin() + long(y * rowBytes), frame.begin() + long((y + 1) * rowBytes),
+                                    whole[i].begin() + long(y * rowBytes)))
+                        wrong = y;
+                EXPECT_EQ(wrong, -1) << "first row unlike the whole frame's";
+            }
+        }
+        EXPECT_FALSE(s->BgraRows(-1, 2, band.data()));
+        EXPECT_FALSE(s->BgraRows(c.height - 1, 2, band.data()));
+        EXPECT_FALSE(s->BgraRows(0, 0, band.data()));
     }
 }
 

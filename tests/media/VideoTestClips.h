@@ -28,6 +28,8 @@ struct TestClip
     std::function<int(int)> luma = [](int i) { return 30 + 20 * i; };
     // When set, the frames carry alpha: that of frame i (0-255).
     std::function<int(int)> alpha;
+    // When set, paints frame i (of the clip's pixel format and size) in place of the flat grey.
+    std::function<void(AVFrame*, int)> paint;
 };
 
 // Writes the clip; false when FFmpeg could not make it.
@@ -75,6 +77,12 @@ inline bool WriteTestClip(const std::string& path, const TestClip& clip)
             ok = avformat_write_header(out, nullptr) >= 0;
             for (int i = 0; ok && i < clip.frames; ++i) {
                 ok = av_frame_make_writable(frame) >= 0;
+                if (ok && clip.paint) {
+                    clip.paint(frame, i);
+                    frame->pts = i;
+                    ok = drain(frame);
+                    continue;
+                }
                 const int y = clip.luma(i);
                 for (int row = 0; ok && row < clip.height; ++row)
                     std::fill_n(frame->data[0] + row * frame->linesize[0], clip.width, uint8_t(y));

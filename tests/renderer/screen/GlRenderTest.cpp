@@ -300,8 +300,9 @@ TEST_F(GlRender, FileTexturesLoadOnDrawAndComeBackAfterRelease)
     }
 }
 
-// A file picture lives in the driver only; its opacity mask, a lock and a write through a
-// lock still see and change the very pixels of the file.
+// A file picture lives in the driver only, hit-tested before it is first drawn too; its
+// opacity mask, a lock and a write through a lock still see and change the very pixels of
+// the file.
 TEST_F(GlRender, FilePicturesKeepNoCopyYetLocksReadAndWriteThem)
 {
     Start();
@@ -311,14 +312,14 @@ TEST_F(GlRender, FilePicturesKeepNoCopyYetLocksReadAndWriteThem)
     const std::string png = folder.Write("p.png", EncodeImage(TestImageKind::Png, 4, 2, pixels));
     TEngineTexture* t = engine->Texture_Open(png.c_str(), 0, false);
     ASSERT_NE(t, nullptr);
+    const bool opaque[8] = {false, true, true, true, true, true, true, false};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(engine->Texture_IsPixelOpaque(t, i % 4, i / 4, false, 0), opaque[i]) << "pixel " << i;
     ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
     Draw(MakeQuad(0, 0, 40, 20, 0xFFFFFFFF, t));
     engine->Gfx_CloseScene();
     ASSERT_NE(t->deviceTexture, nullptr);
     EXPECT_TRUE(t->deviceTexture->memory.empty());
-    const bool opaque[8] = {false, true, true, true, true, true, true, false};
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(engine->Texture_IsPixelOpaque(t, i % 4, i / 4, false, 0), opaque[i]) << "pixel " << i;
 
     uint32_t* p = engine->Texture_LockPixels(t, false, 0, 0, 0, 0);
     ASSERT_NE(p, nullptr);
@@ -436,6 +437,64 @@ TEST_F(GlRender, PixelsKnownOpaqueMakeATextureOpaqueOnlyWhenTheyCoverIt)
     drawOverBlue();
     EXPECT_TRUE(Near(Pixel(5, 5), 0x00FF00));
     engine->Texture_Release(t, 0);
+}
+
+// A frame written in strips of whole rows makes its texture opaque at its last strip, when
+// the strips reach from the top row to the bottom one and each was opaque (known so, or seen
+// to be); a strip with a clear pixel, or rows below a clear top, leave it blending.
+TEST_F(GlRender, OpaqueStripsFromTheTopMakeATextureOpaqueAtTheLast)
+{
+    Start();
+    engine->System_SetFlag(ENGINE_TEXTURE_FILTER, false); // each row and column drawn alone
+    struct Strip
+    {
+        int y, rows;
+        bool known; // written as known opaque
+        bool clear; // its first pixel is clear
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Strip> strips;
+        bool opaque;
+    } cases[] = {
+        {"known opaque strips", {{0, 1, true, false}, {1, 2, true, false}, {3, 1, true, false}}, true},
+        {"strips seen to be opaque", {{0, 2, false, false}, {2, 2, false, false}}, true},
+        {"a clear pixel in the last strip", {{0, 2, true, false}, {2, 2, false, true}}, false},
+        {"a clear pixel in the first strip", {{0, 2, false, true}, {2, 2, true, false}}, false},
+        {"the top row left clear", {{1, 3, true, false}}, false},
+        {"a row between left clear", {{0, 1, true, false}, {2, 2, true, false}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEngineTexture* t = engine->Texture_MakeBlank(4, 4, 0, 1);
+        ASSERT_NE(t, nullptr);
+        for (const Strip& strip : c.strips) {
+            std::vector<uint32_t> red(static_cast<size_t>(strip.rows) * 4, 0xFFFF0000u);
+            if (strip.clear)
+                red[0] = 0x00FF0000u;
+            ASSERT_TRUE(engine->Texture_WriteRect(t, 0, strip.y, 4, strip.rows, red.data(), 4, strip.known));
+        }
+        EXPECT_EQ(t->deviceTexture->opaque, c.opaque);
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        engine->Gfx_Clear(0xFF0000FF);
+        Draw(MakeQuad(0, 0, 40, 40, 0xFFFFFFFF, t));
+        engine->Gfx_CloseScene();
+        // Each row drawn: red where written opaque, the background where clear or not written.
+        for (int row = 0; row < 4; ++row) {
+            bool written = false, clear = false;
+            for (const Strip& strip : c.strips) {
+                if (row >= strip.y && row < strip.y + strip.rows) {
+                    written = true;
+                    clear = strip.clear && row == strip.y;
+                }
+            }
+            SCOPED_TRACE(::testing::Message() << "row " << row);
+            EXPECT_TRUE(Near(Pixel(5, row * 10 + 5), written && !clear ? 0xFF0000 : 0x0000FF));
+            EXPECT_TRUE(Near(Pixel(35, row * 10 + 5), written ? 0xFF0000 : 0x0000FF));
+        }
+        engine->Texture_Release(t, 0);
+    }
 }
 
 TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)
