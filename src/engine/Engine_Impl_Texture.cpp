@@ -529,7 +529,7 @@ bool Engine_Impl::Texture_IsPixelOpaque(TEngineTexture* texture, int x, int y, b
         return true;
     const int64_t n = x + int64_t(y) * texture->imageWidth;
     // A file's picture fills its mask as it loads: a lock would leave a copy of its pixels.
-    if (texture->mask.empty())
+    if (texture->mask.empty() && !texture->deviceTexture)
         EnsureTextureLoaded(*this, texture);
     if (!texture->mask.empty())
         return MaskBit(texture, n);
