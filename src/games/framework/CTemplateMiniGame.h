@@ -169,10 +169,11 @@ public:
     // Draws a look (nothing without a sprite) white with the smaller of its alpha and the game's.
     void DrawLook(const TElementLook& look) const
     {
-        // Inline: the games' DrawElement draws one look per element and frame.
+        // Inline: the games' DrawElement draws one look per element and frame. It runs within
+        // Render, whose tint of this frame is the game's alpha's.
         if (look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
-                             WhiteWithAlpha(look.alpha < m_Alpha ? look.alpha : m_Alpha));
+                             look.alpha < m_Alpha ? WhiteWithAlpha(look.alpha) : m_LookTint);
     }
     // Draws element `index` by its chosen look, as the row's plain loop does (in Render: the
     // game's tint is taken once a frame).

@@ -112,15 +112,14 @@ void CCollectLayers::StepMovies(float dt)
         RewindMovie(e);
 }
 
-bool CCollectLayers::LookOf(int index, TElementLook& look)
+bool CCollectLayers::LookOf(const TSpriteStates& element, int index, TElementLook& look)
 {
-    const TSpriteStates* e = ElementAt(index);
-    if (!e || IsStatic(*e))
-        return CLayeredMiniGame::LookOf(index, look);
-    if (IsPicked(index) || e->statesSprites.empty())
+    if (IsStatic(element))
+        return CLayeredMiniGame::LookOf(element, index, look);
+    if (IsPicked(index) || element.statesSprites.empty())
         return false;
-    look.sprite = e->statesSprites.front();
-    look.place = e->position + m_Puzzle.field_data.position;
+    look.sprite = element.statesSprites.front();
+    look.place = element.position + m_Puzzle.field_data.position;
     return true;
 }
 
@@ -136,10 +135,13 @@ void CCollectLayers::DrawElement(int index)
     // Under the others: before the layer's first element.
     if (m_Words.type_no_demo && index == m_FirstOfLayer)
         DrawPicked();
+    const TSpriteStates* e = ElementAt(index);
+    if (!e)
+        return;
     TElementLook look;
-    if (LookOf(index, look))
+    if (LookOf(*e, index, look))
         DrawLook(look);
-    if (const TSpriteStates* e = MovieAt(index) ? ElementAt(index) : nullptr; e && !IsStatic(*e))
+    if (MovieAt(index) && !IsStatic(*e))
         DrawMovie(*e, e->position + m_Puzzle.field_data.position);
 }
 

@@ -28,8 +28,8 @@ public:
 
     int PickByGame(const engVector& point) override { return PickInLayerPlain(point); }
     // Pieces of the layer at position + origin, unturned and unscaled; a picked piece is drawn
-    // apart, over or under the others.
-    bool LookOf(int index, TElementLook& look);
+    // apart, over or under the others; `index` is the element's.
+    bool LookOf(const TSpriteStates& element, int index, TElementLook& look);
     // The picked pieces before the layer's first (under the others), the look, the movie.
     void DrawElement(int index) override;
     void DrawExtras() override;

@@ -254,26 +254,25 @@ void CCollectLayers2::Step(const TMiniInput& input, float dt)
             g_ParticleManager.UpdateEmitter(dt, e.particleFx);
 }
 
-bool CCollectLayers2::LookOf(int index, TElementLook& look)
+bool CCollectLayers2::LookOf(TSpriteStates& element, int index, TElementLook& look)
 {
-    TSpriteStates* e = ElementAt(index);
-    if (!e || !e->visible)
+    if (!element.visible)
         return false;
-    look.sprite = GetCurrentSprite(e);
-    look.place = e->position + m_Puzzle.field_data.position;
-    look.angle = e->angle;
+    look.sprite = GetCurrentSprite(&element);
+    look.place = element.position + m_Puzzle.field_data.position;
+    look.angle = element.angle;
     look.scale = ScaleAt(index);
     return true;
 }
 
 void CCollectLayers2::DrawElement(int index)
 {
-    TElementLook look;
-    if (LookOf(index, look))
-        DrawLook(look);
-    const TSpriteStates* e = ElementAt(index);
+    TSpriteStates* e = ElementAt(index);
     if (!e)
         return;
+    TElementLook look;
+    if (LookOf(*e, index, look))
+        DrawLook(look);
     const engVector place = e->position + m_Puzzle.field_data.position;
     if (e->particleFx >= 0)
     {

@@ -40,8 +40,9 @@ public:
     static int PictureCount(const TSpriteStates& wheel) { return static_cast<int>(wheel.statesSprites.size()); }
     // The topmost button under the point; -1 for none.
     int PickByGame(const engVector& point) override;
-    // A shown element's current picture (its state index), with its angle and scale.
-    bool LookOf(int index, TElementLook& look);
+    // A shown element's current picture (its state index), with its angle and scale; `index` is
+    // the element's.
+    bool LookOf(TSpriteStates& element, int index, TElementLook& look);
     // The look, then the element's particle effect, then the combination movie on the holder
     // or its own movie.
     void DrawElement(int index) override;

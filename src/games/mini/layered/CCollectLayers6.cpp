@@ -237,7 +237,7 @@ void CCollectLayers6::DrawElement(int index)
 {
     const TSpriteStates* e = ElementAt(index);
     TElementLook look;
-    if (e && e->visible && LookOf(index, look))
+    if (e && e->visible && LookOf(*e, index, look))
         DrawLook(look);
     DrawLayerMovie(index);
 }

@@ -284,18 +284,6 @@ void CLayeredMiniGame::ComposeDrawOrder(std::vector<int>& order)
     }
 }
 
-bool CLayeredMiniGame::LookOf(int index, TElementLook& look)
-{
-    const TSpriteStates* e = ElementAt(index);
-    if (!e || e->statesSprites.empty())
-        return false;
-    look.sprite = e->statesSprites.front();
-    look.place = IsStatic(*e) ? e->position + m_Puzzle.field_data.position : PlaceOf(*e);
-    look.angle = e->angle;
-    look.scale = ScaleAt(index);
-    return true;
-}
-
 void CLayeredMiniGame::DrawElement(int index)
 {
     TElementLook look;

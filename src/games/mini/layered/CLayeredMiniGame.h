@@ -174,7 +174,23 @@ public:
     void DrawElement(int index) override;
     // An element's first sprite with its angle and scale: in no layer at position + origin,
     // in the current layer at PlaceOf; the element's "visible" plays no part.
-    bool LookOf(int index, TElementLook& look);
+    bool LookOf(int index, TElementLook& look)
+    {
+        const TSpriteStates* e = ElementAt(index);
+        return e && LookOf(*e, index, look);
+    }
+    // The same for element `index` the caller holds already. Inline: the games draw each piece
+    // by it every frame.
+    bool LookOf(const TSpriteStates& element, int index, TElementLook& look)
+    {
+        if (element.statesSprites.empty())
+            return false;
+        look.sprite = element.statesSprites.front();
+        look.place = IsStatic(element) ? element.position + m_Puzzle.field_data.position : PlaceOf(element);
+        look.angle = element.angle;
+        look.scale = ScaleAt(index);
+        return true;
+    }
     // The movie of each element of the current layer, at its place.
     void DrawLayerMovie(int index)
     {
