@@ -217,10 +217,12 @@ bool CLayeredMiniGame::UpdateElementMovies(float dt, const std::function<bool(co
     // Elements naming one movie share it (the movie manager hands out one per name).
     std::vector<CLayeredMovie*> advanced;
     bool finished = true;
-    for (const TSpriteStates& e : Elements())
+    const std::vector<TSpriteStates>& elements = Elements();
+    // Most elements have none: `which` is asked only of those with a movie.
+    for (size_t i = 0, count = std::min(m_Movies.size(), elements.size()); i < count; ++i)
     {
-        CLayeredMovie* movie = which && !which(e) ? nullptr : MovieOf(e);
-        if (!movie)
+        CLayeredMovie* movie = m_Movies[i];
+        if (!movie || (which && !which(elements[i])))
             continue;
         if (std::find(advanced.begin(), advanced.end(), movie) == advanced.end())
         {
