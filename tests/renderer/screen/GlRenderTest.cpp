@@ -27,10 +27,12 @@ class GlRender : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        // The software rasteriser draws in the caller's thread: its worker threads, which live as
-        // long as the driver, were still ending when LeakSanitizer stopped the process at exit,
-        // and its tracer crashed on them on a loaded machine.
+        // The software rasteriser draws in the caller's thread and keeps no shader cache: its
+        // worker threads and the cache's writer, which live as long as the driver, were still
+        // ending when LeakSanitizer stopped the process at exit, and its tracer crashed on them
+        // on a loaded machine. With both, the driver starts no thread.
         setenv("LP_NUM_THREADS", "0", 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         s_Window = OpenScreenWindow("renderer test", kWidth, kHeight);
     }
 
