@@ -66,10 +66,11 @@ struct GfxTexture
     uint32_t glFramebuffer = 0;
     int glFilter = -1; // filter last set on the GL object (-1 none yet)
     int glRepeat = 0;  // 1 while the GL object repeats, 0 while it clamps to its edge
-    // Every pixel has alpha 255, as far as the backend saw its uploads (false when unknown):
-    // the rows from the top known to be so are all of them.
-    bool opaque = false;
+    // The rows from the top whose every pixel has alpha 255, as far as the backend saw its
+    // uploads (0 when unknown).
     int opaqueRows = 0;
+    // Every pixel has alpha 255 (false when unknown): the rows known so are all of them.
+    bool Opaque() const { return height > 0 && opaqueRows >= height; }
 };
 
 // Counters every backend keeps, so that tests can count draw calls.

@@ -44,29 +44,25 @@ bool RowsOpaque(const uint8_t* rows, int width, int height, size_t rowBytes)
     return true;
 }
 
-void SetOpaqueRows(GfxTexture* t, int rows)
-{
-    t->opaqueRows = rows;
-    t->opaque = rows >= t->height;
-}
-
 // After an upload of the rectangle whose rows are given (null for rows known to be opaque):
 // clear pixels cut the rows known opaque above the rectangle, and opaque whole rows that
 // reach them carry them on, so that a frame uploaded in strips from the top makes its texture
 // opaque at its last strip. The rows are looked at only when that can change anything.
 void NoteUpload(GfxTexture* t, const GfxRect& rect, const uint8_t* rows, size_t rowBytes)
 {
-    if (t->format == GfxPixelFormat::X8R8G8B8)
-        return SetOpaqueRows(t, t->height);
+    if (t->format == GfxPixelFormat::X8R8G8B8) {
+        t->opaqueRows = t->height;
+        return;
+    }
     const bool within = rect.y < t->opaqueRows;
     const bool extends =
         rect.x == 0 && rect.w == t->width && rect.y <= t->opaqueRows && rect.y + rect.h > t->opaqueRows;
     if (!within && !extends)
         return;
     if (rows && !RowsOpaque(rows, rect.w, rect.h, rowBytes))
-        SetOpaqueRows(t, std::min(t->opaqueRows, rect.y));
+        t->opaqueRows = std::min(t->opaqueRows, rect.y);
     else if (extends)
-        SetOpaqueRows(t, rect.y + rect.h);
+        t->opaqueRows = rect.y + rect.h;
 }
 
 // Remembers and restores the bindings that texture uploads and read-backs touch.
@@ -454,7 +450,7 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
     }
     // An opaque texture under opaque vertices, alpha blended, gives the source itself:
     // drawn without blending, which the software rasteriser does several times faster.
-    const bool blend = !(m_Texture && m_Texture->opaque && (m_Blend & kGfxBlendAlpha) && (allColours >> 24) == 0xFF &&
+    const bool blend = !(m_Texture && m_Texture->Opaque() && (m_Blend & kGfxBlendAlpha) && (allColours >> 24) == 0xFF &&
                          m_Texture->usage != GfxTextureUsage::RenderTarget);
     if (blend != m_Blending) {
         if (blend)
@@ -651,7 +647,7 @@ GfxTexture* GlDevice::CreateTexture(int width, int height, GfxPixelFormat format
 void GlDevice::ClearTexture(GfxTexture* t)
 {
     TextureBindingScope bind(t->glName);
-    SetOpaqueRows(t, t->format == GfxPixelFormat::X8R8G8B8 ? t->height : 0);
+    t->opaqueRows = t->format == GfxPixelFormat::X8R8G8B8 ? t->height : 0;
     if (m_CanClearTextures) {
         // Zero in the driver, without rows of zeros to upload.
         glClearTexImage(t->glName, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
@@ -703,7 +699,7 @@ void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
         std::vector<uint8_t> rgba(static_cast<size_t>(t->width) * t->height * 4);
         squish::DecompressImage(rgba.data(), t->width, t->height, t->memory.data(), SquishFlags(t->format));
         const bool opaque = RowsOpaque(rgba.data(), t->width, t->height, static_cast<size_t>(t->width) * 4);
-        SetOpaqueRows(t, opaque ? t->height : 0);
+        t->opaqueRows = opaque ? t->height : 0;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t->width, t->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     } else {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, t->width);

@@ -1,7 +1,6 @@
 #include "games/framework/MiniGameGates.h"
 
-#include "engine/EngineKeys.h"
-#include "engine/EngineRef.h"
+#include "engine/engDesignMouse.h"
 
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CGuiManager.h"
@@ -34,6 +33,5 @@ void ClipToMiniGameField(float x, float y, float width, float height)
 
 void IgnoreHeldClick(TClickEdge& click)
 {
-    EngineRef engine;
-    click.Reset(engine && engine->Input_IsKeyHeld(VK_LBUTTON));
+    click.Reset(IsLeftMouseButtonHeld());
 }

@@ -75,8 +75,27 @@ private:
         m_Edge.Reset(held);
         m_ReleaseEdge.Reset(held);
     }
-    // Whether the row sets the hint button on a frame frozen or held by the delay.
-    bool SetsHint(bool frozen, bool delayed) const;
+    // Whether the row sets the hint button on a frame frozen, held by the delay, or open (both
+    // false). Inline: every frame asks it, mostly with constants.
+    bool SetsHint(bool frozen, bool delayed) const
+    {
+        switch (m_Row->hint)
+        {
+        case EHintStep::Never:
+            return false;
+        case EHintStep::EveryFrame:
+            return true;
+        case EHintStep::UnlessFrozen:
+            return !frozen;
+        case EHintStep::UnlessDelayed:
+            return !(delayed && !frozen);
+        case EHintStep::PastDelay:
+            return !delayed;
+        case EHintStep::WhenOpen:
+            return !(frozen || delayed);
+        }
+        return true;
+    }
 
     const TMiniGameRow* m_Row = nullptr;
     TModalFreeze m_Freeze;
@@ -132,7 +151,6 @@ void TMiniFrame::Run(Game& game, float dt, bool held, bool pressed, const engVec
     input.release = row.edge == EClickEdge::Release ? input.click : m_Freeze.Click(m_ReleaseEdge, held, pressed);
     game.FrameAim(input);
     game.FrameStep(input, dt);
-    // Open frames set it unless the row never does.
-    if (row.hint != EHintStep::Never)
+    if (SetsHint(false, false))
         SetHintButtonLast(game.FrameSolved());
 }

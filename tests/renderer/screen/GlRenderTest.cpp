@@ -435,7 +435,7 @@ TEST_F(GlRender, PixelsKnownOpaqueMakeATextureOpaqueOnlyWhenTheyCoverIt)
 
     const std::vector<uint32_t> green(16, 0xFF00FF00u);
     ASSERT_TRUE(engine->Texture_WriteRect(t, 0, 0, 4, 4, green.data(), 4, true));
-    EXPECT_TRUE(t->deviceTexture->opaque);
+    EXPECT_TRUE(t->deviceTexture->Opaque());
     drawOverBlue();
     EXPECT_TRUE(Near(Pixel(5, 5), 0x00FF00));
     engine->Texture_Release(t, 0);
@@ -477,7 +477,7 @@ TEST_F(GlRender, OpaqueStripsFromTheTopMakeATextureOpaqueAtTheLast)
                 red[0] = 0x00FF0000u;
             ASSERT_TRUE(engine->Texture_WriteRect(t, 0, strip.y, 4, strip.rows, red.data(), 4, strip.known));
         }
-        EXPECT_EQ(t->deviceTexture->opaque, c.opaque);
+        EXPECT_EQ(t->deviceTexture->Opaque(), c.opaque);
         ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
         engine->Gfx_Clear(0xFF0000FF);
         Draw(MakeQuad(0, 0, 40, 40, 0xFFFFFFFF, t));

@@ -63,6 +63,8 @@ bool CCollectLayers7::LoadDescription(const char* path)
 {
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     m_Jumper = IndexOf(GetElementById(kJumperId));
+    // The drawing order puts the jumper first.
+    RenewDrawOrder();
     if (loaded && m_Jumper < 0)
         EngineLog("CCollectLayers7 game_n=%d: the description has no jumper (id %d); presses do nothing", GetGameNumber(),
                   kJumperId);
