@@ -257,7 +257,7 @@ int CFieldMiniGame::Update(float dt)
                 SetHintButtonEnabled(true);
                 if (m_MiniGameOpen)
                     RegisterPreObjects();
-                CObjectActionGame::Update(dt);
+                UpdateScene(dt);
                 m_MiniGameOpen = false;
                 if (!m_FieldDone)
                     return 0;
@@ -374,11 +374,11 @@ void CFieldMiniGame::UpdateInactive(float dt)
     const bool insideField = stage == 2 && !m_Desc->path_inside.empty();
     if (topField || insideField)
     {
-        CObjectActionGame::Update(dt);
+        UpdateScene(dt);
         if (m_FieldDone && stage != 2)
         {
             flow.AdvanceGameState(n);
-            CObjectActionGame::Update(dt);
+            UpdateScene(dt);
             Init();
             stage = flow.GameState(n);
             if (CanSkip() && stage == 1)

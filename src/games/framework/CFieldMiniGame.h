@@ -41,7 +41,6 @@ public:
         int emitter = -1;
     };
 
-    CFieldMiniGame() = default;
     // Deletes every cell's sprites and the swap effects' emitters.
     ~CFieldMiniGame() override;
 
@@ -123,6 +122,8 @@ public:
     engVector m_TrailOffset;
 
 protected:
+    // The kit's frame by that row (which outlives the game), the field's update its field step.
+    explicit CFieldMiniGame(const TMiniGameRow* row) : CObjectActionGame(row) {}
     // Loads the scene file as this game's field (nothing for an empty name).
     bool StartFieldScene(TGame* desc, const std::string& path);
     // The field grid used by ApplyMove and the saved-state checks; null when the game has none.

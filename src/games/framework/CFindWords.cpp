@@ -96,12 +96,7 @@ constexpr TMiniGameRow kFindWordsRow = {
 
 CFindWords::CFindWords() : CFindWords(&kFindWordsRow) {}
 
-CFindWords::CFindWords(const TMiniGameRow* row) : m_Frame(row) {}
-
-void CFindWords::IgnoreOpeningClick()
-{
-    m_Frame.IgnoreOpeningClick();
-}
+CFindWords::CFindWords(const TMiniGameRow* row) : CPuzzleGame(row) {}
 
 std::wstring CFindWords::FoldWord(const std::wstring& word)
 {
@@ -204,7 +199,6 @@ void CFindWords::AfterLoad()
 bool CFindWords::Init()
 {
     CPuzzleGame::Init();
-    IgnoreOpeningClick();
     m_LetterScore = GetGameParamInt("char_score");
     // The word list is the game's own: the scene behind the window keeps its list apart.
     ParseFindList(GetGameParam("finds"));
@@ -330,12 +324,6 @@ void CFindWords::CheckSelection()
         }
     }
     m_SelectedCells.clear();
-}
-
-int CFindWords::Update(float dt)
-{
-    m_Frame.RunOnEngine<IGame>(*this, dt, GetDesignMousePos());
-    return 0;
 }
 
 void CFindWords::FrameField(float dt)

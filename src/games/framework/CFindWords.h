@@ -4,12 +4,11 @@
 // when the letters between spell a word of the game's find list ("finds"), the word leaves the
 // list and a line is drawn over it. Solved when no word remains. Also the direct base of the
 // data-driven mini-games and of the games that play on its description without its words: its
-// "TWordsDesc" description, its own resource group, GetSprite and the kit's frame (TMiniFrame),
-// which its Update runs by the row a game passes to the constructor. Game thread only.
+// "TWordsDesc" description, its own resource group and GetSprite; the puzzle game's frame
+// (TMiniFrame) runs by the row a game passes to the constructor. Game thread only.
 #pragma once
 
 #include "games/framework/CPuzzleGame.h"
-#include "games/framework/TMiniFrame.h"
 
 #include "data/TWordsDesc.h"
 #include "engine/VMPolygon.h"
@@ -24,7 +23,7 @@
 
 class CResourceManager;
 
-class CFindWords : public CPuzzleGame, protected TMiniFrame::IGame
+class CFindWords : public CPuzzleGame
 {
 public:
     // The word search's own row.
@@ -35,9 +34,6 @@ public:
     // The puzzle game's Init, the find list and the help button; the click that opened the game
     // is not the game's. True.
     bool Init() override;
-    // The kit's frame by the game's row, with the game's parts (the word search's: the base
-    // game's clocks and the word rule).
-    int Update(float dt) override;
     void Render() override;
     bool IsWon() override { return m_Solved; }
     bool IsFinished() override { return m_Solved; }
@@ -103,13 +99,10 @@ public:
 protected:
     // The frame by that row (which outlives the game); none for the template's old path.
     explicit CFindWords(const TMiniGameRow* row);
-    // Neither the press down now nor its release is the game's click.
-    void IgnoreOpeningClick();
-    // The word search's parts of the frame; a game on another rule overrides them.
+    // The word search's parts of the frame (the base game's clocks and the word rule); a game
+    // on another rule overrides them.
     void FrameField(float dt) override;
     void FrameStep(const TMiniInput& input, float dt) override;
-    bool FrameSolved() override { return m_Solved; }
-    TMiniFrame m_Frame;
     // The letters of "words" and the remaining list follow the description and the finds.
     void RefreshLetters();
     void RefreshRemaining();

@@ -1,6 +1,7 @@
 #include "games/framework/CObjectActionGame.h"
 
 #include "data/TGame.h"
+#include "engine/engDesignMouse.h"
 #include "data/THidingObjectDesc.h"
 #include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
@@ -11,6 +12,21 @@
 #include "scenes/SceneGlobals.h"
 
 #include <algorithm>
+
+namespace
+{
+// The scene reads its own clicks, drags and item use; the kit's frame only holds it under a modal
+// dialog. Its step runs on every frame (a game below it acts on frozen frames too) and plays the
+// scene on open ones. No field step, start delay or hint of the kit's.
+constexpr TMiniGameRow kObjectActionRow = {
+    .name = "CObjectActionGame",
+    .field = EFieldStep::Never,
+    .step = EStepGate::EveryFrame,
+    .hint = EHintStep::Never,
+};
+} // namespace
+
+CObjectActionGame::CObjectActionGame() : CObjectActionGame(&kObjectActionRow) {}
 
 bool CObjectActionGame::Init()
 {
@@ -43,7 +59,13 @@ bool CObjectActionGame::IsSceneListFinished()
     return m_FindNames.empty() && CBaseGame::m_FindList.empty();
 }
 
-int CObjectActionGame::Update(float dt)
+void CObjectActionGame::FrameStep(const TMiniInput& input, float dt)
+{
+    if (input.open)
+        UpdateScene(dt);
+}
+
+int CObjectActionGame::UpdateScene(float dt)
 {
     if (IsMiniGameFrozen())
         return 0;

@@ -4,18 +4,23 @@
 // empty here; the field mini-game gives it a meaning). Game thread only.
 #pragma once
 
+#include "games/framework/TMiniFrame.h"
 #include "games/hidden/CFindObject.h"
 
-class CObjectActionGame : public CFindObject
+class CObjectActionGame : public CFindObject, protected TMiniFrame::IGame
 {
 public:
-    CObjectActionGame() = default;
+    // The action scene's own row.
+    CObjectActionGame();
     ~CObjectActionGame() override = default;
 
     bool Init() override;
-    // Nothing at all while a modal dialog is open; otherwise the scene plays and the field's
-    // done flag is worked out again.
-    int Update(float dt) override;
+    // The kit's frame by the game's row (RunFrame).
+    int Update(float dt) override { return RunFrame(dt); }
+    // The scene under a field mini-game, on every update of its field: nothing at all while a
+    // modal dialog is open; otherwise the scene plays and the field's done flag is worked out
+    // again.
+    int UpdateScene(float dt);
     // The scene, then this game's objects once more unless the game is being played (stage 1).
     void Render() override;
     // Every object in its last state, and the scene's find list done (or asking for nothing).
@@ -32,4 +37,22 @@ public:
     bool IsSceneListFinished();
 
     bool m_FieldDone = false;
+
+protected:
+    // The frame by that row (which outlives the game); none for the template's old path.
+    explicit CObjectActionGame(const TMiniGameRow* row) : m_Frame(row) {}
+    // The kit's frame with the game's parts; 0.
+    int RunFrame(float dt)
+    {
+        m_Frame.RunOnEngine<IGame>(*this, dt, GetDesignMousePos());
+        return 0;
+    }
+    // Neither the press down now nor its release is the game's click.
+    void IgnoreOpeningClick() { m_Frame.IgnoreOpeningClick(); }
+    // The action scene's parts of the frame: no field step; the scene's step on frames past the
+    // modal gate. A game on another rule overrides them.
+    void FrameField(float) override {}
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_FieldDone; }
+    TMiniFrame m_Frame;
 };

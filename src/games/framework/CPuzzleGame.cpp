@@ -4,7 +4,6 @@
 #include "data/TGame.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/CSprite.h"
-#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -34,6 +33,22 @@ int RandomIndex(int size)
 }
 } // namespace
 
+namespace
+{
+// The field step runs first, on every frame (a dialog it opens holds the win at once); the swap
+// rule runs on every frame too, its release taken past the modal gate; the hint button follows
+// the solved flag on every frame.
+constexpr TMiniGameRow kPuzzleRow = {
+    .name = "CPuzzleGame",
+    .field = EFieldStep::First,
+    .edge = EClickEdge::Release,
+    .step = EStepGate::EveryFrame,
+    .hint = EHintStep::EveryFrame,
+};
+} // namespace
+
+CPuzzleGame::CPuzzleGame() : CPuzzleGame(&kPuzzleRow) {}
+
 CPuzzleGame::~CPuzzleGame()
 {
     SetHintButtonState(0);
@@ -55,7 +70,7 @@ bool CPuzzleGame::Init()
     m_PlaceDesc = m_RightMenu ? m_RightMenu->FindChild("place_desc") : nullptr;
     if (m_PlaceDesc && !m_PlaceText.empty())
         m_PlaceDesc->SetText(g_LocalizationTable.GetText(m_PlaceText.c_str()));
-    IgnoreHeldClick(m_PieceClick);
+    IgnoreOpeningClick();
     return true;
 }
 
@@ -274,14 +289,17 @@ std::string CPuzzleGame::GetProgressText() const
     return text;
 }
 
-int CPuzzleGame::Update(float dt)
+void CPuzzleGame::FrameField(float dt)
 {
     CFieldMiniGame::Update(dt);
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    const bool frozen = m_ModalFreeze.Update();
-    // A release that went to a dialog, or closed one, swaps no piece.
-    const bool released = m_ModalFreeze.Click(m_PieceClick, held, false);
+}
+
+void CPuzzleGame::FrameStep(const TMiniInput& input, float dt)
+{
+    // The rule runs on every frame; a dialog open now (or one the field step just opened) holds
+    // the win and the swaps. A release that went to a dialog, or closed one, swaps no piece.
+    const bool frozen = !input.open;
+    const bool released = input.click;
     if (m_PlaceDesc)
         m_PlaceDesc->SetVisible(true);
 
@@ -343,8 +361,6 @@ int CPuzzleGame::Update(float dt)
         m_Combo = 1;
     if (m_ListBox && m_RemainingLabel)
         m_RemainingLabel->SetText(std::wstring(FormatWideText(L"%d", field.segments - CountCorrectCells())));
-    SetHintButtonLast(m_Solved);
-    return 0;
 }
 
 void CPuzzleGame::Render()

@@ -7,8 +7,6 @@
 #pragma once
 
 #include "games/framework/CFieldMiniGame.h"
-#include "games/framework/TClickEdge.h"
-#include "games/framework/TModalFreeze.h"
 
 #include "data/TPuzzleDesc.h"
 #include "engine/engMotion.h"
@@ -19,12 +17,17 @@ class CSprite;
 class CPuzzleGame : public CFieldMiniGame
 {
 public:
-    CPuzzleGame() = default;
+    // The picture puzzle's own row.
+    CPuzzleGame();
     // Sets the hint button back to state 0.
     ~CPuzzleGame() override;
 
+    // The field game's Init, the score parameters and the place text; the click that opened the
+    // game is not the game's. True.
     bool Init() override;
-    int Update(float dt) override;
+    // The kit's frame by the game's row (RunFrame), with the game's parts (the picture
+    // puzzle's: the field step, then the swap rule).
+    int Update(float dt) override { return RunFrame(dt); }
     void Render() override;
     // Every cell holds the piece whose home it is (an empty grid counts as won).
     bool IsWon() override;
@@ -72,7 +75,6 @@ public:
     CBaseGui* m_PlaceDesc = nullptr;
     TPuzzleDesc m_Puzzle;
     int m_HoveredPiece = -1;
-    TClickEdge m_PieceClick{EClickEdge::Release};
     int m_SelectedPiece = -1;
     int m_DoubleSwapBonus = 0;
     int m_BestTime = 0;
@@ -87,9 +89,12 @@ public:
     CSprite* m_OverBackSprite = nullptr;
 
 protected:
-    // The modal gate of this game's frame (and of the frames of the games below it): no click
-    // while a dialog is open nor on the frame it closes.
-    TModalFreeze m_ModalFreeze;
+    // The frame by that row (which outlives the game); none for the template's old path.
+    explicit CPuzzleGame(const TMiniGameRow* row) : CFieldMiniGame(row) {}
+    // The picture puzzle's parts of the frame; a game on another rule overrides them.
+    void FrameField(float dt) override;
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_Solved; }
     const TMiniGameField* FieldGrid() const override { return &m_Puzzle.field_data; }
     // The home test of a cell with the drawing grid's measures.
     bool IsCellHome(const TCellKey& key, int piece) const;

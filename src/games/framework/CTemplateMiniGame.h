@@ -298,7 +298,13 @@ private:
     void FrameField(float dt) final;
     bool FrameHeld() final { return HoldsFrame(); }
     void FrameAim(TMiniInput& input) final;
-    void FrameStep(const TMiniInput& input, float dt) final;
+    // Inline: the frame runs it on every update.
+    void FrameStep(const TMiniInput& input, float dt) final
+    {
+        Step(input, dt);
+        if (!m_Words.CheckButtonNeed && m_Row->solvedAfterStep)
+            m_Solved = IsSolvedPlayable();
+    }
     bool FrameSolved() final { return m_Solved; }
     // HitTestElement's search of every element.
     TSpriteStates* HitTestEveryElement(const engVector& point);

@@ -98,13 +98,6 @@ void CTemplateMiniGame::FrameAim(TMiniInput& input)
         HoverByLook(input.underIndex);
 }
 
-void CTemplateMiniGame::FrameStep(const TMiniInput& input, float dt)
-{
-    Step(input, dt);
-    if (!m_Words.CheckButtonNeed)
-        m_Solved = IsSolvedPlayable();
-}
-
 void CTemplateMiniGame::Render()
 {
     if (!m_Row)

@@ -113,6 +113,8 @@ void TMiniFrame::Run(Game& game, float dt, bool held, bool pressed, const engVec
     TMiniInput input;
     input.mouse = mouse;
 
+    if (row.field == EFieldStep::First) [[unlikely]]
+        game.FrameField(dt);
     if (m_Freeze.Update()) [[unlikely]]
     {
         ForgetButton(held);

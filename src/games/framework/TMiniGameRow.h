@@ -14,6 +14,8 @@
 // and the game's two particle emitters run.
 enum class EFieldStep
 {
+    First,        // on every frame, before the modal freeze is read: a dialog the field step
+                  // opens holds the rest of this frame
     EveryFrame,   // also while a modal dialog is open
     UnlessFrozen, // not while a modal dialog is open
     WhenOpen,     // only on frames past the modal freeze and the start delay
@@ -132,6 +134,9 @@ struct TMiniGameRow
     // The cursor follows the picked element (SetElementCursor); false: the game's Step sets it.
     bool cursor = false;
     EStepGate step = EStepGate::WhenOpen;
+    // After each Step the template works the solved flag out from IsSolved (on a loaded
+    // description, unless the check button decides it); false: the game's Step sets it.
+    bool solvedAfterStep = true;
     EHintStep hint = EHintStep::EveryFrame;
     EDrawnLooks looks = EDrawnLooks::Chosen;
     // Chosen looks: hidden elements ("visible" 0) are drawn too.

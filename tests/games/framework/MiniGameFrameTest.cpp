@@ -7,6 +7,8 @@
 // - the press or release that closes a dialog, and the click that opened the game, never reach
 //   the game, for every edge; a click after them does;
 // - the hint button set by the row's step under each gate (a dialog over the start delay too);
+// - a dialog the field step opens holds the rest of its frame where the row runs that step
+//   first; the solved flag worked out after the step, or left to it;
 // - hover by look and by role, forgotten at Reset;
 // - the kept state: written as the container's text, read back checked (1e30, INT_MIN and
 //   looks that do not exist refused with a line each), and the move finished, within
@@ -17,6 +19,7 @@
 #include "gui/CXDialog.h"
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,7 +89,15 @@ class OffTemplateProbe : public CFindWords, public Seen
 {
 public:
     explicit OffTemplateProbe(const TMiniGameRow& row) : CFindWords(&row) {}
+    void FrameField(float dt) override
+    {
+        if (onField)
+            onField();
+        CFindWords::FrameField(dt);
+    }
     void FrameStep(const TMiniInput& input, float) override { Saw(input); }
+
+    std::function<void()> onField;
 };
 
 enum class EUser
@@ -364,6 +375,49 @@ TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
             EXPECT_EQ(button.GetState(), c.set ? CButton::Disabled : CButton::Press);
             CloseDialog();
         }
+}
+
+TEST_F(MiniGameFrameTest, AFieldStepRunFirstHoldsItsFrameByTheDialogItOpens)
+{
+    struct Case
+    {
+        EFieldStep field;
+        bool stepOpenThatFrame;
+    };
+    const Case cases[] = {
+        {EFieldStep::First, false},
+        {EFieldStep::EveryFrame, true},
+        {EFieldStep::UnlessFrozen, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("field " + std::to_string(static_cast<int>(c.field)));
+        TMiniGameRow rowOfGame = RowOf(EClickEdge::Press);
+        rowOfGame.field = c.field;
+        rowOfGame.step = EStepGate::EveryFrame;
+        Start(EUser::OffTemplate, rowOfGame);
+        offTemplate->onField = [this] { OpenDialog(); };
+        Frame(0.016f);
+        EXPECT_EQ(offTemplate->steps, 1);
+        EXPECT_EQ(offTemplate->opens, c.stepOpenThatFrame ? 1 : 0);
+        Frame(0.016f);
+        EXPECT_EQ(offTemplate->opens, c.stepOpenThatFrame ? 1 : 0) << "the dialog holds the next frame";
+        CloseDialog();
+    }
+}
+
+TEST_F(MiniGameFrameTest, TheSolvedFlagIsWorkedOutAfterTheStepUnlessTheStepSetsIt)
+{
+    for (const bool afterStep : {true, false})
+    {
+        SCOPED_TRACE(afterStep ? "worked out after the step" : "the step's own");
+        TMiniGameRow rowOfGame = RowOf(EClickEdge::Press);
+        rowOfGame.solvedAfterStep = afterStep;
+        Probe& probe = Start(rowOfGame);
+        probe.solvedByRule = true;
+        Frame(0.016f);
+        EXPECT_EQ(probe.IsFinished(), afterStep);
+    }
 }
 
 TEST_F(MiniGameFrameTest, HoverLightsByLookOrByRoleAndIsForgottenAtReset)

@@ -151,18 +151,18 @@ void CMorphObjectGame::DriveObjectsToLastState()
     }
 }
 
-int CMorphObjectGame::Update(float dt)
+void CMorphObjectGame::FrameStep(const TMiniInput& input, float dt)
 {
-    // The action game's update stands still under a modal dialog; only a press picks an object
-    // up, so one carried now and not before was just picked up.
+    // The action game's step stands still under a modal dialog; only a press picks an object
+    // up, so one carried now and not before was just picked up. The end key works on every
+    // frame.
     const bool carriedBefore = m_PressDraggedObject != nullptr;
-    const int result = CObjectActionGame::Update(dt);
+    CObjectActionGame::FrameStep(input, dt);
     if (!carriedBefore && m_PressDraggedObject)
         PlayNamedSoundUnlessPlaying(GetGameParam("pickup_object_sound"));
     EngineRef engine;
     if (engine && engine->Input_WasKeyPressed(VK_END))
         DriveObjectsToLastState();
-    return result;
 }
 
 std::string CMorphObjectGame::ReportForTests(const std::string& question)

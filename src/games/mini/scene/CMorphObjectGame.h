@@ -26,9 +26,6 @@ public:
 
     // The field's Init, then "radius". True.
     bool Init() override;
-    // The field's frame (its press on a carried object is the use, DropCarriedObject), then the
-    // pick-up sound; End drives every object to its last state, under a modal dialog too.
-    int Update(float dt) override;
     bool ShowSolved() override { return CompleteAllObjects(); }
     // A game control centre whose mini-game buttons are enabled.
     bool CanSkip() override;
@@ -50,4 +47,10 @@ public:
 
 public:
     std::string ReportForTests(const std::string& question) override;
+
+protected:
+    // The action scene's step (its press on a carried object is the use, DropCarriedObject),
+    // then the pick-up sound; End drives every object to its last state, under a modal dialog
+    // too.
+    void FrameStep(const TMiniInput& input, float dt) override;
 };

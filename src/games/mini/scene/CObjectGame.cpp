@@ -11,11 +11,15 @@
 
 namespace
 {
-// Its frame is its own; the row keeps its saved text, an empty point list.
+// The scene game's own frame is its step, on every frame (the scene gates its own input under a
+// dialog), and sets the solved flag; no field step, start delay or pick of the kit's; the hint
+// button follows the solved flag on every frame. The saved text is an empty point list.
 constexpr TMiniGameRow kObjectGameRow = {
     .name = "CObjectGame",
     .field = EFieldStep::Never,
-    .hint = EHintStep::Never,
+    .step = EStepGate::EveryFrame,
+    .solvedAfterStep = false,
+    .hint = EHintStep::EveryFrame,
     .kept = EKeptContainer::Points,
 };
 } // namespace
@@ -50,7 +54,7 @@ void CObjectGame::StartScene()
     CFindObject::Start(m_Desc);
 }
 
-int CObjectGame::Update(float dt)
+void CObjectGame::Step(const TMiniInput&, float dt)
 {
     if (!m_ScenePresent && IsPlayed())
     {
@@ -64,9 +68,7 @@ int CObjectGame::Update(float dt)
     }
     else if (m_GameState == kPlaying && m_ScenePresent && AllObjectsDone())
         m_GameState = kWon;
-    const int result = CFindObject::Update(dt);
-    SetHintButtonLast(m_Solved);
-    return result;
+    CFindObject::Update(dt);
 }
 
 bool CObjectGame::ShowSolved()

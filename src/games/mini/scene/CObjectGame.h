@@ -28,9 +28,9 @@ public:
 
     // The word game's Init, the lose dialog's subscription and the toolbar panel. True.
     bool Init() override;
-    // The scene started once it is played, the win, the scene game's frame and the hint button;
-    // no modal gate or delay of its own.
-    int Update(float dt) override;
+    // The scene started once it is played, the win, then the scene game's frame; no modal gate,
+    // delay or click of its own.
+    void Step(const TMiniInput& input, float dt) override;
     void Render() override { CFindObject::Render(); }
     bool IsSolved() override { return m_Solved; }
     bool ShowSolved() override;

@@ -1,5 +1,6 @@
 #include "games/mini/scene/CRevertXO.h"
 
+#include "engine/engDesignMouse.h"
 #include "games/GameFactory.h"
 #include "games/GamePanels.h"
 #include "hud/inventory/CMultiElement.h"
@@ -24,7 +25,18 @@ CBaseGui* RevertXoInventoryTitle()
     CMultiElement* panel = FindInventoryPanel();
     return panel ? panel->FindChild("title") : nullptr;
 }
+
+// The scene reads its own clicks and item use; the kit's frame holds it under a modal dialog. No
+// field step, start delay or hint of the kit's.
+constexpr TMiniGameRow kRevertXoRow = {
+    .name = "CRevertXO",
+    .field = EFieldStep::Never,
+    .step = EStepGate::WhenOpen,
+    .hint = EHintStep::Never,
+};
 } // namespace
+
+CRevertXO::CRevertXO() : m_Frame(&kRevertXoRow) {}
 
 CRevertXO::~CRevertXO()
 {
@@ -118,9 +130,13 @@ bool CRevertXO::IsPlacingDone()
 
 int CRevertXO::Update(float dt)
 {
-    if (IsModalDialogOpen())
-        return 0;
-    const int result = CFindObject::Update(dt);
+    m_Frame.RunOnEngine<IGame>(*this, dt, GetDesignMousePos());
+    return 0;
+}
+
+void CRevertXO::FrameStep(const TMiniInput&, float dt)
+{
+    CFindObject::Update(dt);
     m_Completed = false;
     m_Finished = false;
     // The frame the state becomes 10 counts no time.
@@ -136,7 +152,6 @@ int CRevertXO::Update(float dt)
         m_Completed = true;
         m_Finished = true;
     }
-    return result;
 }
 
 DEFINE_GAME_CREATOR(CRevertXO)

@@ -7,27 +7,29 @@
 // ("inventory_title"), given back when the game goes. Game thread only.
 #pragma once
 
+#include "games/framework/TMiniFrame.h"
 #include "games/framework/TStartDelay.h"
 #include "games/hidden/CFindObject.h"
 
 #include <cstdint>
 #include <string>
 
-class CRevertXO : public CFindObject
+class CRevertXO : public CFindObject, private TMiniFrame::IGame
 {
 public:
     // Milliseconds of game time between the empty inventory and the end of the game.
     static constexpr uint32_t kCompletionDelayMs = 1000;
 
-    CRevertXO() = default;
+    CRevertXO();
     // In free play the player's inventory is emptied again; the panel's title comes back.
     ~CRevertXO() override;
 
     // In free play the player's inventory is emptied first; then the scene game's Init, the
     // used-item count and the inventory title. True.
     bool Init() override;
-    // Nothing while a modal dialog is open; else the scene game's step, then the completion:
-    // more than a second of game time after IsPlacingDone first held.
+    // The kit's frame by the game's row: nothing while a modal dialog is open; else the scene
+    // game's step, then the completion: more than a second of game time after IsPlacingDone
+    // first held.
     int Update(float dt) override;
     // The end of the placing: here the inventory panel emptied.
     virtual bool IsPlacingDone();
@@ -52,7 +54,11 @@ public:
     int m_UsedItems = 0;
 
 private:
+    void FrameField(float) override {}
+    void FrameStep(const TMiniInput& input, float dt) override;
+    bool FrameSolved() override { return m_Completed; }
     static void ClearPlayerInventory();
+    TMiniFrame m_Frame;
     bool m_Subscribed = false;
     // Start ran and no saved state replaced its scene: the find list goes to the inventory.
     bool m_FreshStart = false;
