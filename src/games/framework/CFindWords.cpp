@@ -404,14 +404,25 @@ void CFindWords::Render()
         const float w = static_cast<float>(m_Puzzle.field_data.width / n);
         const float h = static_cast<float>(m_Puzzle.field_data.height / n);
         const engVector origin = m_Puzzle.field_data.position;
-        std::set<int> lit(m_SelectedCells.begin(), m_SelectedCells.end());
+        // The lit cells, by index: the selection and the found words (kept between frames, so
+        // that a frame allocates nothing).
+        const size_t count = static_cast<size_t>(n) * static_cast<size_t>(n);
+        m_LitCells.assign(count, 0);
+        const auto light = [&](int index) {
+            if (index >= 0 && static_cast<size_t>(index) < count)
+                m_LitCells[static_cast<size_t>(index)] = 1;
+        };
+        for (const int index : m_SelectedCells)
+            light(index);
         for (const auto& [text, cells] : m_FoundWords)
-            lit.insert(cells.begin(), cells.end());
+            for (const int index : cells)
+                light(index);
         for (const auto& [key, cell] : m_Cells)
         {
             if (IsPieceFlying(cell.piece))
                 continue;
-            const auto sprite = cell.layers.find(lit.count(cell.piece) ? 0 : 1);
+            const bool lit = cell.piece >= 0 && static_cast<size_t>(cell.piece) < count && m_LitCells[static_cast<size_t>(cell.piece)];
+            const auto sprite = cell.layers.find(lit ? 0 : 1);
             if (sprite != cell.layers.end() && sprite->second)
                 DrawSpriteTinted(sprite->second, origin.x + static_cast<float>(key.first) * w,
                                  origin.y + static_cast<float>(key.second) * h, 0.0f, 1.0f, 1.0f, white);

@@ -108,6 +108,8 @@ protected:
     void RefreshRemaining();
     std::wstring m_Letters;
     std::vector<std::wstring> m_Remaining;
+    // Render's lit cells by index (1 lit), kept so that a frame allocates nothing.
+    std::vector<unsigned char> m_LitCells;
     bool m_HelpSubscribed = false;
 
 public:

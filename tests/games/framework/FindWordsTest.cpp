@@ -1,9 +1,11 @@
 // The word search: the cells a selection takes in against a brute-force walk along the grid,
 // words found forwards, backwards and with letters beyond ASCII by clicks, letters past the end
-// of "words", and its saved state (golden text, restore, refusals); the gallery's word search
+// of "words", the cells drawn lit (the selection and the found words, by the active picture), and
+// its saved state (golden text, restore, refusals); the gallery's word search
 // opened over a scene that keeps its own find list, with the play screen's toolbar: its words in
 // the toolbar's list, a found word leaving it, the scene's view back after the window.
 #include "FrameworkFixture.h"
+#include "MaskedSprite.h"
 
 #include "app/UpperControlClasses.h"
 #include "data/TSaveSubLocation.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,11 +37,11 @@ using framework_fixture::StageFlowLink;
 
 namespace
 {
-std::string WordsXml(int n, int width, int height, const std::string& letters)
+std::string WordsXml(int n, int width, int height, const std::string& letters, const std::string& pictures = "")
 {
     return "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><width>" + std::to_string(width) +
            "</width><height>" + std::to_string(height) + "</height><segments>" + std::to_string(n * n) +
-           "</segments><position x=\"100\" y=\"50\"/></field_data></Puzzle>\n<words>" + letters +
+           "</segments><position x=\"100\" y=\"50\"/></field_data>" + pictures + "</Puzzle>\n<words>" + letters +
            "</words>\n<color_stat>ff0000</color_stat>\n</TWordsDesc>\n";
 }
 
@@ -188,6 +191,61 @@ TEST_F(FindWordsTest, ADragLightsOnlyItsFirstLetterAndWhatIsLitIsWhatTheNextPres
     driver.ButtonUp();
     driver.Frame();
     EXPECT_EQ(game->m_WordPhase, 0) << "the press that closed the dialog chose no letter";
+}
+
+// The word search with a lit and a dim picture of its own.
+class PicturedWords : public CFindWords
+{
+public:
+    CSprite* GetSprite(const std::string& name) override
+    {
+        return name == "lit" ? lit : name == "dim" ? dim : nullptr;
+    }
+    CSprite* lit = nullptr;
+    CSprite* dim = nullptr;
+};
+
+TEST_F(FindWordsTest, TheSelectionAndTheFoundWordsAreDrawnLitAndNoOtherCell)
+{
+    DrivenEngine screen;
+    framework_fixture::MaskedSprite lit{folder, "lit", 120, 0, 0, 120, 120};
+    framework_fixture::MaskedSprite dim{folder, "dim", 120, 0, 0, 120, 120};
+    desc.path = folder.Write("words.xml", WordsXml(3, 120, 120, "CATDOGXXX",
+                                                   "<active_image>lit</active_image><inactive_image>dim</inactive_image>"));
+    PicturedWords game;
+    game.lit = lit.get();
+    game.dim = dim.get();
+    game.SetDescription(&desc);
+    game.SetParams({"finds:dog#1"});
+    game.Start(&desc);
+    game.Init();
+    game.m_SelectedCells = {3, 4, 5};
+    game.CheckSelection();
+    ASSERT_EQ(game.m_FoundWords.count("DOG"), 1u);
+    // The selection under way, with indices no cell has.
+    game.m_SelectedCells = {0, -1, 99};
+
+    Engine_Impl& engine = screen.driver.Engine();
+    ASSERT_TRUE(engine.Gfx_BeginScene(nullptr));
+    screen.device.ClearDraws();
+    game.Render();
+    engine.Gfx_CloseScene();
+    // Cells of 40 x 40 from (100, 50): the cell of each drawn quad by its middle, and its picture.
+    std::map<int, GfxTexture*> drawn;
+    for (const GfxDrawRecord& d : screen.device.Draws())
+        for (size_t q = 0; q + 4 <= d.vertices.size(); q += 4)
+        {
+            const float x = (d.vertices[q].x + d.vertices[q + 2].x) / 2.0f;
+            const float y = (d.vertices[q].y + d.vertices[q + 2].y) / 2.0f;
+            drawn[static_cast<int>((y - 50.0f) / 40.0f) * 3 + static_cast<int>((x - 100.0f) / 40.0f)] = d.texture;
+        }
+    ASSERT_EQ(drawn.size(), 9u);
+    const GfxTexture* litTexture = drawn[0];
+    for (const auto& [cell, texture] : drawn)
+    {
+        const bool shouldLight = cell == 0 || (cell >= 3 && cell <= 5);
+        EXPECT_EQ(texture == litTexture, shouldLight) << "cell " << cell;
+    }
 }
 
 TEST_F(FindWordsTest, CellsPastTheLettersOfWordsMatchNothing)
