@@ -1,7 +1,6 @@
 #include "games/framework/CObjectActionGame.h"
 
 #include "data/TGame.h"
-#include "engine/engDesignMouse.h"
 #include "data/THidingObjectDesc.h"
 #include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
