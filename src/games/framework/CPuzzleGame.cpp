@@ -31,10 +31,7 @@ int RandomIndex(int size)
     EngineRef engine;
     return engine && size > 1 ? engine->Random_NextInt(0, size - 1) : 0;
 }
-} // namespace
 
-namespace
-{
 // The field step runs first, on every frame (a dialog it opens holds the win at once); the swap
 // rule runs on every frame too, its release taken past the modal gate; the hint button follows
 // the solved flag on every frame.

@@ -1,7 +1,5 @@
 #include "games/framework/MiniGameGates.h"
 
-#include "engine/engDesignMouse.h"
-
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CGuiManager.h"
 #include "profiles/CProfile.h"
@@ -29,9 +27,4 @@ TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height)
 void ClipToMiniGameField(float x, float y, float width, float height)
 {
     ClipToDesignRect(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());
-}
-
-void IgnoreHeldClick(TClickEdge& click)
-{
-    click.Reset(IsLeftMouseButtonHeld());
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/engDesignToWindow.h"
-#include "games/framework/TClickEdge.h"
 #include "games/hidden/hints/HintButton.h"
 
 // A modal dialog is open: the game's input and rule stand still this frame.
@@ -15,9 +14,6 @@ inline void SetHintButtonLast(bool solved)
 {
     SetHintButtonState(solved ? 0 : 4);
 }
-// A game starting: the button down now went down before it (the click that opened its window),
-// so neither that press nor its release is the game's click.
-void IgnoreHeldClick(TClickEdge& click);
 // The design rectangle of a game's field on the window, letterbox bars and all, for clipping.
 TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height);
 // Clips the engine's drawing to that rectangle; ResetClipToWindow ends it.

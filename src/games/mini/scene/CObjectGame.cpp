@@ -11,8 +11,8 @@
 
 namespace
 {
-// The scene game's own frame is its step, on every frame (the scene gates its own input under a
-// dialog), and sets the solved flag; no field step, start delay or pick of the kit's; the hint
+// The scene game's own frame is its step, on every frame, dialog or not (the scene reads its own
+// input), and sets the solved flag; no field step, start delay or pick of the kit's; the hint
 // button follows the solved flag on every frame. The saved text is an empty point list.
 constexpr TMiniGameRow kObjectGameRow = {
     .name = "CObjectGame",
