@@ -2,6 +2,7 @@
 
 #include "data/TGame.h"
 #include "data/THidingObjectDesc.h"
+#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameGates.h"
@@ -11,6 +12,8 @@
 #include "scenes/SceneGlobals.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 namespace
 {
@@ -113,3 +116,13 @@ bool CObjectActionGame::IsWon()
 }
 
 DEFINE_GAME_CREATOR(CObjectActionGame)
+
+void CObjectActionGame::GameLog(const char* format, ...) const
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    EngineLog("%s game_n=%d: %s", GameName(), GetGameNumber(), text);
+}

@@ -38,6 +38,11 @@ public:
 
     bool m_FieldDone = false;
 
+    // The game's class for log lines: its row's name ("CObjectActionGame" without a row).
+    const char* GameName() const { return m_Frame.Row() ? m_Frame.Row()->name : "CObjectActionGame"; }
+    // One log line, "<class> game_n=<n>: " and the text.
+    void GameLog(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
 protected:
     // The frame by that row (which outlives the game); none for the template's old path.
     explicit CObjectActionGame(const TMiniGameRow* row) : m_Frame(row) {}

@@ -64,6 +64,44 @@ void CTemplateMiniGame::StopElementEffects()
     m_RunningEffects.clear();
 }
 
+void CTemplateMiniGame::StartRowEffects()
+{
+    if (!m_Row || m_Row->effects == EElementEffects::None)
+        return;
+    const engVector origin = m_Puzzle.field_data.position;
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+    {
+        if (element.particle_fx.empty())
+            continue;
+        if (element.particleFx < 0)
+            element.particleFx = g_ParticleManager.CreateEmitter(element.particle_fx.c_str());
+        if (element.particleFx < 0)
+            continue;
+        engVector at = element.position;
+        if (element.parentElement)
+            element.GetAbsolutePosition(at);
+        g_ParticleManager.SetEmitterPosition(element.particleFx, origin + at + element.particle_fx_delta, true);
+        g_ParticleManager.StartEmitter(element.particleFx);
+    }
+}
+
+void CTemplateMiniGame::AdvanceRowEffects(float dt)
+{
+    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+        if (element.particleFx >= 0)
+            g_ParticleManager.UpdateEmitter(dt, element.particleFx);
+}
+
+void CTemplateMiniGame::DrawRowEffect(const TSpriteStates& element, const engVector& place) const
+{
+    if (element.particleFx < 0)
+        return;
+    if (m_Row->effects == EElementEffects::FollowElement)
+        g_ParticleManager.SetEmitterPosition(element.particleFx, place + element.particle_fx_delta, false);
+    const int cap = static_cast<int>(std::clamp(m_Alpha >= 0.0f ? m_Alpha : 0.0f, 0.0f, 255.0f));
+    g_ParticleManager.RenderEmitter(element.particleFx, &cap, false);
+}
+
 void CTemplateMiniGame::RebuildIdMap()
 {
     m_IdMap.clear();
@@ -116,6 +154,7 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
     m_FixedStep.Reset();
     if (loaded)
         m_StartLayout.Keep(m_Words);
+    StartRowEffects();
     return loaded;
 }
 
@@ -126,7 +165,12 @@ void CTemplateMiniGame::Reset()
         m_Hovered = -1;
         CFindWords::Reset();
     }
+    const bool effects = m_Row && m_Row->effects != EElementEffects::None;
+    if (effects)
+        StopElementEffects();
     ResetPlay();
+    if (effects)
+        StartRowEffects();
 }
 
 void CTemplateMiniGame::ResetPlay()

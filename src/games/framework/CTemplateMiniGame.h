@@ -86,7 +86,8 @@ public:
     void InitCells() override {}
 
     // The hooks, in their order.
-    virtual bool IsSolved() = 0;
+    // The game's win. Default: the solved flag, which the game's Step sets.
+    virtual bool IsSolved() { return m_Solved; }
     virtual void CheckSolved();
     // The element under the point by its mask, else its chosen look, opaque there (its parents'
     // offset added); null for none. Null `element`: the template's search of every element
@@ -201,6 +202,9 @@ public:
     bool StartElementHighlight(const engVector& point, TSpriteStates* element);
     // Frees every element's emitters and the running effects.
     void StopElementEffects();
+    // The row's element effects (EElementEffects): every element's "particle_fx" made, placed
+    // and started; nothing for a row without them. Load and Reset call it.
+    void StartRowEffects();
 
     // Element helpers.
     std::vector<TSpriteStates>& Elements() { return m_Words.Sprites_Desc_States; }
@@ -232,8 +236,6 @@ public:
     bool IsTakingInput() const;
     // The row the game was built with; null on the old path.
     const TMiniGameRow* Row() const { return m_Row; }
-    // The game's class for log lines (the row's name).
-    const char* GameName() const { return m_Row ? m_Row->name : "CTemplateMiniGame"; }
     // Element handles: the element at an index of the element list (null outside it), and the
     // index of an element of the list (-1 for null or another list's).
     TSpriteStates* ElementAt(int index)
@@ -302,6 +304,8 @@ private:
     void FrameStep(const TMiniInput& input, float dt) final
     {
         Step(input, dt);
+        if (input.open && m_Row->effects != EElementEffects::None) [[unlikely]]
+            AdvanceRowEffects(dt);
         if (!m_Words.CheckButtonNeed && m_Row->solvedAfterStep)
             m_Solved = IsSolvedPlayable();
     }
@@ -328,6 +332,12 @@ private:
     }
     // Looks drawn by the game: DrawOrder, then DrawElement for each.
     void DrawGameLooks();
+    // DrawElement, then the row's effect of the element.
+    void DrawGameElement(int index);
+    // The row's effect of an element in its turn, after its look (shown elements only).
+    void DrawRowEffect(const TSpriteStates& element, const engVector& place) const;
+    // The row's element effects by dt.
+    void AdvanceRowEffects(float dt);
     // The template's two passes of cross-faded looks by mode.
     void DrawModeLooks();
 

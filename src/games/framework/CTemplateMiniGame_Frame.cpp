@@ -49,12 +49,12 @@ void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
 
 int CTemplateMiniGame::PickElementAt(const engVector& point)
 {
-    if (!m_Row || m_Row->pick == EPointerPick::None)
+    if (!m_Row || m_Row->pointer.pick == EPointerPick::None)
         return -1;
-    if (m_Row->pick == EPointerPick::ByGame)
+    if (m_Row->pointer.pick == EPointerPick::ByGame)
         return PickByGame(point);
-    const TElementFilter filter = {.shownOnly = m_Row->pick == EPointerPick::NumberedShown, .pickableOnly = true};
-    return FindElementAt(point, filter, m_Row->pickTurned);
+    const TElementFilter filter = {.shownOnly = m_Row->pointer.pick == EPointerPick::NumberedShown, .pickableOnly = true};
+    return FindElementAt(point, filter, m_Row->pointer.turned);
 }
 
 int CTemplateMiniGame::FindElementAtRotated(const engVector& point, const TElementFilter& filter)
@@ -68,7 +68,7 @@ void CTemplateMiniGame::HoverByLook(int under)
     // Still over the element it lit, or over none as before: nothing to light or to leave.
     if (under == m_Hovered && (!now || now->currentState >= kLookUnderPointer))
         return;
-    const bool byLook = m_Row->hover == EHover::ByLook;
+    const bool byLook = m_Row->pointer.hover == EHover::ByLook;
     // The role is asked only of an element whose look hover would change.
     if (now && now->currentState < kLookUnderPointer && (byLook || HoversByRole(*now)))
         SetLook(*now, kLookUnderPointer);
@@ -77,7 +77,7 @@ void CTemplateMiniGame::HoverByLook(int under)
         return;
     TSpriteStates* before = ElementAt(m_Hovered);
     if (before && before != now && before->currentState < kLookHeld &&
-        (byLook || m_Row->hover == EHover::ByRoleAnyLeaves || HoversByRole(*before)))
+        (byLook || m_Row->pointer.hover == EHover::ByRoleAnyLeaves || HoversByRole(*before)))
         SetLook(*before, kLookIdle);
     m_Hovered = under;
 }
@@ -92,9 +92,9 @@ void CTemplateMiniGame::FrameAim(TMiniInput& input)
 {
     input.underIndex = PickElementAt(input.mouse);
     input.under = ElementAt(input.underIndex);
-    if (m_Row->cursor)
+    if (m_Row->pointer.cursor)
         SetElementCursor(input.under);
-    if (m_Row->hover != EHover::None)
+    if (m_Row->pointer.hover != EHover::None)
         HoverByLook(input.underIndex);
 }
 
@@ -154,12 +154,17 @@ void CTemplateMiniGame::DrawChosenLooks(int from, int to)
     const engVector origin = m_Puzzle.field_data.position;
     const bool hidden = m_Row->drawHidden;
     const bool turned = m_Row->drawTurned;
+    const bool effects = m_Row->effects != EElementEffects::None;
     const TSpriteStates* const first = Elements().data();
     for (const TSpriteStates *e = first + from, *end = first + to; e != end; ++e)
     {
         TElementLook look;
-        if (ChosenLookOf(*e, origin, hidden, turned, look) && look.sprite)
+        if (!ChosenLookOf(*e, origin, hidden, turned, look))
+            continue;
+        if (look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, tint);
+        if (effects) [[unlikely]]
+            DrawRowEffect(*e, look.place);
     }
 }
 
@@ -172,18 +177,33 @@ void CTemplateMiniGame::HookOnlyElements(std::vector<int> indices)
     m_HookSome = true;
 }
 
+void CTemplateMiniGame::DrawGameElement(int index)
+{
+    DrawElement(index);
+    if (m_Row->effects == EElementEffects::None) [[likely]]
+        return;
+    // The effect of a shown element, at its place.
+    const TSpriteStates* e = ElementAt(index);
+    if (!e || !(e->visible || m_Row->drawHidden))
+        return;
+    engVector at = e->position;
+    if (e->parentElement)
+        e->GetAbsolutePosition(at);
+    DrawRowEffect(*e, m_Puzzle.field_data.position + at);
+}
+
 void CTemplateMiniGame::DrawGameLooks()
 {
     if (const std::vector<int>* kept = KeptDrawOrder())
     {
         for (const int i : *kept)
-            DrawElement(i);
+            DrawGameElement(i);
         return;
     }
     m_DrawOrder.clear();
     if (DrawOrder(m_DrawOrder))
         for (const int i : m_DrawOrder)
-            DrawElement(i);
+            DrawGameElement(i);
     else if (m_HookSome)
     {
         const int count = static_cast<int>(Elements().size());
@@ -193,14 +213,14 @@ void CTemplateMiniGame::DrawGameLooks()
             if (i >= count)
                 break;
             DrawChosenLooks(from, i);
-            DrawElement(i);
+            DrawGameElement(i);
             from = i + 1;
         }
         DrawChosenLooks(from, count);
     }
     else
         for (int i = 0, count = static_cast<int>(Elements().size()); i < count; ++i)
-            DrawElement(i);
+            DrawGameElement(i);
 }
 
 bool CTemplateMiniGame::IsTakingInput() const

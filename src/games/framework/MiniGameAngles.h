@@ -4,6 +4,7 @@
 
 #include "engine/engVector.h"
 
+constexpr float kPi = 3.14159265f;
 constexpr float kTwoPi = 6.2831855f;
 
 // The angle brought into [0, 2pi).

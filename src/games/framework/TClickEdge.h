@@ -12,6 +12,9 @@ enum class EClickEdge
     Release,     // up now, down at the game's previous update
     NewFromHeld, // down now, up at the game's previous update
     Held,        // down now, pressed since the last Reset
+    // NewFromHeld, with the button counted down also on the update its press reaches the engine
+    // (a press and release within one frame still counts)
+    NewFromPressOrHeld,
 };
 
 class TClickEdge
@@ -20,7 +23,8 @@ public:
     explicit TClickEdge(EClickEdge edge = EClickEdge::NewFromHeld) : m_Edge(edge) {}
 
     // One update: `held` is the button now, `pressedThisFrame` the engine's own down edge
-    // (used by Press only). True when this update carries the click. Call once per update.
+    // (read by Press; NewFromPressOrHeld takes it into `held` before it calls). True when this
+    // update carries the click. Call once per update.
     bool Update(bool held, bool pressedThisFrame = false)
     {
         bool click = false;
@@ -33,6 +37,7 @@ public:
             click = !held && m_WasHeld && !m_HeldOver;
             break;
         case EClickEdge::NewFromHeld:
+        case EClickEdge::NewFromPressOrHeld:
             click = held && !m_WasHeld;
             break;
         case EClickEdge::Held:

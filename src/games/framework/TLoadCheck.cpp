@@ -14,7 +14,7 @@ void TLoadCheck::Say(const char* field, const std::string& what)
     ++m_Lacks;
     if (!m_Speak || !m_Said.insert(field ? field : "").second)
         return;
-    EngineLog("%s game_n=%d: %s", m_Game.GameName(), m_Game.GetGameNumber(), what.c_str());
+    m_Game.GameLog("%s", what.c_str());
 }
 
 int TLoadCheck::RequireId(int id, const char* field)

@@ -8,11 +8,11 @@ void TMiniFrame::IgnoreOpeningClick()
 void TMiniFrame::StartDelay()
 {
     if (m_Row)
-        m_Delay.Start(m_Row->delay, m_Row->delayMs);
+        m_Delay.Start(m_Row->delay.kind, m_Row->delay.ms);
 }
 
 void TMiniFrame::RenewDelay()
 {
     if (m_Row && m_Row->renewal == EDelayRenewal::AtLoadAndReset)
-        m_Delay.Start(m_Row->delay, m_Row->delayMs);
+        m_Delay.Start(m_Row->delay.kind, m_Row->delay.ms);
 }

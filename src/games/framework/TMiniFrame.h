@@ -51,11 +51,14 @@ public:
     template <class Game>
     void Run(Game& game, float dt, bool held, bool pressed, const engVector& mouse);
     // Run with the engine's left button (up without an engine); its own down edge is asked
-    // only where the row's edge reads it (Press).
+    // only where the row's edge reads it (Press, and NewFromPressOrHeld, whose button is held
+    // or pressed in this frame).
     template <class Game>
     void RunOnEngine(Game& game, float dt, const engVector& mouse)
     {
-        Run(game, dt, IsLeftMouseButtonHeld(), m_Edge.Edge() == EClickEdge::Press && WasLeftMouseButtonPressed(), mouse);
+        const EClickEdge edge = m_Edge.Edge();
+        const bool pressed = (edge == EClickEdge::Press || edge == EClickEdge::NewFromPressOrHeld) && WasLeftMouseButtonPressed();
+        Run(game, dt, IsLeftMouseButtonHeld() || (edge == EClickEdge::NewFromPressOrHeld && pressed), pressed, mouse);
     }
     // The game begins, maybe with the button down (the click that opened it): neither that
     // press nor its release is the game's click. Reads the engine's left button (up without an

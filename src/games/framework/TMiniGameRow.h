@@ -36,6 +36,20 @@ enum class EStartDelay
 // The wait most games give a player before their first click counts.
 inline constexpr uint32_t kMiniGameInputDelayMs = 700;
 
+// The start delay of a row: its kind and its milliseconds.
+struct TRowDelay
+{
+    EStartDelay kind = EStartDelay::None;
+    uint32_t ms = 0;
+};
+
+// The delays rows share: none; open once more than 700 ms have passed, or at 700 ms exactly;
+// open once more than half a second has passed.
+inline constexpr TRowDelay kNoStartDelay{};
+inline constexpr TRowDelay kOpenPastInputDelay{EStartDelay::MoreThan, kMiniGameInputDelayMs};
+inline constexpr TRowDelay kOpenAtInputDelay{EStartDelay::FewerThan, kMiniGameInputDelayMs};
+inline constexpr TRowDelay kOpenPastHalfSecond{EStartDelay::MoreThan, 500};
+
 // When the delay starts again: at every load only (latched once open), or at every load and
 // Reset.
 enum class EDelayRenewal
@@ -67,6 +81,25 @@ enum class EHover
     ByRole,
     ByRoleAnyLeaves,
 };
+
+// What the pointer does over the elements: the pick, whether it undoes each element's turn (the
+// pointer turned back about the element's absolute position by its angle, for games whose
+// elements turn), the hover, and whether the cursor follows the picked element
+// (SetElementCursor; false: the game's Step sets it).
+struct TRowPointer
+{
+    EPointerPick pick = EPointerPick::None;
+    bool turned = false;
+    EHover hover = EHover::None;
+    bool cursor = false;
+};
+
+// The pointers rows share: the numbered elements (their turn undone, or not), the shown numbered
+// elements or the game's own pick, each lit by look under the pointer with the cursor following.
+inline constexpr TRowPointer kLightNumbered{EPointerPick::Numbered, false, EHover::ByLook, true};
+inline constexpr TRowPointer kLightTurned{EPointerPick::Numbered, true, EHover::ByLook, true};
+inline constexpr TRowPointer kLightShown{EPointerPick::NumberedShown, false, EHover::ByLook, true};
+inline constexpr TRowPointer kLightByGame{EPointerPick::ByGame, false, EHover::ByLook, true};
 
 // When the game's Step runs: only on frames past the gates, or also under the start delay, or
 // also under a modal dialog but not under the start delay alone, or on every frame (the input
@@ -104,6 +137,18 @@ enum class EDrawnLooks
     ByGame,
 };
 
+// The elements' own particle effects ("particle_fx" at "particle_fx_delta"), owned by the kit:
+// none (the game makes them itself, or has none), or each made and started at every load and
+// Reset, advanced by the frame's dt on open frames, drawn in the element's turn after its look
+// (while the element is drawn) and freed at every load, Reset and the game's end. The effect
+// stays where the element stood at the load, or follows the element's place as it is drawn.
+enum class EElementEffects
+{
+    None,
+    AtLoadPlace,
+    FollowElement,
+};
+
 // The container of the saved "Serialize" text: none (no text; nothing read), an integer, float
 // or point list, the list of (integer, point) pairs, or the circles record (its first point list
 // and its four numbers).
@@ -122,17 +167,10 @@ struct TMiniGameRow
     // The game's class, for log lines.
     const char* name = "CTemplateMiniGame";
     EFieldStep field = EFieldStep::UnlessFrozen;
-    EStartDelay delay = EStartDelay::None;
-    uint32_t delayMs = 0;
+    TRowDelay delay = kNoStartDelay;
     EDelayRenewal renewal = EDelayRenewal::AtLoad;
     EClickEdge edge = EClickEdge::NewFromHeld;
-    EPointerPick pick = EPointerPick::None;
-    // The pick tests each element with its turn undone: the pointer turned back about the
-    // element's absolute position by its angle (games whose elements turn).
-    bool pickTurned = false;
-    EHover hover = EHover::None;
-    // The cursor follows the picked element (SetElementCursor); false: the game's Step sets it.
-    bool cursor = false;
+    TRowPointer pointer = {};
     EStepGate step = EStepGate::WhenOpen;
     // After each Step the template works the solved flag out from IsSolved (on a loaded
     // description, unless the check button decides it); false: the game's Step sets it.
@@ -145,6 +183,7 @@ struct TMiniGameRow
     bool drawTurned = true;
     // The field's scene and back picture are drawn first (CFieldMiniGame's render).
     bool drawField = false;
+    EElementEffects effects = EElementEffects::None;
     EKeptContainer kept = EKeptContainer::None;
     // The step of game time (seconds) by which a save runs a move under way to its end
     // (IsMidMove), at most CTemplateMiniGame::kFinishSteps of them.

@@ -292,5 +292,5 @@ void TStateKeeper::Log(const char* format, ...) const
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    EngineLog("%s game_n=%d: %s", m_Game.GameName(), m_Game.GetGameNumber(), text);
+    m_Game.GameLog("%s", text);
 }

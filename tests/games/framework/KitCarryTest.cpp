@@ -109,7 +109,7 @@ namespace
 constexpr TMiniGameRow kCarryGameRow = {
     .name = "CKitCarryGame",
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
+    .pointer = {.pick = EPointerPick::Numbered},
     .kept = EKeptContainer::Points,
 };
 

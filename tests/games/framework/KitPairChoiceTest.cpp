@@ -138,7 +138,7 @@ namespace
 constexpr TMiniGameRow kPairGameRow = {
     .name = "CKitPairGame",
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
+    .pointer = {.pick = EPointerPick::Numbered},
     .kept = EKeptContainer::Points,
 };
 

@@ -75,8 +75,8 @@ protected:
                 raw->Render();
         };
         if constexpr (std::is_base_of_v<CTemplateMiniGame, Game>)
-            if (const TMiniGameRow* row = raw->Row(); start.pastDelay && row && row->delay != EStartDelay::None)
-                driver().Frame(static_cast<float>(row->delayMs) / 1000.0f);
+            if (const TMiniGameRow* row = raw->Row(); start.pastDelay && row && row->delay.kind != EStartDelay::None)
+                driver().Frame(static_cast<float>(row->delay.ms) / 1000.0f);
         driver().Frames(start.frames);
         return game;
     }

@@ -204,10 +204,9 @@ TMiniGameRow RowOf(EClickEdge edge, EStartDelay delay = EStartDelay::None, uint3
     TMiniGameRow row;
     row.name = "Probe";
     row.edge = edge;
-    row.delay = delay;
-    row.delayMs = ms;
+    row.delay = {delay, ms};
     row.renewal = renewal;
-    row.pick = EPointerPick::Numbered;
+    row.pointer.pick = EPointerPick::Numbered;
     return row;
 }
 
@@ -436,7 +435,7 @@ TEST_F(MiniGameFrameTest, HoverLightsByLookOrByRoleAndIsForgottenAtReset)
     {
         SCOPED_TRACE("hover " + std::to_string(static_cast<int>(c.hover)) + " over " + std::to_string(c.id));
         TMiniGameRow rowOfGame = RowOf(EClickEdge::Press);
-        rowOfGame.hover = c.hover;
+        rowOfGame.pointer.hover = c.hover;
         Probe& probe = Start(rowOfGame);
         TSpriteStates& e = ById(probe, c.id);
         probe.SetElementState(&e, 1);
@@ -449,7 +448,7 @@ TEST_F(MiniGameFrameTest, HoverLightsByLookOrByRoleAndIsForgottenAtReset)
     }
     // A look of the game's own (3 and up) is spared, and Reset forgets the hovered element.
     TMiniGameRow rowOfGame = RowOf(EClickEdge::Press);
-    rowOfGame.hover = EHover::ByLook;
+    rowOfGame.pointer.hover = EHover::ByLook;
     Probe& probe = Start(rowOfGame);
     PointAt(2);
     EXPECT_EQ(probe.HoveredIndex(), 1);

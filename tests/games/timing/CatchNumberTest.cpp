@@ -95,7 +95,7 @@ TEST_F(CatchNumberTest, InputOpensOnceMoreThanItsDelayHasPassedAndTheReleaseStop
         bool release;
         bool stopped;
     };
-    const uint32_t delayMs = CCatchNumber().Row()->delayMs;
+    const uint32_t delayMs = CCatchNumber().Row()->delay.ms;
     const Case cases[] = {
         {"a click at the delay's end is not taken", delayMs, true, false},
         {"a click a millisecond later stops the token", delayMs + 1, true, true},

@@ -107,8 +107,7 @@ namespace
 constexpr TMiniGameRow kHelperRow = {
     .name = "CGameMatch3FromHidden",
     .field = EFieldStep::Never,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::UnlessDelayed,

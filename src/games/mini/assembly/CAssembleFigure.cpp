@@ -23,10 +23,9 @@ namespace
 // delay; a dialog stops everything, the hint button too.
 constexpr TMiniGameRow kFigureRow = {
     .name = "CAssembleFigure",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
+    .pointer = {.pick = EPointerPick::NumberedShown},
     .step = EStepGate::UnlessFrozen,
     .hint = EHintStep::WhenOpen,
     .looks = EDrawnLooks::ByGame,

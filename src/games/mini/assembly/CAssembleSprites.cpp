@@ -12,12 +12,9 @@ namespace
 // button, the delay does not.
 constexpr TMiniGameRow kSpritesRow = {
     .name = "CAssembleSprites",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightShown,
     .hint = EHintStep::UnlessDelayed,
 };
 

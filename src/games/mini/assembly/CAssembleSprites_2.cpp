@@ -16,11 +16,9 @@ namespace
 // button, the delay does not. The empty list is written, never read.
 constexpr TMiniGameRow kPartnersRow = {
     .name = "CAssembleSprites_2",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .cursor = true},
     .hint = EHintStep::UnlessDelayed,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,

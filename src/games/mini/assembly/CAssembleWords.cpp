@@ -22,12 +22,9 @@ namespace
 constexpr TMiniGameRow kWordsRow = {
     .name = "CAssembleWords",
     .field = EFieldStep::WhenOpen,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRole, .cursor = true},
     .hint = EHintStep::PastDelay,
     .kept = EKeptContainer::Ints,
 };

@@ -17,11 +17,9 @@ namespace
 constexpr TMiniGameRow kWordFrameRow = {
     .name = "CAssembleWords_2",
     .field = EFieldStep::WhenOpen,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByRole,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRole},
     .hint = EHintStep::PastDelay,
 };
 

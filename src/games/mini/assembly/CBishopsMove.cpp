@@ -23,12 +23,9 @@ namespace
 constexpr TMiniGameRow kBishopsRow = {
     .name = "CBishopsMove",
     .field = EFieldStep::WhenOpen,
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 200,
+    .delay = {EStartDelay::MoreThan, 200},
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightShown,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };

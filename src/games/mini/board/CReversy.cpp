@@ -30,8 +30,7 @@ constexpr size_t kHintUnderPicture = 2;
 // A move is the button's release; every element is drawn, shown or not, turned by its angle.
 constexpr TMiniGameRow kReversyRow = {
     .name = "CReversy",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
     .hint = EHintStep::Never,
     .looks = EDrawnLooks::ByGame,

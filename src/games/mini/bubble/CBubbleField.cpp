@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr float kPi = 3.1415927f;
 // Landing slots farther than this from the shot are not taken.
 constexpr float kLandingReach = 1280.0f;
 // A shot this far from its start has left the field.

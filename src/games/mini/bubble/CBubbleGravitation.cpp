@@ -21,8 +21,7 @@ namespace
 constexpr TMiniGameRow kBubbleGravitationRow = {
     .name = "CBubbleGravitation",
     .field = EFieldStep::Never,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = CBubbleGravitation::kOpeningPauseMs,
+    .delay = {EStartDelay::FewerThan, CBubbleGravitation::kOpeningPauseMs},
     .renewal = EDelayRenewal::AtLoadAndReset,
     .edge = EClickEdge::Release,
     .hint = EHintStep::WhenOpen,

@@ -24,13 +24,9 @@ namespace
 // to its end in steps of a second.
 constexpr TMiniGameRow kFindPairRow = {
     .name = "CFindPair",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::NumberedShown,
-    .pickTurned = true,
-    .hover = EHover::ByRoleAnyLeaves,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .turned = true, .hover = EHover::ByRoleAnyLeaves, .cursor = true},
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,

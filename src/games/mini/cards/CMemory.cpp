@@ -30,9 +30,7 @@ constexpr int kLookUp = 3;
 constexpr TMiniGameRow kMemoryRow = {
     .name = "CMemory",
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true, .hover = EHover::ByLook},
     .hint = EHintStep::Never,
     .looks = EDrawnLooks::ByGame,
     .drawTurned = false,

@@ -5,7 +5,6 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TRECT.h"
 #include "data/TSaveSubLocation.h"
-#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engMotion.h"
@@ -25,11 +24,12 @@
 namespace
 {
 // The base game's clocks and the cards stand still under a dialog; a card turns on a new press
-// (held now, not at the previous update); the hint button is set on frozen frames too.
+// (held now, or pressed within this frame, and not at the previous update); the hint button is
+// set on frozen frames too.
 constexpr TMiniGameRow kMemoryGameRow = {
     .name = "CMemoryGame",
     .field = EFieldStep::UnlessFrozen,
-    .edge = EClickEdge::NewFromHeld,
+    .edge = EClickEdge::NewFromPressOrHeld,
     .hint = EHintStep::EveryFrame,
 };
 } // namespace
@@ -250,10 +250,7 @@ bool CMemoryGame::Deserialize(const char* text)
 
 int CMemoryGame::Update(float dt)
 {
-    EngineRef engine;
-    // A press and release between two updates still counts as a press.
-    const bool held = engine && (engine->Input_IsKeyHeld(VK_LBUTTON) || engine->Input_WasKeyPressed(VK_LBUTTON));
-    UpdateAt(dt, GetDesignMousePos(), held);
+    m_Frame.RunOnEngine<TMiniFrame::IGame>(*this, dt, GetDesignMousePos());
     return 0;
 }
 

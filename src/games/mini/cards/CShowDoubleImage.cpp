@@ -19,13 +19,9 @@ namespace
 // any element left goes idle; the hint button is set on every frame, gated or not.
 constexpr TMiniGameRow kShowDoubleImageRow = {
     .name = "CShowDoubleImage",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::NumberedShown,
-    .pickTurned = true,
-    .hover = EHover::ByRoleAnyLeaves,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .turned = true, .hover = EHover::ByRoleAnyLeaves, .cursor = true},
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,

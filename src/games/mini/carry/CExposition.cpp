@@ -35,8 +35,7 @@ constexpr float kNoStand = 999999.0f;
 constexpr TMiniGameRow kExpositionRow = {
     .name = "CExposition",
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByLook,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::ByLook},
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,

@@ -33,9 +33,7 @@ constexpr float kCoverFadeSpeed = 1200.0f;
 constexpr TMiniGameRow kFindSameObjectsRow = {
     .name = "CFindSameObjects",
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::None,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::None, .cursor = true},
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::Never,
     .looks = EDrawnLooks::ByGame,

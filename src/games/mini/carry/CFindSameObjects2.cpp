@@ -18,19 +18,15 @@ namespace
 {
 constexpr int kIdle = 1;
 constexpr int kDone = 3;
-constexpr uint32_t kPanelsDelayMs = 700;
 
 // Clicks are the button's press, found by the game's own search; hover by look with the cursor
 // over it; input waits 700 ms after the load, and the hint button is set on frozen frames but
 // not while the wait holds.
 constexpr TMiniGameRow kFindSameObjects2Row = {
     .name = "CFindSameObjects2",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kPanelsDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightByGame,
     .hint = EHintStep::UnlessDelayed,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = false,

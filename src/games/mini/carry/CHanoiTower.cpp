@@ -26,12 +26,9 @@ constexpr int kHanoiStackRight = 4;
 // the hint button is set on every frame.
 constexpr TMiniGameRow kHanoiRow = {
     .name = "CHanoiTower",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightByGame,
     .drawHidden = true,
     .drawTurned = false,
     .kept = EKeptContainer::Ints,

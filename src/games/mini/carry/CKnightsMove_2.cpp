@@ -25,12 +25,9 @@ constexpr float kKnightsMatch = 2.0f;
 // looks (scenery is found but never lit) and the hint button is set on every frame.
 constexpr TMiniGameRow kKnightsRow = {
     .name = "CKnightsMove_2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kKnightsDelayMs,
+    .delay = {EStartDelay::MoreThan, kKnightsDelayMs},
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::None,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::None, .cursor = true},
     .hint = EHintStep::EveryFrame,
     .drawHidden = false,
     .drawTurned = true,

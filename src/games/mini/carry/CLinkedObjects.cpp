@@ -19,19 +19,15 @@ namespace
 {
 constexpr int kPlain = 1;
 constexpr int kPickedUp = 3;
-constexpr uint32_t kSocketsDelayMs = 700;
 
 // Pieces take the button's release, found by their own pictures; hover by look with the
 // cursor; input waits more than 700 ms; the hint button is set on every frame; elements drawn
 // unturned, the hidden ones not.
 constexpr TMiniGameRow kLinkedObjectsRow = {
     .name = "CLinkedObjects",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kSocketsDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightByGame,
     .hint = EHintStep::EveryFrame,
     .drawHidden = false,
     .drawTurned = false,

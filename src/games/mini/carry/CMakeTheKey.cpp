@@ -38,11 +38,10 @@ constexpr uint32_t kWrongLine = 0xffff0000u;
 // hint button only on open frames; the game's own hover and cursor.
 constexpr TMiniGameRow kMakeTheKeyRow = {
     .name = "CMakeTheKey",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 1000,
+    .delay = {EStartDelay::MoreThan, 1000},
     .renewal = EDelayRenewal::AtLoadAndReset,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
+    .pointer = {.pick = EPointerPick::ByGame},
     .hint = EHintStep::WhenOpen,
     .looks = EDrawnLooks::ByGame,
     .drawTurned = false,

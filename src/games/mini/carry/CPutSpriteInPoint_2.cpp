@@ -40,8 +40,7 @@ constexpr float kDragFallbackStep = 330.0f;
 constexpr TMiniGameRow kPutSpriteInPoint2Row = {
     .name = "CPutSpriteInPoint_2",
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .cursor = true},
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,

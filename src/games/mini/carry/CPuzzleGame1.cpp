@@ -26,13 +26,9 @@ constexpr int kRiverPlain = 1;
 // every frame, also while waiting or frozen. The kept list is written empty and read as nothing.
 constexpr TMiniGameRow kPuzzleGame1Row = {
     .name = "CPuzzleGame1",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,

@@ -29,10 +29,9 @@ constexpr float kRestoreSnap = 0.01f;
 constexpr TMiniGameRow kCollectorPuzzle2Row = {
     .name = "CCollectorPuzzle2",
     .field = EFieldStep::Never,
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
+    .pointer = {.pick = EPointerPick::Numbered},
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,

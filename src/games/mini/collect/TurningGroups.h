@@ -18,11 +18,9 @@ constexpr TMiniGameRow TurningGroupsRow(const char* name)
     return {
         .name = name,
         .field = EFieldStep::Never,
-        .delay = EStartDelay::FewerThan,
-        .delayMs = kMiniGameInputDelayMs,
+        .delay = kOpenAtInputDelay,
         .edge = EClickEdge::Press,
-        .pick = EPointerPick::NumberedShown,
-        .cursor = true,
+        .pointer = {.pick = EPointerPick::NumberedShown, .cursor = true},
         .hint = EHintStep::WhenOpen,
         .kept = EKeptContainer::Ints,
         .keptReadsBack = false,

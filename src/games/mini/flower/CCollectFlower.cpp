@@ -19,7 +19,6 @@
 
 namespace
 {
-constexpr float kPi = 3.1415927f;
 constexpr float kQuarter = 1.5707964f;
 
 constexpr TMiniGameRow kCollectFlowerRow = CCollectFlower::RowNamed("CCollectFlower");

@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr float kPi = 3.14159265358979f;
 
 constexpr TMiniGameRow kCollectLayers5Row = CLayeredMiniGame::RunningRowNamed("CCollectLayers5");
 constexpr TLayeredPieces kCollectLayers5Pieces = {.layerMap = ELayerMap::ByVectorOrSequence};

@@ -55,12 +55,9 @@ public:
         return {
             .name = name,
             .field = EFieldStep::Never,
-            .delay = EStartDelay::MoreThan,
-            .delayMs = kMiniGameInputDelayMs,
+            .delay = kOpenPastInputDelay,
             .edge = EClickEdge::Release,
-            .pick = EPointerPick::ByGame,
-            .hover = EHover::ByRoleAnyLeaves,
-            .cursor = true,
+            .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::ByRoleAnyLeaves, .cursor = true},
             .looks = EDrawnLooks::ByGame,
             .kept = kept,
         };
@@ -71,7 +68,7 @@ public:
     static constexpr TMiniGameRow RunningRowNamed(const char* name)
     {
         TMiniGameRow row = RowNamed(name);
-        row.delay = EStartDelay::None;
+        row.delay = kNoStartDelay;
         row.step = EStepGate::EveryFrame;
         return row;
     }

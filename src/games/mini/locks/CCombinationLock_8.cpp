@@ -24,11 +24,9 @@ constexpr int kTileDone = 4;
 constexpr TMiniGameRow kCombinationLock8Row = {
     .name = "CCombinationLock_8",
     .field = EFieldStep::Never,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByLook},
     .step = EStepGate::UnlessFrozen,
     .hint = EHintStep::WhenOpen,
     .kept = EKeptContainer::Ints,

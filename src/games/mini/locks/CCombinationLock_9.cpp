@@ -15,11 +15,9 @@ namespace
 // Nothing is read back.
 constexpr TMiniGameRow kChainedSequenceRow = {
     .name = "CCombinationLock_9",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Held,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByLook},
     .hint = EHintStep::WhenOpen,
     .drawTurned = true,
     .kept = EKeptContainer::Ints,

@@ -19,12 +19,9 @@ constexpr int kWheelOver = 2;
 constexpr TMiniGameRow kEnterCode2Row = {
     .name = "CEnterCode_2",
     .field = EFieldStep::Never,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightNumbered,
     .hint = EHintStep::UnlessDelayed,
     .kept = EKeptContainer::Ints,
 };

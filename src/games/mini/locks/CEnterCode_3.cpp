@@ -16,10 +16,9 @@ namespace
 // button is set. Nothing is read back.
 constexpr TMiniGameRow kMovieKeypadRow = {
     .name = "CEnterCode_3",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
+    .pointer = {.pick = EPointerPick::NumberedShown},
     .hint = EHintStep::WhenOpen,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,

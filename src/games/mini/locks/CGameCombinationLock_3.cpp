@@ -21,12 +21,9 @@ constexpr int kBoltClicked = 3;
 // A bolt takes the button's press; the hint button is set on every frame, frozen or delayed.
 constexpr TMiniGameRow kBoltLockRow = {
     .name = "CGameCombinationLock_3",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 200,
+    .delay = {EStartDelay::MoreThan, 200},
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::ByRole, .cursor = true},
     .kept = EKeptContainer::Points,
 };
 

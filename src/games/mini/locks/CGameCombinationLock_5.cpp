@@ -18,10 +18,9 @@ namespace
 // Presses on the release, more than 700 ms after the load; the hint runs under the gates too.
 constexpr TMiniGameRow kButtonCodeRow = {
     .name = "CGameCombinationLock_5",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
+    .pointer = {.pick = EPointerPick::Numbered},
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };

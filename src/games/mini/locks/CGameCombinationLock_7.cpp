@@ -19,12 +19,9 @@ namespace
 // turned element; buttons alone hover. The hint runs under the gates too.
 constexpr TMiniGameRow kClipSequenceRow = {
     .name = "CGameCombinationLock_7",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByRole,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true, .hover = EHover::ByRole},
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };

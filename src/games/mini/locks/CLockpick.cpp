@@ -22,11 +22,9 @@ namespace
 // turned back about each turned element. The hint runs under the gates too.
 constexpr TMiniGameRow kLockpickRow = {
     .name = "CLockpick",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Held,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true},
     .kept = EKeptContainer::Points,
 };
 } // namespace

@@ -23,12 +23,9 @@ constexpr int kLockClosed = 1;
 constexpr TMiniGameRow kMovingLocksRow = {
     .name = "CMovingLocks",
     .field = EFieldStep::Never,
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByRole,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true, .hover = EHover::ByRole},
     .hint = EHintStep::EveryFrame,
     .kept = EKeptContainer::Points,
 };

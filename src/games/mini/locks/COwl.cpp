@@ -20,11 +20,9 @@ namespace
 // pointer turned back about each turned element. The hint runs under the gates too.
 constexpr TMiniGameRow kOrderedPressesRow = {
     .name = "COwl",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true},
     .kept = EKeptContainer::Ints,
 };
 } // namespace

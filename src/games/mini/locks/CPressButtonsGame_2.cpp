@@ -22,10 +22,9 @@ namespace
 // are picked. The hint runs under the gates too.
 constexpr TMiniGameRow kShownSequenceRow = {
     .name = "CPressButtonsGame_2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
+    .pointer = {.pick = EPointerPick::NumberedShown},
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };

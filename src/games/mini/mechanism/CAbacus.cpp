@@ -31,12 +31,9 @@ constexpr int kAbacusMostSaveSteps = 100000;
 constexpr TMiniGameRow kAbacusRow = {
     .name = "CAbacus",
     .field = EFieldStep::WhenOpen,
-    .delay = EStartDelay::FewerThan,
-    .delayMs = 500,
+    .delay = {EStartDelay::FewerThan, 500},
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightShown,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };

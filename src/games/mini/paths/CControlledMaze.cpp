@@ -39,9 +39,7 @@ constexpr const char* kWrongDialog = "WrongDialog";
 constexpr TMiniGameRow kControlledMazeRow = {
     .name = "CControlledMaze",
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightShown,
     .kept = EKeptContainer::Points,
 };
 

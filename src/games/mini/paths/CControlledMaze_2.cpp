@@ -18,18 +18,14 @@ namespace
 {
 constexpr int kRoutingPlain = 1;
 constexpr int kRoutingLit = 3;
-constexpr int kRoutingDelayMs = 500;
 
 // Clicks count as the button comes up; the game's own search takes any element under the
 // pointer, shown or not, and those with a role light under it.
 constexpr TMiniGameRow kControlledMaze2Row = {
     .name = "CControlledMaze_2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kRoutingDelayMs,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightByGame,
     .kept = EKeptContainer::Points,
 };
 

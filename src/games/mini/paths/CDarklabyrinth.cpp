@@ -17,13 +17,10 @@ constexpr float kDegree = 3.1415927410125732f / 180.0f;
 // list is empty and never read.
 constexpr TMiniGameRow kDarklabyrinthRow = {
     .name = "CDarklabyrinth",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .renewal = EDelayRenewal::AtLoadAndReset,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightShown,
     .hint = EHintStep::WhenOpen,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,

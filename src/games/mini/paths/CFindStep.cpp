@@ -26,11 +26,9 @@ constexpr float kSignCutShort = 0.2f;
 // is set only on open frames. The saved list is empty and never read.
 constexpr TMiniGameRow kFindStepRow = {
     .name = "CFindStep",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByRoleAnyLeaves,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRoleAnyLeaves},
     .step = EStepGate::UnlessFrozen,
     .hint = EHintStep::WhenOpen,
     .kept = EKeptContainer::Ints,

@@ -27,12 +27,9 @@ constexpr float kGatherGlide = 100.0f;
 // the pointer, shown or not; every element is drawn unturned, hidden or not.
 constexpr TMiniGameRow kGatherColumn2Row = {
     .name = "CGatherColumn2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightByGame,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .drawTurned = false,

@@ -25,12 +25,9 @@ constexpr uint32_t kLabyrinthDelayMs = 100;
 // is drawn, hidden or not.
 constexpr TMiniGameRow kLabirintRow = {
     .name = "CLabirint",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kLabyrinthDelayMs,
+    .delay = {EStartDelay::MoreThan, kLabyrinthDelayMs},
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByRoleAnyLeaves,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::ByRoleAnyLeaves, .cursor = true},
     .drawHidden = true,
     .kept = EKeptContainer::Points,
 };

@@ -25,10 +25,9 @@ constexpr int kMaze2Visited = 3;
 // looks and cursor; the hint waits out the delay but not a dialog.
 constexpr TMiniGameRow kMaze2Row = {
     .name = "CMaze_2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
+    .pointer = {.pick = EPointerPick::ByGame},
     .hint = EHintStep::UnlessDelayed,
     .kept = EKeptContainer::IntsAndPoints,
 };

@@ -36,12 +36,10 @@ constexpr float kBalanceDegrees = 3.1415927410125732f / 180.0f;
 // it; input waits 300 ms after every load and Reset, the hint with it; nothing is read back.
 constexpr TMiniGameRow kMaze3Row = {
     .name = "CMaze_3",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kBalanceDelayMs,
+    .delay = {EStartDelay::FewerThan, kBalanceDelayMs},
     .renewal = EDelayRenewal::AtLoadAndReset,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::ByGame,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .cursor = true},
     .hint = EHintStep::UnlessDelayed,
     .kept = EKeptContainer::IntsAndPoints,
     .keptReadsBack = false,

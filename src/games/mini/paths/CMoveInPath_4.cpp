@@ -19,8 +19,7 @@ namespace
 constexpr TMiniGameRow kMoveInPath4Row = {
     .name = "CMoveInPath_4",
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByRole,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRole},
     .hint = EHintStep::UnlessFrozen,
     .kept = EKeptContainer::Ints,
 };

@@ -23,11 +23,9 @@ namespace
 // runs a move to its end in steps of 0.01 s.
 constexpr TMiniGameRow kMoveInPath5Row = {
     .name = "CMoveInPath_5",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByLook},
     .hint = EHintStep::WhenOpen,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
@@ -35,7 +33,6 @@ constexpr TMiniGameRow kMoveInPath5Row = {
     .finishStep = 0.01f,
 };
 
-constexpr float kPi = 3.1415927f;
 // Five degrees.
 constexpr float kUprightTolerance = 0.0872664600610733f;
 } // namespace

@@ -20,13 +20,9 @@ namespace
 // the topmost numbered element, shown or not, its turn undone.
 constexpr TMiniGameRow kMoveWindRow = {
     .name = "CMoveWind",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,

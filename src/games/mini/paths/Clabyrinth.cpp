@@ -15,12 +15,9 @@ namespace
 // saved list is empty and never read.
 constexpr TMiniGameRow kLabyrinthRow = {
     .name = "Clabyrinth",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Held,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRole, .cursor = true},
     .hint = EHintStep::WhenOpen,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,

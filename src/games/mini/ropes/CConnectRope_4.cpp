@@ -28,13 +28,9 @@ constexpr float kBoardWinSeconds = 1.0f;
 // each peg's angle; hidden pegs are hit too.
 constexpr TMiniGameRow kRopeBoardRow = {
     .name = "CConnectRope_4",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .kept = EKeptContainer::Points,
 };
 

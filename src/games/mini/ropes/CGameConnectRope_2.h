@@ -38,13 +38,9 @@ public:
     {
         return {
             .name = name,
-            .delay = EStartDelay::MoreThan,
-            .delayMs = 500,
+            .delay = kOpenPastHalfSecond,
             .edge = EClickEdge::Press,
-            .pick = EPointerPick::Numbered,
-            .pickTurned = true,
-            .hover = EHover::ByLook,
-            .cursor = true,
+            .pointer = kLightTurned,
             .looks = EDrawnLooks::ByGame,
             .kept = EKeptContainer::Points,
         };

@@ -17,13 +17,9 @@ namespace
 // hung place, hidden ones too, and lights under the pointer; the state is a point list.
 constexpr TMiniGameRow kFindDetailRow = {
     .name = "CFindDetail",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .kept = EKeptContainer::Points,
 };
 } // namespace

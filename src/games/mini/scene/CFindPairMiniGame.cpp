@@ -9,7 +9,6 @@
 #include "data/TStateHidingObjDesc.h"
 #include "data/XmlDocuments.h"
 #include "engine/CSprite.h"
-#include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
@@ -20,11 +19,12 @@
 
 namespace
 {
-// Nothing runs under a dialog; a new press picks; the hint button is the scene's.
+// Nothing runs under a dialog; a new press (or one pressed and let go within a frame) picks; the
+// hint button is the scene's.
 constexpr TMiniGameRow kFindPairRow = {
     .name = "CFindPairMiniGame",
     .field = EFieldStep::UnlessFrozen,
-    .edge = EClickEdge::NewFromHeld,
+    .edge = EClickEdge::NewFromPressOrHeld,
     .hint = EHintStep::Never,
 };
 } // namespace
@@ -76,10 +76,9 @@ int CFindPairMiniGame::CountPickable() const
 
 int CFindPairMiniGame::Update(float dt)
 {
-    EngineRef engine;
-    // A press and release between two updates still counts as a press.
-    const bool held = engine && (engine->Input_IsKeyHeld(VK_LBUTTON) || engine->Input_WasKeyPressed(VK_LBUTTON));
-    return UpdateAt(dt, GetDesignMousePos(), held);
+    m_FieldAnswer = 0;
+    m_Frame.RunOnEngine<TMiniFrame::IGame>(*this, dt, GetDesignMousePos());
+    return m_FieldAnswer;
 }
 
 int CFindPairMiniGame::UpdateAt(float dt, const engVector& mouse, bool held)

@@ -31,8 +31,7 @@ constexpr int kUsedSlot = 3;
 constexpr TMiniGameRow kFlashlightRow = {
     .name = "CFlashlight",
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true},
     .hint = EHintStep::Never,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::IntsAndPoints,

@@ -22,9 +22,7 @@ constexpr int kAccordionLit = 3;
 constexpr TMiniGameRow kAccordionRow = {
     .name = "CAccordion",
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRole, .cursor = true},
     .hint = EHintStep::UnlessFrozen,
     .kept = EKeptContainer::Circles,
 };

@@ -18,8 +18,7 @@ constexpr int kButtonClicked = 3;
 constexpr TMiniGameRow kClickInOrderRow = {
     .name = "CClickInOrder",
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByLook,
+    .pointer = {.pick = EPointerPick::Numbered, .hover = EHover::ByLook},
     .drawHidden = true,
     .drawTurned = false,
     .kept = EKeptContainer::Points,

@@ -27,12 +27,9 @@ bool IsCard(const TSpriteStates& element)
 // A pick is the button going down, after 700 ms of game time; the effect runs under the delay.
 constexpr TMiniGameRow kClickSameSpritesRow = {
     .name = "CClickSameSprites",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightShown,
     .step = EStepGate::UnlessFrozen,
     .kept = EKeptContainer::Ints,
 };

@@ -34,9 +34,7 @@ public:
         return {
             .name = name,
             .edge = EClickEdge::Held,
-            .pick = EPointerPick::NumberedShown,
-            .hover = EHover::ByRole,
-            .cursor = true,
+            .pointer = {.pick = EPointerPick::NumberedShown, .hover = EHover::ByRole, .cursor = true},
             .hint = EHintStep::UnlessFrozen,
             .looks = EDrawnLooks::ByGame,
             .kept = EKeptContainer::Ints,

@@ -25,12 +25,9 @@ constexpr float kLinkNeighbourSlack = 5.0f;
 // light by look; input waits more than 500 ms of play.
 constexpr TMiniGameRow kLinkRow = {
     .name = "CCommunicationLink",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightNumbered,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,

@@ -25,12 +25,9 @@ constexpr int kForeseenSteps = 100000;
 // the pointer, unturned; every element is drawn, shown or not; the hint is set under both gates.
 constexpr TMiniGameRow kDiametersRow = {
     .name = "CEqualDiameters",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightNumbered,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,

@@ -16,12 +16,9 @@ namespace
 // pointer; the hint is set under both gates.
 constexpr TMiniGameRow kMirrorRow = {
     .name = "CExchangeMirror",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightNumbered,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,

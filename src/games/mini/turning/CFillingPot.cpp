@@ -25,12 +25,9 @@ namespace
 // input closed under the gates); every element is drawn, shown or not, unturned.
 constexpr TMiniGameRow kPotRow = {
     .name = "CFillingPot",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::Numbered, .hover = EHover::ByRole, .cursor = true},
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,

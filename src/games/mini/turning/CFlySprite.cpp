@@ -24,11 +24,8 @@ constexpr float kFallbackFlyerSpeed = 60.0f;
 // the pointer and sets the cursor; both gates hold the hint button too.
 constexpr TMiniGameRow kFlySpriteRow = {
     .name = "CFlySprite",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
-    .pick = EPointerPick::NumberedShown,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .delay = kOpenAtInputDelay,
+    .pointer = kLightShown,
     .hint = EHintStep::WhenOpen,
     .kept = EKeptContainer::Ints,
     .keptReadsBack = false,

@@ -29,12 +29,9 @@ constexpr double kFrescoAngleTolerance = 0.10000000149011612;
 // undone, and the pieces light; input waits more than 500 ms of play.
 constexpr TMiniGameRow kFrescoRow = {
     .name = "CFresco",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::ByRole, .cursor = true},
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,

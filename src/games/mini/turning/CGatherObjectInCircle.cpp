@@ -35,13 +35,9 @@ constexpr float kRingsFirstSlotWindow = 0.05f;
 // than 700 ms of play.
 constexpr TMiniGameRow kGatherRow = {
     .name = "CGatherObjectInCircle",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByRoleAnyLeaves,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true, .hover = EHover::ByRoleAnyLeaves, .cursor = true},
     .hint = EHintStep::EveryFrame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,

@@ -30,13 +30,9 @@ constexpr float kHalfSwapFade = 255.0f;
 // they light by look; input waits more than 700 ms of play.
 constexpr TMiniGameRow kHalfSwapRow = {
     .name = "CHalfSwap",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Release,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .hint = EHintStep::EveryFrame,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,

@@ -21,11 +21,9 @@ constexpr float kFarAway = 1000000.0f;
 // slider under the pointer. The hint button is set on every frame, gated or not.
 constexpr TMiniGameRow kHeightControlRow = {
     .name = "CHeightControl2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenPastInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::Numbered, .cursor = true},
     .looks = EDrawnLooks::ByGame,
     .drawTurned = false,
     .kept = EKeptContainer::Points,

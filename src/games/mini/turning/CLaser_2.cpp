@@ -23,7 +23,6 @@
 
 namespace
 {
-constexpr float kPi = 3.1415927f;
 constexpr float kDegreesPerRadian = 57.2957763671875f;
 constexpr int kLookPlain = 1;
 constexpr int kLookLit = 2;
@@ -36,12 +35,9 @@ constexpr float kNormalLength = 10.0f;
 // does not hold (a dialog over the game still lets it follow the mirrors).
 constexpr TMiniGameRow kLaserRow = {
     .name = "CLaser_2",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Held,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByRoleAnyLeaves,
+    .pointer = {.pick = EPointerPick::Numbered, .turned = true, .hover = EHover::ByRoleAnyLeaves},
     .step = EStepGate::UnlessDelayed,
     .hint = EHintStep::UnlessDelayed,
     .looks = EDrawnLooks::ByGame,

@@ -16,20 +16,15 @@
 namespace
 {
 constexpr float kLensPi = 3.1415927f;
-constexpr uint32_t kLensDelayMs = 500;
 
 // A press takes the engine's down edge more than 500 ms of play after the load; the lenses
 // light under the pointer (their turn undone) and set the cursor. The hint button is set on
 // every frame, gated or not.
 constexpr TMiniGameRow kLensesRow = {
     .name = "CLenses",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = kLensDelayMs,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
     .kept = EKeptContainer::Points,

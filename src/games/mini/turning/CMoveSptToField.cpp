@@ -19,8 +19,7 @@ namespace
 constexpr TMiniGameRow kMoveSptToFieldRow = {
     .name = "CMoveSptToField",
     .field = EFieldStep::Never,
-    .pick = EPointerPick::NumberedShown,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::NumberedShown, .cursor = true},
     .hint = EHintStep::UnlessFrozen,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,

@@ -21,13 +21,9 @@ constexpr float kFallbackStepDegrees = 90.0f;
 // light under the pointer and set the cursor. Both gates hold the hint button too.
 constexpr TMiniGameRow kPuzzleDiscRow = {
     .name = "CPuzzleDisc_2",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .pickTurned = true,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightTurned,
     .hint = EHintStep::WhenOpen,
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,

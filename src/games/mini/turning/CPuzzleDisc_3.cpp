@@ -24,12 +24,9 @@ constexpr float kLinkedDiscDegreesPerRadian = 57.295776f;
 // lights under the pointer and sets the cursor. Both gates hold the hint button too.
 constexpr TMiniGameRow kLinkedDiscRow = {
     .name = "CPuzzleDisc_3",
-    .delay = EStartDelay::FewerThan,
-    .delayMs = kMiniGameInputDelayMs,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::Numbered,
-    .hover = EHover::ByLook,
-    .cursor = true,
+    .pointer = kLightNumbered,
     .hint = EHintStep::WhenOpen,
     .kept = EKeptContainer::Points,
 };

@@ -28,12 +28,9 @@ constexpr float kChainFallbackSpeed = 1.0f;
 // (scenery on top covers a piece), turned; numbered ones light; the hint is set under both gates.
 constexpr TMiniGameRow kChainRow = {
     .name = "EnergyChain2",
-    .delay = EStartDelay::MoreThan,
-    .delayMs = 500,
+    .delay = kOpenPastHalfSecond,
     .edge = EClickEdge::Press,
-    .pick = EPointerPick::ByGame,
-    .hover = EHover::ByRole,
-    .cursor = true,
+    .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::ByRole, .cursor = true},
     .hint = EHintStep::EveryFrame,
     .kept = EKeptContainer::Floats,
 };
