@@ -60,6 +60,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -233,7 +234,24 @@ public:
         if (g_AddlyGame && kind != "state" && kind != "control" && ReenteredWhenRead(g_AddlyGame) &&
             TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument)).Int("busy") == 0)
             ReenterOnceItMoved();
-        return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
+        const std::string answer = AnswerTestHookQuestion(kind, argument);
+        LogAnswer(kind, argument, answer);
+        return TSolverAnswer::Parse(answer);
+    }
+    // GAME_SWEEP_ANSWERS=FOLDER writes every question and its answer, by frame, into a file of
+    // the test case's name there: two trees' answers compared tell where a game's report or
+    // play differs.
+    void LogAnswer(const std::string& kind, const std::string& argument, const std::string& answer) const
+    {
+        static const char* folder = std::getenv("GAME_SWEEP_ANSWERS");
+        if (!folder)
+            return;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string path = std::string(folder) + "/" + (test ? test->name() : "sweep") + ".txt";
+        if (FILE* out = std::fopen(path.c_str(), "a")) {
+            std::fprintf(out, "%d %s %s => %s\n", frames, kind.c_str(), argument.c_str(), answer.c_str());
+            std::fclose(out);
+        }
     }
     void MoveTo(float x, float y) override
     {

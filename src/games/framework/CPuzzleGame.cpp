@@ -96,6 +96,7 @@ void CPuzzleGame::Start(TGame* desc)
     if (!desc)
         return;
     LoadDescription(desc->path.c_str());
+    DescriptionLoaded();
     InitCells();
     AfterLoad();
 }

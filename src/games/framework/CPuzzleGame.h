@@ -33,8 +33,8 @@ public:
     bool IsWon() override;
     bool IsFinished() override { return m_Solved; }
     bool IsLost() override { return false; }
-    // The field scene of the stage, then the description of the game's "path", the deal and
-    // AfterLoad. A description that cannot be read leaves the game empty (logged).
+    // The field scene of the stage, then the description of the game's "path",
+    // DescriptionLoaded, the deal and AfterLoad. A description that cannot be read leaves the game empty (logged).
     void Start(TGame* desc) override;
     bool GetBackImage(CSprite** sprite, engVector* point) override;
     // The cell map as the record's game-state text.
@@ -55,6 +55,9 @@ public:
     virtual bool CanSwapWithSelected(int piece) { return m_SelectedPiece != -1 && m_SelectedPiece != piece; }
     virtual bool AwardsScore() { return true; }
     virtual void AfterLoad() {}
+    // The game's whole LoadDescription has run (its own part after its base's), at Start and at
+    // a restore, before the deal or the saved state.
+    virtual void DescriptionLoaded() {}
 
     // The cell (column, row) of the n x n grid under a design point; (-1, -1) when none.
     static GridCell CellAtPoint(const engVector& point, const TMiniGameField& field);

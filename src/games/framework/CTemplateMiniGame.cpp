@@ -14,6 +14,7 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/TReportSheet.h"
 #include "games/hidden/hints/HintText.h"
 #include "media/CParticleManager.h"
 
@@ -198,6 +199,12 @@ void CTemplateMiniGame::RestoreStartLayout()
     m_Solved = false;
 }
 
+void CTemplateMiniGame::DescriptionLoaded()
+{
+    if (m_DescriptionLoaded)
+        m_StartLayout.Keep(m_Words);
+}
+
 void CTemplateMiniGame::SaveState(TSaveSubLocation& record)
 {
     CPuzzleGame::SaveState(record);
@@ -208,6 +215,7 @@ bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
     const std::string& path = !record.m_TextB.empty() ? record.m_TextB : (m_Desc ? m_Desc->path : record.m_TextB);
     if (!LoadDescription(path.c_str()))
         return false;
+    DescriptionLoaded();
     const std::string& text = StateTextOf(record);
     const bool read = !text.empty() && Deserialize(text.c_str());
     m_Solved = IsSolvedPlayable();

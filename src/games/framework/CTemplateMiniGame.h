@@ -22,11 +22,13 @@
 #include "games/framework/TFixedStep.h"
 #include "games/framework/TMiniGameRow.h"
 #include "games/framework/TMiniInput.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStartDelay.h"
 #include "games/framework/TStartLayout.h"
 
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +86,9 @@ public:
     bool Deserialize(const char* text) override;
     // The template keeps no cells: nothing to deal.
     void InitCells() override {}
+    // The start layout (ResetPlay's) kept again, now that the game's own load has placed, turned
+    // and set its elements.
+    void DescriptionLoaded() override;
 
     // The hooks, in their order.
     // The game's win. Default: the solved flag, which the game's Step sets.
@@ -351,7 +356,14 @@ private:
     // The game's tint of this frame's chosen looks (Render takes it).
     uint32_t m_LookTint = 0xFFFFFFFFu;
 
+    // The game's declarations for the test hook (DeclareReport), made at the first question.
+    std::unique_ptr<TReportSheet> m_ReportSheet;
+
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // What the game tells the test hook's questions, bound to its state (TReportSheet), declared
+    // once, at the first question. Default: nothing.
+    virtual void DeclareReport(TReportSheet&) {}
+    // The test hook's answers (CBaseGame::ReportForTests): the declared answers, else the kit's
+    // "elements" and "pieces".
     std::string ReportForTests(const std::string& question) override;
 };

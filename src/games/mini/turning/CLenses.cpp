@@ -2,21 +2,19 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TElementLook.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr float kLensPi = 3.1415927f;
-
 // A press takes the engine's down edge more than 500 ms of play after the load; the lenses
 // light under the pointer (their turn undone) and set the cursor. The hint button is set on
 // every frame, gated or not.
@@ -27,6 +25,7 @@ constexpr TMiniGameRow kLensesRow = {
     .pointer = kLightTurned,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = true,
+    .effects = EElementEffects::AtLoadPlace,
     .kept = EKeptContainer::Points,
 };
 } // namespace
@@ -37,33 +36,20 @@ void CLenses::SetAngles()
 {
     for (TSpriteStates& e : Elements())
         if (e.mutex != 0)
-            e.angle = e.rotate * kLensPi / 180.0f;
+            e.angle = e.rotate * kPi / 180.0f;
 }
 
 bool CLenses::LoadDescription(const char* path)
 {
-    // A second load replaces the elements: their emitters must not be left behind.
-    StopElementEffects();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_Phase = kWaiting;
     m_Exchange.Clear();
     SetAngles();
-    const engVector origin = m_Puzzle.field_data.position;
     for (TSpriteStates& e : Elements())
     {
         e.drawPosition = e.position;
         if (loaded && IsLens(e) && !(e.speed > 0.0f))
-            EngineLog("CLenses game_n=%d: the lens %d has a speed of %g; it arrives at once", GetGameNumber(), e.id,
-                      static_cast<double>(e.speed));
-        if (e.particle_fx.empty())
-            continue;
-        e.particleFx = g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-        if (e.particleFx < 0)
-            continue;
-        g_ParticleManager.StartEmitter(e.particleFx);
-        engVector at;
-        e.GetAbsolutePosition(at);
-        g_ParticleManager.SetEmitterPosition(e.particleFx, at + origin + e.particle_fx_delta, true);
+            GameLog("the lens %d has a speed of %g; it arrives at once", e.id, static_cast<double>(e.speed));
     }
     UpdatePlaceSums();
     return loaded;
@@ -161,10 +147,6 @@ void CLenses::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
-    if (input.open)
-        for (TSpriteStates& e : Elements())
-            if (e.particleFx >= 0)
-                g_ParticleManager.UpdateEmitter(dt, e.particleFx);
 }
 
 bool CLenses::LookOf(int index, TElementLook& look)
@@ -181,12 +163,6 @@ void CLenses::DrawElement(int index)
     TElementLook look;
     if (LookOf(index, look))
         DrawLook(look);
-    const TSpriteStates* e = ElementAt(index);
-    if (e && e->particleFx >= 0)
-    {
-        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.RenderEmitter(e->particleFx, &cap, false);
-    }
 }
 
 void CLenses::KeepState(TStateKeeper& keep)
@@ -213,41 +189,19 @@ void CLenses::KeepState(TStateKeeper& keep)
     }
 }
 
-std::string CLenses::ReportForTests(const std::string& question)
+void CLenses::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "lenses")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer;
-    std::string goals;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        const engVector place = origin + e.position;
-        if (IsGoal(e))
-        {
-            goals += goals.empty() ? "" : "+";
-            goals += std::to_string(i) + ":" + ReportNumber(place.x) + ":" + ReportNumber(place.y) + ":" +
-                     ReportNumber(m_Sums[static_cast<size_t>(i)]) + ":" + ReportNumber(e.min_height) + ":" +
-                     ReportNumber(e.max_height);
-        }
-        if (!IsLens(e))
-            continue;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, place, &press))
-            press = RotatePointAround(place, press, -e.angle);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + ReportNumber(place.x) + "," + ReportNumber(place.y) + "," +
-                  ReportNumber(e.max_height) + "," + std::to_string(e.currentState);
-    }
-    std::string head = "count=" + std::to_string(count);
-    head += " kind=lenses open=";
-    head += IsTakingInput() ? "1" : "0";
-    head += " phase=" + std::to_string(m_Phase);
-    head += " selected=" + std::to_string(m_Exchange.Selected());
-    head += " goals=" + (goals.empty() ? std::string("-") : goals);
-    return head + answer;
+    using namespace report;
+    const auto sum = [this](int i, const TSpriteStates&) {
+        return ReportNumber(static_cast<size_t>(i) < m_Sums.size() ? m_Sums[static_cast<size_t>(i)] : 0.0f);
+    };
+    sheet.Answer("lenses")
+        .Kind("lenses")
+        .Open()
+        .Int("phase", m_Phase)
+        .Int("selected", [this] { return long{m_Exchange.Selected()}; })
+        .Joined("goals", IsGoal, {Index(), Place(), Of(sum), Field(&TSpriteStates::min_height), Field(&TSpriteStates::max_height)})
+        .Rows("e", IsLens, {Index(), TurnedClick(), Place(), Field(&TSpriteStates::max_height), Look()});
 }
 
 DEFINE_GAME_CREATOR(CLenses)

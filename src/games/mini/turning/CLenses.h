@@ -30,8 +30,7 @@ public:
 
     CLenses();
 
-    bool IsSolved() override { return m_Solved; }
-    // The template's load; the angles from "rotate", the emitters started, the sums computed.
+    // The template's load; the angles from "rotate", the sums computed.
     bool LoadDescription(const char* path) override;
     // Every element idle at its start with its "rotate" angle; no selection; the sums again.
     // The solved flag stays.
@@ -53,12 +52,11 @@ public:
     std::vector<float> m_Sums;
     TPickTwoExchange m_Exchange{{.motion = TPickTwoExchange::EMotion::Glided, .ownSpeeds = true}};
 
-    // The test hook's answers (CBaseGame::ReportForTests). "lenses": count, kind=lenses, open (1
-    // while the frame takes input), phase, selected (the index of the selected lens, -1 for
+    // "lenses": count, kind=lenses, open, phase, selected (the index of the selected lens, -1 for
     // none), goals=INDEX:X:Y:SUM:NEED:OWN+... (each goal place's design place, its sum, required
-    // sum and own value; "-" for none), and eK=INDEX,X,Y,PX,PY,VALUE,STATE per lens (a point a press reaches,
-    // its place on the design screen, its value and its look).
-    std::string ReportForTests(const std::string& question) override;
+    // sum and own value; "-" for none), and eK=INDEX,X,Y,PX,PY,VALUE,STATE per lens (a point a
+    // press reaches, its place on the design screen, its value and its look).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void FinishExchange();

@@ -1,0 +1,259 @@
+// What the kit does for a game that writes none of it: a game with only a Step (no IsSolved,
+// ResetPlay, emitter or report code of its own) is won by its flag, put back to its whole load
+// by Reset, keeps one set of element effects over loads, Resets and restores and frees them
+// with itself (the sanitizers watch for leaks and use after free); its answers come from its
+// declarations; a press and release within one frame is a click for the press-or-held edge.
+#include "MiniGameFixture.h"
+
+#include "data/TSaveSubLocation.h"
+#include "data/TSpriteStates.h"
+#include "games/framework/TReportSheet.h"
+#include "games/framework/TStateKeeper.h"
+#include "media/CParticleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace kit_defaults_test {
+namespace
+{
+using framework_fixture::PaintedSprite;
+using mini_game_fixture::MiniGameTest;
+
+// Three boxes of 40 x 40 at x 0, 100, 200 of a field at (200, 200), numbered 1 to 3, each with
+// an effect of `particle` 10 px above it.
+std::string BoxesXml(const std::string& particle)
+{
+    std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"200\" y=\"200\"/>"
+                      "</field_data></Puzzle>\n<Sprites_Desc_States>\n";
+    for (int i = 0; i < 3; ++i)
+        xml += "<Sprite><States><action>box</action><action>box</action><action>box</action><action>box</action></States><id>" +
+               std::to_string(i + 1) + "</id><mutex>" + std::to_string(i + 1) + "</mutex><position x=\"" +
+               std::to_string(i * 100) + "\" y=\"0\"/><particle_fx>" + particle +
+               "</particle_fx><particle_fx_delta x=\"0\" y=\"-10\"/></Sprite>\n";
+    return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
+}
+
+// A click on a box moves it 50 px down and lights it (look 3); the third box clicked wins. Its
+// load turns every box a quarter: Reset must give that back too.
+template <EElementEffects kEffects>
+class BareGame : public CTemplateMiniGame
+{
+public:
+    static constexpr TMiniGameRow kRow = {
+        .name = "BareGame",
+        .edge = EClickEdge::Release,
+        .pointer = {.pick = EPointerPick::Numbered},
+        .looks = EDrawnLooks::ByGame,
+        .effects = kEffects,
+        .kept = EKeptContainer::Points,
+    };
+    BareGame() : CTemplateMiniGame(kRow) {}
+
+    bool LoadDescription(const char* path) override
+    {
+        const bool loaded = CTemplateMiniGame::LoadDescription(path);
+        for (TSpriteStates& e : Elements())
+            e.angle = 1.5f;
+        return loaded;
+    }
+    void Step(const TMiniInput& input, float) override
+    {
+        if (!input.click || !input.under)
+            return;
+        input.under->position.y += 50.0f;
+        SetElementState(input.under, 3);
+        if (input.under->id == 3)
+            m_Solved = true;
+    }
+    void KeepState(TStateKeeper& keep) override
+    {
+        keep.EachElement([&](int index, TKeptItem& item) { item.Point(ElementAt(index)->position, "position"); });
+    }
+    void DeclareReport(TReportSheet& sheet) override
+    {
+        using namespace report;
+        sheet.Answer("boxes")
+            .Kind("boxes")
+            .Solved()
+            .Flag("solvedToo", m_Solved)
+            .Int("first", [this] { return long{Elements().empty() ? -1 : Elements()[0].currentState}; })
+            .Rows("b", [](const TSpriteStates& e) { return e.id != 2; }, {Index(), Id(), Look(), Place()})
+            .Joined("lit", [](const TSpriteStates& e) { return e.currentState == 3; }, {Id(), Place()})
+            .Answer("again")
+            .Rows("x", nullptr, {Mutex()}, nullptr);
+    }
+    CSprite* GetSprite(const std::string& name) override { return name == "box" ? box.sprite.get() : nullptr; }
+
+    PaintedSprite box{40, 0, 0, 40, 40};
+};
+
+// The first particle kind of the game's declarations that can be made.
+std::string MakeableKind()
+{
+    if (!g_ParticleManager.LoadDeclarations())
+        return std::string();
+    for (const auto& [name, declaration] : g_ParticleManager.Declarations())
+    {
+        int probe = g_ParticleManager.CreateEmitter(name.c_str());
+        if (probe >= 0)
+        {
+            g_ParticleManager.DestroyEmitter(&probe);
+            return name;
+        }
+    }
+    return std::string();
+}
+
+class KitDefaultsTest : public MiniGameTest
+{
+protected:
+    KitDefaultsTest() : MiniGameTest(31, 0) {}
+    void TearDown() override
+    {
+        MiniGameTest::TearDown();
+        g_ParticleManager.DestroyAll();
+    }
+    // A release on box i (in the middle of where it stands now).
+    template <class Game>
+    void ClickBox(Game& game, int i)
+    {
+        const TSpriteStates& e = game.Elements()[static_cast<size_t>(i)];
+        Click(200.0f + e.position.x + 20.0f, 200.0f + e.position.y + 20.0f);
+    }
+};
+
+TEST_F(KitDefaultsTest, AGameOfOnlyAStepIsWonResetToItsWholeLoadAndKeepsOneSetOfEffects)
+{
+    const std::string kind = MakeableKind();
+    ASSERT_FALSE(kind.empty()) << "no particle kind of the game's declarations can be made";
+    struct Case
+    {
+        const char* name;
+        EElementEffects effects;
+        size_t made; // emitters the game holds while it lives
+    };
+    const Case cases[] = {
+        {"no effects", EElementEffects::None, 0},
+        {"effects at the load's place", EElementEffects::AtLoadPlace, 3},
+        {"effects following their elements", EElementEffects::FollowElement, 3},
+    };
+    // The emitters the game holds whatever its row (its hint's and its field's), read in the first
+    // case.
+    size_t ownEmitters = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t before = g_ParticleManager.LiveCount();
+        {
+            std::unique_ptr<CTemplateMiniGame> game;
+            switch (c.effects)
+            {
+            case EElementEffects::None:
+                game = Enter(std::make_unique<BareGame<EElementEffects::None>>(), "boxes.xml", BoxesXml(kind), {.draws = true});
+                break;
+            case EElementEffects::AtLoadPlace:
+                game = Enter(std::make_unique<BareGame<EElementEffects::AtLoadPlace>>(), "boxes.xml", BoxesXml(kind),
+                             {.draws = true});
+                break;
+            case EElementEffects::FollowElement:
+                game = Enter(std::make_unique<BareGame<EElementEffects::FollowElement>>(), "boxes.xml", BoxesXml(kind),
+                             {.draws = true});
+                break;
+            }
+            ASSERT_EQ(game->Elements().size(), 3u);
+            if (c.effects == EElementEffects::None)
+                ownEmitters = g_ParticleManager.LiveCount() - before;
+            const size_t held = before + ownEmitters + c.made;
+            EXPECT_EQ(g_ParticleManager.LiveCount(), held) << "each element's effect made at the load";
+            for (const TSpriteStates& e : game->Elements())
+                EXPECT_EQ(e.particleFx >= 0, c.made > 0);
+
+            for (int i = 0; i < 3; ++i)
+                ClickBox(*game, i);
+            EXPECT_TRUE(game->IsWon()) << "won by the flag its Step set";
+            EXPECT_EQ(game->Elements()[0].position.y, 50.0f);
+
+            game->Reset();
+            EXPECT_FALSE(game->IsWon());
+            for (const TSpriteStates& e : game->Elements())
+            {
+                EXPECT_EQ(e.position.y, 0.0f) << "element " << e.id << " back where it was loaded";
+                EXPECT_EQ(e.angle, 1.5f) << "element " << e.id << " as the game's own load turned it";
+                EXPECT_NE(e.currentState, 3) << "element " << e.id << " no longer lit";
+                EXPECT_EQ(e.particleFx >= 0, c.made > 0) << "element " << e.id << " has its effect again";
+            }
+            EXPECT_EQ(g_ParticleManager.LiveCount(), held) << "Reset frees the effects and makes them anew";
+            char* fresh = game->Serialize();
+            ASSERT_NE(fresh, nullptr);
+            const std::string afterReset = fresh;
+            delete[] fresh;
+
+            ClickBox(*game, 1);
+            EXPECT_EQ(game->Elements()[1].position.y, 50.0f) << "a click after the Reset";
+            TSaveSubLocation record;
+            game->SaveState(record);
+            game->LoadDescription(desc.path.c_str());
+            EXPECT_EQ(g_ParticleManager.LiveCount(), held) << "a reload frees the last load's effects";
+            char* loaded = game->Serialize();
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_EQ(std::string(loaded), afterReset) << "a Reset gives the game as loaded";
+            delete[] loaded;
+
+            EXPECT_TRUE(game->RestoreFromSave(record, false));
+            EXPECT_EQ(game->Elements()[1].position.y, 50.0f) << "the saved move comes back";
+            EXPECT_EQ(g_ParticleManager.LiveCount(), held) << "a restore keeps one set";
+            driver().Frames(3);
+        }
+        EXPECT_EQ(g_ParticleManager.LiveCount(), before) << "the game takes its effects with it";
+    }
+}
+
+TEST_F(KitDefaultsTest, TheAnswersComeFromTheDeclaredStateAtEachQuestion)
+{
+    auto game = Enter(std::make_unique<BareGame<EElementEffects::None>>(), "boxes.xml", BoxesXml(""));
+    const std::string start = game->ReportForTests("boxes");
+    // Words in the order declared; box 2 left out of the rows, nothing lit yet.
+    EXPECT_EQ(start, "kind=boxes solved=0 solvedToo=0 first=0 b0=0,1,0,200,200 b1=2,3,0,400,200 count=2 lit=-");
+    ClickBox(*game, 0);
+    ClickBox(*game, 2);
+    EXPECT_EQ(game->ReportForTests("boxes"),
+              "kind=boxes solved=1 solvedToo=1 first=3 b0=0,1,3,200,250 b1=2,3,3,400,250 count=2 lit=1:200:250+3:400:250")
+        << "read at each question";
+    EXPECT_EQ(game->ReportForTests("again"), "x0=1 x1=2 x2=3") << "a second answer, rows without a count";
+    EXPECT_EQ(game->ReportForTests("elements").rfind("count=3 kind=template", 0), 0u)
+        << "a question the sheet does not answer goes to the kit's own";
+}
+
+TEST_F(KitDefaultsTest, APressAndReleaseWithinOneFrameIsAClickOnlyForThePressOrHeldEdge)
+{
+    struct Case
+    {
+        EClickEdge edge;
+        bool clicks;
+    };
+    for (const Case c : {Case{EClickEdge::NewFromHeld, false}, Case{EClickEdge::NewFromPressOrHeld, true}})
+    {
+        SCOPED_TRACE(c.edge == EClickEdge::NewFromHeld ? "new from held" : "new from press or held");
+        TMiniGameRow row;
+        row.name = "EdgeProbe";
+        row.edge = c.edge;
+        struct Probe : CTemplateMiniGame
+        {
+            explicit Probe(const TMiniGameRow& r) : CTemplateMiniGame(r) {}
+            void Step(const TMiniInput& input, float) override { clicks += input.click ? 1 : 0; }
+            int clicks = 0;
+        };
+        auto game = Enter(std::make_unique<Probe>(row), "boxes.xml", BoxesXml(""), {.frames = 2});
+        driver().MoveMouse(220, 220);
+        driver().ButtonDown();
+        driver().ButtonUp();
+        driver().Frame();
+        driver().Frames(2);
+        EXPECT_EQ(game->clicks, c.clicks ? 1 : 0);
+    }
+}
+} // namespace
+} // namespace kit_defaults_test
