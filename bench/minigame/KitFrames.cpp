@@ -1,87 +1,15 @@
-// The frame work of the framework's, the sequence, the timing, the assembly, the layered, the
-// collecting and the flower games and the games since (each a row of the table below) on their
-// gallery descriptions, without a window: the GUI frame driver's engine on the null device, every
-// look a painted tile, the pointer walking over the elements with a click every few frames. Per
-// game type the median of a frame's update and drawing, in microseconds:
+// The frame work of the kit's games (each type whose row in games/GameClasses.inc says KitTiled
+// or KitPlain) on their gallery descriptions, without a window: the GUI frame driver's engine on
+// the null device, every look of a KitTiled game a painted tile, the pointer walking over the
+// elements with a click every few frames. Per game type the median of a frame's update and
+// drawing, in microseconds:
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals). Game types given as arguments run
-// alone, in the table's order (for a profiler, or to compare a few types between two builds).
-#include "games/framework/CFindWords.h"
+// alone, in the rows' order (for a profiler, or to compare a few types between two builds).
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
-#include "games/mini/assembly/CAssembleFigure.h"
-#include "games/mini/assembly/CAssembleSprites.h"
-#include "games/mini/assembly/CAssembleSprites_2.h"
-#include "games/mini/assembly/CAssembleWords.h"
-#include "games/mini/assembly/CAssembleWords_2.h"
-#include "games/mini/assembly/CBishopsMove.h"
-#include "games/mini/assembly/CCollectRightGame.h"
-#include "games/mini/assembly/CStrangePuzzleGame.h"
-#include "games/mini/bubble/CPopBubbles.h"
-#include "games/mini/board/CReversy.h"
-#include "games/mini/carry/CExposition.h"
-#include "games/mini/carry/CMakeTheKey.h"
-#include "games/mini/carry/CKnightsMove_2.h"
-#include "games/mini/carry/CFindSameObjects.h"
-#include "games/mini/carry/CFindSameObjects2.h"
-#include "games/mini/carry/CLinkedObjects.h"
-#include "games/mini/carry/CPutSpriteInPoint.h"
-#include "games/mini/carry/CPutSpriteInPoint_2.h"
-#include "games/mini/carry/CPuzzleGame1.h"
-#include "games/mini/collect/CAddsCorrect.h"
-#include "games/mini/collect/CCollectObject.h"
-#include "games/mini/collect/CCollectSprites.h"
-#include "games/mini/collect/CCollectSprites_2.h"
-#include "games/mini/collect/CCollectorPuzzle2.h"
-#include "games/mini/flower/CCollectFlower.h"
-#include "games/mini/flower/CCollectFlower_2.h"
-#include "games/mini/flower/CCollectFlower_3.h"
-#include "games/mini/flower/CCollectFlower_4.h"
-#include "games/mini/layered/CCollectLayers.h"
-#include "games/mini/layered/CCollectLayers2.h"
-#include "games/mini/layered/CCollectLayers3.h"
-#include "games/mini/layered/CCollectLayers4.h"
-#include "games/mini/layered/CCollectLayers5.h"
-#include "games/mini/layered/CCollectLayers6.h"
-#include "games/mini/layered/CCollectLayers7.h"
-#include "games/mini/paths/CMoveInPath.h"
-#include "games/mini/paths/CMoveInPath_2.h"
-#include "games/mini/paths/CMoveInPath_3.h"
-#include "games/mini/paths/CMoveInPath_4.h"
-#include "games/mini/paths/CMoveInPath_5.h"
-#include "games/mini/paths/CMoveWind.h"
-#include "games/mini/paths/CControlledMaze.h"
-#include "games/mini/paths/CControlledMaze_2.h"
-#include "games/mini/paths/CGatherColumn2.h"
-#include "games/mini/paths/CLabirint.h"
-#include "games/mini/paths/CMaze_2.h"
-#include "games/mini/paths/CMaze_3.h"
-#include "games/mini/ropes/CGameConnectRope_2.h"
-#include "games/mini/ropes/CGameConnectRope_3.h"
-#include "games/mini/paths/CDarklabyrinth.h"
-#include "games/mini/paths/CFindStep.h"
-#include "games/mini/paths/Clabyrinth.h"
-#include "games/mini/sequence/CAccordion.h"
-#include "games/mini/sequence/CCasket.h"
-#include "games/mini/sequence/CClickInOrder.h"
-#include "games/mini/sequence/CClickSameSprites.h"
-#include "games/mini/sequence/CPressButtonsGame.h"
-#include "games/mini/timing/CCatchNumber.h"
-#include "games/mini/timing/CCatchRunner.h"
-#include "games/mini/timing/CCatchRunner_2.h"
-#include "games/mini/timing/CMatchAndClick.h"
-#include "games/mini/turning/CLaser_2.h"
-#include "games/mini/turning/CPuzzleDisc_2.h"
-#include "games/mini/turning/CFlySprite.h"
-#include "games/mini/turning/CHeightControl2.h"
-#include "games/mini/turning/CIntersecRaysInPoint.h"
-#include "games/mini/turning/CLenses.h"
-#include "games/mini/turning/CPuzzleDisc_3.h"
-#include "games/mini/turning/CMoveSptToField.h"
-#include "games/mini/turning/CEqualDiameters.h"
-#include "games/mini/turning/CExchangeMirror.h"
-#include "games/mini/turning/CFillingPot.h"
-#include "games/mini/turning/EnergyChain2.h"
+// The header of every class whose row says KitTiled or KitPlain, written by CMakeLists.txt.
+#include "KitGameClasses.h"
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
@@ -103,6 +31,13 @@
 #include <string>
 #include <vector>
 
+// Every class of the rows: the table below makes those of the benched rows only.
+#define GAME_CLASS(cls, ...) class cls;
+#define GAME_CLASS_ABOVE GAME_CLASS
+#include "games/GameClasses.inc"
+#undef GAME_CLASS_ABOVE
+#undef GAME_CLASS
+
 namespace {
 
 constexpr int kFrames = 3000;
@@ -120,6 +55,7 @@ struct TKind
 {
     int type;
     const char* demo;
+    bool tiled;
     std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> make;
 };
 
@@ -137,6 +73,40 @@ template <class Game>
 std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Plain()
 {
     return [](CSprite*) { return std::unique_ptr<CPuzzleGame>(std::make_unique<Game>()); };
+}
+
+// The bench column of the rows of games/GameClasses.inc: the gallery description's stem, and
+// whether every look is one tile.
+struct TTiled
+{
+    const char* demo;
+};
+struct TPlain
+{
+    const char* demo;
+};
+struct TNotBenched
+{
+};
+constexpr TTiled KitTiled(const char* demo) { return {demo}; }
+constexpr TPlain KitPlain(const char* demo) { return {demo}; }
+constexpr TNotBenched NotBenched;
+
+template <class Game>
+void AddKind(std::vector<TKind>& kinds, int type, TTiled bench)
+{
+    kinds.push_back({type, bench.demo, true, Tiled<Game>()});
+}
+
+template <class Game>
+void AddKind(std::vector<TKind>& kinds, int type, TPlain bench)
+{
+    kinds.push_back({type, bench.demo, false, Plain<Game>()});
+}
+
+template <class Game>
+void AddKind(std::vector<TKind>&, int, TNotBenched)
+{
 }
 
 double MedianUs(std::vector<long> ns)
@@ -162,59 +132,19 @@ int main(int argc, char** argv)
     tile.SetAnchor(20.0f, 20.0f);
     ScratchFolder folder;
 
-    const TKind kinds[] = {
-        {5, "puzzle", Plain<CPuzzleGame>()},           {11, "words", Plain<CFindWords>()},
-        {21, "buttons", Tiled<CPressButtonsGame>()},   {117, "inorder", Tiled<CClickInOrder>()},
-        {124, "numbers", Tiled<CCatchNumber>()},       {190, "triples", Tiled<CClickSameSprites>()},
-        {199, "accordion", Tiled<CAccordion>()},       {202, "casket", Tiled<CCasket>()},
-        {225, "runner", Tiled<CCatchRunner>()},        {227, "runner2", Tiled<CCatchRunner_2>()},
-        {19, "jigsaw", Tiled<CStrangePuzzleGame>()},   {20, "swaps", Tiled<CCollectRightGame>()},
-        {128, "bishops", Tiled<CBishopsMove>()},       {189, "letters", Tiled<CAssembleWords>()},
-        {194, "figure", Tiled<CAssembleFigure>()},     {207, "frame", Tiled<CAssembleWords_2>()},
-        {241, "sprites", Tiled<CAssembleSprites>()},   {249, "partners", Tiled<CAssembleSprites_2>()},
-        {106, "layers_swap", Tiled<CCollectLayers>()}, {107, "layers_wheels", Tiled<CCollectLayers2>()},
-        {155, "layers_slots", Tiled<CCollectLayers3>()}, {159, "layers_rows", Tiled<CCollectLayers4>()},
-        {170, "layers_popup", Tiled<CCollectLayers5>()}, {244, "layers_flying", Tiled<CCollectLayers6>()},
-        {245, "layers_jump", Tiled<CCollectLayers7>()},
-        {22, "drop", Tiled<CAddsCorrect>()},           {93, "flower", Tiled<CCollectFlower>()},
-        {108, "modes", Tiled<CCollectorPuzzle2>()},    {119, "flower_swaps", Tiled<CCollectFlower_2>()},
-        {141, "flower_lists", Tiled<CCollectFlower_3>()}, {167, "flower_wheels", Tiled<CCollectFlower_4>()},
-        {169, "curve", Tiled<CCollectObject>()},       {229, "groups", Tiled<CCollectSprites>()},
-        {235, "launch", Tiled<CCollectSprites_2>()},
-        {234, "belt", Tiled<CMatchAndClick>()},         {232, "pop", Tiled<CPopBubbles>()},
-        {183, "laser", Tiled<CLaser_2>()},             {214, "reversi", Tiled<CReversy>()},
-        {251, "key", Tiled<CMakeTheKey>()},
-        {120, "cycles", Tiled<CMoveInPath>()},         {149, "sliders", Tiled<CMoveInPath_2>()},
-        {127, "knights", Tiled<CKnightsMove_2>()},
-        {145, "covers", Tiled<CFindSameObjects>()},
-        {243, "panels", Tiled<CFindSameObjects2>()},
-        {109, "sockets", Tiled<CLinkedObjects>()},
-        {186, "discs", Tiled<CPuzzleDisc_2>()},
-        {242, "push", Tiled<CMoveSptToField>()},
-        {139, "ball_maze", Tiled<CControlledMaze>()},  {148, "routing", Tiled<CControlledMaze_2>()},
-        {110, "gather", Tiled<CGatherColumn2>()},     {101, "labyrinth", Tiled<CLabirint>()},
-        {191, "nodes", Tiled<CMaze_2>()},              {193, "balance", Tiled<CMaze_3>()},
-        {239, "fly", Tiled<CFlySprite>()},             {115, "heights", Tiled<CHeightControl2>()},
-        {250, "rays", Tiled<CIntersecRaysInPoint>()},  {140, "lenses", Tiled<CLenses>()},
-        {188, "linked_discs", Tiled<CPuzzleDisc_3>()},
-        {142, "knots", Tiled<CGameConnectRope_2>()},   {152, "knot_places", Tiled<CGameConnectRope_3>()},
-        {121, "exhibition", Tiled<CExposition>()},
-        {174, "energy", Tiled<EnergyChain2>()},         {99, "board", Tiled<CEqualDiameters>()},
-        {105, "mirrors", Tiled<CExchangeMirror>()},     {103, "pots", Tiled<CFillingPot>()},
-        {219, "dark_labyrinth", Tiled<CDarklabyrinth>()}, {215, "button_maze", Tiled<Clabyrinth>()},
-        {226, "find_step", Tiled<CFindStep>()},
-        {135, "switch", Tiled<CPutSpriteInPoint>()},   {156, "drag", Tiled<CPutSpriteInPoint_2>()},
-        {171, "river", Tiled<CPuzzleGame1>()},
-        {175, "arrow_walk", Tiled<CMoveInPath_3>()},   {211, "counted_walk", Tiled<CMoveInPath_4>()},
-        {238, "node_tokens", Tiled<CMoveInPath_5>()},  {132, "wind", Tiled<CMoveWind>()},
-    };
+    std::vector<TKind> kinds;
+#define GAME_CLASS(cls, gameType, solver, gallery, bench, demo) AddKind<cls>(kinds, gameType, bench);
+#define GAME_CLASS_ABOVE GAME_CLASS
+#include "games/GameClasses.inc"
+#undef GAME_CLASS_ABOVE
+#undef GAME_CLASS
     std::vector<int> chosen;
     for (int a = 1; a < argc; ++a)
     {
         char* end = nullptr;
         const long type = std::strtol(argv[a], &end, 10);
         const bool known = end != argv[a] && *end == '\0' &&
-                           std::any_of(std::begin(kinds), std::end(kinds), [&](const TKind& k) { return k.type == type; });
+                           std::any_of(kinds.begin(), kinds.end(), [&](const TKind& k) { return k.type == type; });
         if (!known)
         {
             std::fprintf(stderr, "minigame_kit: no game type %s in the table\n", argv[a]);
@@ -269,7 +199,7 @@ int main(int argc, char** argv)
         char entry[48];
         std::snprintf(entry, sizeof entry, " type%d=%.2f", kind.type, median);
         // Each game must have loaded its elements for its figure to mean anything.
-        if (kind.type != 5 && kind.type != 11 && places.size() < 2)
+        if (kind.tiled && places.size() < 2)
             std::fprintf(stderr, "minigame_kit: type %d loaded no elements\n", kind.type);
         line += entry;
         if (median > slowest)

@@ -15,16 +15,17 @@ CBaseGame* CreateNotInstalled()
 }
 } // namespace
 
-// Each class's creator, defined in the class's own file (DEFINE_GAME_CREATOR).
-#define GAME_CLASS(cls, gameType) CBaseGame* CreateGameOfClass_##cls();
-#define GAME_CLASS_ABOVE(cls, gameType)
+// Each class's creator, defined in the class's own file (DEFINE_GAME_CREATOR). The rows' other
+// columns are the tests' and tools' own.
+#define GAME_CLASS(cls, gameType, ...) CBaseGame* CreateGameOfClass_##cls();
+#define GAME_CLASS_ABOVE(cls, gameType, ...)
 #include "games/GameClasses.inc"
 #undef GAME_CLASS_ABOVE
 #undef GAME_CLASS
 
 const TGameClass GameClasses[] = {
-#define GAME_CLASS(cls, gameType) {#cls, gameType, &CreateGameOfClass_##cls},
-#define GAME_CLASS_ABOVE(cls, gameType) {#cls, gameType, &CreateNotInstalled<gameType>},
+#define GAME_CLASS(cls, gameType, ...) {#cls, gameType, &CreateGameOfClass_##cls},
+#define GAME_CLASS_ABOVE(cls, gameType, ...) {#cls, gameType, &CreateNotInstalled<gameType>},
 #include "games/GameClasses.inc"
 #undef GAME_CLASS_ABOVE
 #undef GAME_CLASS

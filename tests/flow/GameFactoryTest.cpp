@@ -1,5 +1,5 @@
-// The game factory: the table's classes by type number, null with a log line for any other
-// number, and creators that tests add for their own games.
+// The game factory: the table's classes by type number, one row a type, null with a log line
+// for any other number, and creators that tests add for their own games.
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "games/hidden/CFindObject.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,17 @@ TEST_F(GameFactoryTableTest, EveryListedTypeMakesItsClassAndOtherNumbersMakeNoth
         SCOPED_TRACE(type);
         EXPECT_EQ(CreateGameByType(type), nullptr);
         EXPECT_NE(Log().find("CreateGameByType: no game of type " + std::to_string(type)), std::string::npos);
+    }
+}
+
+TEST_F(GameFactoryTableTest, EveryTypeHasOneRow)
+{
+    std::map<int, std::string> classes;
+    for (int i = 0; i < GameClassCount; ++i)
+    {
+        const auto [first, added] = classes.emplace(GameClasses[i].gameType, GameClasses[i].className);
+        EXPECT_TRUE(added) << "type " << GameClasses[i].gameType << " has the rows of " << first->second << " and "
+                           << GameClasses[i].className;
     }
 }
 

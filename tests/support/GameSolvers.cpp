@@ -1572,141 +1572,15 @@ bool SolveTriples(IGameController& game, std::string* why)
     });
 }
 
+// The solver of every type, from the rows of games/GameClasses.inc: a row naming a solver that
+// does not exist does not compile.
+constexpr GameSolver NoSolver = nullptr;
 const TSolverEntry kSolvers[] = {
-    {0, &SolveScene},      // the hidden-object scene
-    {2000, &SolveScene},   // staged: pictures, then list lines
-    {4, &SolveDifferences}, // find the differences
-    {8, &SolveScene},      // the magnifier
-    {5, &SolvePicturePuzzle},  // the picture puzzle
-    {11, &SolveWordSearch},    // the word search
-    {15, &SolvePairs},     // find the pairs
-    {43, &SolveItemPlacing}, // put the items in their places
-    {21, &SolvePressButtons}, // repeat the sequence
-    {22, &SolveDropWanted},   // drop the wanted element
-    {23, &SolveRings},        // turn the rings into place
-    {19, &SolveJigsaw},    // carry each piece home
-    {20, &SolveGlideSwaps}, // swap each piece home
-    {17, &SolveLock},      // turn the dials right
-    {26, &SolveOrdering},  // exchange the pieces into their places
-    {16, &SolveMemory},    // pairs of face-down cards
-    {93, &SolveFlower},    // the flower of rotors
-    {157, &SolveItemPlacing}, // put the items in their places, ending on the objects
-    {117, &SolveClickInOrder}, // click the buttons a group at a time
-    {190, &SolveTriples},      // pick three cards of a kind
-    {14, &SolveMatch3},        // the match-3 board: play the hint's swap
-    {51, &SolveMatch3},        // the small match-3 board
-    {65, &SolveMatch3Helper},  // the helper board beside a scene: swaps that clear its layers
-    {18, &SolveObjectAction},  // click every object into its last state
-    // The collecting games (support/CollectSolvers.h).
-    {169, &SolveCollectObject},    // catch the objects off the curve
-    {108, &SolveCollectorPuzzle2}, // carry the pieces home in two modes
-    {229, &SolveCollectSprites},   // turn and swap the tiles home
-    {235, &SolveCollectSprites2},  // launch the pieces onto the target
-    {199, &SolveAccordion},    // the keys of each level, then the accordion
-    {202, &SolveCasket},       // compose the tune and play it
-    {207, &SolveWordFrame},    // exchange the letters under the frame into place
-    {133, &SolveAbacus},       // the beads packed at each rod's end
-    {200, &SolveGears},        // turn the gears from their stations
-    // The assembling games (support/AssemblySolvers.h).
-    {194, &SolveFigure},        // the figure in three stages
-    {241, &SolveTurnedPieces},  // exchange pieces with their places' turns
-    {249, &SolvePartnerPairs},  // exchange partner pairs
-    {189, &SolveLetters},       // the four words
-    {128, &SolveBishops},       // the bishops to their cells
-    // The flower variants (support/FlowerSolvers.h) and the bubble shooters (support/BubbleSolvers.h).
-    {119, &SolveFlowerButtons}, // the flower with swap buttons
-    {141, &SolveFlower},        // the flower with acceptance lists
-    {167, &SolveWheels},        // the flower of wheels
-    {197, &SolveBubbles},       // the bubble shooter
-    {208, &SolveBubbles},       // the falling bubble shooter
-    // The timing games (support/TimingSolvers.h).
-    {124, &SolveCatchNumber}, // stop each token in the zone of its number
-    {225, &SolveCatchRunner}, // catch the runner in its zone
-    {227, &SolveCatchRunner}, // catch the runner in its rectangle
-    // The layered picture games (support/LayeredSolvers.cpp).
-    {106, &SolveLayerSwaps},  // swap each piece onto its goal, layer by layer
-    {107, &SolveLayerWheels}, // turn the wheels to every combination
-    {155, &SolveLayerSlots},  // tiles onto their rings, then swaps to their angles
-    {159, &SolveLayerRows},   // shift rows and columns until each tile is home
-    {170, &SolveLayerPopup},  // click the risen targets
-    {244, &SolveLayerFlying}, // catch the grown objects
-    {245, &SolveLayerJump},   // leap as a ball comes
-    // The puzzle locks (support/PuzzleLockSolvers.h).
-    {116, &SolveDialGroups}, // the fewest presses that set every dial
-    {187, &SolveCodeWheels}, // each wheel pressed onto its mark
-    {218, &SolveMovingLocks}, // each lock pressed once the locks before it are open
-    {144, &SolveKeypad},      // the keys of the code's characters
-    {131, &SolveWheelLock},   // each wheel onto its value, then the lever
-    {195, &SolvePairedTiles}, // each stage's pair of tiles
-    {166, &SolvePickAndPin},  // the pick steered to each pin and lowered
-    // The card games of pairs (support/CardSolvers.h).
-    {172, &SolveCardPairs}, // flipping pairs
-    {236, &SolveCardPairs}, // pairs on the carousel
-    {146, &SolveCardPairs}, // vanishing pairs
-    // The conveyor matching game and the bubble popper (support/BeltPopSolvers.h).
-    {234, &SolveMatchAndClick}, // press each plate while its fruit sits in the ring
-    {232, &SolvePopBubbles},    // aim the launcher at one bubble after another
-    {183, &SolveLaser},       // turn the mirrors down the beam (support/TurningSolvers.h)
-    {214, &SolveReversi},     // win reversi against the computer (support/BoardSolvers.h)
-    // The main road's games (support/MainRoadSolvers.h).
-    {126, &SolveBoltLock},   // the bolts slid to their places
-    {111, &SolveHanoiTower}, // the discs moved onto their peg
-    {223, &SolveRopeBoard},  // the pegs laid round the anchors in their ring's order
-    {142, &SolveKnotUntangle}, // the knots onto anchors where no ropes cross (support/RopeSolvers.h)
-    {152, &SolveKnotPlaces},   // each knot onto an anchor of its own places
-    {121, &SolveExhibition},   // each exhibit of the stage onto its own place (support/ExhibitionSolvers.h)
-    {127, &SolveKnightsBoard}, // the knights set where their moves light every cell (support/KnightsSolvers.h)
-    // The code-entry locks (support/LockSolvers.h).
-    {147, &SolveButtonCode},      // the buttons in the code's order
-    {196, &SolveMovieKeypad},     // the code's keys, each movie waited for
-    {168, &SolveClipSequence},    // the code's buttons, each clip waited for
-    {246, &SolveChainedSequence}, // each step's buttons in order
-    {220, &SolveOrderedPresses},  // the order of the sequence element
-    {143, &SolveShownSequence},   // each level's answer after its show
-    {221, &SolveLockpick},        // each number by the slider's stop or the pick's angle
-    // The picture searches and the games on scene objects (support/SceneSolvers.h).
-    {160, &SolveFindDetail},      // release on every detail
-    {217, &SolveFlashlight},      // release on each hidden item of the stage
-    {1000, &SolveMorphObjects},   // carry each object to its target
-    {3000, &SolveObjectAction},   // click every object into its last state
-    // The carried-piece games (support/CarrySolvers.h).
-    {251, &SolveMakeTheKey}, // the pieces into their slots, the depths chosen, the test pressed
-    {145, &SolveFindSameObjects}, // the covers opened, then each group picked whole (support/GatherSolvers.h)
-    {243, &SolveFindSameObjects2}, // each object's panel filled from the paged bar (support/GatherSolvers.h)
-    {109, &SolveLinkedObjects}, // each piece carried onto its socket, one in its way sent home first (support/GatherSolvers.h)
-    {120, &SolveSlotCycles},  // turn the slot cycles the shortest way home (support/PathMoveSolvers.h)
-    {149, &SolveHandleSliders}, // hold each handle until a slider it alone drives is at its mark
-    {95, &SolveRingTokens},   // turn the rings and swap the tokens onto the goals (support/SwapSolvers.h)
-    {100, &SolveConnectorTiles}, // neighbour swaps until every connector meets one (support/SwapSolvers.h)
-    {114, &SolveHalfSwap},   // each piece swapped with the one on its place (support/SwapSolvers.h)
-    {129, &SolveFresco},     // pieces swapped toward their places within their groups (support/SwapSolvers.h)
-    {186, &SolvePuzzleDisc},  // swap the discs home, then turn each right (support/DiscSolvers.h)
-    {242, &SolveMoveSptToField}, // each item steered into the target (support/PushSolvers.h)
-    {139, &SolveBallMaze},    // arrows onto the junctions of the way to the goal (support/PathsSolvers.h)
-    {148, &SolveRouting},     // each stone to its lit goal tile
-    {110, &SolveGatherColumn}, // each stone onto a lit goal cell (support/NetPathsSolvers.h)
-    {101, &SolveLabyrinth},   // each step to the place the last point names
-    {191, &SolveNodeMaze},    // each start walked to an end of its kind by a planned way
-    {193, &SolveBalance},     // two paths planned to eleven nodes of equal weight
-    {115, &SolveHeightControl}, // each slider dragged onto its mark, the movers first (support/HeightSolvers.h)
-    {250, &SolveIntersecRays}, // each source dragged to its target on its track (support/RaySolvers.h)
-    {140, &SolveLenses},      // the lens each goal asks exchanged onto it (support/LensSolvers.h)
-    {188, &SolveLinkedDiscs}, // the shortest presses to exactly five right (support/LinkedDiscSolvers.h)
-    {239, &SolveFlySprite},   // the slider held and moved to steer toward the goal (support/FlightSolvers.h)
-    {174, &SolveLinkChain},   // the pieces turned through their layouts until the flow reaches the sink (support/ChainBoardSolvers.h)
-    {99, &SolveFallingBalls}, // the turn the game foresees taking the resting ball (support/ChainBoardSolvers.h)
-    {105, &SolveMirrors},     // the fewest mirrors whose turns, partners and all, set every side right (support/ChainBoardSolvers.h)
-    {103, &SolvePots},        // each pot swapped with the one on its place, then the pour (support/ChainBoardSolvers.h)
-    {219, &SolveDarkLabyrinth}, // the figure sent along the way out of the grid (support/WalkerSolvers.h)
-    {215, &SolveButtonMaze},    // the token steered along the way out by held buttons
-    {226, &SolveFindStep},      // the stones that hold, a check spent on each that waits for one
-    {135, &SolveSwitchPoints}, // the piece on the points that switch each indicator right (support/PlacingSolvers.h)
-    {156, &SolveDragPoints},   // each point given a piece it wants (support/PlacingSolvers.h)
-    {171, &SolveRiverCrossing}, // the shortest crossing by the river's rules (support/PlacingSolvers.h)
-    {175, &SolveArrowWalk},   // the arrow tiles set to a program that walks to the goal (support/PathWalkSolvers.h)
-    {211, &SolveCountedWalk}, // the stones to the goal past the traps within the counter's moves
-    {238, &SolveNodeTokens},  // the fewest moves of the tokens home along their routes
-    {132, &SolveWindSlider},  // each row's crank held until the runner is over its gate, then go
+#define GAME_CLASS(cls, gameType, solver, ...) {gameType, solver},
+#define GAME_CLASS_ABOVE GAME_CLASS
+#include "games/GameClasses.inc"
+#undef GAME_CLASS_ABOVE
+#undef GAME_CLASS
 };
 
 } // namespace
@@ -1869,7 +1743,8 @@ std::vector<int> SolvedGameTypes()
 {
     std::vector<int> types;
     for (const TSolverEntry& entry : kSolvers)
-        types.push_back(entry.gameType);
+        if (entry.solve)
+            types.push_back(entry.gameType);
     return types;
 }
 

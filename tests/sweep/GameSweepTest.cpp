@@ -9,7 +9,8 @@
 //   sub-games are opened from the scene and played by theirs; a game in a mini window is left
 //   once in the middle of its solve and opened again, and what it restored saves the same bytes
 //   as what it stored;
-// - a factory type without a demo game is listed below as awaiting demo content.
+// - a factory type without a demo game says so in its row (games/GameClasses.inc), and a type
+//   whose row names gallery content is played in the gallery.
 #include "app/GameEntry.h"
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
@@ -69,25 +70,36 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game_sweep_test {
 
 namespace
 {
-// The factory types that no demo location plays yet; the mini-game work takes them off as
-// their demo content comes.
 // The scene editor: a developer's tool that never ends, so no solver plays it.
 constexpr int kEditorGameType = 555;
 
-const std::set<int> kTypesAwaitingDemoContent = {
-    25, // all to the inventory
-    3,  // coincidences
-    2,  // silhouettes
-    6,  // lantern
-    7,  // pairs
-    9,  // glass
-    78, // free play
+// A type's row of games/GameClasses.inc as the sweep reads it: whether no demo location plays
+// it yet (the mini-game work turns the row to HasDemo as its demo content comes) and whether it
+// has gallery content.
+struct TTypeRow
+{
+    int type;
+    const char* className;
+    bool awaitsDemoContent;
+    bool inGallery;
+};
+
+constexpr bool HasDemo = false;
+constexpr bool AwaitsDemoContent = true;
+const TTypeRow kTypeRows[] = {
+#define GAME_CLASS(cls, gameType, solver, gallery, bench, demo) \
+    {gameType, #cls, demo, std::string_view(#gallery) != "NoGallery"},
+#define GAME_CLASS_ABOVE GAME_CLASS
+#include "games/GameClasses.inc"
+#undef GAME_CLASS_ABOVE
+#undef GAME_CLASS
 };
 
 constexpr uint32_t kFrameMs = 40;    // 25 frames a second, every frame alike
@@ -524,14 +536,28 @@ TEST(GameSweepTest, EveryFactoryTypeHasADemoGameOrAwaitsDemoContent)
     for (const TDemoGame& game : DemoGames())
         played.insert(game.type);
     ASSERT_FALSE(played.empty()) << "the demo data has no game";
-    for (int i = 0; i < GameClassCount; ++i) {
-        const int type = GameClasses[i].gameType;
-        EXPECT_TRUE(played.count(type) || kTypesAwaitingDemoContent.count(type))
-            << "type " << type << " (" << GameClasses[i].className
-            << ") has no demo game and is not listed as awaiting demo content";
-        EXPECT_FALSE(played.count(type) && kTypesAwaitingDemoContent.count(type))
-            << "type " << type << " has a demo game now: take it off the list of types awaiting demo content";
+    for (const TTypeRow& row : kTypeRows) {
+        EXPECT_TRUE(played.count(row.type) || row.awaitsDemoContent)
+            << "type " << row.type << " (" << row.className
+            << ") has no demo game and its row does not say AwaitsDemoContent";
+        EXPECT_FALSE(played.count(row.type) && row.awaitsDemoContent)
+            << "type " << row.type << " (" << row.className
+            << ") has a demo game now: its row says AwaitsDemoContent, make it HasDemo";
     }
+}
+
+TEST(GameSweepTest, EveryTypeWithGalleryContentIsPlayedInTheGallery)
+{
+    ASSERT_TRUE(ProgramStart::started);
+    std::set<int> inGallery;
+    for (const TDemoGame& game : DemoGames())
+        if (game.location == "Gallery")
+            inGallery.insert(game.type);
+    ASSERT_FALSE(inGallery.empty()) << "the demo data has no gallery";
+    for (const TTypeRow& row : kTypeRows)
+        EXPECT_TRUE(!row.inGallery || inGallery.count(row.type))
+            << "type " << row.type << " (" << row.className
+            << ") has gallery content by its row, but the gallery plays no game of it";
 }
 
 TEST(GameSweepTest, EveryDemoGameHasASolverForItsType)

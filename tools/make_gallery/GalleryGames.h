@@ -1,13 +1,18 @@
 // The gallery's games' own content: one writer per family of games, each writing the
 // descriptions, resource scripts, pictures and movies of its games into FOLDER
-// (OUT/Data/Maps/Gallery/). A row of the hall's table (main.cpp) names the writer of its game;
-// the generator runs each writer once. False, with a line on stderr, when a file cannot be
-// written.
+// (OUT/Data/Maps/Gallery/). A game type's row (games/GameClasses.inc) names the writer of its
+// family; the generator runs each writer once. False, with a line on stderr, when a file cannot
+// be written.
 #pragma once
 
 #include <filesystem>
 
 using GalleryContent = bool (*)(const std::filesystem::path& folder);
+
+// The rows' other words for the gallery: HallScene for a game whose scene main.cpp writes with
+// the hall (it writes nothing of its own), NoGallery for a type the hall does not show.
+bool HallScene(const std::filesystem::path& folder);
+constexpr GalleryContent NoGallery = nullptr;
 
 bool WriteFrameworkGames(const std::filesystem::path& folder);      // FrameworkGames.cpp
 bool WritePressDropRingsGames(const std::filesystem::path& folder); // PressDropRingsGames.cpp

@@ -10,8 +10,10 @@
 // the shelf bring their scenes and objects from here too; a game with pictures of its own
 // (FrameworkGames.cpp) gets a scene of its exhibit alone for the level mode
 // ("OBJECT_level.xml"), and so does the pairs game, whose cards come with its own scene.
-// A row names the writer of its game's own content (GalleryGames.h), which runs once before the
-// hall is written. Adding a game to the hall is one row of kExhibits.
+// The writers of the games' own content (GalleryGames.h) are those the rows of
+// games/GameClasses.inc name, each run once before the hall is written; a type whose row names
+// gallery content has an exhibit here, and an exhibit's type has gallery content by its row.
+// Adding a game to the hall is one row of kExhibits.
 #include "GalleryGames.h"
 
 #include "../common/ContentIo.h"
@@ -27,8 +29,7 @@
 namespace {
 
 // One exhibit of the hall: its object's name, the label shown for it, the game type it opens,
-// the game's description file, the writer of the game's own content (null: the hall's
-// generator writes its scene), the game's parameters ("name:value", ';'-separated) and whether
+// the game's description file, the game's parameters ("name:value", ';'-separated) and whether
 // the game opens in a mini window over the hall (else full screen, with the picture
 // "spt_OBJECT_back" of 1024 x 768 behind it). A game that brings its own pictures names its
 // resource script, which the location's resources (for the window's back) and its object
@@ -39,7 +40,6 @@ struct TExhibit {
     const char* label;
     int gameType;
     const char* description;
-    GalleryContent content = nullptr;
     const char* params = "";
     bool window = true;
     const char* resources = "";
@@ -54,197 +54,239 @@ struct TExhibit {
 };
 
 const TExhibit kExhibits[] = {
-    {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml", nullptr},
+    {"gallery_pairs", "Pairs", 15, "Data/Maps/Gallery/pairs_scene.xml"},
     // The item-placing game shows the items of its own number only while it is the main game.
     // The match-3 helper beside it (tools/make_match3_helper) puts a held thing on its place.
-    {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml", nullptr,
+    {"gallery_shelf", "The shelf", 43, "Data/Maps/Gallery/shelf_scene.xml",
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "", "",
      "Data/Maps/Gallery/shelf_helper.xml"},
     // The games of PressDropRingsGames.cpp.
-    {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml", WritePressDropRingsGames},
-    {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml", WritePressDropRingsGames},
-    {"gallery_rings", "The rings", 23, "Data/Maps/Gallery/rings_gallery.xml", WritePressDropRingsGames},
+    {"gallery_gems", "The gems", 21, "Data/Maps/Gallery/buttons_gallery.xml"},
+    {"gallery_cauldron", "The cauldron", 22, "Data/Maps/Gallery/drop_gallery.xml"},
+    {"gallery_rings", "The rings", 23, "Data/Maps/Gallery/rings_gallery.xml"},
     // The games of PiecesGames.cpp.
-    {"gallery_jigsaw", "Jigsaw", 19, "Data/Maps/Gallery/jigsaw_gallery.xml", WritePiecesGames},
-    {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml", WritePiecesGames},
-    {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml", WritePiecesGames},
-    {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml", WritePiecesGames},
+    {"gallery_jigsaw", "Jigsaw", 19, "Data/Maps/Gallery/jigsaw_gallery.xml"},
+    {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml"},
+    {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml"},
+    {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml"},
     // Memory, and the flower of FlowerGames.cpp.
-    {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml", nullptr},
-    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml", WriteFlowerGames},
+    {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml"},
+    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml"},
     // The picture puzzle's field stands at its absolute place in the window (pictures from
     // FrameworkGames.cpp).
-    {"gallery_puzzle", "Picture puzzle", 5, "Data/Maps/Gallery/puzzle_gallery.xml", WriteFrameworkGames,
+    {"gallery_puzzle", "Picture puzzle", 5, "Data/Maps/Gallery/puzzle_gallery.xml",
      "click_score:10;double_swap_bonus:50;time_per_click:3;best_time:60;second_best_time:120;best_bonus:300;"
      "second_best_bonus:100;no_bonus:20",
      true, "Data/Maps/Gallery/puzzle_gallery.res", "spt_puzzle_gallery_back"},
     // The word search's words, one with letters beyond ASCII.
-    {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml", WriteFrameworkGames,
+    {"gallery_words", "Word search", 11, "Data/Maps/Gallery/words_gallery.xml",
      "finds:na\xC3\xAFve#1|owl#1|bark#1|sea#1|caf\xC3\xA9#1;find_count:5;char_score:10", true,
      "Data/Maps/Gallery/words_gallery.res", "spt_words_gallery_back"},
     // The shelf again, played by the item-placing game that ends on its objects: done once every place
     // holds its thing; the shelf's own back.
-    {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml", nullptr,
+    {"gallery_shelf_again", "The shelf again", 157, "Data/Maps/Gallery/shelf_scene.xml",
      "finds:gallery_cup#1|gallery_bottle#1|gallery_clock#1;inventory_title:gallery_shelf_inventory", false, "",
      "spt_gallery_shelf_back"},
     // The click games of ClickGames.cpp.
-    {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml", WriteClickGames},
-    {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml", WriteClickGames},
+    {"gallery_inorder", "Tiles in groups", 117, "Data/Maps/Gallery/inorder_gallery.xml"},
+    {"gallery_triples", "Three of a kind", 190, "Data/Maps/Gallery/triples_gallery.xml"},
     // The tiles again, kept in a chest: its window first shows the chest shut, whose lid a click
     // opens, then the tiles; once they are done, the chest's inside, whose gem a click lights.
-    {"gallery_chest", "The chest", 117, "Data/Maps/Gallery/inorder_gallery.xml", WriteClickGames, "", true, "", "", "",
+    {"gallery_chest", "The chest", 117, "Data/Maps/Gallery/inorder_gallery.xml", "", true, "", "", "",
      "Data/Maps/Gallery/chest_top_scene.xml", "Data/Maps/Gallery/chest_inside_scene.xml"},
     // The collecting games of CollectGames.cpp.
-    {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml", WriteCollectGames},
-    {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml", WriteCollectGames},
-    {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml", WriteCollectGames},
-    {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml", WriteCollectGames},
+    {"gallery_curve", "The gem loop", 169, "Data/Maps/Gallery/curve_gallery.xml"},
+    {"gallery_modes", "Day and night", 108, "Data/Maps/Gallery/modes_gallery.xml"},
+    {"gallery_groups", "Sunset tiles", 229, "Data/Maps/Gallery/groups_gallery.xml"},
+    {"gallery_launch", "The launcher", 235, "Data/Maps/Gallery/launch_gallery.xml"},
     // The games of SequenceGames.cpp.
-    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml", WriteSequenceGames},
-    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml", WriteSequenceGames},
-    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml", WriteSequenceGames},
-    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml", WriteSequenceGames},
-    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml", WriteSequenceGames},
+    {"gallery_accordion", "The accordion", 199, "Data/Maps/Gallery/accordion_gallery.xml"},
+    {"gallery_casket", "The casket", 202, "Data/Maps/Gallery/casket_gallery.xml"},
+    {"gallery_frame", "Word frame", 207, "Data/Maps/Gallery/frame_gallery.xml"},
+    {"gallery_abacus", "The abacus", 133, "Data/Maps/Gallery/abacus_gallery.xml"},
+    {"gallery_gears", "The gears", 200, "Data/Maps/Gallery/gears_gallery.xml"},
     // The assembly games of AssemblyGames.cpp.
-    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml", WriteAssemblyGames},
-    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml", WriteAssemblyGames},
-    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml", WriteAssemblyGames},
-    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml", WriteAssemblyGames},
-    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml", WriteAssemblyGames},
+    {"gallery_figure", "The figure", 194, "Data/Maps/Gallery/figure_gallery.xml"},
+    {"gallery_rose", "The rose", 241, "Data/Maps/Gallery/sprites_gallery.xml"},
+    {"gallery_dice", "Dice in pairs", 249, "Data/Maps/Gallery/partners_gallery.xml"},
+    {"gallery_letters", "Four words", 189, "Data/Maps/Gallery/letters_gallery.xml"},
+    {"gallery_bishops", "Bishops", 128, "Data/Maps/Gallery/bishops_gallery.xml"},
     // The flower variants of FlowerGames.cpp and the bubble shooters of BubbleGames.cpp.
-    {"gallery_flower_swaps", "Swap buttons", 119, "Data/Maps/Gallery/flower_swaps_gallery.xml", WriteFlowerGames},
-    {"gallery_flower_lists", "Choosy rotors", 141, "Data/Maps/Gallery/flower_lists_gallery.xml", WriteFlowerGames},
-    {"gallery_flower_wheels", "Gem wheels", 167, "Data/Maps/Gallery/flower_wheels_gallery.xml", WriteFlowerGames},
-    {"gallery_bubbles", "Bubbles", 197, "Data/Maps/Gallery/bubble_gallery.xml", WriteBubbleGames},
-    {"gallery_bubbles_fall", "Falling bubbles", 208, "Data/Maps/Gallery/bubble_fall_gallery.xml", WriteBubbleGames},
+    {"gallery_flower_swaps", "Swap buttons", 119, "Data/Maps/Gallery/flower_swaps_gallery.xml"},
+    {"gallery_flower_lists", "Choosy rotors", 141, "Data/Maps/Gallery/flower_lists_gallery.xml"},
+    {"gallery_flower_wheels", "Gem wheels", 167, "Data/Maps/Gallery/flower_wheels_gallery.xml"},
+    {"gallery_bubbles", "Bubbles", 197, "Data/Maps/Gallery/bubble_gallery.xml"},
+    {"gallery_bubbles_fall", "Falling bubbles", 208, "Data/Maps/Gallery/bubble_fall_gallery.xml"},
     // The timing games of TimingGames.cpp.
-    {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml", WriteTimingGames},
-    {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml", WriteTimingGames},
-    {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml", WriteTimingGames},
+    {"gallery_numbers", "Stop the numbers", 124, "Data/Maps/Gallery/numbers_gallery.xml"},
+    {"gallery_runner", "Catch the fox", 225, "Data/Maps/Gallery/runner_gallery.xml"},
+    {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
     // The match-3 boards of Match3Games.cpp: the board to 2000 points, on which the bomb
     // can be used, the same board to 900 points within 20 moves (lost when they are used up), and
     // the small game, won by eight rubies and eight topazes and giving the bomb; the first brings
     // the pictures of all three. A board turns about the corner of its first cell, which swings it
     // out of its window, so the rotate buttons of these boards are shown but disabled.
-    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml", WriteMatch3Games,
+    {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml",
      "game_accept:scores;game_accept_param:2000;disable_rotate:1",
      true, "Data/Maps/Gallery/match3_gallery.res"},
-    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml", WriteMatch3Games,
+    {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
      "game_accept:scores;game_accept_param:900;click_limit:20;disable_rotate:1"},
-    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml", WriteMatch3Games,
+    {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
      "game_accept:find_objects;finds:m3_ruby#8|m3_topaz#8;bonus_artefact:m3_bomb;disable_rotate:1"},
     // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
-    {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", nullptr, "finds:gallery_lamp_key#1;find_count:1"},
+    {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
     // The layered picture games of LayeredGames.cpp.
-    {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml", WriteLayeredGames},
-    {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml", WriteLayeredGames},
-    {"gallery_layer_slots", "Rings", 155, "Data/Maps/Gallery/layers_slots_gallery.xml", WriteLayeredGames},
-    {"gallery_layer_rows", "Row shifts", 159, "Data/Maps/Gallery/layers_rows_gallery.xml", WriteLayeredGames},
-    {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml", WriteLayeredGames},
-    {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml", WriteLayeredGames},
-    {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml", WriteLayeredGames},
+    {"gallery_layer_swaps", "Layer swaps", 106, "Data/Maps/Gallery/layers_swap_gallery.xml"},
+    {"gallery_layer_wheels", "Wheels", 107, "Data/Maps/Gallery/layers_wheels_gallery.xml"},
+    {"gallery_layer_slots", "Rings", 155, "Data/Maps/Gallery/layers_slots_gallery.xml"},
+    {"gallery_layer_rows", "Row shifts", 159, "Data/Maps/Gallery/layers_rows_gallery.xml"},
+    {"gallery_layer_popup", "Pop-up targets", 170, "Data/Maps/Gallery/layers_popup_gallery.xml"},
+    {"gallery_layer_flying", "Flying targets", 244, "Data/Maps/Gallery/layers_flying_gallery.xml"},
+    {"gallery_layer_jump", "Jump and catch", 245, "Data/Maps/Gallery/layers_jump_gallery.xml"},
     // Puzzle locks: dials, code wheels, bolts, keypad, wheels and lever, tile pairs, pick and pins.
-    {"gallery_dials", "Dial groups", 116, "Data/Maps/Gallery/dials_gallery.xml", WritePuzzleLockGames},
-    {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml", WritePuzzleLockGames},
-    {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml", WritePuzzleLockGames},
-    {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml", WritePuzzleLockGames},
-    {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml", WritePuzzleLockGames},
-    {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml", WritePuzzleLockGames},
-    {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml", WritePuzzleLockGames},
+    {"gallery_dials", "Dial groups", 116, "Data/Maps/Gallery/dials_gallery.xml"},
+    {"gallery_codewheels", "Code wheels", 187, "Data/Maps/Gallery/codewheels_gallery.xml"},
+    {"gallery_movinglocks", "Bolts in order", 218, "Data/Maps/Gallery/movinglocks_gallery.xml"},
+    {"gallery_keypad", "The keypad", 144, "Data/Maps/Gallery/keypad_gallery.xml"},
+    {"gallery_wheellock", "Wheels and lever", 131, "Data/Maps/Gallery/wheellock_gallery.xml"},
+    {"gallery_pairedtiles", "Tile pairs", 195, "Data/Maps/Gallery/pairedtiles_gallery.xml"},
+    {"gallery_pickandpin", "Pick and pins", 166, "Data/Maps/Gallery/pickandpin_gallery.xml"},
     // The card games of CardGames.cpp.
-    {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml", WriteCardGames},
-    {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml", WriteCardGames},
-    {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml", WriteCardGames},
+    {"gallery_double", "Flipping pairs", 172, "Data/Maps/Gallery/double_gallery.xml"},
+    {"gallery_carousel", "Card carousel", 236, "Data/Maps/Gallery/carousel_gallery.xml"},
+    {"gallery_memory_pairs", "Vanishing pairs", 146, "Data/Maps/Gallery/memory_pairs_gallery.xml"},
     // The conveyor matching game and the bubble popper of BeltPopGames.cpp.
-    {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml", WriteBeltPopGames},
-    {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml", WriteBeltPopGames},
+    {"gallery_belt", "The fruit belt", 234, "Data/Maps/Gallery/belt_gallery.xml"},
+    {"gallery_pop", "Bubble pool", 232, "Data/Maps/Gallery/pop_gallery.xml"},
     // The laser of TurningGames.cpp and the reversi of BoardGames.cpp.
-    {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml", WriteTurningGames},
-    {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml", WriteBoardGames},
+    {"gallery_laser", "The laser", 183, "Data/Maps/Gallery/laser_gallery.xml"},
+    {"gallery_reversi", "Reversi", 214, "Data/Maps/Gallery/reversi_gallery.xml"},
     // The main road's bolts, tower and ropes of MainRoadGames.cpp.
-    {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml", WriteMainRoadGames},
-    {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml", WriteMainRoadGames},
-    {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml", WriteMainRoadGames},
+    {"gallery_bolts", "The bolts", 126, "Data/Maps/Gallery/bolts_gallery.xml"},
+    {"gallery_hanoi", "The tower", 111, "Data/Maps/Gallery/hanoi_gallery.xml"},
+    {"gallery_ropes", "The ropes", 223, "Data/Maps/Gallery/ropes_gallery.xml"},
     // The knot games of RopeGames.cpp.
-    {"gallery_knots", "The knots", 142, "Data/Maps/Gallery/knots_gallery.xml", WriteRopeGames},
-    {"gallery_knot_places", "Knots in place", 152, "Data/Maps/Gallery/knot_places_gallery.xml", WriteRopeGames},
+    {"gallery_knots", "The knots", 142, "Data/Maps/Gallery/knots_gallery.xml"},
+    {"gallery_knot_places", "Knots in place", 152, "Data/Maps/Gallery/knot_places_gallery.xml"},
     // The staged exhibition of ExhibitionGames.cpp.
-    {"gallery_exhibition", "The exhibition", 121, "Data/Maps/Gallery/exhibition_gallery.xml", WriteExhibitionGames},
+    {"gallery_exhibition", "The exhibition", 121, "Data/Maps/Gallery/exhibition_gallery.xml"},
     // The knights of KnightsGames.cpp.
-    {"gallery_knights", "The knights", 127, "Data/Maps/Gallery/knights_gallery.xml", WriteKnightsGames},
+    {"gallery_knights", "The knights", 127, "Data/Maps/Gallery/knights_gallery.xml"},
     // The code-entry locks of LockGames.cpp.
-    {"gallery_code5", "Button code", 147, "Data/Maps/Gallery/code5_gallery.xml", WriteLockGames},
-    {"gallery_keys", "Keys and screen", 196, "Data/Maps/Gallery/keys_gallery.xml", WriteLockGames},
-    {"gallery_clips", "Buttons and clips", 168, "Data/Maps/Gallery/clips_gallery.xml", WriteLockGames},
-    {"gallery_chain", "Chained steps", 246, "Data/Maps/Gallery/chain_gallery.xml", WriteLockGames},
-    {"gallery_owl", "The owl", 220, "Data/Maps/Gallery/owl_gallery.xml", WriteLockGames},
-    {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml", WriteLockGames},
-    {"gallery_lockpick", "Lock picking", 221, "Data/Maps/Gallery/lockpick_gallery.xml", WriteLockGames},
+    {"gallery_code5", "Button code", 147, "Data/Maps/Gallery/code5_gallery.xml"},
+    {"gallery_keys", "Keys and screen", 196, "Data/Maps/Gallery/keys_gallery.xml"},
+    {"gallery_clips", "Buttons and clips", 168, "Data/Maps/Gallery/clips_gallery.xml"},
+    {"gallery_chain", "Chained steps", 246, "Data/Maps/Gallery/chain_gallery.xml"},
+    {"gallery_owl", "The owl", 220, "Data/Maps/Gallery/owl_gallery.xml"},
+    {"gallery_shown", "Shown sequence", 143, "Data/Maps/Gallery/shown_gallery.xml"},
+    {"gallery_lockpick", "Lock picking", 221, "Data/Maps/Gallery/lockpick_gallery.xml"},
     // The picture searches of SceneGames.cpp, and the candles on objects of a scene of their own,
     // lit by clicks, the lose dialog of the play screen named (the toolbar panel hidden meanwhile),
     // and the flower pot of a scene of its own, whose seed and can are carried to the pot.
-    {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml", WriteSceneGames},
-    {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml", WriteSceneGames},
-    {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml", nullptr,
+    {"gallery_details", "Find the details", 160, "Data/Maps/Gallery/details_gallery.xml"},
+    {"gallery_flashlight", "By flashlight", 217, "Data/Maps/Gallery/flashlight_gallery.xml"},
+    {"gallery_candles", "The candles", 3000, "Data/Maps/Gallery/candles_scene.xml",
      "lose_dialog:LoseDialog;inventory_visible:FALSE"},
-    {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml", nullptr},
+    {"gallery_morph", "The flower pot", 1000, "Data/Maps/Gallery/morph_scene.xml"},
     // The carried-piece games of CarryGames.cpp.
-    {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml", WriteCarryGames},
+    {"gallery_key", "The key", 251, "Data/Maps/Gallery/key_gallery.xml"},
     // The gathering games of GatherGames.cpp.
-    {"gallery_covers", "Under the lids", 145, "Data/Maps/Gallery/covers_gallery.xml", WriteGatherGames},
-    {"gallery_panels", "Filled panels", 243, "Data/Maps/Gallery/panels_gallery.xml", WriteGatherGames},
-    {"gallery_sockets", "The sockets", 109, "Data/Maps/Gallery/sockets_gallery.xml", WriteGatherGames},
+    {"gallery_covers", "Under the lids", 145, "Data/Maps/Gallery/covers_gallery.xml"},
+    {"gallery_panels", "Filled panels", 243, "Data/Maps/Gallery/panels_gallery.xml"},
+    {"gallery_sockets", "The sockets", 109, "Data/Maps/Gallery/sockets_gallery.xml"},
     // The path-moving games of PathMoveGames.cpp.
-    {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml", WritePathMoveGames},
-    {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml", WritePathMoveGames},
+    {"gallery_cycles", "Slot cycles", 120, "Data/Maps/Gallery/cycles_gallery.xml"},
+    {"gallery_sliders", "Crank sliders", 149, "Data/Maps/Gallery/sliders_gallery.xml"},
     // The swapping and turning games of SwapGames.cpp.
-    {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml", WriteSwapGames},
-    {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml", WriteSwapGames},
-    {"gallery_halfswap", "Half swap", 114, "Data/Maps/Gallery/halfswap_gallery.xml", WriteSwapGames},
-    {"gallery_fresco", "The fresco", 129, "Data/Maps/Gallery/fresco_gallery.xml", WriteSwapGames},
+    {"gallery_ring_gems", "Rings and gems", 95, "Data/Maps/Gallery/ring_gems_gallery.xml"},
+    {"gallery_links", "Connector tiles", 100, "Data/Maps/Gallery/links_gallery.xml"},
+    {"gallery_halfswap", "Half swap", 114, "Data/Maps/Gallery/halfswap_gallery.xml"},
+    {"gallery_fresco", "The fresco", 129, "Data/Maps/Gallery/fresco_gallery.xml"},
     // The discs of DiscGames.cpp.
-    {"gallery_discs", "Swapped discs", 186, "Data/Maps/Gallery/discs_gallery.xml", WriteDiscGames},
+    {"gallery_discs", "Swapped discs", 186, "Data/Maps/Gallery/discs_gallery.xml"},
     // The pushing game of PushGames.cpp.
-    {"gallery_push", "Stone basket", 242, "Data/Maps/Gallery/push_gallery.xml", WritePushGames},
+    {"gallery_push", "Stone basket", 242, "Data/Maps/Gallery/push_gallery.xml"},
     // The ball maze of PathsGames.cpp.
-    {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml", WritePathsGames},
-    {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml", WritePathsGames},
+    {"gallery_ball_maze", "The ball maze", 139, "Data/Maps/Gallery/ball_maze_gallery.xml"},
+    {"gallery_routing", "Stones home", 148, "Data/Maps/Gallery/routing_gallery.xml"},
     // The grid, labyrinth, node and balance games of NetPathsGames.cpp.
-    {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml", WriteNetPathsGames},
-    {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml", WriteNetPathsGames},
-    {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml", WriteNetPathsGames},
-    {"gallery_balance", "The balance", 193, "Data/Maps/Gallery/balance_gallery.xml", WriteNetPathsGames},
+    {"gallery_gather", "Grid stones", 110, "Data/Maps/Gallery/gather_gallery.xml"},
+    {"gallery_labyrinth", "Signposts", 101, "Data/Maps/Gallery/labyrinth_gallery.xml"},
+    {"gallery_nodes", "Node paths", 191, "Data/Maps/Gallery/nodes_gallery.xml"},
+    {"gallery_balance", "The balance", 193, "Data/Maps/Gallery/balance_gallery.xml"},
     // The steered flight of FlightGames.cpp.
-    {"gallery_flight", "The paper bird", 239, "Data/Maps/Gallery/fly_gallery.xml", WriteFlightGames},
+    {"gallery_flight", "The paper bird", 239, "Data/Maps/Gallery/fly_gallery.xml"},
     // The linked sliders of HeightGames.cpp.
-    {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml", WriteHeightGames},
+    {"gallery_heights", "Linked knobs", 115, "Data/Maps/Gallery/heights_gallery.xml"},
     // The rays of RayGames.cpp.
-    {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml", WriteRayGames},
+    {"gallery_rays", "Lamps and crystal", 250, "Data/Maps/Gallery/rays_gallery.xml"},
     // The lenses of LensGames.cpp.
-    {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml", WriteLensGames},
+    {"gallery_lenses", "The lenses", 140, "Data/Maps/Gallery/lenses_gallery.xml"},
     // The linked discs of LinkedDiscGames.cpp.
-    {"gallery_linked_discs", "Linked discs", 188, "Data/Maps/Gallery/linked_discs_gallery.xml", WriteLinkedDiscGames},
+    {"gallery_linked_discs", "Linked discs", 188, "Data/Maps/Gallery/linked_discs_gallery.xml"},
     // The link chain, the turning board, the mirrors and the pots of ChainBoardGames.cpp.
-    {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml", WriteChainBoardGames},
-    {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml", WriteChainBoardGames},
-    {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml", WriteChainBoardGames},
-    {"gallery_pots", "Pots to fill", 103, "Data/Maps/Gallery/pots_gallery.xml", WriteChainBoardGames},
+    {"gallery_energy", "The link chain", 174, "Data/Maps/Gallery/energy_gallery.xml"},
+    {"gallery_board", "Falling balls", 99, "Data/Maps/Gallery/board_gallery.xml"},
+    {"gallery_mirrors", "Two-sided mirrors", 105, "Data/Maps/Gallery/mirrors_gallery.xml"},
+    {"gallery_pots", "Pots to fill", 103, "Data/Maps/Gallery/pots_gallery.xml"},
     // The walkers of WalkerGames.cpp.
-    {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml", WriteWalkerGames},
-    {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml", WriteWalkerGames},
-    {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml", WriteWalkerGames},
+    {"gallery_dark_labyrinth", "In the dark", 219, "Data/Maps/Gallery/dark_labyrinth_gallery.xml"},
+    {"gallery_button_maze", "Arrow buttons", 215, "Data/Maps/Gallery/button_maze_gallery.xml"},
+    {"gallery_find_step", "Safe steps", 226, "Data/Maps/Gallery/find_step_gallery.xml"},
     // The pieces placed on points of PlacingGames.cpp.
-    {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml", WritePlacingGames},
-    {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml", WritePlacingGames},
-    {"gallery_river", "The river", 171, "Data/Maps/Gallery/river_gallery.xml", WritePlacingGames},
+    {"gallery_switch", "Pedestals", 135, "Data/Maps/Gallery/switch_gallery.xml"},
+    {"gallery_drag", "Shapes", 156, "Data/Maps/Gallery/drag_gallery.xml"},
+    {"gallery_river", "The river", 171, "Data/Maps/Gallery/river_gallery.xml"},
     // The walking path games of PathWalkGames.cpp.
-    {"gallery_arrow_walk", "Arrow walk", 175, "Data/Maps/Gallery/arrow_walk_gallery.xml", WritePathWalkGames},
-    {"gallery_counted_walk", "Counted steps", 211, "Data/Maps/Gallery/counted_walk_gallery.xml", WritePathWalkGames},
-    {"gallery_node_tokens", "Tokens on paths", 238, "Data/Maps/Gallery/node_tokens_gallery.xml", WritePathWalkGames},
-    {"gallery_wind", "Crank runner", 132, "Data/Maps/Gallery/wind_gallery.xml", WritePathWalkGames},
+    {"gallery_arrow_walk", "Arrow walk", 175, "Data/Maps/Gallery/arrow_walk_gallery.xml"},
+    {"gallery_counted_walk", "Counted steps", 211, "Data/Maps/Gallery/counted_walk_gallery.xml"},
+    {"gallery_node_tokens", "Tokens on paths", 238, "Data/Maps/Gallery/node_tokens_gallery.xml"},
+    {"gallery_wind", "Crank runner", 132, "Data/Maps/Gallery/wind_gallery.xml"},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
+
+// A type's row of games/GameClasses.inc as the gallery reads it: the writer of its gallery
+// content (NoGallery: null).
+struct TGameRow {
+    int gameType;
+    const char* className;
+    const char* writerName;
+    GalleryContent content;
+};
+
+const TGameRow kGameRows[] = {
+#define GAME_CLASS(cls, gameType, solver, gallery, ...) {gameType, #cls, #gallery, gallery},
+#define GAME_CLASS_ABOVE GAME_CLASS
+#include "games/GameClasses.inc"
+#undef GAME_CLASS_ABOVE
+#undef GAME_CLASS
+};
+
+// The rows and the hall agree: every type with gallery content has an exhibit, and every
+// exhibit's type has gallery content. False, with a line on stderr for each that does not.
+bool HallMatchesTheRows()
+{
+    bool matches = true;
+    for (const TGameRow& row : kGameRows) {
+        if (row.content && std::none_of(std::begin(kExhibits), std::end(kExhibits),
+                                        [&](const TExhibit& e) { return e.gameType == row.gameType; })) {
+            std::fprintf(stderr, "make_gallery: type %d (%s) has gallery content (%s) but no exhibit in the hall\n",
+                         row.gameType, row.className, row.writerName);
+            matches = false;
+        }
+    }
+    for (const TExhibit& e : kExhibits) {
+        const TGameRow* row = std::find_if(std::begin(kGameRows), std::end(kGameRows),
+                                           [&](const TGameRow& r) { return r.gameType == e.gameType; });
+        if (row == std::end(kGameRows) || !row->content) {
+            std::fprintf(stderr, "make_gallery: the exhibit %s opens type %d, which has no gallery content by its row\n",
+                         e.object, e.gameType);
+            matches = false;
+        }
+    }
+    return matches;
+}
 
 // World objects whose descriptions other tools write into objects/: the match-3 stones, ice
 // block, amulet and bomb of Match3Games.cpp, by name and type. The list gives the type
@@ -1019,6 +1061,11 @@ void AddShelfGame(TOutput& out, std::vector<TPlaced>* scene)
 
 } // namespace
 
+bool HallScene(const std::filesystem::path&)
+{
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     const auto root = content::OutputRoot(argc, argv);
@@ -1026,13 +1073,15 @@ int main(int argc, char** argv)
     TOutput out;
     const size_t count = sizeof kExhibits / sizeof kExhibits[0];
 
-    // The games' own content, each writer once, in table order.
+    if (!HallMatchesTheRows())
+        return 1;
+    // The games' own content, each writer once, in the rows' order.
     std::vector<GalleryContent> written;
-    for (const TExhibit& e : kExhibits) {
-        if (!e.content || std::find(written.begin(), written.end(), e.content) != written.end())
+    for (const TGameRow& row : kGameRows) {
+        if (!row.content || std::find(written.begin(), written.end(), row.content) != written.end())
             continue;
-        written.push_back(e.content);
-        if (!e.content(folder))
+        written.push_back(row.content);
+        if (!row.content(folder))
             return 1;
     }
 
