@@ -8,11 +8,6 @@
 
 #include <cstdint>
 
-namespace
-{
-constexpr int kFinishedEvent = 1;
-} // namespace
-
 bool CBlackBlender::Init()
 {
     if (!g_MainResources)
@@ -61,7 +56,7 @@ void CBlackBlender::Update()
         break;
     case 3:
         blenderState = 0;
-        g_EventDispatcher.Send(EVENT_KIND_GAME, kFinishedEvent, reinterpret_cast<uintptr_t>(this));
+        g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_FADE_FINISHED, reinterpret_cast<uintptr_t>(this));
         break;
     default:
         break;

@@ -5,11 +5,8 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
-#include "games/framework/ReportTurnedPoint.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -38,16 +35,11 @@ bool CFindDetail::LoadDescription(const char* path)
 
 void CFindDetail::ResetPlay()
 {
-    const TWordsDesc* start = m_StartLayout.Copy();
-    std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size(); ++i)
-    {
-        TSpriteStates& e = elements[i];
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    for (TSpriteStates& e : Elements())
         SetElementState(&e, kIdle);
-        if (start && i < start->Sprites_Desc_States.size())
-            e.position = start->Sprites_Desc_States[i].position;
-        e.angle = FirstAngleOf(e);
-    }
 }
 
 bool CFindDetail::AreAllDetailsFound()
@@ -87,24 +79,11 @@ void CFindDetail::KeepState(TStateKeeper& keep)
     });
 }
 
-std::string CFindDetail::ReportForTests(const std::string& question)
+void CFindDetail::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "scene")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Where a release reaches each detail: an opaque point of its look, turned as it is drawn.
-    std::string out;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsDetail(e))
-            continue;
-        const engVector at = ReportTurnedOpaquePoint(*this, e);
-        out += " d" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(at.x) + "," +
-               ReportNumber(at.y) + "," + (e.currentState == kFound ? "1" : "0");
-    }
-    return "count=" + std::to_string(count) + " ready=" + (IsStartDelayOver() ? "1" : "0") + " won=" + (m_Solved ? "1" : "0") +
-           out;
+    using namespace report;
+    const auto found = [](int, const TSpriteStates& e) { return std::string(e.currentState == kFound ? "1" : "0"); };
+    sheet.Answer("scene").Ready().Flag("won", m_Solved).Rows("d", IsDetail, {Index(), TurnedClick(), Of(found)});
 }
 
 DEFINE_GAME_CREATOR(CFindDetail)

@@ -25,10 +25,9 @@ public:
 
     CFindDetail();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load, the parents and the start angles.
     bool LoadDescription(const char* path) override;
-    // Every element idle, at its start place and angle.
+    // The picture as loaded, every element idle; a win stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -37,6 +36,7 @@ public:
     // True when the picture has details and every one is found.
     bool AreAllDetailsFound();
 
-public:
-    std::string ReportForTests(const std::string& question) override;
+    // "scene": count, ready, won, and dK=INDEX,X,Y,FOUND per detail (where a release reaches it,
+    // an opaque point of its look turned as it is drawn; 1 once found).
+    void DeclareReport(TReportSheet& sheet) override;
 };

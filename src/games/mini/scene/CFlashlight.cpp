@@ -5,19 +5,19 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
-#include "games/framework/MiniGameReport.h"
-#include "games/framework/ReportTurnedPoint.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/ShadeBands.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -53,24 +53,22 @@ CFlashlight::CFlashlight() : CTemplateMiniGame(kFlashlightRow) {}
 CFlashlight::~CFlashlight()
 {
     ReleaseMovies();
-    DestroyEmitters();
 }
 
 void CFlashlight::StartAmbientEffect()
 {
-    int handle = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
-    if (handle == -1)
+    TOwnedEmitter ambient;
+    if (!ambient.Make(m_Words.back_fx))
         return;
-    g_ParticleManager.SetEmitterPosition(handle, m_Words.back_fx_pos, true);
-    g_ParticleManager.StartEmitter(handle);
-    m_Emitters.push_back(handle);
+    ambient.StartAt(m_Words.back_fx_pos);
+    m_Emitters.push_back(std::move(ambient));
 }
 
-void CFlashlight::DestroyEmitters()
+void CFlashlight::StartBackgroundMovies()
 {
-    for (int& handle : m_Emitters)
-        g_ParticleManager.DestroyEmitter(&handle);
-    m_Emitters.clear();
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+        if (ElementAt(i)->mutex == kBackgroundMovie)
+            StartMovie(i);
 }
 
 bool CFlashlight::Init()
@@ -131,9 +129,7 @@ bool CFlashlight::LoadDescription(const char* path)
     m_Movies.assign(Elements().size(), nullptr);
     m_Stage = 1;
     SetStageAlphas(true);
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-        if (ElementAt(i)->mutex == kBackgroundMovie)
-            StartMovie(i);
+    StartBackgroundMovies();
     TLoadCheck check(*this, loaded);
     // A fade that never ends would hold the stage change for ever.
     m_FadeSpeed = check.PositiveOr(m_Words.wait_demo_step, kFallbackFadeSpeed, "wait_demo_step");
@@ -218,12 +214,11 @@ bool CFlashlight::OnMovieEnded(int index, bool* frameEnds)
             SetElementState(shown, 2);
         if (AdvanceStage())
         {
-            int handle = item->particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(item->particle_fx.c_str());
-            if (handle != -1)
+            TOwnedEmitter found;
+            if (found.Make(item->particle_fx))
             {
-                g_ParticleManager.SetEmitterPosition(handle, item->particle_fx_delta, true);
-                g_ParticleManager.StartEmitter(handle);
-                m_Emitters.push_back(handle);
+                found.StartAt(item->particle_fx_delta);
+                m_Emitters.push_back(std::move(found));
             }
             *frameEnds = true;
             return false;
@@ -257,10 +252,10 @@ bool CFlashlight::PlayElements(const TMiniInput& input, float dt)
             m_PreviousMouse = mouse;
             if (moved)
             {
-                float e = -1.5707964f - std::atan2(mouse.y - p.position.y, mouse.x - p.position.x);
+                float e = -kPi / 2.0f - std::atan2(mouse.y - p.position.y, mouse.x - p.position.x);
                 if (e < 0.0f)
-                    e += 6.2831855f;
-                p.angle = 6.2831855f - e;
+                    e += kTwoPi;
+                p.angle = kTwoPi - e;
             }
         }
         if (CLayeredMovie* movie = MovieOf(i); movie && p.mutex != kBackgroundMovie)
@@ -321,17 +316,9 @@ void CFlashlight::Step(const TMiniInput& input, float dt)
     }
     else if (!PlayElements(input, dt))
         return;
-    for (size_t i = 0; i < m_Emitters.size();)
-    {
-        g_ParticleManager.UpdateEmitter(dt, m_Emitters[i]);
-        if (!g_ParticleManager.IsEmitterActive(m_Emitters[i]))
-        {
-            g_ParticleManager.DestroyEmitter(&m_Emitters[i]);
-            m_Emitters.erase(m_Emitters.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        else
-            ++i;
-    }
+    for (TOwnedEmitter& emitter : m_Emitters)
+        emitter.Advance(dt);
+    std::erase_if(m_Emitters, [](const TOwnedEmitter& emitter) { return !emitter.IsActive(); });
 }
 
 bool CFlashlight::IsMidMove()
@@ -344,24 +331,14 @@ bool CFlashlight::IsMidMove()
 
 void CFlashlight::ResetPlay()
 {
-    m_Stage = 1;
-    const int becomesId = m_Words.gun_default_strings;
-    for (TSpriteStates& e : Elements())
-    {
-        e.accept_good_state = false;
-        if (e.mutex == kSlot || e.mutex == kCompanion)
-            SetElementState(&e, 1);
-        if (e.mutex == kItem && e.id == becomesId)
-        {
-            e.mutex = kBecomesItem;
-            SetElementState(&e, 1);
-        }
-    }
-    SetStageAlphas(true);
     ReleaseMovies();
-    DestroyEmitters();
-    StartAmbientEffect();
+    RestoreStartLayout();
+    m_Stage = 1;
     m_State = kPlaying;
+    m_Timer = 0.0f;
+    StartBackgroundMovies();
+    m_Emitters.clear();
+    StartAmbientEffect();
 }
 
 void CFlashlight::KeepState(TStateKeeper& keep)
@@ -446,28 +423,20 @@ void CFlashlight::DrawExtras()
         DrawSpriteTinted(e.statesSprites.front(), origin.x + e.position.x, origin.y + e.position.y, e.angle, 1.0f, 1.0f,
                          WhiteWithAlpha(alpha));
     }
-    for (int handle : m_Emitters)
-        g_ParticleManager.RenderEmitter(handle, nullptr, false);
+    for (const TOwnedEmitter& emitter : m_Emitters)
+        emitter.Draw(255.0f);
 }
 
-std::string CFlashlight::ReportForTests(const std::string& question)
+void CFlashlight::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "scene")
-        return CTemplateMiniGame::ReportForTests(question);
-    // The items of the stage still to find, where a release reaches them (an opaque point of
-    // their look, turned as it is drawn).
-    std::string out;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsItem(e) || e.accept_good_state || e.sequence != m_Stage)
-            continue;
-        const engVector at = ReportTurnedOpaquePoint(*this, e);
-        out += " i" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(at.x) + "," + ReportNumber(at.y);
-    }
-    return "count=" + std::to_string(count) + " stage=" + std::to_string(m_Stage) + " state=" + std::to_string(m_State) +
-           " busy=" + (IsMidMove() ? "1" : "0") + " won=" + (m_Solved ? "1" : "0") + out;
+    using namespace report;
+    const auto toFind = [this](const TSpriteStates& e) { return IsItem(e) && !e.accept_good_state && e.sequence == m_Stage; };
+    sheet.Answer("scene")
+        .Int("stage", m_Stage)
+        .Int("state", m_State)
+        .Busy()
+        .Flag("won", m_Solved)
+        .Rows("i", toFind, {Index(), TurnedClick()});
 }
 
 DEFINE_GAME_CREATOR(CFlashlight)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 #include <vector>
@@ -56,9 +57,10 @@ public:
 
     // The template's Init, then the ambient effect. True.
     bool Init() override;
-    bool IsSolved() override { return m_Solved; }
     // The template's load, stage 1 and its alphas, the background movies, the light.
     bool LoadDescription(const char* path) override;
+    // The scene as loaded: every element (the chain's as before it became an item), stage 1,
+    // the background movies and the ambient effect started anew, no other movie or effect.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // A movie other than a background one still runs.
@@ -87,17 +89,19 @@ public:
     int m_State = kPlaying;
     float m_Timer = 0.0f;
     engVector m_PreviousMouse;
-    std::vector<int> m_Emitters;
+    // The ambient effect and the found items' effects, each freed once it has burnt out.
+    std::vector<TOwnedEmitter> m_Emitters;
     // Per element index: the movie it holds (null for none).
     std::vector<CLayeredMovie*> m_Movies;
     float m_FadeSpeed = kFallbackFadeSpeed;
 
-public:
-    std::string ReportForTests(const std::string& question) override;
+    // "scene": count, stage, state, busy, won, and iK=INDEX,X,Y per item of the stage still to
+    // find (where a release reaches it: an opaque point of its look, turned as it is drawn).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void StartAmbientEffect();
-    void DestroyEmitters();
+    void StartBackgroundMovies();
     void ReleaseMovies();
     // The frame's element loop in play; false when the frame ends with it (a stage changed).
     bool PlayElements(const TMiniInput& input, float dt);

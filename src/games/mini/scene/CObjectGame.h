@@ -32,7 +32,6 @@ public:
     // delay or click of its own.
     void Step(const TMiniInput& input, float dt) override;
     void Render() override { CFindObject::Render(); }
-    bool IsSolved() override { return m_Solved; }
     bool ShowSolved() override;
     // The base game's start only: the scene waits for the first update of the game's play.
     void Start(TGame* desc) override;
