@@ -12,6 +12,7 @@
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/scene/CFindDetail.h"
 #include "games/mini/scene/CFlashlight.h"
+#include "data/TSaveSubLocation.h"
 #include "gui/CMovieManager.h"
 #include "gui/CXDialog.h"
 
@@ -294,6 +295,39 @@ TEST_F(SceneElementGamesTest, StagesChangeWhenTheCompanionMovieEndsAndTheLastPau
     EXPECT_TRUE(RunWhile([&] { return game->m_State != CFlashlight::kLastPause; }, 120));
     EXPECT_FALSE(game->IsWon());
     EXPECT_TRUE(RunWhile([&] { return !game->IsWon(); }, 120));
+}
+
+TEST_F(SceneElementGamesTest, AResetGivesTheSceneBackAsLoadedWithItsBackgroundMoviePlaying)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
+    // Element 12 becomes a hidden item when the chain has run (it is the "gun_default_strings").
+    auto game = Started<Flashlight>(Description(
+        Element(1, CFlashlight::kLight, 0, 0) + Element(5, CFlashlight::kItem, 100, 100, "<sequence>1</sequence>") +
+            Element(12, CFlashlight::kBecomesItem, 200, 100, "<sequence>1</sequence>") +
+            Element(13, CFlashlight::kBackgroundMovie, 0, 0, "<movie>glow</movie>"),
+        "<gun_default_strings>12</gun_default_strings>"));
+    const int loadedLook = game->Elements()[2].currentState;
+    ASSERT_NE(game->MovieOf(3), nullptr) << "the background movie plays from the load";
+
+    // The chain has made element 12 an item, the background movie has played out, item 5 is found.
+    game->Elements()[2].mutex = CFlashlight::kItem;
+    game->Elements()[2].currentState = 2;
+    game->ReleaseMovie(3);
+    Release(315, 300);
+    ASSERT_TRUE(game->Elements()[1].accept_good_state);
+
+    game->Reset();
+    EXPECT_EQ(game->Elements()[2].mutex, CFlashlight::kBecomesItem) << "no hidden item before the chain runs";
+    EXPECT_FALSE(game->Elements()[1].accept_good_state);
+    EXPECT_NE(game->MovieOf(3), nullptr) << "the background movie plays again";
+    EXPECT_EQ(game->Elements()[2].currentState, loadedLook);
+    EXPECT_EQ(game->m_Stage, 1);
+    EXPECT_FALSE(game->IsWon());
+
+    TSaveSubLocation record;
+    game->SaveState(record);
+    ASSERT_TRUE(game->RestoreFromSave(record, false));
+    EXPECT_EQ(game->Elements()[2].mutex, CFlashlight::kBecomesItem) << "nor after a save and restore of the Reset";
 }
 
 TEST_F(SceneElementGamesTest, AStageWithoutCompanionMoviesNeverChanges)
