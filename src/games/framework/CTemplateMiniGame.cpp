@@ -496,8 +496,9 @@ void CTemplateMiniGame::DrawModeLooks()
             CSprite* v = SpriteOfMode(e, e.prevMode);
             if (!w)
                 continue;
+            // A gliding element (the glide swaps') is drawn where it glides.
             engVector at = e.position;
-            if (UsesSmoothMoves() && (e.drawPosition - e.position).Length() > 0.001f)
+            if ((e.drawPosition - e.position).Length() > 0.001f)
                 at = e.drawPosition;
             const uint32_t colour = WhiteWithAlpha(std::min(static_cast<float>(static_cast<int>(e.alpha)), gameAlpha));
             const uint32_t fading = WhiteWithAlpha(std::min(255.0f - e.alpha, gameAlpha));
