@@ -38,7 +38,7 @@ public:
     // The latest presses equal the sequence.
     bool IsSolved() override;
     // Presses count only in the input state.
-    bool IsInputEnabled() override { return m_State == kInput; }
+    bool IsInputEnabled() const { return m_State == kInput; }
 
     // The demonstration presses the element of the sequence's entry at `position`.
     void HighlightElement(int position);
