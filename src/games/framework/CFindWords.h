@@ -97,7 +97,7 @@ public:
     CSprite* m_OverlaySprite = nullptr;
 
 protected:
-    // The frame by that row (which outlives the game); none for the template's old path.
+    // The frame by that row (which outlives the game).
     explicit CFindWords(const TMiniGameRow* row);
     // The word search's parts of the frame (the base game's clocks and the word rule); a game
     // on another rule overrides them.

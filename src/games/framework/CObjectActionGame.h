@@ -44,7 +44,7 @@ public:
     void GameLog(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
 protected:
-    // The frame by that row (which outlives the game); none for the template's old path.
+    // The frame by that row (which outlives the game).
     explicit CObjectActionGame(const TMiniGameRow* row) : m_Frame(row) {}
     // The kit's frame with the game's parts; 0.
     int RunFrame(float dt)

@@ -92,7 +92,7 @@ public:
     CSprite* m_OverBackSprite = nullptr;
 
 protected:
-    // The frame by that row (which outlives the game); none for the template's old path.
+    // The frame by that row (which outlives the game).
     explicit CPuzzleGame(const TMiniGameRow* row) : CFieldMiniGame(row) {}
     // The picture puzzle's parts of the frame; a game on another rule overrides them.
     void FrameField(float dt) override;

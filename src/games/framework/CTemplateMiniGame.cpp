@@ -4,17 +4,12 @@
 #include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineKeys.h"
-#include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/ShownElements.h"
-#include "games/framework/MiniGameGates.h"
-#include "games/framework/TReportSheet.h"
 #include "games/hidden/hints/HintText.h"
 #include "media/CParticleManager.h"
 
@@ -67,7 +62,7 @@ void CTemplateMiniGame::StopElementEffects()
 
 void CTemplateMiniGame::StartRowEffects()
 {
-    if (!m_Row || m_Row->effects == EElementEffects::None)
+    if (m_Row->effects == EElementEffects::None)
         return;
     const engVector origin = m_Puzzle.field_data.position;
     for (TSpriteStates& element : m_Words.Sprites_Desc_States)
@@ -142,15 +137,12 @@ void CTemplateMiniGame::ResolveElements()
 bool CTemplateMiniGame::LoadDescription(const char* path)
 {
     StopElementEffects();
-    m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
     const bool loaded = CFindWords::LoadDescription(path);
     m_DescriptionLoaded = loaded;
     m_HookSome = false;
     m_HookedElements.clear();
     ResolveElements();
     m_OverBackSprite = GetSprite(m_Words.Puzzle.over_back_image);
-    if (!m_Row)
-        m_Frame.Delay().Start(EStartDelay::FewerThan, StartDelayMs());
     m_Hovered = -1;
     m_FixedStep.Reset();
     if (loaded)
@@ -161,12 +153,9 @@ bool CTemplateMiniGame::LoadDescription(const char* path)
 
 void CTemplateMiniGame::Reset()
 {
-    if (m_Row)
-    {
-        m_Hovered = -1;
-        CFindWords::Reset();
-    }
-    const bool effects = m_Row && m_Row->effects != EElementEffects::None;
+    m_Hovered = -1;
+    CFindWords::Reset();
+    const bool effects = m_Row->effects != EElementEffects::None;
     if (effects)
         StopElementEffects();
     ResetPlay();
@@ -193,7 +182,6 @@ void CTemplateMiniGame::RestoreStartLayout()
     m_Words.particleEffectEmitter = effect;
     for (TSpriteStates& element : m_Words.Sprites_Desc_States)
         element.particleFx = element.particleFxHighlight = -1;
-    m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
     m_Puzzle = m_Words.Puzzle;
     RebuildIdMap();
     m_Solved = false;
@@ -225,12 +213,6 @@ bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
 bool CTemplateMiniGame::IsSolvedPlayable()
 {
     return m_DescriptionLoaded && !m_Words.Sprites_Desc_States.empty() && IsSolved();
-}
-
-void CTemplateMiniGame::CheckSolved()
-{
-    if (m_Words.CheckButtonNeed)
-        m_Solved = IsSolvedPlayable();
 }
 
 void CTemplateMiniGame::AdvanceGameEmitters(float dt)
@@ -295,133 +277,6 @@ bool CTemplateMiniGame::IsOpaqueAt(CSprite* sprite, const engVector& place, cons
 bool CTemplateMiniGame::IsLoose(const TSpriteStates& element)
 {
     return (element.position - element.need_position).Length() >= element.min_length;
-}
-
-void CTemplateMiniGame::UpdateGame(float dt)
-{
-    EngineRef engine;
-    const bool held = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
-    const bool press = held && !m_ButtonWasHeld;
-    RunElementMachine(held, press, !IsMiniGameFrozen() && IsStartDelayOver(), dt);
-    m_ButtonWasHeld = held;
-}
-
-void CTemplateMiniGame::RunElementMachine(bool held, bool press, bool open, float dt)
-{
-    const engVector mouse = GetDesignMousePos();
-    const engVector origin = m_Puzzle.field_data.position;
-
-    for (auto it = m_RunningEffects.begin(); it != m_RunningEffects.end();)
-    {
-        g_ParticleManager.UpdateEmitter(dt, it->first);
-        if (!g_ParticleManager.IsEmitterActive(it->first))
-            it = m_RunningEffects.erase(it);
-        else
-            ++it;
-    }
-
-    const float speed = m_Words.states_interpolation_speed > 0.0f ? m_Words.states_interpolation_speed : 1000.0f;
-    const bool frozen = !open;
-    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
-    {
-        TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.alpha != 255.0f)
-        {
-            e.alpha = std::min(255.0f, e.alpha + speed * dt);
-            if (255.0f - e.alpha <= 1.0f)
-                e.alpha = 255.0f;
-            if (e.alpha == 255.0f)
-                e.prevMode = e.frame;
-        }
-        if (e.statesSprites.empty() || frozen)
-            continue;
-        CSprite* hit = HitSprite(e);
-        if (!hit)
-            continue;
-        const bool over = CanActivateElement(&e) && IsOpaqueAt(hit, origin + e.position, mouse);
-        switch (e.mode)
-        {
-        case kElementNormal:
-        {
-            bool free = true;
-            if (IsExclusiveInput())
-                for (const TSpriteStates& other : elements)
-                    if (&other != &e && other.mode != kElementNormal)
-                        free = false;
-            if (IsInputEnabled() && over && free && e.alpha == 255.0f)
-            {
-                if (CanHoverElement(&e))
-                {
-                    e.prevMode = kElementNormal;
-                    e.mode = kElementOver;
-                    e.alpha = 0.0f;
-                }
-                else
-                {
-                    SetElementCursor(&e);
-                    if (press)
-                        ShowElementDialog(&e);
-                }
-            }
-            break;
-        }
-        case kElementOver:
-            if (!over && e.alpha == 255.0f)
-            {
-                e.prevMode = kElementOver;
-                e.mode = kElementNormal;
-                e.alpha = 0.0f;
-            }
-            else if (over && press)
-            {
-                e.prevMode = kElementOver;
-                e.mode = kElementPressed;
-                e.alpha = 0.0f;
-            }
-            break;
-        case kElementPressed:
-            e.pressTimer -= dt;
-            if (e.pressTimer <= 0.0f && e.alpha == 255.0f)
-            {
-                if (held && IsInputEnabled())
-                    break;
-                if (OnElementClick(i))
-                {
-                    e.prevMode = kElementPressed;
-                    e.mode = kElementFinished;
-                    e.alpha = 0.0f;
-                    StartElementEffect(origin + e.position, &e);
-                }
-                else
-                {
-                    e.prevMode = kElementPressed;
-                    e.mode = over ? kElementOver : kElementNormal;
-                    e.alpha = 0.0f;
-                }
-                if (IsInputEnabled())
-                    OnElementReleased(i);
-            }
-            break;
-        case kElementLatched:
-            if (press)
-            {
-                e.prevMode = kElementLatched;
-                e.mode = kElementNormal;
-                e.alpha = 0.0f;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-
-    for (auto& [emitter, left] : m_RunningEffects)
-    {
-        left -= dt;
-        if (dt >= left)
-            g_ParticleManager.StopEmitter(emitter, false);
-    }
 }
 
 bool CTemplateMiniGame::StartElementEffect(const engVector& point, TSpriteStates* element)
@@ -504,8 +359,9 @@ void CTemplateMiniGame::DrawModeLooks()
             CSprite* v = SpriteOfMode(e, e.prevMode);
             if (!w)
                 continue;
+            // A gliding element (the glide swaps') is drawn where it glides.
             engVector at = e.position;
-            if (UsesSmoothMoves() && (e.drawPosition - e.position).Length() > 0.001f)
+            if ((e.drawPosition - e.position).Length() > 0.001f)
                 at = e.drawPosition;
             const uint32_t colour = WhiteWithAlpha(std::min(static_cast<float>(static_cast<int>(e.alpha)), gameAlpha));
             const uint32_t fading = WhiteWithAlpha(std::min(255.0f - e.alpha, gameAlpha));
@@ -612,8 +468,6 @@ TSpriteStates* CTemplateMiniGame::HitTestEveryElement(const engVector& point)
             CSprite* sprite = e.maskSprite ? e.maskSprite : SpriteAt(e.statesSprites, e.frame);
             if (!e.maskSprite && e.mode == kElementFinished && !e.statesFinishedSprites.empty())
                 sprite = e.statesFinishedSprites.front();
-            if (group == 0)
-                m_LastHitPoint = point;
             if (IsOpaqueAt(sprite, origin + e.position, point))
                 return &e;
         }
@@ -685,31 +539,6 @@ float CTemplateMiniGame::GetVectorAngle(const engVector& v)
     if (angle < 0.0f)
         angle += kTwoPi;
     return WrapToTwoPi(angle);
-}
-
-int CTemplateMiniGame::PickElementIndexAtMouse()
-{
-    EngineRef engine;
-    const float dt = engine ? engine->Timer_GetStep(0) : 0.0f;
-    const engVector mouse = GetDesignMousePos();
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
-    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
-    {
-        TSpriteStates& e = elements[static_cast<size_t>(i)];
-        if (e.alpha != 255.0f)
-        {
-            e.alpha = std::min(255.0f, e.alpha + 1000.0f * dt);
-            if (e.alpha == 255.0f)
-                e.prevMode = e.frame;
-        }
-        CSprite* sprite = HitSprite(e);
-        if (!sprite)
-            continue;
-        if (IsOpaqueAt(sprite, origin + e.position, mouse))
-            return i;
-    }
-    return -1;
 }
 
 bool CTemplateMiniGame::GetBackImage(CSprite** sprite, engVector* point)

@@ -1,16 +1,13 @@
 // CTemplateMiniGame: the base of the data-driven mini-games. Its "TWordsDesc" description lists
 // the elements ("Sprites_Desc_States"), each with sprite lists for five looks, an id, a mutex
 // (a group number) and a position relative to the field origin (the "Puzzle" grid's position).
-// The template resolves the elements' sprites at every load, keeps an id map, runs a default
-// input machine (hover and clicks with cross-faded looks), short particle effects on elements,
-// draws the elements, stores IsSolved in the solved flag every update (unless the description
-// asks for a check button), and saves and restores through Serialize / Deserialize. A game
-// defines IsSolved and steers the machine through the hooks.
-// A game built with its row (TMiniGameRow) hands the frame to the template: Update runs the
-// gates, the click edge, the pick and hover in game time and calls the game's Step; Render draws
-// the elements and the game's extras; Serialize and Deserialize keep what KeepState lists. A
-// game built without one keeps the old path (its own Update, Render and saved state); see
-// README.md. Game thread only.
+// The template resolves the elements' sprites at every load, keeps an id map, short particle
+// effects on elements, draws the elements, stores IsSolved in the solved flag every update
+// (unless the description asks for a check button), and saves and restores through Serialize /
+// Deserialize. A game is built with its row (TMiniGameRow) and hands the frame to the template:
+// Update runs the gates, the click edge, the pick and hover in game time and calls the game's
+// Step, its rule; Render draws the elements and the game's extras; Serialize and Deserialize
+// keep what KeepState lists; see README.md. Game thread only.
 #pragma once
 
 #include "engine/engDrawHelpers.h"
@@ -50,18 +47,15 @@ enum ElementMode : int
 class CTemplateMiniGame : public CFindWords
 {
 public:
-    // The old path: the game runs its own frame.
-    CTemplateMiniGame() : CFindWords(nullptr) {}
     // The frame by the row, which must outlive the game (a constant of the game's file).
     explicit CTemplateMiniGame(const TMiniGameRow& row) : CFindWords(&row), m_Row(&row) {}
     // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters.
     ~CTemplateMiniGame() override;
 
-    // With a row: the frame (field step, modal freeze, start delay, edge, pick and hover, Step,
-    // the solved flag, the hint button); without one the template's own update.
+    // The frame (field step, modal freeze, start delay, edge, pick and hover, Step, the solved
+    // flag, the hint button).
     int Update(float dt) override;
-    // With a row: the field first when asked, DrawBeneath, the elements by the row's looks and
-    // DrawExtras; without one the template's two passes of cross-faded looks.
+    // The field first when asked, DrawBeneath, the elements by the row's looks and DrawExtras.
     void Render() override;
     bool IsFinished() override { return m_Solved; }
     bool IsWon() override { return m_Solved; }
@@ -74,15 +68,14 @@ public:
     // The word game's load, the element resolve (also when the load failed) and the over-back
     // picture; the load's answer. The emitters of an earlier load are freed first.
     bool LoadDescription(const char* path) override;
-    // With a row: nothing hovered, the delay renewed when the row says so, then ResetPlay;
-    // without one the start layout back (ResetPlay's default).
+    // Nothing hovered, the delay renewed when the row says so, then ResetPlay.
     void Reset() override;
-    // With a row: the game's finish-the-move steps, then what KeepState lists in the row's
-    // container; null without a container.
+    // The game's finish-the-move steps, then what KeepState lists in the row's container; null
+    // without a container.
     char* Serialize() override;
-    // With a row: false (nothing changed) for a text that is not the row's container or a row
-    // that reads nothing back; otherwise KeepState reads the saved values, checked, and true
-    // unless the game refused the text as a whole (TStateKeeper::Refuse).
+    // False (nothing changed) for a text that is not the row's container or a row that reads
+    // nothing back; otherwise KeepState reads the saved values, checked, and true unless the
+    // game refused the text as a whole (TStateKeeper::Refuse).
     bool Deserialize(const char* text) override;
     // The template keeps no cells: nothing to deal.
     void InitCells() override {}
@@ -93,7 +86,6 @@ public:
     // The hooks, in their order.
     // The game's win. Default: the solved flag, which the game's Step sets.
     virtual bool IsSolved() { return m_Solved; }
-    virtual void CheckSolved();
     // The element under the point by its mask, else its chosen look, opaque there (its parents'
     // offset added); null for none. Null `element`: the template's search of every element
     // (loose ones first).
@@ -101,33 +93,19 @@ public:
     // A point `offset` from the element's own position lies off its hit picture however the
     // picture turns about that position (with a margin for rounding): no need to undo its turn.
     bool IsBeyondTurnedHit(const TSpriteStates& element, const engVector& offset) const;
-    virtual void UpdateGame(float dt);
     virtual void SetElementCursor(TSpriteStates* element);
     // The cursor of that name for this game and the scene under it; nothing for an empty name or
     // one the cursor table does not know.
     void SetCursorByName(const std::string& name);
-    virtual void OnElementReleased(int) {}
-    virtual bool IsElementClickable(TSpriteStates*) { return true; }
-    virtual bool IsInputEnabled() { return true; }
-    virtual bool CanActivateElement(TSpriteStates*) { return true; }
-    virtual bool CanHoverElement(TSpriteStates*) { return true; }
-    virtual bool UsesSmoothMoves() { return false; }
-    virtual bool OnElementClick(int) { return false; }
-    virtual bool IsExclusiveInput() { return false; }
-    // The cross-faded looks (by mode, and the old path) leave out the elements this refuses (the
-    // game draws them itself in its extras, or not at all). Chosen looks leave an element out
-    // in DrawElement instead.
+    // The cross-faded looks (by mode) leave out the elements this refuses (the game draws them
+    // itself in its extras, or not at all). Chosen looks leave an element out in DrawElement
+    // instead.
     virtual bool IsElementDrawn(int) { return true; }
     virtual TSpriteStates* SetElementState(TSpriteStates* element, unsigned state);
-    // The old path: milliseconds after each load during which the game ignores input (0: none),
-    // in game time counted by the template's own update. A game with a row declares its delay
-    // there instead.
-    virtual uint32_t StartDelayMs() { return 0; }
 
-    // The hooks of a game with a row.
     // The game's rule for one frame, dt in seconds; `input.open` tells whether it may act on
-    // input. Default: the element machine (UpdateGame's) on the row's input.
-    virtual void Step(const TMiniInput& input, float dt);
+    // input. Default: nothing.
+    virtual void Step(const TMiniInput&, float) {}
     // A window of the game's own over it (a help page) holds the frame past the modal freeze:
     // nothing runs, the start delay waits and the click edge starts afresh.
     virtual bool HoldsFrame() { return false; }
@@ -186,7 +164,7 @@ public:
     void DrawChosenLook(int index) const
     {
         const TSpriteStates* e = ElementAt(index);
-        if (e && !e->statesSprites.empty() && (e->visible || (m_Row && m_Row->drawHidden)))
+        if (e && !e->statesSprites.empty() && (e->visible || m_Row->drawHidden))
             DrawShownLook(*e);
     }
     // Drawn before the elements by the default Render.
@@ -196,10 +174,6 @@ public:
 
     static constexpr float kFinishStep = 1.0f / 60.0f;
     static constexpr int kFinishSteps = 600;
-    // Games that move by a fixed amount per update or square the frame time: UpdateGame then
-    // runs in whole steps of 1/60 s (the remainder carried to the next frame), so that the game
-    // plays the same at any frame rate.
-    virtual bool UsesFixedSteps() { return false; }
 
     // Load and effects.
     void ResolveElements();
@@ -219,7 +193,6 @@ public:
     void ShowElementDialog(TSpriteStates* element);
     static engVector RotatePointAround(const engVector& centre, const engVector& point, float angle);
     static float GetVectorAngle(const engVector& v);
-    int PickElementIndexAtMouse();
     // The index of the topmost element (searched from the last) that the filter takes and whose
     // look lies under the point (design units) once its turn is undone: the point is turned
     // back about the field origin plus the element's absolute position (its parents' added) by
@@ -239,7 +212,7 @@ public:
     // Past the start delay with no dialog holding the game (the frame's input is open), for the
     // games' reports.
     bool IsTakingInput() const;
-    // The row the game was built with; null on the old path.
+    // The row the game was built with.
     const TMiniGameRow* Row() const { return m_Row; }
     // Element handles: the element at an index of the element list (null outside it), and the
     // index of an element of the list (-1 for null or another list's).
@@ -261,9 +234,6 @@ public:
     int HoveredIndex() const { return m_Hovered; }
     // The element under the point by the row's pick; -1 for none.
     int PickElementAt(const engVector& point);
-    // The element machine (the default Step): `open` false lets the looks fade and takes no
-    // input.
-    void RunElementMachine(bool held, bool press, bool open, float dt);
     // The game's two emitters ("user_particle1", "user_particle2") by dt.
     void AdvanceGameEmitters(float dt);
     // The last load read the description (a game without one must not count as won).
@@ -272,16 +242,8 @@ public:
     // is never won, whatever its rule says of no elements. Every solved flag is set from it.
     bool IsSolvedPlayable();
 
-    TSpriteStates* m_HeldElement = nullptr;
-    TSpriteStates* m_SecondElement = nullptr;
     float m_OverlayAlpha = 0.0f;
     float m_EffectDuration = 0.0f;
-    std::string m_Text;
-    int m_Ints[10] = {0, 0, 0, 0, 0, 256, 0, 0, 0, -1};
-    bool m_ButtonWasHeld = false;
-    engVector m_LastHitPoint;
-    engVector m_SparePoint;
-    TSpriteStates* m_SpareElement = nullptr;
     std::map<int, TSpriteStates*> m_IdMap;
     // (emitter handle, seconds left)
     std::list<std::pair<int, float>> m_RunningEffects;
@@ -293,7 +255,7 @@ protected:
     bool m_DescriptionLoaded = false;
     void RebuildIdMap();
     void DestroyGameEmitters();
-    // The start layout back (elements and bound members), effects gone, nothing held.
+    // The start layout back (elements and bound members), effects gone.
     void RestoreStartLayout();
     // The kit's hover lets go of its element without touching its look (an element that left
     // play is not set idle once the pointer is elsewhere).
@@ -333,7 +295,7 @@ private:
         if (element.parentElement)
             element.GetAbsolutePosition(at);
         const engVector place = m_Puzzle.field_data.position + at;
-        DrawSpriteTinted(sprite, place.x, place.y, !m_Row || m_Row->drawTurned ? element.angle : 0.0f, 1.0f, 1.0f, m_LookTint);
+        DrawSpriteTinted(sprite, place.x, place.y, m_Row->drawTurned ? element.angle : 0.0f, 1.0f, 1.0f, m_LookTint);
     }
     // Looks drawn by the game: DrawOrder, then DrawElement for each.
     void DrawGameLooks();

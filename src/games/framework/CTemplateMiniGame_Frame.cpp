@@ -1,11 +1,9 @@
-// The frame of a template game that has a row: the kit's frame (TMiniFrame) with the template's
+// The frame of a template game: the kit's frame (TMiniFrame) with the template's
 // parts of it (the field step, the pick and hover, Step and the solved flag) in Update; the
 // elements and the game's extras in Render.
 #include "games/framework/CTemplateMiniGame.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineKeys.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/framework/MiniGameGates.h"
@@ -23,33 +21,14 @@ constexpr int kLookHeld = 3;
 
 int CTemplateMiniGame::Update(float dt)
 {
-    if (m_Row)
-    {
-        // The template's own parts are final: the frame calls them directly.
-        m_Frame.RunOnEngine(*this, dt, GetDesignMousePos());
-        return 0;
-    }
-    if (!IsMiniGameFrozen())
-        m_Frame.Delay().Advance(dt);
-    AdvanceGameEmitters(dt);
-    CFieldMiniGame::Update(dt);
-    if (UsesFixedSteps())
-        m_FixedStep.Advance(dt, [this](float step) { UpdateGame(step); });
-    else
-        UpdateGame(dt);
-    if (!m_Words.CheckButtonNeed)
-        m_Solved = IsSolvedPlayable();
+    // The template's own parts are final: the frame calls them directly.
+    m_Frame.RunOnEngine(*this, dt, GetDesignMousePos());
     return 0;
-}
-
-void CTemplateMiniGame::Step(const TMiniInput& input, float dt)
-{
-    RunElementMachine(input.held, input.click, input.open, dt);
 }
 
 int CTemplateMiniGame::PickElementAt(const engVector& point)
 {
-    if (!m_Row || m_Row->pointer.pick == EPointerPick::None)
+    if (m_Row->pointer.pick == EPointerPick::None)
         return -1;
     if (m_Row->pointer.pick == EPointerPick::ByGame)
         return PickByGame(point);
@@ -100,11 +79,6 @@ void CTemplateMiniGame::FrameAim(TMiniInput& input)
 
 void CTemplateMiniGame::Render()
 {
-    if (!m_Row)
-    {
-        DrawModeLooks();
-        return;
-    }
     if (m_Row->drawField)
         CFieldMiniGame::Render();
     m_LookTint = WhiteWithAlpha(m_Alpha);
@@ -144,7 +118,7 @@ inline bool ChosenLookOf(const TSpriteStates& e, const engVector& origin, bool h
 bool CTemplateMiniGame::ChosenLook(int index, TElementLook& look) const
 {
     const TSpriteStates* e = ElementAt(index);
-    return e && ChosenLookOf(*e, m_Puzzle.field_data.position, m_Row && m_Row->drawHidden, !m_Row || m_Row->drawTurned, look);
+    return e && ChosenLookOf(*e, m_Puzzle.field_data.position, m_Row->drawHidden, m_Row->drawTurned, look);
 }
 
 void CTemplateMiniGame::DrawChosenLooks(int from, int to)

@@ -1,5 +1,5 @@
-// The saved state of a template game that has a row: what KeepState lists, in the row's
-// container, written after the game's move has ended and read back checked.
+// The saved state of a template game: what KeepState lists, in the row's container, written
+// after the game's move has ended and read back checked.
 #include "games/framework/CTemplateMiniGame.h"
 
 #include "engine/engDesignMouse.h"
@@ -7,8 +7,6 @@
 
 char* CTemplateMiniGame::Serialize()
 {
-    if (!m_Row)
-        return CFindWords::Serialize();
     for (int i = 0; i < kFinishSteps && IsMidMove(); ++i)
     {
         TMiniInput closed;
@@ -25,8 +23,6 @@ char* CTemplateMiniGame::Serialize()
 
 bool CTemplateMiniGame::Deserialize(const char* text)
 {
-    if (!m_Row)
-        return CFindWords::Deserialize(text);
     if (!m_Row->keptReadsBack)
         return false;
     TStateKeeper keeper(*this, m_Row->kept);

@@ -41,8 +41,8 @@ public:
         ~IGame() = default;
     };
 
-    // The row must outlive the frame (a constant of the game's file). Without one only the start
-    // delay is used (the template's old path) and Run does nothing.
+    // The row must outlive the frame (a constant of the game's file). Without one Run does
+    // nothing.
     explicit TMiniFrame(const TMiniGameRow* row = nullptr) : m_Row(row), m_Edge(row ? row->edge : EClickEdge::NewFromHeld) {}
 
     // One frame: `held` is the left button now, `pressed` the engine's down edge of this frame,

@@ -350,6 +350,35 @@ TEST_F(PieceGamesTest, GlideSwapsTakeOneSelectionAndTwoDifferentPieces)
     }
 }
 
+// The pieces' looks by mode: of two stacked pieces only the top one lights, and a press let go on
+// a piece in place finishes it for good.
+TEST_F(PieceGamesTest, OnePieceLightsAtATimeAndAPressOnAPieceInPlaceFinishesIt)
+{
+    {
+        auto game = Started<Jigsaw>(PiecesXml({{100.0f, 20.0f, 20.0f, 20.0f}, {100.0f, 20.0f, 160.0f, 100.0f}}, 0.0f, false));
+        Move(100.0f, 20.0f);
+        engine.driver.Frames(20);
+        EXPECT_EQ(game->Elements()[1].mode, kElementOver) << "the last piece is examined first";
+        EXPECT_EQ(game->Elements()[0].mode, kElementNormal);
+    }
+    auto game = Started<Swaps>(TilesXml());
+    const TSpriteStates& home = game->Elements()[2];
+    Move(180.0f, 20.0f);
+    engine.driver.Frames(20);
+    EXPECT_EQ(home.mode, kElementOver);
+    engine.driver.ButtonDown();
+    engine.driver.Frames(20);
+    EXPECT_EQ(home.mode, kElementPressed) << "held";
+    engine.driver.ButtonUp();
+    engine.driver.Frames(20);
+    EXPECT_EQ(home.mode, kElementFinished);
+    Move(300.0f, 300.0f);
+    engine.driver.Frames(20);
+    Click(180.0f, 20.0f);
+    engine.driver.Frames(20);
+    EXPECT_EQ(home.mode, kElementFinished) << "for good";
+}
+
 TEST_F(PieceGamesTest, ResetGlidesThePiecesBackAndARestoreShowsThemAtOnce)
 {
     auto game = Started<Swaps>(TilesXml());

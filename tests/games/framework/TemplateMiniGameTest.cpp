@@ -1,4 +1,5 @@
-// The template mini-game: its element machine's gates by a table of hooks and inputs, state
+// The template mini-game and the kit's pressed looks by mode: a press through the frame's gates
+// by a table of inputs, one element's look by a table of its mode and input, the fades, state
 // selection that overwrites slot 0, hit tests with the element's turn undone only by
 // FindElementAtRotated, Reset from the start layout, emitters across reloads and a failed
 // restore, and fixed update steps that make 60 Hz and 144 Hz play alike.
@@ -8,6 +9,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/Engine_Impl.h"
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameAngles.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
@@ -48,9 +50,16 @@ std::string ElementsXml(bool overlapping, const std::string& particle = std::str
            second + "\" y=\"0\"/></Sprite>\n</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
+// The looks by mode; the same with a start delay the frame opens at 2 s or at 0.3 s.
+constexpr TMiniGameRow kTestRow = {.name = "TestGame", .looks = EDrawnLooks::ByMode};
+constexpr TMiniGameRow kLongDelayRow = {.name = "TestGame", .delay = {EStartDelay::FewerThan, 2000}, .looks = EDrawnLooks::ByMode};
+constexpr TMiniGameRow kShortDelayRow = {.name = "TestGame", .delay = {EStartDelay::FewerThan, 300}, .looks = EDrawnLooks::ByMode};
+
+// Its rule is the kit's pressed looks; it counts the presses that ended.
 class TestGame : public CTemplateMiniGame
 {
 public:
+    explicit TestGame(const TMiniGameRow& row = kTestRow) : CTemplateMiniGame(row) {}
     bool IsSolved() override { return solved; }
     CSprite* GetSprite(const std::string& name) override
     {
@@ -62,27 +71,18 @@ public:
             return box2.sprite.get();
         return nullptr;
     }
-    bool OnElementClick(int index) override
+    void Step(const TMiniInput& input, float dt) override
     {
-        ++clicks;
-        return accept && index == 0;
+        std::vector<int> modes;
+        for (const TSpriteStates& e : Elements())
+            modes.push_back(e.mode);
+        StepPressLooks(*this, input, dt);
+        for (size_t i = 0; i < modes.size(); ++i)
+            ended += modes[i] == kElementPressed && Elements()[i].mode != kElementPressed ? 1 : 0;
     }
-    void OnElementReleased(int) override { ++released; }
-    bool CanHoverElement(TSpriteStates*) override { return canHover; }
-    bool IsInputEnabled() override { return inputEnabled; }
-    bool CanActivateElement(TSpriteStates*) override { return canActivate; }
-    bool IsExclusiveInput() override { return exclusive; }
-    uint32_t StartDelayMs() override { return startDelay; }
 
     bool solved = false;
-    bool accept = false;
-    bool canHover = true;
-    bool inputEnabled = true;
-    bool canActivate = true;
-    bool exclusive = false;
-    uint32_t startDelay = 0;
-    int clicks = 0;
-    int released = 0;
+    int ended = 0;
     PaintedSprite box{40, 0, 0, 40, 40};
     PaintedSprite bar{40, 0, 0, 40, 10};
     PaintedSprite box2{40, 0, 0, 40, 40};
@@ -119,7 +119,7 @@ protected:
     TGame desc;
 };
 
-TEST_F(TemplateMiniGameTest, TheElementMachineGoesThroughItsGatesAsTheHooksAllow)
+TEST_F(TemplateMiniGameTest, APressedLookGoesThroughTheFramesGates)
 {
     DrivenEngine engine;
     GuiFrameDriver& driver = engine.driver;
@@ -134,35 +134,27 @@ TEST_F(TemplateMiniGameTest, TheElementMachineGoesThroughItsGatesAsTheHooksAllow
     struct Case
     {
         const char* label;
-        std::function<void(TestGame&)> hooks;
+        const TMiniGameRow& row;
         std::vector<Step> steps;
-        int mode;     // the first element's mode at the end
-        int clicks;   // OnElementClick calls
-        int released; // OnElementReleased calls
+        int mode;  // the first element's mode at the end
+        int ended; // presses that ended
     };
     const Case cases[] = {
-        {"hover", {}, {Over}, kElementOver, 0, 0},
-        {"hover and leave", {}, {Over, Away}, kElementNormal, 0, 0},
-        {"a click not accepted returns to over", {}, {Over, Press, Release}, kElementOver, 1, 1},
-        {"a click not accepted, released away, returns to normal", {}, {Over, Press, Away, Release}, kElementNormal, 1, 1},
-        {"a held press waits", {}, {Over, Press}, kElementPressed, 0, 0},
-        {"an accepted click finishes for good", [](TestGame& g) { g.accept = true; },
-         {Over, Press, Release, Away, Over, Press, Release}, kElementFinished, 1, 1},
-        {"no hover allowed", [](TestGame& g) { g.canHover = false; }, {Over, Press, Release}, kElementNormal, 0, 0},
-        {"input disabled", [](TestGame& g) { g.inputEnabled = false; }, {Over, Press, Release}, kElementNormal, 0, 0},
-        {"not activatable", [](TestGame& g) { g.canActivate = false; }, {Over, Press, Release}, kElementNormal, 0, 0},
-        {"a modal dialog freezes it", {}, {Modal, Over, Press, Release}, kElementNormal, 0, 0},
+        {"hover", kTestRow, {Over}, kElementOver, 0},
+        {"hover and leave", kTestRow, {Over, Away}, kElementNormal, 0},
+        {"a press let go returns to over", kTestRow, {Over, Press, Release}, kElementOver, 1},
+        {"a press let go away returns to normal", kTestRow, {Over, Press, Away, Release}, kElementNormal, 1},
+        {"a held press waits", kTestRow, {Over, Press}, kElementPressed, 0},
+        {"a modal dialog freezes it", kTestRow, {Modal, Over, Press, Release}, kElementNormal, 0},
         // Every case runs 20 frames of 16 ms before its first step and after each.
-        {"the start delay", [](TestGame& g) { g.startDelay = 2000; }, {Over, Press, Release}, kElementNormal, 0, 0},
-        {"the start delay passed", [](TestGame& g) { g.startDelay = 300; }, {Over, Press, Release}, kElementOver, 1, 1},
+        {"the start delay", kLongDelayRow, {Over, Press, Release}, kElementNormal, 0},
+        {"the start delay passed", kShortDelayRow, {Over, Press, Release}, kElementOver, 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
         g_ModalDialogs.clear();
-        auto game = std::make_unique<TestGame>();
-        if (c.hooks)
-            c.hooks(*game);
+        auto game = std::make_unique<TestGame>(c.row);
         desc.path = folder.Write("elements.xml", ElementsXml(false));
         game->SetDescription(&desc);
         game->Start(&desc);
@@ -194,30 +186,104 @@ TEST_F(TemplateMiniGameTest, TheElementMachineGoesThroughItsGatesAsTheHooksAllow
             driver.Frames(20);
         }
         EXPECT_EQ(game->Elements()[0].mode, c.mode);
-        EXPECT_EQ(game->clicks, c.clicks);
-        EXPECT_EQ(game->released, c.released);
+        EXPECT_EQ(game->ended, c.ended);
         EXPECT_EQ(game->Elements()[1].mode, kElementNormal) << "the other element was never under the mouse";
         driver.afterGuiUpdate = nullptr;
         g_ModalDialogs.clear();
     }
 }
 
-TEST_F(TemplateMiniGameTest, ExclusiveInputLetsOneOfTwoStackedElementsHover)
+TEST(PressLookTest, AnElementLightsPressesAndLetsGoOnceItsLastChangeHasFadedIn)
+{
+    struct Case
+    {
+        const char* label;
+        int mode;
+        float alpha;
+        float pressTimer;
+        TPressLook look;
+        int modeAfter;
+        int prevModeAfter;
+        bool ended;
+    };
+    // Each element starts with the error look as the one it fades from; a step of 0.1 s.
+    const Case cases[] = {
+        {"a normal element lights under the pointer", kElementNormal, 255.0f, 0.0f, {.over = true}, kElementOver, kElementNormal, false},
+        {"not before its fade has ended", kElementNormal, 100.0f, 0.0f, {.over = true}, kElementNormal, kElementError, false},
+        {"nor when it may not light", kElementNormal, 255.0f, 0.0f, {.over = true, .hovers = false}, kElementNormal, kElementError, false},
+        {"nor away from the pointer", kElementNormal, 255.0f, 0.0f, {}, kElementNormal, kElementError, false},
+        {"an over element goes dark once the pointer left", kElementOver, 255.0f, 0.0f, {.hovers = false}, kElementNormal, kElementOver, false},
+        {"still fading it stays over", kElementOver, 100.0f, 0.0f, {}, kElementOver, kElementError, false},
+        {"a click on it presses it at once", kElementOver, 100.0f, 0.0f, {.over = true, .click = true}, kElementPressed, kElementOver, false},
+        {"a click beside it does not", kElementOver, 100.0f, 0.0f, {.click = true}, kElementOver, kElementError, false},
+        {"a press ends with the button up", kElementPressed, 255.0f, 0.0f, {}, kElementPressed, kElementError, true},
+        {"not while the button is held", kElementPressed, 255.0f, 0.0f, {.over = true, .held = true}, kElementPressed, kElementError, false},
+        {"nor before its time is out", kElementPressed, 255.0f, 0.15f, {.over = true}, kElementPressed, kElementError, false},
+        {"its time out on this step", kElementPressed, 255.0f, 0.1f, {.over = true}, kElementPressed, kElementError, true},
+        {"nor before its fade has ended", kElementPressed, 100.0f, 0.0f, {}, kElementPressed, kElementError, false},
+        {"a finished element is left alone", kElementFinished, 255.0f, 0.0f, {.over = true, .click = true}, kElementFinished, kElementError, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        TSpriteStates e;
+        e.mode = c.mode;
+        e.prevMode = kElementError;
+        e.alpha = c.alpha;
+        e.pressTimer = c.pressTimer;
+        EXPECT_EQ(StepPressLook(e, c.look, 0.1f), c.ended);
+        EXPECT_EQ(e.mode, c.modeAfter);
+        EXPECT_EQ(e.prevMode, c.prevModeAfter);
+        EXPECT_EQ(e.alpha, c.mode != c.modeAfter ? 0.0f : c.alpha) << "a change fades in from nothing";
+    }
+}
+
+TEST_F(TemplateMiniGameTest, FadesRunAtTheDescriptionsSpeedAndEndWithinOneOfWhole)
+{
+    DrivenEngine engine;
+    struct Case
+    {
+        const char* label;
+        float speed; // "states_interpolation_speed"
+        float alpha;
+        float alphaAfter;
+        int prevModeAfter;
+    };
+    // A step of 0.1 s; the element shows frame 2 and fades from the error look.
+    const Case cases[] = {
+        {"1000 a second without a speed", 0.0f, 0.0f, 100.0f, kElementError},
+        {"the description's speed", 500.0f, 0.0f, 50.0f, kElementError},
+        {"no further than whole", 500.0f, 230.0f, 255.0f, 2},
+        {"within one of whole it is whole", 10.0f, 253.5f, 255.0f, 2},
+        {"short of that it goes on", 10.0f, 252.5f, 253.5f, kElementError},
+        {"a whole look is left alone", 10.0f, 255.0f, 255.0f, kElementError},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto game = Started(false);
+        game->m_Words.states_interpolation_speed = c.speed;
+        TSpriteStates& e = game->Elements()[0];
+        e.alpha = c.alpha;
+        e.frame = 2;
+        e.prevMode = kElementError;
+        AdvanceElementFades(*game, 0.1f);
+        EXPECT_FLOAT_EQ(e.alpha, c.alphaAfter);
+        EXPECT_EQ(e.prevMode, c.prevModeAfter) << "a fade that ends sets the look it fades from to the frame";
+    }
+}
+
+TEST_F(TemplateMiniGameTest, TwoStackedElementsLightTogether)
 {
     DrivenEngine engine;
     GuiFrameDriver& driver = engine.driver;
-    for (bool exclusive : {false, true})
-    {
-        SCOPED_TRACE(exclusive ? "exclusive" : "shared");
-        auto game = Started(true);
-        game->exclusive = exclusive;
-        driver.afterGuiUpdate = [&](float dt) { game->Update(dt); };
-        driver.MoveMouse(220, 220);
-        driver.Frames(20);
-        EXPECT_EQ(game->Elements()[1].mode, kElementOver) << "the last element is examined first";
-        EXPECT_EQ(game->Elements()[0].mode, exclusive ? kElementNormal : kElementOver);
-        driver.afterGuiUpdate = nullptr;
-    }
+    auto game = Started(true);
+    driver.afterGuiUpdate = [&](float dt) { game->Update(dt); };
+    driver.MoveMouse(220, 220);
+    driver.Frames(20);
+    EXPECT_EQ(game->Elements()[1].mode, kElementOver);
+    EXPECT_EQ(game->Elements()[0].mode, kElementOver);
+    driver.afterGuiUpdate = nullptr;
 }
 
 TEST_F(TemplateMiniGameTest, StatesOverwriteSlotZeroAndTheCurrentSpriteFollowsTheIndex)
@@ -270,7 +336,6 @@ TEST_F(TemplateMiniGameTest, ResetPutsBackTheStartLayoutWithTheBoundMembersUsedA
     element->mode = kElementFinished;
     element->angle = 1.0f;
     game->m_Words.step = 9.0f;
-    game->m_HeldElement = element;
     game->Reset();
     element = game->GetElementById(1);
     ASSERT_NE(element, nullptr);
@@ -278,7 +343,6 @@ TEST_F(TemplateMiniGameTest, ResetPutsBackTheStartLayoutWithTheBoundMembersUsedA
     EXPECT_EQ(element->mode, kElementNormal);
     EXPECT_EQ(element->angle, 0.0f);
     EXPECT_EQ(game->m_Words.step, 2.5f);
-    EXPECT_EQ(game->m_HeldElement, nullptr);
     EXPECT_EQ(element->statesSprites.size(), 3u) << "the looks stay resolved";
 }
 
@@ -325,12 +389,18 @@ TEST_F(TemplateMiniGameTest, ReloadsAndAFailedRestoreThenStartKeepOneSetOfEmitte
 }
 
 // A falling element: it moves by its speed and gains speed each update (the frame time
-// squared), in fixed steps or in frame steps.
+// squared), in the template's fixed steps or in frame steps.
 class FallingGame : public TestGame
 {
 public:
-    bool UsesFixedSteps() override { return fixed; }
-    void UpdateGame(float dt) override
+    void Step(const TMiniInput&, float dt) override
+    {
+        if (fixed)
+            m_FixedStep.Advance(dt, [this](float step) { Fall(step); });
+        else
+            Fall(dt);
+    }
+    void Fall(float dt)
     {
         TSpriteStates& e = Elements()[0];
         e.position.y += speed * dt;

@@ -3,8 +3,8 @@
 // one row per step and the top row refills from group 1. Removals wear down the layers of their
 // cells; the board is solved when no cell carries a layer and every chip of group 2 stands in
 // the bottom row. The level is the template's description (its elements give the chip kinds by
-// "mutex" 1 to 3, the layer look by 200, the lamps by 300); the template's element machine,
-// element input and drawing do not run. Cleared layers light lamps, and every "max_count" of
+// "mutex" 1 to 3, the layer look by 200, the lamps by 300); the template's element input and
+// drawing do not run. Cleared layers light lamps, and every "max_count" of
 // them finds the next object of the linked scene's list; a solved helper completes the scene
 // when it closes. Game thread only.
 #pragma once

@@ -43,7 +43,7 @@ void CCollectRightGame::ResetPlay()
 
 void CCollectRightGame::Step(const TMiniInput& input, float dt)
 {
-    RunElementMachine(input.held, input.click, input.open, dt);
+    StepPieceLooks(input, dt);
     std::vector<TSpriteStates>& elements = Elements();
     if (m_Exchange.IsGliding())
         m_Exchange.Glide(elements, dt);

@@ -21,12 +21,11 @@ public:
 
     // The selection and the gliding pair go with the element list they point into.
     bool LoadDescription(const char* path) override;
-    // The template's element machine, then the swap: a pick, or the glide of the pair; the
+    // The pieces' looks as the jigsaw's, then the swap: a pick, or the glide of the pair; the
     // other pieces glide after their positions.
     void Step(const TMiniInput& input, float dt) override;
     // Every piece back to where it was loaded, gliding there; the swap forgotten.
     void ResetPlay() override;
-    bool UsesSmoothMoves() override { return true; }
 
     // The pieces at indices a and b (both present, not the same) exchange positions and become
     // the gliding pair.

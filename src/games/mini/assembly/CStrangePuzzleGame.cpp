@@ -8,6 +8,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
@@ -17,12 +18,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
 {
 // A press picks a piece up and a release (or, in click mode, the next press) drops it; the
-// template's element machine and the field run under the carry.
+// pieces' looks by mode and the field run under the carry.
 constexpr TMiniGameRow kJigsawRow = {
     .name = "CStrangePuzzleGame",
     .edge = EClickEdge::Press,
@@ -94,12 +96,6 @@ bool CStrangePuzzleGame::IsSolved()
         if (!IsWithinTolerance(element))
             return false;
     return true;
-}
-
-bool CStrangePuzzleGame::OnElementClick(int index)
-{
-    const TSpriteStates* element = ElementAt(index);
-    return element && IsWithinTolerance(*element);
 }
 
 TSpriteStates* CStrangePuzzleGame::PieceAt(const engVector& point)
@@ -302,7 +298,46 @@ void CStrangePuzzleGame::Step(const TMiniInput& input, float dt)
         for (int emitter : m_HintEmitters)
             if (emitter >= 0)
                 g_ParticleManager.StopEmitter(emitter, false);
-    RunElementMachine(input.held, input.click, input.open, dt);
+    StepPieceLooks(input, dt);
+}
+
+void CStrangePuzzleGame::StepPieceLooks(const TMiniInput& input, float dt)
+{
+    for (auto it = m_RunningEffects.begin(); it != m_RunningEffects.end();)
+    {
+        g_ParticleManager.UpdateEmitter(dt, it->first);
+        if (!g_ParticleManager.IsEmitterActive(it->first))
+            it = m_RunningEffects.erase(it);
+        else
+            ++it;
+    }
+    AdvanceElementFades(*this, dt);
+    const engVector origin = m_Puzzle.field_data.position;
+    std::vector<TSpriteStates>& elements = Elements();
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e)
+    {
+        const std::optional<bool> over = PointerOnElement(*this, *e, input.mouse);
+        if (!over)
+            continue;
+        // One piece at a time shows more than its normal look.
+        const auto normal = [&](const TSpriteStates& other) { return &other == &*e || other.mode == kElementNormal; };
+        const bool alone = e->mode == kElementNormal && std::all_of(elements.begin(), elements.end(), normal);
+        if (!StepPressLook(*e, {.over = *over, .hovers = alone, .click = input.click, .held = input.held}, dt))
+            continue;
+        if (IsWithinTolerance(*e))
+        {
+            ChangeElementMode(*e, kElementFinished);
+            StartElementEffect(origin + e->position, &*e);
+        }
+        else
+            ChangeElementMode(*e, *over ? kElementOver : kElementNormal);
+    }
+    for (auto& [emitter, left] : m_RunningEffects)
+    {
+        left -= dt;
+        if (dt >= left)
+            g_ParticleManager.StopEmitter(emitter, false);
+    }
 }
 
 void CStrangePuzzleGame::DrawExtras()
@@ -408,8 +443,6 @@ void CStrangePuzzleGame::KeepState(TStateKeeper& keep)
         arranged.push_back(std::move(element));
     }
     elements = std::move(arranged);
-    // The template's old-path pointers pointed into the list just replaced.
-    m_HeldElement = m_SecondElement = m_SpareElement = nullptr;
     m_DragState = kDragIdle;
     m_HeldIndex = m_SecondIndex = -1;
     RebuildIdMap();

@@ -31,8 +31,7 @@ public:
     bool Init() override;
     // The carry forgotten, then the template's load; "coeff_swap" checked once.
     bool LoadDescription(const char* path) override;
-    // The blinking hint, the carry and the hint emitters' time, then the template's element
-    // machine.
+    // The blinking hint, the carry and the hint emitters' time, then the pieces' looks.
     void Step(const TMiniInput& input, float dt) override;
     // The hint emitters and the carried piece over everything.
     void DrawExtras() override;
@@ -44,8 +43,6 @@ public:
     void KeepState(TStateKeeper& keep) override;
 
     bool IsSolved() override;
-    bool OnElementClick(int index) override;
-    bool IsExclusiveInput() override { return true; }
     bool IsElementDrawn(int index) override { return m_HeldIndex < 0 || index != m_HeldIndex; }
 
     // The topmost movable piece under the design point, its turn undone; a piece lying exactly
@@ -84,6 +81,10 @@ protected:
     // where it lies.
     void Drop();
     void UpdateBlink(float dt);
+    // The pieces' looks by mode for one frame: the running effects and the fades go on; a piece
+    // lights only while every other one shows its normal look, and a press that ends finishes a
+    // piece within its tolerance, with its effect, or shows it over or normal by the pointer.
+    void StepPieceLooks(const TMiniInput& input, float dt);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).

@@ -5,6 +5,7 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
@@ -198,7 +199,7 @@ void CAddsCorrect::Step(const TMiniInput& input, float dt)
         m_Carried = -1;
     }
     m_Solved = IsSolvedPlayable();
-    RunElementMachine(input.held, press, true, dt);
+    StepPressLooks(*this, input, dt);
 }
 
 void CAddsCorrect::DrawBeneath()

@@ -3,8 +3,8 @@
 // the cursor) and drops it with another press on the target area, the opaque pixels of
 // "mask_boiler" drawn with its hot spot at the field position. The right element counts, a wrong
 // one sets the count back to 0; "max_count" right drops in a row win. Fire and steam effects
-// play throughout; the elements run the template's element machine on the same new press. The
-// game keeps no saved state. Game thread only.
+// play throughout; the elements' looks by mode light and press on the same new press. The game
+// keeps no saved state. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -35,7 +35,7 @@ public:
     // Elements back to their start, nothing carried, the effects interrupted; the count and the
     // wanted element stay.
     void ResetPlay() override;
-    // The cursor, the effects, the carry and the drop, then the element machine.
+    // The cursor, the effects, the carry and the drop, then the elements' pressed looks.
     void Step(const TMiniInput& input, float dt) override;
     // The wanted element's icon and the four effects, under the elements.
     void DrawBeneath() override;

@@ -5,6 +5,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
@@ -18,8 +19,8 @@
 
 namespace
 {
-// A new press turns a dial; the template's element machine runs beneath and draws its looks by
-// mode over the field; the frames are kept as an integer list.
+// A new press turns a dial; the dials' pressed looks run beneath, drawn by mode over the field;
+// the frames are kept as an integer list.
 constexpr TMiniGameRow kOpenSafeRow = {
     .name = "COpenSafeGame",
     .edge = EClickEdge::NewFromHeld,
@@ -223,7 +224,7 @@ void COpenSafeGame::Step(const TMiniInput& input, float dt)
     }
     else if (m_State == kStateIdle && under)
     {
-        if (!m_Solved && input.click && IsElementClickable(under) && !(under->accept_good_state && IsElementRight(under)))
+        if (!m_Solved && input.click && !(under->accept_good_state && IsElementRight(under)))
             TurnElement(*under);
     }
     const engVector origin = m_Puzzle.field_data.position;
@@ -242,7 +243,7 @@ void COpenSafeGame::Step(const TMiniInput& input, float dt)
                 g_ParticleManager.StopEmitter(e.particleFx, false);
         }
     }
-    CTemplateMiniGame::Step(input, dt);
+    StepPressLooks(*this, input, dt);
 }
 
 void COpenSafeGame::DrawBeneath()

@@ -4,8 +4,8 @@
 // dials named by its "vector_int" (by "mutex"; backward those with "accept_good_state"). A dial
 // is right when its frame is its "need_state", or one of the "|"-separated "need_states"; a
 // right dial with "accept_good_state" takes no more clicks. Open when every dial is right. The
-// template's element machine and its looks by mode run beneath; the dial under the pointer
-// shows its "States_Over" look. No start delay. Saved as the frames in list order. Base of the
+// dials' pressed looks by mode run beneath (StepPressLooks); the dial under the pointer shows its
+// "States_Over" look. No start delay. Saved as the frames in list order. Base of the
 // door game. Game thread only.
 #pragma once
 

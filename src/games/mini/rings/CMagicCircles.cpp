@@ -4,6 +4,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
@@ -19,8 +20,8 @@ namespace
 // How close two angles of one position are: quantised angles keep two decimals.
 constexpr float kOnStep = 0.02f;
 
-// A ring is grabbed while the button is held; the template's element machine takes a new press
-// and draws its looks by mode over the field; the angles are kept as a float list.
+// A ring is grabbed while the button is held; the rings' pressed looks take a new press, drawn
+// by mode over the field; the angles are kept as a float list.
 constexpr TMiniGameRow kMagicCirclesRow = {
     .name = "CMagicCircles",
     .edge = EClickEdge::NewFromHeld,
@@ -331,7 +332,7 @@ void CMagicCircles::Step(const TMiniInput& input, float dt)
         break;
     }
     m_LastPointer = mouse;
-    CTemplateMiniGame::Step(input, dt);
+    StepPressLooks(*this, input, dt);
 }
 
 void CMagicCircles::DrawExtras()

@@ -3,8 +3,8 @@
 // its centre (the element's "position"); a released ring glides to the nearest position. Solved
 // when every ring from the second on stands "need_delta_first_angle" of its own steps from the
 // first ring. Rings are compared by their step indices, so that angles kept to two decimals
-// still match. The template's element machine and its looks by mode run beneath, over the
-// field. Saved state: every ring's angle. Game thread only.
+// still match. The rings' pressed looks by mode run beneath (StepPressLooks), over the field.
+// Saved state: every ring's angle. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -35,7 +35,7 @@ public:
     bool LoadDescription(const char* path) override;
     // Once solved (latched) the success effect alone plays; until then a held button grabs the
     // ring under the pointer, which turns with the pointer and snaps when let go; then the
-    // template's element machine.
+    // rings' pressed looks.
     void Step(const TMiniInput& input, float dt) override;
     // Every ring's angle, in list order; read, as many as both have, a ring off its positions
     // put on its nearest; a text with an angle that is no number is refused whole.

@@ -5,6 +5,7 @@
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "gui/CGuiManager.h"
@@ -13,11 +14,13 @@
 #include "media/CParticleManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace
 {
-// The template's element machine takes the presses (a new press, held until it completes); the
-// field is drawn first, the looks by mode; nothing is kept.
+// A new press presses a button, held until it completes; the field is drawn first, the looks
+// by mode; nothing is kept.
 constexpr TMiniGameRow kPressButtonsRow = {
     .name = "CPressButtonsGame",
     .edge = EClickEdge::NewFromHeld,
@@ -125,7 +128,7 @@ void CPressButtonsGame::HighlightElement(int position)
     PlayPressSound(element);
 }
 
-void CPressButtonsGame::OnElementReleased(int index)
+void CPressButtonsGame::CountPress(int index)
 {
     if (index < 0 || index >= static_cast<int>(Elements().size()))
         return;
@@ -222,7 +225,27 @@ void CPressButtonsGame::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
-    RunElementMachine(input.held, input.click, input.open, dt);
+    StepButtonLooks(input, dt);
+}
+
+void CPressButtonsGame::StepButtonLooks(const TMiniInput& input, float dt)
+{
+    AdvanceElementFades(*this, dt);
+    std::vector<TSpriteStates>& elements = Elements();
+    for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = elements[static_cast<size_t>(i)];
+        const std::optional<bool> over = PointerOnElement(*this, e, input.mouse);
+        if (!over)
+            continue;
+        // A counted press may end the input state for the buttons after it.
+        const bool taking = IsInputEnabled();
+        if (!StepPressLook(e, {.over = *over, .hovers = taking, .click = input.click, .held = input.held && taking}, dt))
+            continue;
+        ChangeElementMode(e, *over ? kElementOver : kElementNormal);
+        if (taking)
+            CountPress(i);
+    }
 }
 
 void CPressButtonsGame::DrawExtras()

@@ -27,7 +27,7 @@ public:
 
     // The field's Init only (and the click that opened the game is not the game's).
     bool Init() override;
-    // The demonstration and the flash, then the template's element machine for the presses.
+    // The demonstration and the flash, then the buttons' looks and the player's presses.
     void Step(const TMiniInput& input, float dt) override;
     // The game's two effects at "user_particle_fx_delta".
     void DrawExtras() override;
@@ -37,9 +37,8 @@ public:
     bool LoadDescription(const char* path) override;
     // The latest presses equal the sequence.
     bool IsSolved() override;
-    void OnElementReleased(int index) override;
     // Presses count only in the input state.
-    bool IsInputEnabled() override { return m_State == kInput; }
+    bool IsInputEnabled() const { return m_State == kInput; }
 
     // The demonstration presses the element of the sequence's entry at `position`.
     void HighlightElement(int position);
@@ -58,6 +57,13 @@ public:
 private:
     void PlayPressSound(const TSpriteStates& element);
     void StopGameEffects(bool immediately);
+    // The buttons' looks by mode for one frame (StepPressLook): outside the input state a button
+    // does not light and the held button keeps no press, so that the demonstration's presses
+    // end by their time; a press that ends in the input state counts (CountPress).
+    void StepButtonLooks(const TMiniInput& input, float dt);
+    // The player's press of element `index`, ended: one of the latest presses, then the win,
+    // or a complete wrong attempt's flash, effect and dialog; the press sound either way.
+    void CountPress(int index);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
