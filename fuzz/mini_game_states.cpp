@@ -14,7 +14,6 @@
 #include "data/TSaveSubLocation.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
-#include "games/framework/CPuzzleGame.h"
 #include "platform/NullGfxDevice.h"
 #include "platform/PlatformNullWindow.h"
 #include "profiles/CSaveFileWriter.h"
@@ -208,8 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     game->SaveState(second);
     if (Bytes(first) != Bytes(second)) {
         std::fprintf(stderr, "type %d (%s): save -> restore -> save changed the saved state\n%s\n-- then --\n%s\n",
-                     type.gameType, type.className, CPuzzleGame::StateTextOf(first).c_str(),
-                     CPuzzleGame::StateTextOf(second).c_str());
+                     type.gameType, type.className, first.StateText().c_str(),
+                     second.StateText().c_str());
         std::abort();
     }
     Play(game);

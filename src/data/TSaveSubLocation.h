@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+struct TGame;
+
 struct TSaveSubLocation
 {
     // Empty texts and containers; both per-player maps {0: -1, 1: -1}; hint charge 1000.
@@ -56,6 +58,14 @@ struct TSaveSubLocation
     // (set by hidden-object play when a game of the sub-location is completed).
     bool Finished() const { return m_LocFlagA; }
     bool Completed() const { return m_LocFlagB; }
+
+    // The state text of the game stored last: m_TextA, else m_SceneText1, else m_SceneText3;
+    // empty when all three are. A field state stored over a game's record leaves its text in
+    // m_SceneText1 beside the game's in m_SceneText3; a record to restore from holds one text
+    // in every slot.
+    const std::string& StateText() const;
+    // The path of the game's description: m_TextB, else the path of DESC (empty when neither).
+    const std::string& DescriptionPath(const TGame* desc) const;
 
     bool operator==(const TSaveSubLocation&) const = default;
 };

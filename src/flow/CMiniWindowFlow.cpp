@@ -158,16 +158,6 @@ std::string StoredText(const std::map<int32_t, std::string>& texts, int game)
     return found == texts.end() ? std::string() : found->second;
 }
 
-// The first non-empty of the record's texts, the order in which a game restores them.
-std::string ChooseStateText(const TSaveSubLocation& record)
-{
-    if (!record.m_TextA.empty())
-        return record.m_TextA;
-    if (!record.m_SceneText1.empty())
-        return record.m_SceneText1;
-    return record.m_SceneText3;
-}
-
 TSaveSubLocation MakeRestoreRecord(const std::string& text, const std::string& path)
 {
     TSaveSubLocation record;
@@ -946,8 +936,8 @@ void CMiniWindowFlow::StoreMiniWindowStates(int clearedGame)
         game->SaveFieldState(field);
         const int number = game->GetGameNumber();
         const bool cleared = number == clearedGame;
-        record->m_GameStates[number] = cleared ? std::string() : ChooseStateText(state);
-        record->m_GameTextsB[number] = cleared ? std::string() : ChooseStateText(field);
+        record->m_GameStates[number] = cleared ? std::string() : state.StateText();
+        record->m_GameTextsB[number] = cleared ? std::string() : field.StateText();
     }
 }
 

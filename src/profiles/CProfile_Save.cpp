@@ -34,17 +34,6 @@ std::wstring MakeProfileFolder(const CProfile& profile)
     std::filesystem::create_directories(std::filesystem::path(narrow), error);
     return folder;
 }
-
-// The text a record gives for a game's state: its own text, else its first scene text,
-// else its third.
-const std::string& StateText(const TSaveSubLocation& record)
-{
-    if (!record.m_TextA.empty())
-        return record.m_TextA;
-    if (!record.m_SceneText1.empty())
-        return record.m_SceneText1;
-    return record.m_SceneText3;
-}
 } // namespace
 
 std::wstring CProfile::SaveFilePath() const
@@ -247,8 +236,8 @@ bool CProfile::StoreGameState(const TLocation* location, const TSubLocation* sub
     int32_t key = game->n;
     if (g_GameParams.HACK_Grimhollow_1 && game->return_to_game_n != -1)
         key = game->return_to_game_n;
-    r.m_GameStates[key] = StateText(s1);
-    r.m_GameTextsB[key] = StateText(s2);
+    r.m_GameStates[key] = s1.StateText();
+    r.m_GameTextsB[key] = s2.StateText();
     for (const auto& [k, v] : running.GetNumberMapB())
         r.m_IntMapB[k] = v;
     for (const auto& [k, v] : running.GetNumberMapC())

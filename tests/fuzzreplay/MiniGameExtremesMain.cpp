@@ -7,7 +7,6 @@
 #include "data/TSaveSubLocation.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
-#include "games/framework/CPuzzleGame.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 
@@ -96,7 +95,7 @@ std::string SavedAfterFrames(const std::string& description, int gameType)
         game->Update(0.04f);
     TSaveSubLocation record;
     game->SaveState(record);
-    const std::string text = CPuzzleGame::StateTextOf(record);
+    const std::string text = record.StateText();
     g_MainGame = nullptr;
     g_WorldObjectRegistry.ReleaseGameObjects(game);
     delete game;

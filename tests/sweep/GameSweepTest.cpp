@@ -29,7 +29,6 @@
 #include "gui/GuiIds.h"
 #include "games/CBaseGame.h"
 #include "games/IGameFlowLink.h"
-#include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/GameFactory.h"
 #include "games/hidden/CFindObject.h"
@@ -354,7 +353,7 @@ public:
         const int number = left->GetGameNumber();
         TSaveSubLocation stored;
         left->SaveState(stored);
-        const std::string text = CPuzzleGame::StateTextOf(stored);
+        const std::string text = stored.StateText();
         if (!firstTexts.count(number))
             firstTexts[number] = text;
         if (text.empty() || text == firstTexts[number] || reentered.count(number))
@@ -382,7 +381,7 @@ public:
         if (!kTypesRestoringOtherBytes.count(type))
             EXPECT_EQ(Bytes(WithoutFieldNumbers(stored)), Bytes(WithoutFieldNumbers(restored)))
                 << "the state it restored saves other bytes than it stored:\n"
-                << CPuzzleGame::StateTextOf(stored) << "\n-- then --\n" << CPuzzleGame::StateTextOf(restored);
+                << stored.StateText() << "\n-- then --\n" << restored.StateText();
         const bool open = WaitUntil("the window open again", [&] {
             return g_AddlyGame && g_AddlyGame->GetGameNumber() == number && g_AddlyGame->m_Alpha == 255.0f &&
                    !GameFlowLink().IsMiniWindowWaitRunning();

@@ -247,15 +247,6 @@ bool CPuzzleGame::GetBackImage(CSprite** sprite, engVector* point)
     return *sprite != nullptr;
 }
 
-const std::string& CPuzzleGame::StateTextOf(const TSaveSubLocation& record)
-{
-    if (!record.m_TextA.empty())
-        return record.m_TextA;
-    if (!record.m_SceneText3.empty())
-        return record.m_SceneText3;
-    return record.m_SceneText1;
-}
-
 void CPuzzleGame::SaveState(TSaveSubLocation& record)
 {
     char* text = Serialize();
@@ -269,10 +260,10 @@ void CPuzzleGame::SaveState(TSaveSubLocation& record)
 
 bool CPuzzleGame::RestoreFromSave(TSaveSubLocation& record, bool)
 {
-    const std::string& path = !record.m_TextB.empty() ? record.m_TextB : (m_Desc ? m_Desc->path : record.m_TextB);
+    const std::string& path = record.DescriptionPath(m_Desc);
     if (!LoadDescription(path.c_str()))
         return false;
-    const std::string& text = StateTextOf(record);
+    const std::string& text = record.StateText();
     if (text.empty() || !Deserialize(text.c_str()))
         return false;
     BuildCells(m_SavedArrangement);

@@ -68,8 +68,6 @@ public:
     void BuildCellLayer(const std::map<TCellKey, int>& arrangement, int layer, CSprite* picture);
     // The three layers from the arrangement (the deal or the saved one).
     void BuildCells(const std::map<TCellKey, int>& arrangement);
-    // The saved-state text of a record: its game-state text, else its scene texts.
-    static const std::string& StateTextOf(const TSaveSubLocation& record);
     // A sprite of the scene's resources by name; null for an empty or unknown name.
     virtual CSprite* FindPicture(const std::string& name);
 

@@ -200,11 +200,11 @@ void CTemplateMiniGame::SaveState(TSaveSubLocation& record)
 
 bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
 {
-    const std::string& path = !record.m_TextB.empty() ? record.m_TextB : (m_Desc ? m_Desc->path : record.m_TextB);
+    const std::string& path = record.DescriptionPath(m_Desc);
     if (!LoadDescription(path.c_str()))
         return false;
     DescriptionLoaded();
-    const std::string& text = StateTextOf(record);
+    const std::string& text = record.StateText();
     const bool read = !text.empty() && Deserialize(text.c_str());
     m_Solved = IsSolvedPlayable();
     return read;

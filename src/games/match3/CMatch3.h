@@ -84,7 +84,6 @@ public:
     bool GetScrollSnap(float* offset) override;
     void GetSpecialCells(std::vector<int>* cells) override;
     void BuildFindList() override;
-    void SaveState(TSaveSubLocation& record) override;
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     bool GetItemUseCount(CWorldObject* object, int* count) override;
     bool LoadDescription(const char* path) override;

@@ -5,6 +5,7 @@
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3WorldObject.h"
 
+#include "games/GamePanels.h"
 #include "games/hidden/tutorial/CTutorialDialog.h"
 
 #include "hud/inventory/CMultiElement.h"

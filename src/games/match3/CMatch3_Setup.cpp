@@ -1,5 +1,6 @@
 // The level of the match-3 games: its description, parameters, rule set, chips and rebuilding.
 #include "games/GameFactory.h"
+#include "games/IGameServices.h"
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3_internal.h"
 #include "games/match3/CMatch3WorldObject.h"

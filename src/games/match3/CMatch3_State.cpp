@@ -73,26 +73,16 @@ bool CMatch3::Deserialize(const char* text)
     return ReadSavedRecord(text, m_CellType.size(), static_cast<int>(m_Words.random_objects.size()), &m_Serialize);
 }
 
-void CMatch3::SaveState(TSaveSubLocation& record)
-{
-    char* text = Serialize();
-    if (text) {
-        record.m_TextA = text;
-        record.m_SceneText3 = text;
-    }
-    delete[] text;
-}
-
 bool CMatch3::RestoreFromSave(TSaveSubLocation& record, bool)
 {
     m_Restored = true;
-    const std::string& text = StateTextOf(record);
+    const std::string& text = record.StateText();
     if (text.empty() || !Deserialize(text.c_str()))
         return false;
     m_ClearsDone = m_Serialize.iteration_matrix;
     m_BonusState = m_Serialize.bonus_iteration_matrix;
     m_Restoring = true;
-    const std::string& path = !record.m_TextB.empty() ? record.m_TextB : (m_Desc ? m_Desc->path : record.m_TextB);
+    const std::string& path = record.DescriptionPath(m_Desc);
     if (!LoadDescription(path.c_str())) {
         m_Restoring = false;
         return false;

@@ -192,6 +192,44 @@ TEST_F(PuzzleGameTest, TheSavedArrangementComesBackExactly)
     EXPECT_EQ(second.m_TextA, record.m_TextA);
 }
 
+// The state text comes back from whichever slot of the record holds it, and the description
+// from the record's path, else the game's own; a record with no text restores nothing.
+TEST_F(PuzzleGameTest, TheSavedTextRestoresFromWhicheverSlotHoldsIt)
+{
+    auto game = Started(4);
+    const std::map<CFieldMiniGame::TCellKey, int> arrangement{{{0, 0}, 1}, {{1, 0}, 3}, {{0, 1}, 2}, {{1, 1}, 0}};
+    game->BuildCells(arrangement);
+    TSaveSubLocation saved;
+    game->SaveState(saved);
+    EXPECT_EQ(saved.m_SceneText3, saved.m_TextA);
+    const struct
+    {
+        const char* slot;
+        std::string TSaveSubLocation::*text;
+        bool ownPath;
+    } cases[] = {
+        {"own text", &TSaveSubLocation::m_TextA, true},
+        {"first scene", &TSaveSubLocation::m_SceneText1, false},
+        {"third scene", &TSaveSubLocation::m_SceneText3, true},
+    };
+    for (const auto& c : cases)
+    {
+        TSaveSubLocation record;
+        record.*c.text = saved.m_TextA;
+        if (c.ownPath)
+            record.m_TextB = desc.path;
+        PicturedPuzzle again;
+        again.SetDescription(&desc);
+        ASSERT_TRUE(again.RestoreFromSave(record, false)) << c.slot;
+        EXPECT_EQ(Arrangement(again), arrangement) << c.slot;
+    }
+    TSaveSubLocation none;
+    none.m_TextB = desc.path;
+    PicturedPuzzle fresh;
+    fresh.SetDescription(&desc);
+    EXPECT_FALSE(fresh.RestoreFromSave(none, false));
+}
+
 TEST_F(PuzzleGameTest, SavedTextsItCannotUseChangeNothing)
 {
     const std::string cell = "<coords><x>0</x><y>0</y><i>0</i></coords><coords><x>1</x><y>0</y><i>1</i></coords>"

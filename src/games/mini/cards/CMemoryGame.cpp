@@ -195,10 +195,10 @@ void CMemoryGame::Start(TGame* desc)
 
 bool CMemoryGame::RestoreFromSave(TSaveSubLocation& record, bool)
 {
-    const std::string& path = !record.m_TextB.empty() ? record.m_TextB : (m_Desc ? m_Desc->path : record.m_TextB);
+    const std::string& path = record.DescriptionPath(m_Desc);
     if (!LoadDescription(path.c_str()))
         return false;
-    const std::string& text = StateTextOf(record);
+    const std::string& text = record.StateText();
     const bool read = !text.empty() && Deserialize(text.c_str());
     TurnAllDown();
     return read;

@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
+#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"

@@ -1,6 +1,7 @@
 #include "games/mini/sequence/CClickInOrder.h"
 
 #include "data/TSpriteStates.h"
+#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"

@@ -14,7 +14,6 @@
 namespace
 {
 constexpr int kCardIdle = 1;
-constexpr int kCardOver = 2;
 constexpr int kCardPicked = 3;
 // A selection this large vanishes.
 constexpr size_t kGroupSize = 3;
