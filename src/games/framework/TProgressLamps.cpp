@@ -1,6 +1,5 @@
 #include "games/framework/TProgressLamps.h"
 
-#include "engine/EngineRef.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameElements.h"
 
@@ -29,8 +28,8 @@ int TProgressLamps::CheckNamed(CTemplateMiniGame& game, const std::function<bool
     {
         if (isOwner(element) && element.*m_Member != 0 && LampOf(game, i) < 0)
         {
-            EngineLog("%s game_n=%d: element %d names lamp %d (%s), which no element has as its mutex",
-                      game.GameName(), game.GetGameNumber(), element.id, element.*m_Member, member);
+            game.GameLog("element %d names lamp %d (%s), which no element has as its mutex", element.id, element.*m_Member,
+                         member);
             ++missing;
         }
         ++i;
