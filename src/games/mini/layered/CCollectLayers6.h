@@ -54,8 +54,8 @@ public:
     void UpdateFlights(float step);
 
     float m_LaunchAngle = 0.0f;
-    // The spawn side's effect ("back_fx"), made on the first step after each Reset; the last
-    // lit indicator's effect.
+    // The spawn side's effect ("back_fx"), made on the game's first step and again on the first
+    // after each Reset; the effect of the indicator lit last.
     TOwnedEmitter m_SpawnEmitter;
     TOwnedEmitter m_CatchEmitter;
     int m_Reserved = 0;

@@ -2,11 +2,12 @@
 // layers of which one is in play; the base keeps the layer map (element indices) and the current
 // layer, the pick of the current layer's elements (undoing each element's rotation), the win step
 // (phase 10 sets the solved flag and plays "sound_win" once), one layered movie per element, the
-// drawing of the elements in no layer followed by the current layer and one layout of the saved
-// element state. The kit runs the frame by each game's row: the input delay, the modal freeze,
-// the press (the left button going up), hover looks by state index (1 normal, 2 hovered, 3
-// pressed, the pointer's element set back to 1 once left) and the hint button; each game picks
-// the pieces it uses (TLayeredPieces) and writes its own rule in its Step. Game thread only.
+// drawing of the elements in no layer followed by the current layer, one layout of the saved
+// element state and the shared part of the "layers" answer. The kit runs the frame by each
+// game's row: the input delay, the modal freeze, the press (the left button going up), hover
+// looks by state index (1 normal, 2 hovered, 3 pressed, the pointer's element set back to 1 once
+// left) and the hint button; each game picks the pieces it uses (TLayeredPieces) and writes its
+// own rule in its Step. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
