@@ -5,6 +5,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ReportTurnedPoint.h"
 
+#include <cmath>
 #include <utility>
 
 namespace
@@ -124,6 +125,23 @@ TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> t
 {
     return {[text = std::move(text)](std::string& out, char, CTemplateMiniGame&, int index, const TSpriteStates& e) {
         out += text(index, e);
+    }};
+}
+
+TReportColumn RoundedPlace()
+{
+    return {[](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
+        const engVector place = PlaceOf(game, e);
+        out += std::to_string(std::lround(place.x));
+        out += between;
+        out += std::to_string(std::lround(place.y));
+    }};
+}
+
+TReportColumn Milliradians()
+{
+    return {[](std::string& out, char, CTemplateMiniGame&, int, const TSpriteStates& e) {
+        out += std::to_string(std::lround(e.angle * 1000.0f));
     }};
 }
 } // namespace report

@@ -48,6 +48,9 @@ TReportColumn Field(float TSpriteStates::*member);
 TReportColumn Field(bool TSpriteStates::*member);
 // What the game tells of the element at the index (a text without blanks).
 TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> text);
+// Its place (as Place) rounded to whole design pixels, and its angle in whole milliradians.
+TReportColumn RoundedPlace();
+TReportColumn Milliradians();
 } // namespace report
 
 class TReportSheet

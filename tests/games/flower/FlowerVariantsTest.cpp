@@ -4,7 +4,8 @@
 // wheels' direction lookup by a table (359 degrees meets 0), four quarter turns home, a swap,
 // a wheel that never ends its turn and its save, and the saved points read back. Where the
 // flower games' shared turns and swaps differ, a table over them: where a turn ends, and
-// whether two petals make a half turn where they meet.
+// whether two petals make a half turn where they meet. A Reset after a turn saves a fresh
+// load's text.
 #include "games/framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
@@ -116,6 +117,27 @@ protected:
             driver().Frame();
         ASSERT_NE(game.m_ActionState, CCollectFlower::kTurning);
         ASSERT_NE(game.m_ActionState, CCollectFlower::kSwapping);
+    }
+
+    // The game on the description, a click there (a turn) played out and a Reset: the text it
+    // saves then is a fresh load's.
+    template <class Game>
+    void ExpectResetSavesTheLoad(const std::string& xml, float x, float y)
+    {
+        auto fresh = Started<Game>(xml);
+        const std::string loaded = Owned(fresh->Serialize());
+        auto game = Started<Game>(xml);
+        Click(x, y);
+        RunWhileMoving(*game);
+        EXPECT_NE(Owned(game->Serialize()), loaded) << "the click turns";
+        game->Reset();
+        EXPECT_EQ(Owned(game->Serialize()), loaded);
+    }
+    static std::string Owned(char* text)
+    {
+        const std::string out = text ? text : "";
+        delete[] text;
+        return out;
     }
 
 public:
@@ -479,6 +501,18 @@ TEST_F(FlowerVariantsTest, ASwapTradesTheItemsBetweenTheWheelsAndResetTradesThem
     game->Reset();
     EXPECT_EQ(game->E(2).vector_int, (std::vector<int>{400, 401})) << "Reset gives the start lists back";
     EXPECT_EQ(game->E(30).position, engVector(260.0f, 200.0f));
+}
+
+// The flowers' rotors and pieces, and a wheel loaded turned by "rotate", as loaded again.
+TEST_F(FlowerVariantsTest, AResetAfterATurnSavesTheTextOfAFreshLoad)
+{
+    const std::string rotors = Description("", TwoRotors("", ""));
+    std::string wheels = Wheels("", "");
+    wheels.insert(wheels.find("<speed>"), "<rotate>0.5</rotate>");
+    ExpectResetSavesTheLoad<CCollectFlower>(rotors, 100.0f, 100.0f);
+    ExpectResetSavesTheLoad<CCollectFlower_2>(rotors, 100.0f, 100.0f);
+    ExpectResetSavesTheLoad<CCollectFlower_3>(rotors, 100.0f, 100.0f);
+    ExpectResetSavesTheLoad<CCollectFlower_4>(wheels, 200.0f, 400.0f);
 }
 
 TEST_F(FlowerVariantsTest, AWheelOfSpeedZeroTurnsForEverAndItsSaveStillReturns)

@@ -2,7 +2,8 @@
 // description (every look a tile) and saved at a few points; the texts are the ones the games
 // wrote before they moved onto the kit, so that saves made then restore now. Each text restored
 // into a new game and saved again gives the same bytes (the pop-up and flying targets read back
-// only their layer and score: those come back).
+// only their layer and score: those come back). A Reset after some play saves the loaded text
+// again.
 #include "../framework/KeptTextsFixture.h"
 
 #include "games/mini/layered/CCollectLayers.h"
@@ -45,6 +46,31 @@ std::vector<std::string> KeptRun(const std::string& demo, int count)
     for (int at = 0; at < count; ++at)
         texts.push_back(Kept(demo, at));
     return texts;
+}
+
+class LayeredResetTest : public KeptTextsTest
+{
+protected:
+    // The game played on the demo by the clicks, then Reset, saves the text of its load.
+    template <class Game>
+    void ExpectResetSavesTheLoad(const std::string& demo, const std::vector<int>& ids)
+    {
+        SCOPED_TRACE(demo);
+        auto game = Play<Game>(demo);
+        const std::string loaded = Saved(game->Serialize());
+        ClickIds(*game, ids);
+        EXPECT_NE(Saved(game->Serialize()), loaded) << "the clicks play";
+        game->Reset();
+        EXPECT_EQ(Saved(game->Serialize()), loaded);
+    }
+};
+
+TEST_F(LayeredResetTest, AResetAfterPlaySavesTheTextOfTheLoad)
+{
+    ExpectResetSavesTheLoad<CCollectLayers>("layers_swap", {1, 3, 3, 2, 3, 4});
+    ExpectResetSavesTheLoad<CCollectLayers2>("layers_wheels", {4, 6, 6, 6});
+    ExpectResetSavesTheLoad<CCollectLayers3>("layers_slots", {1, 4, 2, 5, 3, 6, 8, 9});
+    ExpectResetSavesTheLoad<CCollectLayers4>("layers_rows", {8, 8, 10, 12});
 }
 
 TEST_F(KeptTextsTest, TheSwapsKeepTheirLayerAndTheWheelsTheirCombinationsAndLooks)

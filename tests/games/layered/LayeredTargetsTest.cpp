@@ -228,14 +228,14 @@ TEST_F(LayeredTest, ACatchNeedsAnObjectGrownToAtLeastThreeTenthsAndEachCatchEffe
         EXPECT_LT(game->Elements()[2].currentState, 3) << "too small: nothing caught";
         EXPECT_EQ(game->m_Phase, 0);
         EXPECT_EQ(game->Played("caught"), 0);
-        EXPECT_EQ(game->m_CatchEmitter, -1);
+        EXPECT_FALSE(game->m_CatchEmitter.Has());
 
         engine.driver.Frames(10);
         ClickAt(30, 30);
         EXPECT_EQ(game->Elements()[2].currentState, 3);
         EXPECT_EQ(game->Played("caught"), 1);
         EXPECT_FALSE(game->InCurrentLayer(&game->Elements()[0])) << "without \"ints\" it leaves its layer";
-        ASSERT_NE(game->m_CatchEmitter, -1);
+        ASSERT_TRUE(game->m_CatchEmitter.Has());
         const size_t oneEffect = g_ParticleManager.LiveCount();
         EXPECT_GT(oneEffect, emitters);
 

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
@@ -15,11 +14,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
-constexpr float kQuarter = 1.5707964f;
+constexpr float kQuarter = kPi / 2.0f;
 
 constexpr TMiniGameRow kCollectFlowerRow = CCollectFlower::RowNamed("CCollectFlower");
 } // namespace
@@ -68,8 +66,7 @@ void CCollectFlower::ReadLinks()
             const TSpriteStates* linked = FindElementByMutex(SaturateCast<int>(link.x));
             if (!linked || !IsRotor(*linked))
             {
-                EngineLog("CCollectFlower game_n=%d: rotor %d links %g, which is no rotor", GetGameNumber(), e.mutex,
-                          static_cast<double>(link.x));
+                GameLog("rotor %d links %g, which is no rotor", e.mutex, static_cast<double>(link.x));
                 continue;
             }
             m_Links[i].push_back({IndexOf(linked), link.y > 0.0f});
@@ -107,8 +104,7 @@ bool CCollectFlower::LoadDescription(const char* path)
         if (first->angles > 0)
             m_TurnStep = kTwoPi / static_cast<float>(first->angles);
         else if (first->angles < 0)
-            EngineLog("CCollectFlower game_n=%d: rotor 1 has %d steps; the step stays %g", GetGameNumber(),
-                      first->angles, static_cast<double>(m_TurnStep));
+            GameLog("rotor 1 has %d steps; the step stays %g", first->angles, static_cast<double>(m_TurnStep));
     }
     FindRotors();
     ReadLinks();
@@ -120,24 +116,10 @@ bool CCollectFlower::LoadDescription(const char* path)
 
 void CCollectFlower::ResetPlay()
 {
-    if (m_StartLayout.HasCopy())
-    {
-        // Everything as loaded, the members a swap borrows ("need_position", "min_length") too.
-        RestoreStartLayout();
-    }
-    else
-    {
-        for (TSpriteStates& e : Elements())
-        {
-            e.position = e.startPosition;
-            if (e.mutex != 0)
-                e.sequence = e.brush;
-        }
-    }
+    // Everything as loaded, the members a swap borrows ("need_position", "min_length") too.
+    RestoreStartLayout();
     for (TSpriteStates& e : Elements())
         SetElementState(&e, 1);
-    FindRotors();
-    PlaceOnRotors();
     m_ActionState = kIdle;
     m_Turning = m_FirstSelected = m_SecondSelected = -1;
     m_Solved = IsFlowerAssembled();
@@ -450,25 +432,19 @@ void CCollectFlower::KeepState(TStateKeeper& keep)
     m_Solved = IsFlowerAssembled();
 }
 
-std::string CCollectFlower::ReportForTests(const std::string& question)
+void CCollectFlower::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "flower")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each element's turning point on the design screen, its angle in milliradians and the
-    // width of its look.
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out;
-    int count = 0;
-    for (const TSpriteStates& e : Elements()) {
+    using namespace report;
+    const auto reach = [](int, const TSpriteStates& e) {
         const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
-        char entry[160];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,%ld", count++, e.id, e.mutex,
-                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
-                      std::lround(e.angle * 1000.0f), e.sequence, e.paint, std::lround(look ? look->GetRegionWidth() : 0.0f));
-        out += entry;
-    }
-    return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
-           " ready=" + (IsStartDelayOver() ? "1" : "0") + " step=" + std::to_string(std::lround(m_TurnStep * 1000.0f)) + out;
+        return std::to_string(std::lround(look ? look->GetRegionWidth() : 0.0f));
+    };
+    sheet.Answer("flower")
+        .Int("phase", m_ActionState)
+        .Ready()
+        .Int("step", [this] { return std::lround(m_TurnStep * 1000.0f); })
+        .Rows("e", nullptr, {Id(), Mutex(), RoundedPlace(), Milliradians(), Field(&TSpriteStates::sequence),
+                             Field(&TSpriteStates::paint), Of(reach)});
 }
 
 DEFINE_GAME_CREATOR(CCollectFlower)

@@ -39,7 +39,6 @@ public:
             .delay = kOpenPastInputDelay,
             .edge = EClickEdge::Release,
             .pointer = kLightTurned,
-            .hint = EHintStep::EveryFrame,
             .kept = EKeptContainer::Points,
             .finishStep = finishStep,
         };
@@ -70,7 +69,6 @@ public:
 
     CCollectFlower();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load, the rotation step, the rotor links, the pieces hung on their rotors,
     // the linked angles.
     bool LoadDescription(const char* path) override;
@@ -174,6 +172,8 @@ private:
     TFlowerMoves m_FlowerMoves;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "flower": count, phase, ready, step (one turn in milliradians) and per element
+    // eK=ID,MUTEX,X,Y,ANGLE,SEQUENCE,PAINT,REACH (its turning point on the design screen, its
+    // angle in milliradians, REACH the width of its look).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,7 +1,6 @@
 #include "games/mini/flower/CCollectFlower_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "platform/SaturateCast.h"
@@ -41,8 +40,8 @@ bool CCollectFlower_2::LoadDescription(const char* path)
             TNamedPetal petal;
             petal.named = TakeInt(e.Points[k].x, &petal.rotor) && TakeInt(e.Points[k].y, &petal.slot);
             if (!petal.named)
-                EngineLog("CCollectFlower_2 game_n=%d: swap button %d names petal (%g, %g), which is no rotor and slot",
-                          GetGameNumber(), e.id, static_cast<double>(e.Points[k].x), static_cast<double>(e.Points[k].y));
+                GameLog("swap button %d names petal (%g, %g), which is no rotor and slot", e.id,
+                        static_cast<double>(e.Points[k].x), static_cast<double>(e.Points[k].y));
             m_Named[i].push_back(petal);
         }
     }

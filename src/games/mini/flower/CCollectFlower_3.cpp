@@ -1,7 +1,6 @@
 #include "games/mini/flower/CCollectFlower_3.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 
@@ -50,8 +49,8 @@ void CCollectFlower_3::RebuildAccepts()
         for (const auto& pair : ReadGoalPairs(e.Animations))
             list.push_back(pair);
         if (list.size() != e.Animations.size())
-            EngineLog("CCollectFlower_3 game_n=%d: rotor %d has %zu acceptance strings that are not \"number|angle\"",
-                      GetGameNumber(), e.mutex, e.Animations.size() - list.size());
+            GameLog("rotor %d has %zu acceptance strings that are not \"number|angle\"", e.mutex,
+                    e.Animations.size() - list.size());
     }
 }
 

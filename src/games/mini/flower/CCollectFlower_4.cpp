@@ -1,7 +1,6 @@
 #include "games/mini/flower/CCollectFlower_4.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -34,7 +32,6 @@ bool CCollectFlower_4::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     FindRotors();
     m_Goals.clear();
-    m_StartLists.clear();
     m_SwapNames.assign(Elements().size(), {});
     for (size_t i = 0; i < Elements().size(); ++i)
     {
@@ -44,20 +41,17 @@ bool CCollectFlower_4::LoadDescription(const char* path)
                               IndexOf(FindElementByMutex(SaturateCast<int>(e.rect.x2))), e.rect.y2};
         if (!IsWheel(e))
             continue;
-        m_StartLists[e.mutex] = e.vector_int;
         std::vector<std::pair<int, float>> goals = ReadGoalPairs(e.Animations);
         if (goals.size() != e.Animations.size())
-            EngineLog("CCollectFlower_4 game_n=%d: wheel %d has %zu goal strings that are not \"kind|angle\"",
-                      GetGameNumber(), e.mutex, e.Animations.size() - goals.size());
+            GameLog("wheel %d has %zu goal strings that are not \"kind|angle\"", e.mutex,
+                    e.Animations.size() - goals.size());
         for (const auto& goal : goals)
             m_Goals[e.mutex].push_back(goal);
         if (!(e.speed > 0.0f))
-            EngineLog("CCollectFlower_4 game_n=%d: wheel %d turns at speed %g; a turn of it never ends", GetGameNumber(),
-                      e.mutex, static_cast<double>(e.speed));
+            GameLog("wheel %d turns at speed %g; a turn of it never ends", e.mutex, static_cast<double>(e.speed));
         for (const int item : e.vector_int)
             if (!FindElementByMutex(item))
-                EngineLog("CCollectFlower_4 game_n=%d: wheel %d names item %d, which is no element", GetGameNumber(),
-                          e.mutex, item);
+                GameLog("wheel %d names item %d, which is no element", e.mutex, item);
     }
     m_ActionState = kIdle;
     return loaded;
@@ -65,18 +59,9 @@ bool CCollectFlower_4::LoadDescription(const char* path)
 
 void CCollectFlower_4::ResetPlay()
 {
+    RestoreStartLayout();
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, 1);
-        e.position = e.startPosition;
-        if (IsWheel(e))
-        {
-            const auto it = m_StartLists.find(e.mutex);
-            if (it != m_StartLists.end())
-                e.vector_int = it->second;
-            e.angle = 0.0f;
-        }
-    }
     m_TurningWheel = m_ItemA = m_ItemB = -1;
     m_ActionState = kIdle;
 }
@@ -232,8 +217,7 @@ void CCollectFlower_4::Step(const TMiniInput& input, float dt)
 void CCollectFlower_4::KeepState(TStateKeeper& keep)
 {
     if (!keep.Reading() && IsMidMove())
-        EngineLog("CCollectFlower_4 game_n=%d: the move under way did not end for the save; it is saved as it stands",
-                  GetGameNumber());
+        GameLog("the move under way did not end for the save; it is saved as it stands");
     keep.ElementRuns([&](int index, TKeptItem& run) {
         TSpriteStates& e = *ElementAt(index);
         run.Float(e.angle, "angle");
@@ -263,8 +247,7 @@ void CCollectFlower_4::KeepState(TStateKeeper& keep)
                 if (FindElementByMutex(item))
                     e.vector_int.push_back(item);
                 else
-                    EngineLog("CCollectFlower_4 game_n=%d: the saved wheel %d names item %d, which is no element",
-                              GetGameNumber(), e.mutex, item);
+                    GameLog("the saved wheel %d names item %d, which is no element", e.mutex, item);
             }
             run.Constant(0.0);
         }
@@ -276,44 +259,35 @@ void CCollectFlower_4::KeepState(TStateKeeper& keep)
     m_Solved = IsFlowerAssembled();
 }
 
-std::string CCollectFlower_4::ReportForTests(const std::string& question)
+void CCollectFlower_4::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "wheels")
-        return CCollectFlower::ReportForTests(question);
-    // A wheel's items by "mutex" and the kinds of its goals, a swap button's "rect" as its two
-    // wheels and directions in milliradians.
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out;
-    int count = 0;
-    for (const TSpriteStates& e : Elements()) {
+    using namespace report;
+    CCollectFlower::DeclareReport(sheet);
+    const auto sequence = [](int, const TSpriteStates& e) {
+        return std::to_string(e.mutex == kSwapButtonMutex ? -1 : e.sequence);
+    };
+    const auto items = [](int, const TSpriteStates& e) {
         std::string items;
-        int sequence = e.sequence;
-        if (IsWheel(e)) {
-            for (const int item : e.vector_int) {
-                if (!items.empty())
-                    items += ':';
-                items += std::to_string(item);
-            }
-        } else if (e.mutex == kSwapButtonMutex) {
-            sequence = -1;
+        if (IsWheel(e))
+            for (const int item : e.vector_int)
+                items += (items.empty() ? "" : ":") + std::to_string(item);
+        else if (e.mutex == kSwapButtonMutex)
             items = std::to_string(std::lround(e.rect.x1)) + ":" + std::to_string(std::lround(e.rect.y1 * 1000.0f)) + ":" +
                     std::to_string(std::lround(e.rect.x2)) + ":" + std::to_string(std::lround(e.rect.y2 * 1000.0f));
-        }
-        char entry[160];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%ld,%ld,%ld,%d,%d,", count++, e.id, e.mutex,
-                      std::lround(origin.x + e.position.x), std::lround(origin.y + e.position.y),
-                      std::lround(e.angle * 1000.0f), e.paint, sequence);
+        return items.empty() ? std::string("-") : items;
+    };
+    const auto goals = [this](int, const TSpriteStates& e) {
         std::string goals;
         if (const auto it = m_Goals.find(e.mutex); IsWheel(e) && it != m_Goals.end())
-            for (const auto& goal : it->second) {
-                if (!goals.empty())
-                    goals += ':';
-                goals += std::to_string(std::lround(goal.first));
-            }
-        out += entry + (items.empty() ? std::string("-") : items) + "," + (goals.empty() ? std::string("-") : goals);
-    }
-    return "count=" + std::to_string(count) + " phase=" + std::to_string(m_ActionState) +
-           " ready=" + (IsStartDelayOver() ? "1" : "0") + out;
+            for (const auto& goal : it->second)
+                goals += (goals.empty() ? "" : ":") + std::to_string(goal.first);
+        return goals.empty() ? std::string("-") : goals;
+    };
+    sheet.Answer("wheels")
+        .Int("phase", m_ActionState)
+        .Ready()
+        .Rows("e", nullptr, {Id(), Mutex(), RoundedPlace(), Milliradians(), Field(&TSpriteStates::paint), Of(sequence),
+                             Of(items), Of(goals)});
 }
 
 DEFINE_GAME_CREATOR(CCollectFlower_4)

@@ -38,14 +38,15 @@ public:
 
     CCollectFlower_4();
 
-    // The template's load (not the flower game's), the goal table, the start lists and what
-    // the swap buttons name.
+    // The template's load (not the flower game's), the goal table and what the swap buttons
+    // name.
     bool LoadDescription(const char* path) override;
     // Idle: a click on a turn button turns its wheel, on a swap button swaps its items; solved
     // phase: solved; else the move goes on (also on the closed input of a save).
     void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_ActionState == kTurning || m_ActionState == kSwapping; }
-    // Every element in state 1 at its start position; every wheel with its start list at angle 0.
+    // The start layout back (every wheel with its start list), every element in state 1, nothing
+    // under way.
     void ResetPlay() override;
     // Per element (angle, 0) and its position; per wheel (n, 0) and (item, 0) for each of its n
     // items. Read: nothing under way, the solved flag from the board.
@@ -63,7 +64,6 @@ public:
     int m_ItemB = -1;
     // Wheel "mutex" -> its (kind, angle) goals.
     std::map<int, std::vector<std::pair<int, float>>> m_Goals;
-    std::map<int, std::vector<int>> m_StartLists;
     // By element index: what a swap button names.
     std::vector<TSwapNames> m_SwapNames;
 
@@ -75,6 +75,10 @@ private:
     void PressSwapButton(int button);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // The flower game's "flower", and "wheels": count, phase, ready and per element
+    // eK=ID,MUTEX,X,Y,ANGLE,PAINT,SEQUENCE,ITEMS,GOALS (its place on the design screen, its angle
+    // in milliradians; a wheel's items A:B:... by "mutex" and its goals' kinds; a swap button's
+    // SEQUENCE -1 and ITEMS its "rect" as WHEELA:DIRA:WHEELB:DIRB, directions in milliradians;
+    // "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

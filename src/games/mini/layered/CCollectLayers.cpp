@@ -5,12 +5,9 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 
 #include <climits>
-
-#include <cmath>
 
 namespace
 {
@@ -153,15 +150,13 @@ void CCollectLayers::DrawExtras()
 
 void CCollectLayers::ResetPlay()
 {
+    CLayeredMiniGame::ResetPlay();
     for (TSpriteStates& e : Elements())
     {
         SetElementState(&e, kNormal);
-        e.position = e.startPosition;
         RewindMovie(e);
     }
-    m_Phase = kIdle;
     m_Exchange.Clear();
-    m_Layer = SmallestLayer(m_Layer);
 }
 
 void CCollectLayers::KeepState(TStateKeeper& keep)
@@ -178,16 +173,14 @@ void CCollectLayers::KeepState(TStateKeeper& keep)
     m_Layer = layer.front();
 }
 
-std::string CCollectLayers::ReportForTests(const std::string& question)
+void CCollectLayers::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    // The middle of its look at its goal, and whether it stands there.
-    return ReportLayeredGame(*this, "swaps", true, std::string(), [this](TSpriteStates& e) {
+    const auto goal = [this](int, const TSpriteStates& e) {
         const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
-        const engVector goal = ReportSpriteMiddle(look, e.need_position + m_Puzzle.field_data.position);
-        return std::array<long, 4>{std::lround(goal.x), std::lround(goal.y), e.position == e.need_position ? 1L : 0L, 0L};
-    }, std::string());
+        return RoundedPoint(ReportSpriteMiddle(look, e.need_position + m_Puzzle.field_data.position));
+    };
+    const auto onGoal = [](int, const TSpriteStates& e) { return std::string(e.position == e.need_position ? "1" : "0"); };
+    DeclareLayers(sheet, "swaps", true, {report::Of(goal), report::Of(onGoal), Zero()});
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers)

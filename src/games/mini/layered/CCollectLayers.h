@@ -53,6 +53,6 @@ private:
     void DrawPicked();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind swaps: A B the middle of its look at its goal, C 1 while it stands there.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -5,11 +5,10 @@
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -18,7 +17,16 @@
 
 namespace
 {
-constexpr TMiniGameRow kCollectLayers2Row = CLayeredMiniGame::RowNamed("CCollectLayers2", EKeptContainer::Ints);
+// Each element's effect follows it and is drawn over its look whether the element shows or not.
+constexpr TMiniGameRow WheelsRow()
+{
+    TMiniGameRow row = CLayeredMiniGame::RowNamed("CCollectLayers2", EKeptContainer::Ints);
+    row.drawHidden = true;
+    row.effects = EElementEffects::FollowElement;
+    return row;
+}
+
+constexpr TMiniGameRow kCollectLayers2Row = WheelsRow();
 constexpr TLayeredPieces kCollectLayers2Pieces = {.layerMap = ELayerMap::None};
 } // namespace
 
@@ -26,11 +34,6 @@ CCollectLayers2::CCollectLayers2() : CLayeredMiniGame(kCollectLayers2Row, kColle
 
 CCollectLayers2::~CCollectLayers2()
 {
-    for (TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.DestroyEmitter(&e.particleFx);
-    if (m_WinEffect >= 0)
-        g_ParticleManager.DestroyEmitter(&m_WinEffect);
     ReleaseComboMovie();
 }
 
@@ -51,25 +54,14 @@ void CCollectLayers2::HidePictures()
 bool CCollectLayers2::LoadDescription(const char* path)
 {
     ReleaseComboMovie();
-    if (m_WinEffect >= 0)
-        g_ParticleManager.DestroyEmitter(&m_WinEffect);
-    m_WinEffect = -1;
+    m_WinEffect.Free();
     m_Pressed = -1;
     const bool loaded = CLayeredMiniGame::LoadDescription(path);
     for (TSpriteStates& e : Elements())
-    {
         if (IsWheel(e))
             e.currentState = e.first_state;
-        if (!e.particle_fx.empty())
-        {
-            e.particleFx = g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-            if (e.particleFx >= 0)
-                g_ParticleManager.StartEmitter(e.particleFx);
-        }
-    }
     HidePictures();
-    if (!m_Words.back_fx.empty())
-        m_WinEffect = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
+    m_WinEffect.Make(m_Words.back_fx);
     m_Holder = IndexOf(FindElementByMutex(kMovieHolder));
     m_Found.clear();
     if (loaded)
@@ -77,8 +69,7 @@ bool CCollectLayers2::LoadDescription(const char* path)
             if (button.mutex == kButton)
                 for (int wheel : button.vector_int)
                     if (wheel < 1 || wheel > 99 || !FindElementByMutex(wheel))
-                        EngineLog("CCollectLayers2 game_n=%d: button %d turns the wheel %d that is not there",
-                                  GetGameNumber(), button.id, wheel);
+                        GameLog("button %d turns the wheel %d that is not there", button.id, wheel);
     return loaded;
 }
 
@@ -152,8 +143,7 @@ void CCollectLayers2::ScrambleWheels()
 
 void CCollectLayers2::StartWin()
 {
-    if (m_WinEffect >= 0)
-        g_ParticleManager.StartEmitter(m_WinEffect);
+    m_WinEffect.Start();
     PlaySoundUnlessPlaying(m_Words.user_sound1);
     m_Phase = kWon;
 }
@@ -241,17 +231,13 @@ void CCollectLayers2::Step(const TMiniInput& input, float dt)
         StepComboMovie(dt);
         break;
     case kWon:
-        if (m_WinEffect >= 0)
-            g_ParticleManager.UpdateEmitter(dt, m_WinEffect);
-        if (m_WinEffect < 0 || !g_ParticleManager.IsEmitterActive(m_WinEffect))
+        m_WinEffect.Advance(dt);
+        if (!m_WinEffect.IsActive())
             m_Solved = true;
         break;
     default:
         break;
     }
-    for (TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
 }
 
 bool CCollectLayers2::LookOf(TSpriteStates& element, int index, TElementLook& look)
@@ -274,12 +260,6 @@ void CCollectLayers2::DrawElement(int index)
     if (LookOf(*e, index, look))
         DrawLook(look);
     const engVector place = e->position + m_Puzzle.field_data.position;
-    if (e->particleFx >= 0)
-    {
-        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.SetEmitterPosition(e->particleFx, place + e->particle_fx_delta, false);
-        g_ParticleManager.RenderEmitter(e->particleFx, &cap, false);
-    }
     if (index == m_Holder && m_ComboMovie)
         CLayeredMovie::Render(m_ComboMovie, &place, nullptr);
     else if (MovieAt(index))
@@ -288,11 +268,10 @@ void CCollectLayers2::DrawElement(int index)
 
 void CCollectLayers2::DrawExtras()
 {
-    if (m_Phase != kWon || m_WinEffect < 0)
+    if (m_Phase != kWon)
         return;
-    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    g_ParticleManager.SetEmitterPosition(m_WinEffect, m_Words.back_fx_pos + m_Puzzle.field_data.position, false);
-    g_ParticleManager.RenderEmitter(m_WinEffect, &cap, false);
+    m_WinEffect.Place(m_Words.back_fx_pos + m_Puzzle.field_data.position, false);
+    m_WinEffect.Draw(m_Alpha);
 }
 
 bool CCollectLayers2::ShowSolved()
@@ -317,17 +296,9 @@ bool CCollectLayers2::ShowSolved()
 
 void CCollectLayers2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.currentState = e.first_state;
-        e.position = e.startPosition;
-    }
-    HidePictures();
+    CLayeredMiniGame::ResetPlay();
     ReleaseComboMovie();
-    if (TSpriteStates* pressed = ElementAt(m_Pressed))
-        SetElementState(pressed, kNormal);
     m_Found.clear();
-    m_Phase = kIdle;
     m_Pressed = -1;
 }
 
@@ -371,22 +342,13 @@ void CCollectLayers2::KeepState(TStateKeeper& keep)
     }
 }
 
-std::string CCollectLayers2::ReportForTests(const std::string& question)
+void CCollectLayers2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    // The combinations found; a wheel's pictures and its first "vector_int".
-    std::string found;
-    for (int c : m_Found) {
-        if (!found.empty())
-            found += '+';
-        found += std::to_string(c);
-    }
-    return ReportLayeredGame(*this, "wheels", true, " found=" + (found.empty() ? std::string("-") : found),
-                             [](TSpriteStates& e) {
-                                 return std::array<long, 4>{PictureCount(e), e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L};
-                             },
-                             std::string());
+    using namespace report;
+    const auto pictures = [](int, const TSpriteStates& e) { return std::to_string(PictureCount(e)); };
+    DeclareLayers(sheet, "wheels", true, {Of(pictures), FirstListed(), Zero(), Zero()}).Text("found", [this] {
+        return ReportJoin(std::vector<int>(m_Found.begin(), m_Found.end()));
+    });
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers2)

@@ -9,6 +9,7 @@
 // for buttons only. Saves the found combinations and the state indexes. Game thread only.
 #pragma once
 
+#include "games/framework/TOwnedEmitter.h"
 #include "games/mini/layered/CLayeredMiniGame.h"
 
 #include <set>
@@ -26,6 +27,7 @@ public:
     static constexpr float kTurnSeconds = 0.2f;
 
     CCollectLayers2();
+    // The combination movie released.
     ~CCollectLayers2() override;
 
     void Step(const TMiniInput& input, float dt) override;
@@ -43,8 +45,8 @@ public:
     // A shown element's current picture (its state index), with its angle and scale; `index` is
     // the element's.
     bool LookOf(TSpriteStates& element, int index, TElementLook& look);
-    // The look, then the element's particle effect, then the combination movie on the holder
-    // or its own movie.
+    // The look, then the combination movie on the holder or its own movie (the kit draws the
+    // element's effect over them, shown or not).
     void DrawElement(int index) override;
     // The win effect in phase 10.
     void DrawExtras() override;
@@ -60,7 +62,7 @@ public:
     std::set<int> m_Found;
     int m_Holder = -1;
     CLayeredMovie* m_ComboMovie = nullptr;
-    int m_WinEffect = -1;
+    TOwnedEmitter m_WinEffect;
 
 private:
     void StepIdle(const TMiniInput& input);
@@ -73,6 +75,7 @@ private:
     int FirstWheelPictures();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind wheels with found=A+B (the combinations found, "-" for none): A the
+    // element's pictures, B its first "vector_int" (the first wheel a button turns).
+    void DeclareReport(TReportSheet& sheet) override;
 };

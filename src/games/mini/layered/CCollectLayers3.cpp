@@ -1,13 +1,11 @@
 #include "games/mini/layered/CCollectLayers3.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -29,7 +27,7 @@ CCollectLayers3::CCollectLayers3() : CLayeredMiniGame(kCollectLayers3Row, kColle
 void CCollectLayers3::SetStartAngles()
 {
     for (TSpriteStates& e : Elements())
-        e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * kDegree);
+        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
 }
 
 bool CCollectLayers3::LoadDescription(const char* path)
@@ -44,8 +42,7 @@ bool CCollectLayers3::LoadDescription(const char* path)
                 for (int code : slot.vector_int)
                     if (std::none_of(Elements().begin(), Elements().end(),
                                      [code](const TSpriteStates& e) { return IsPiece(e) && e.mutex == code; }))
-                        EngineLog("CCollectLayers3 game_n=%d: slot %d accepts the piece code %d that no piece has",
-                                  GetGameNumber(), slot.id, code);
+                        GameLog("slot %d accepts the piece code %d that no piece has", slot.id, code);
     return loaded;
 }
 
@@ -257,17 +254,14 @@ void CCollectLayers3::DrawExtras()
 
 void CCollectLayers3::ResetPlay()
 {
+    CLayeredMiniGame::ResetPlay();
     for (TSpriteStates& e : Elements())
     {
         SetElementState(&e, kNormal);
-        e.position = e.startPosition;
         RewindMovie(e);
     }
-    SetStartAngles();
-    m_Phase = kIdle;
     m_Carried = -1;
     m_Exchange.Clear();
-    m_Layer = SmallestLayer(m_Layer);
 }
 
 void CCollectLayers3::KeepState(TStateKeeper& keep)
@@ -276,13 +270,9 @@ void CCollectLayers3::KeepState(TStateKeeper& keep)
     KeepElements(keep, none, true);
 }
 
-std::string CCollectLayers3::ReportForTests(const std::string& question)
+void CCollectLayers3::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    return ReportLayeredGame(*this, "slots", true, std::string(), [](TSpriteStates& e) {
-        return std::array<long, 4>{e.vector_int.empty() ? 0L : e.vector_int.front(), 0L, 0L, 0L};
-    }, std::string());
+    DeclareLayers(sheet, "slots", true, {FirstListed(), Zero(), Zero(), Zero()});
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers3)

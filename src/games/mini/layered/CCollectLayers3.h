@@ -57,6 +57,7 @@ private:
     void SetStartAngles();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind slots: A the element's first "vector_int" (the first piece code a slot
+    // takes).
+    void DeclareReport(TReportSheet& sheet) override;
 };

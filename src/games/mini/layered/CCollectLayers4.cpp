@@ -1,12 +1,10 @@
 #include "games/mini/layered/CCollectLayers4.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 
 #include <cmath>
 #include <limits>
@@ -31,7 +29,7 @@ CCollectLayers4::CCollectLayers4() : CLayeredMiniGame(kCollectLayers4Row, kColle
 void CCollectLayers4::SetUpLoaded()
 {
     for (TSpriteStates& e : Elements())
-        e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * kDegree);
+        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
     m_Grid = m_Button = -1;
     SetOutPieces();
 }
@@ -224,13 +222,12 @@ void CCollectLayers4::StepSlide(float dt)
 
 void CCollectLayers4::ResetPlay()
 {
+    CLayeredMiniGame::ResetPlay();
     for (TSpriteStates& e : Elements())
+    {
         RewindMovie(e);
-    m_Phase = kIdle;
-    m_Button = m_Grid = -1;
-    ReapplyDescription();
-    for (TSpriteStates& e : Elements())
         SetElementState(&e, kNormal);
+    }
     SetUpLoaded();
 }
 
@@ -248,30 +245,30 @@ void CCollectLayers4::KeepState(TStateKeeper& keep)
     });
 }
 
-std::string CCollectLayers4::ReportForTests(const std::string& question)
+void CCollectLayers4::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    // A piece's cell and its home cell; a button's row or column shift and its direction.
-    const auto cell = [](float value, float size) { return size != 0.0f ? std::lround(value / size) : 0L; };
-    return ReportLayeredGame(*this, "rows", true, std::string(), [this, cell](TSpriteStates& e) {
-        std::array<long, 4> told{0, 0, 0, 0};
+    const auto cells = [this](int, const TSpriteStates& e) {
+        const auto cell = [](float value, float size) { return size != 0.0f ? std::lround(value / size) : 0L; };
+        long told[4] = {0, 0, 0, 0};
         const TSpriteStates* grid = Grid();
-        if (!grid)
-            return told;
         const engVector zero = GetCellPosition(0, 0);
-        if (IsPiece(e)) {
+        if (grid && IsPiece(e))
+        {
             told[0] = cell(e.position.x - zero.x, grid->rect.x2);
             told[1] = cell(e.position.y - zero.y, grid->rect.y2);
             told[2] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().x);
             told[3] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().y);
-        } else if (IsButton(e)) {
+        }
+        else if (grid && IsButton(e))
+        {
             told[0] = static_cast<long>(e.need_position.x);
             told[1] = static_cast<long>(e.need_position.y);
             told[2] = e.accept_good_state ? 1 : 0;
         }
-        return told;
-    }, std::string());
+        return std::to_string(told[0]) + "," + std::to_string(told[1]) + "," + std::to_string(told[2]) + "," +
+               std::to_string(told[3]);
+    };
+    DeclareLayers(sheet, "rows", true, {report::Of(cells)});
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers4)

@@ -55,6 +55,8 @@ private:
     void StepSlide(float dt);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind rows: A B a piece's cell and C D its first goal cell (-1 -1 for none); A B
+    // a button's "need_position" and C 1 when it shifts toward larger coordinates; zeros without
+    // a grid.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -8,7 +8,6 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "platform/SaturateCast.h"
 #include "profiles/CProfile.h"
@@ -69,7 +68,7 @@ void CCollectLayers5::SetUpLoaded()
     m_Risers.assign(Elements().size(), TRiser());
     for (TSpriteStates& e : Elements())
     {
-        e.angle = WrapToTwoPi(static_cast<float>(e.first_angle) * kDegree);
+        e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
         if (!IsRiser(e))
             continue;
         e.position.y = e.max_height;
@@ -95,8 +94,7 @@ void CCollectLayers5::SetUpLoaded()
         return;
     for (const auto& [layer, list] : m_Layers)
         if (layer < 0 || static_cast<size_t>(layer) >= m_Words.ints.size())
-            EngineLog("CCollectLayers5 game_n=%d: \"ints\" names no points for layer %d; it cannot be passed",
-                      GetGameNumber(), layer);
+            GameLog("\"ints\" names no points for layer %d; it cannot be passed", layer);
 }
 
 bool CCollectLayers5::LoadDescription(const char* path)
@@ -395,14 +393,15 @@ void CCollectLayers5::DrawBeneath()
 
 void CCollectLayers5::ResetPlay()
 {
+    CLayeredMiniGame::ResetPlay();
+    // The movies of "mutex" 0 run on.
     for (TSpriteStates& e : Elements())
+    {
         if (e.mutex != 0)
             RewindMovie(e);
-    m_Phase = kIdle;
-    m_Points = 0;
-    ReapplyDescription();
-    for (TSpriteStates& e : Elements())
         SetElementState(&e, kNormal);
+    }
+    m_Points = 0;
     SetUpLoaded();
 }
 
@@ -411,14 +410,11 @@ void CCollectLayers5::KeepState(TStateKeeper& keep)
     KeepElements(keep, m_Points, false);
 }
 
-std::string CCollectLayers5::ReportForTests(const std::string& question)
+void CCollectLayers5::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    // Its targets rise and fall while it takes clicks: busy only while input waits.
-    return ReportLayeredGame(*this, "popup", false, std::string(), [this](TSpriteStates& e) {
-        return std::array<long, 4>{RiserOf(e).rising ? 1L : 0L, std::lround(e.position.y), 0L, 0L};
-    }, std::string());
+    const auto rising = [this](int, const TSpriteStates& e) { return std::string(RiserOf(e).rising ? "1" : "0"); };
+    const auto height = [](int, const TSpriteStates& e) { return std::to_string(std::lround(e.position.y)); };
+    DeclareLayers(sheet, "popup", false, {report::Of(rising), report::Of(height), Zero(), Zero()});
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers5)

@@ -75,6 +75,7 @@ private:
     std::vector<TRiser> m_Risers;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind popup, busy only while input waits (its targets rise and fall while it
+    // takes clicks): A 1 while the element rises, B its y.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,15 +1,12 @@
 #include "games/mini/layered/CCollectLayers6.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -32,17 +29,6 @@ CCollectLayers6::~CCollectLayers6()
 {
     g_MovieManager.ReleaseMovie(m_Steam);
     m_Steam = nullptr;
-    DestroyEmitters();
-}
-
-void CCollectLayers6::DestroyEmitters()
-{
-    if (m_SpawnEmitter >= 0)
-        g_ParticleManager.DestroyEmitter(&m_SpawnEmitter);
-    if (m_CatchEmitter >= 0)
-        g_ParticleManager.DestroyEmitter(&m_CatchEmitter);
-    m_SpawnEmitter = m_CatchEmitter = -1;
-    m_SpawnTried = false;
 }
 
 bool CCollectLayers6::Init()
@@ -98,21 +84,15 @@ bool CCollectLayers6::AreAllIndicatorsLit()
 
 void CCollectLayers6::StepBeforeGate(float dt)
 {
-    if (m_SpawnEmitter < 0 && !m_SpawnTried)
+    if (!m_SpawnEmitter.Has() && !m_SpawnTried)
     {
         m_SpawnTried = true;
-        if (!m_Words.back_fx.empty())
-            m_SpawnEmitter = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
-        if (m_SpawnEmitter >= 0)
-        {
-            g_ParticleManager.StartEmitter(m_SpawnEmitter);
-            g_ParticleManager.SetEmitterPosition(m_SpawnEmitter, m_Words.back_fx_pos, false);
-        }
+        m_SpawnEmitter.Make(m_Words.back_fx);
+        m_SpawnEmitter.Start();
+        m_SpawnEmitter.Place(m_Words.back_fx_pos, false);
     }
-    if (m_SpawnEmitter >= 0)
-        g_ParticleManager.UpdateEmitter(dt, m_SpawnEmitter);
-    if (m_CatchEmitter >= 0)
-        g_ParticleManager.UpdateEmitter(dt, m_CatchEmitter);
+    m_SpawnEmitter.Advance(dt);
+    m_CatchEmitter.Advance(dt);
     TakeSteam();
     if (m_Steam)
     {
@@ -175,15 +155,8 @@ void CCollectLayers6::Catch(TSpriteStates& object)
         {
             SetElementState(indicator, kPressed);
             // One catch effect at a time: the one of the catch before is let go.
-            if (m_CatchEmitter >= 0)
-                g_ParticleManager.DestroyEmitter(&m_CatchEmitter);
-            m_CatchEmitter =
-                indicator->particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(indicator->particle_fx.c_str());
-            if (m_CatchEmitter >= 0)
-            {
-                g_ParticleManager.SetEmitterPosition(m_CatchEmitter, indicator->particle_fx_delta, false);
-                g_ParticleManager.StartEmitter(m_CatchEmitter);
-            }
+            m_CatchEmitter.Make(indicator->particle_fx);
+            m_CatchEmitter.StartAt(indicator->particle_fx_delta, false);
         }
         PlaySound(object.press_sound);
         SetElementState(&object, kPressed);
@@ -259,8 +232,8 @@ void CCollectLayers6::DrawBeneath()
         m_Steam->SetAlphaCap(static_cast<int32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)));
         CLayeredMovie::Render(m_Steam, &m_Words.steam_position, nullptr);
     }
-    if (m_SpawnEmitter >= 0 && g_ParticleManager.IsEmitterActive(m_SpawnEmitter))
-        g_ParticleManager.RenderEmitter(m_SpawnEmitter, nullptr, false);
+    if (m_SpawnEmitter.IsActive())
+        m_SpawnEmitter.Draw(255.0f);
 }
 
 void CCollectLayers6::DrawExtras()
@@ -270,20 +243,23 @@ void CCollectLayers6::DrawExtras()
     for (int i = 0, count = static_cast<int>(elements.size()); i < count; ++i)
         if (const TSpriteStates& e = elements[static_cast<size_t>(i)]; e.mutex == kIndicator)
             DrawFirstSprite(e, e.position + origin, e.angle, ScaleAt(i));
-    if (m_CatchEmitter >= 0 && g_ParticleManager.IsEmitterActive(m_CatchEmitter))
-        g_ParticleManager.RenderEmitter(m_CatchEmitter, nullptr, false);
+    if (m_CatchEmitter.IsActive())
+        m_CatchEmitter.Draw(255.0f);
 }
 
 void CCollectLayers6::ResetPlay()
 {
+    CLayeredMiniGame::ResetPlay();
+    // The movies of "mutex" 0 run on.
     for (TSpriteStates& e : Elements())
+    {
         if (e.mutex != 0)
             RewindMovie(e);
-    DestroyEmitters();
-    m_Phase = kIdle;
-    ReapplyDescription();
-    for (TSpriteStates& e : Elements())
         SetElementState(&e, kNormal);
+    }
+    m_SpawnEmitter.Free();
+    m_CatchEmitter.Free();
+    m_SpawnTried = false;
     m_FixedStep.Reset();
     SetUpLoaded();
 }
@@ -293,14 +269,12 @@ void CCollectLayers6::KeepState(TStateKeeper& keep)
     KeepElements(keep, m_Reserved, false);
 }
 
-std::string CCollectLayers6::ReportForTests(const std::string& question)
+void CCollectLayers6::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    // Its objects grow and fly while it takes clicks: busy only while input waits.
-    return ReportLayeredGame(*this, "flying", false, std::string(), [this](TSpriteStates& e) {
-        return std::array<long, 4>{std::lround(ScaleOf(e) * 1000.0f), e.visible ? 1L : 0L, FlyerOf(e).flying ? 1L : 0L, 0L};
-    }, std::string());
+    const auto scale = [this](int, const TSpriteStates& e) { return std::to_string(std::lround(ScaleOf(e) * 1000.0f)); };
+    const auto flying = [this](int, const TSpriteStates& e) { return std::string(FlyerOf(e).flying ? "1" : "0"); };
+    using namespace report;
+    DeclareLayers(sheet, "flying", false, {Of(scale), Field(&TSpriteStates::visible), Of(flying), Zero()});
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers6)

@@ -12,6 +12,7 @@
 // layer, its rotation undone. Saves the layer and a reserved value. Game thread only.
 #pragma once
 
+#include "games/framework/TOwnedEmitter.h"
 #include "games/mini/layered/CLayeredMiniGame.h"
 
 #include <vector>
@@ -31,6 +32,7 @@ public:
     };
 
     CCollectLayers6();
+    // The steam released.
     ~CCollectLayers6() override;
 
     bool Init() override;
@@ -52,8 +54,10 @@ public:
     void UpdateFlights(float step);
 
     float m_LaunchAngle = 0.0f;
-    int m_SpawnEmitter = -1;
-    int m_CatchEmitter = -1;
+    // The spawn side's effect ("back_fx"), made on the game's first step and again on the first
+    // after each Reset; the effect of the indicator lit last.
+    TOwnedEmitter m_SpawnEmitter;
+    TOwnedEmitter m_CatchEmitter;
     int m_Reserved = 0;
     CLayeredMovie* m_Steam = nullptr;
 
@@ -63,13 +67,13 @@ private:
     void StepBeforeGate(float dt);
     void StepInput(const TMiniInput& input);
     void Catch(TSpriteStates& object);
-    void DestroyEmitters();
 
     std::vector<TFlyer> m_Flyers;
     bool m_SpawnTried = false;
     bool m_SteamTried = false;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind flying, busy only while input waits (its objects grow and fly while it
+    // takes clicks): A the element's scale in thousandths, B 1 while shown, C 1 while it flies.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -8,13 +8,11 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/mini/layered/LayeredGamesReport.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace
 {
@@ -63,8 +61,7 @@ bool CCollectLayers7::LoadDescription(const char* path)
     // The drawing order puts the jumper first.
     RenewDrawOrder();
     if (loaded && m_Jumper < 0)
-        EngineLog("CCollectLayers7 game_n=%d: the description has no jumper (id %d); presses do nothing", GetGameNumber(),
-                  kJumperId);
+        GameLog("the description has no jumper (id %d); presses do nothing", kJumperId);
     const std::vector<int>& ints = m_Words.ints;
     m_PairedWaits = ints.size() == 2 * kSources;
     for (int source = 0; source < kSources && m_PairedWaits; ++source)
@@ -74,11 +71,17 @@ bool CCollectLayers7::LoadDescription(const char* path)
         // An empty or reversed pair waits the shorter of its two times.
         m_Waits[source] = {std::min(first, second), second > first ? second - first : 0};
     }
-    Reset();
+    SetUpSources();
     return loaded;
 }
 
 void CCollectLayers7::ResetPlay()
+{
+    CLayeredMiniGame::ResetPlay();
+    SetUpSources();
+}
+
+void CCollectLayers7::SetUpSources()
 {
     for (auto& list : m_Sources)
         list.clear();
@@ -91,12 +94,8 @@ void CCollectLayers7::ResetPlay()
             e.visible = false;
             m_Sources[e.mutex / 100 - 1].push_back(IndexOf(&e));
         }
-        else if (e.mutex == kCounter)
-        {
-            if (!e.statesSprites.empty())
-                SetElementState(&e, static_cast<unsigned>(e.statesSprites.size() - 1));
-            e.position = e.startPosition;
-        }
+        else if (e.mutex == kCounter && !e.statesSprites.empty())
+            SetElementState(&e, static_cast<unsigned>(e.statesSprites.size() - 1));
     }
     m_Phase = kIdle;
 }
@@ -294,21 +293,18 @@ void CCollectLayers7::KeepState(TStateKeeper& keep)
         StopBackground();
 }
 
-std::string CCollectLayers7::ReportForTests(const std::string& question)
+void CCollectLayers7::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "layers")
-        return CLayeredMiniGame::ReportForTests(question);
-    // The balls on their way, on the design screen.
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string items = " items=" + std::to_string(m_Items.size());
-    int k = 0;
-    for (const TItem& item : m_Items) {
-        char entry[64];
-        std::snprintf(entry, sizeof entry, " i%d=%ld,%ld", k++, std::lround(origin.x + item.position.x),
-                      std::lround(origin.y + item.position.y));
-        items += entry;
-    }
-    return ReportLayeredGame(*this, "jump", true, std::string(), nullptr, items);
+    // The items' count, then a word of its own for each.
+    const auto items = [this] {
+        const engVector origin = m_Puzzle.field_data.position;
+        std::string words = std::to_string(m_Items.size());
+        int k = 0;
+        for (const TItem& item : m_Items)
+            words += " i" + std::to_string(k++) + "=" + RoundedPoint(origin + item.position);
+        return words;
+    };
+    DeclareLayers(sheet, "jump", true, {Zero(), Zero(), Zero(), Zero()}).Text("items", items);
 }
 
 DEFINE_GAME_CREATOR(CCollectLayers7)

@@ -60,6 +60,9 @@ public:
     // The look; the flying items over the jumper.
     void DrawElement(int index) override;
 
+    // Every item gone and the sources' waits at 0; the kinds hidden (the sources' lists taken
+    // from them) and the counters on their last states; the phase idle.
+    void SetUpSources();
     // The source's next wait drawn and, from its kinds, a new item.
     void SpawnFromSource(int source);
     bool AreAllCountersDown();
@@ -84,6 +87,7 @@ private:
     void StopBackground();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "layers" of kind jump, with items=N and iK=X,Y for each item on its way (on the design
+    // screen).
+    void DeclareReport(TReportSheet& sheet) override;
 };

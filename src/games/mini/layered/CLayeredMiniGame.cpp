@@ -2,8 +2,8 @@
 
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CBaseGui.h"
@@ -47,8 +47,7 @@ bool CLayeredMiniGame::LoadDescription(const char* path)
     if (loaded && m_Pieces.layerMap == ELayerMap::ByVectorOrSequence)
         for (const TSpriteStates& e : Elements())
             if (std::find(e.vector_int.begin(), e.vector_int.end(), 0) != e.vector_int.end())
-                EngineLog("%s game_n=%d: element %d lists layer 0 in \"vector_int\", which is no layer; it plays there all "
-                          "the same", GameName(), GetGameNumber(), e.id);
+                GameLog("element %d lists layer 0 in \"vector_int\", which is no layer; it plays there all the same", e.id);
     m_Layer = SmallestLayer(m_Layer);
     return loaded;
 }
@@ -300,6 +299,48 @@ void CLayeredMiniGame::DrawLayerMovieAt(int index)
         DrawMovie(*e, PlaceOf(*e));
 }
 
+TReportSheet& CLayeredMiniGame::DeclareLayers(TReportSheet& sheet, const char* kind, bool busyOffIdle,
+                                             std::vector<TReportColumn> told)
+{
+    using namespace report;
+    const auto middle = [this](int, const TSpriteStates& e) {
+        return RoundedPoint(ReportSpriteMiddle(e.statesSprites.empty() ? nullptr : e.statesSprites.front(), PlaceOf(e)));
+    };
+    const auto inLayer = [this](int index, const TSpriteStates&) {
+        return std::string(m_Pieces.layerMap == ELayerMap::None || InCurrentLayer(index) ? "1" : "0");
+    };
+    const auto onStart = [](int, const TSpriteStates& e) { return std::string(e.position == e.startPosition ? "1" : "0"); };
+    const auto need = [](int, const TSpriteStates& e) {
+        return std::to_string(std::lround(static_cast<float>(e.need_angle) * kDegree * 1000.0f));
+    };
+    std::vector<TReportColumn> columns = {Index(), Id(), Mutex(), Of(middle), Look(), Of(inLayer), Of(onStart),
+                                          Milliradians(), Of(need), Field(&TSpriteStates::paint)};
+    columns.insert(columns.end(), told.begin(), told.end());
+    return sheet.Answer("layers")
+        .Kind(kind)
+        .Int("layer", m_Layer)
+        .Int("phase", m_Phase)
+        .Flag("busy", [this, busyOffIdle] { return !IsStartDelayOver() || (busyOffIdle && m_Phase != kIdle); })
+        .Rows("e", nullptr, std::move(columns));
+}
+
+TReportColumn CLayeredMiniGame::Zero()
+{
+    return report::Of([](int, const TSpriteStates&) { return std::string("0"); });
+}
+
+TReportColumn CLayeredMiniGame::FirstListed()
+{
+    return report::Of([](int, const TSpriteStates& e) {
+        return std::to_string(e.vector_int.empty() ? 0 : e.vector_int.front());
+    });
+}
+
+std::string CLayeredMiniGame::RoundedPoint(const engVector& point)
+{
+    return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
+
 void CLayeredMiniGame::KeepElements(TStateKeeper& keep, int& gameValue, bool elements, const std::function<void()>& layerTaken)
 {
     std::vector<TKeptPoint> points;
@@ -347,13 +388,11 @@ void CLayeredMiniGame::KeepElements(TStateKeeper& keep, int& gameValue, bool ele
     }
 }
 
-void CLayeredMiniGame::ReapplyDescription()
+void CLayeredMiniGame::ResetPlay()
 {
-    const bool solved = m_Solved;
     RestoreStartLayout();
-    m_Solved = solved;
-    ForgetHover();
     m_Scales.assign(Elements().size(), 1.0f);
     BuildLayerMap();
     m_Layer = SmallestLayer(m_Layer);
+    m_Phase = kIdle;
 }

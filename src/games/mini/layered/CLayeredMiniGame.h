@@ -2,14 +2,16 @@
 // layers of which one is in play; the base keeps the layer map (element indices) and the current
 // layer, the pick of the current layer's elements (undoing each element's rotation), the win step
 // (phase 10 sets the solved flag and plays "sound_win" once), one layered movie per element, the
-// drawing of the elements in no layer followed by the current layer and one layout of the saved
-// element state. The kit runs the frame by each game's row: the input delay, the modal freeze,
-// the press (the left button going up), hover looks by state index (1 normal, 2 hovered, 3
-// pressed, the pointer's element set back to 1 once left) and the hint button; each game picks
-// the pieces it uses (TLayeredPieces) and writes its own rule in its Step. Game thread only.
+// drawing of the elements in no layer followed by the current layer, one layout of the saved
+// element state and the shared part of the "layers" answer. The kit runs the frame by each
+// game's row: the input delay, the modal freeze, the press (the left button going up), hover
+// looks by state index (1 normal, 2 hovered, 3 pressed, the pointer's element set back to 1 once
+// left) and the hint button; each game picks the pieces it uses (TLayeredPieces) and writes its
+// own rule in its Step. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +42,7 @@ class CLayeredMiniGame : public CTemplateMiniGame
 public:
     static constexpr int kIdle = 0;
     static constexpr int kWon = 10;
-    static constexpr float kDegree = 3.14159265358979f / 180.0f;
+    static constexpr float kDegree = kPi / 180.0f;
     // State indexes of the looks.
     static constexpr unsigned kNormal = 1;
     static constexpr unsigned kHovered = 2;
@@ -80,9 +82,6 @@ public:
     // The movies released.
     ~CLayeredMiniGame() override;
 
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
-    bool IsSolved() override { return m_Solved; }
     // The template's load, then the layer map with the element movies and the smallest layer
     // current (kept with no layer); the template load's answer.
     bool LoadDescription(const char* path) override;
@@ -224,9 +223,23 @@ public:
     // and nothing is restored; an empty list restores nothing.
     void KeepElements(TStateKeeper& keep, int& gameValue, bool elements, const std::function<void()>& layerTaken = nullptr);
 
-    // The description as loaded again (the template's start layout), the layer map rebuilt and
-    // the smallest layer current; the solved flag stays.
-    void ReapplyDescription();
+    // The start layout back (the solved flag down), every scale 1, the layer map rebuilt, the
+    // smallest layer current and the phase idle.
+    void ResetPlay() override;
+
+    // --- The test hook ---
+    // The "layers" answer (app/TestHook.h), declared by each game with its kind: kind, layer,
+    // phase, busy (while input waits, and with `busyOffIdle` also while the phase is not idle),
+    // count and per element eK=INDEX,ID,MUTEX,X,Y,STATE,INLAYER,ONSTART,ANGLE,NEED,PAINT,A,B,C,D
+    // (the middle of its first look at its place; in the current layer, every element with no
+    // layer map; on its start; its angle and "need_angle" in milliradians; A to D the four
+    // numbers of the game's `told` columns). The sheet, for the game's own words.
+    TReportSheet& DeclareLayers(TReportSheet& sheet, const char* kind, bool busyOffIdle, std::vector<TReportColumn> told);
+    // A column of 0, for a number the game does not tell; one of the element's first "vector_int"
+    // (0 for none); "x,y" of a point rounded to whole design pixels.
+    static TReportColumn Zero();
+    static TReportColumn FirstListed();
+    static std::string RoundedPoint(const engVector& point);
 
     // --- The mini window's close button (the games that keep it shown while they run) ---
     // At Init: the game's "do_not_close_by_click" kept and "CloseMiniWindowBtn" found and hidden.
