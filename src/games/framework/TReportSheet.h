@@ -48,6 +48,9 @@ TReportColumn Field(float TSpriteStates::*member);
 TReportColumn Field(bool TSpriteStates::*member);
 // What the game tells of the element at the index (a text without blanks).
 TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> text);
+// Where a click reaches its look turned as it is drawn about its absolute place (as
+// TurnedClick), "-1,-1" when no point of it is opaque.
+TReportColumn TurnedOpaqueClick();
 } // namespace report
 
 class TReportSheet
