@@ -144,6 +144,19 @@ TReportColumn Milliradians()
         out += std::to_string(std::lround(e.angle * 1000.0f));
     }};
 }
+
+TReportColumn TurnedOpaqueClick()
+{
+    return {[](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
+        engVector place;
+        e.GetAbsolutePosition(place);
+        place = game.m_Puzzle.field_data.position + place;
+        engVector click(-1.0f, -1.0f);
+        if (ReportOpaqueGridPoint(game.HitSprite(e), place, &click))
+            click = CTemplateMiniGame::RotatePointAround(place, click, -e.angle);
+        PutPoint(out, between, click);
+    }};
+}
 } // namespace report
 
 TReportSheet& TReportSheet::Answer(const char* question)

@@ -51,6 +51,9 @@ TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> t
 // Its place (as Place) rounded to whole design pixels, and its angle in whole milliradians.
 TReportColumn RoundedPlace();
 TReportColumn Milliradians();
+// Where a click reaches its look turned as it is drawn about its absolute place (as
+// TurnedClick), "-1,-1" when no point of it is opaque.
+TReportColumn TurnedOpaqueClick();
 } // namespace report
 
 class TReportSheet

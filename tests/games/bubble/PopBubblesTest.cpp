@@ -5,7 +5,7 @@
 // - the launcher flies to the release point in the field and stops at the shape's edge, by a
 //   table; a bubble on its way pops, one a frame; a dialog holds the flight;
 // - the last bubble scrolls the background and fills the next level, the last level wins; the
-//   last shot starts the game over;
+//   last shot starts the game over; a Reset of the won game puts the start layout back;
 // - the saved level, restored and saved again; the refused levels; the missing roles logged.
 #include "../collect/CollectFixture.h"
 
@@ -245,6 +245,37 @@ TEST_F(PopBubblesTest, BubblesOnTheWayPopOneAFrameAndTheLastScrollsToTheNextLeve
     driver().Frame();
     EXPECT_TRUE(game->IsWon());
     EXPECT_EQ(game->E(kLayer).position.y, -1600.0f);
+}
+
+TEST_F(PopBubblesTest, AResetOfTheWonGamePutsItsStartLayoutBackUnsolved)
+{
+    auto game = Game(Popper({Level(1, 1), Level(2, 1)}));
+    const auto saved = [&game] {
+        char* text = game->Serialize();
+        const std::string out = text ? text : "";
+        delete[] text;
+        return out;
+    };
+    const std::string fresh = saved();
+    const int loadedLook = game->E(CPopBubbles::kLauncherId).currentState;
+    // The launcher lit under the pointer; the game won at level 2, scrolled and a shot gone.
+    driver().MoveMouse(200, 250);
+    driver().Frame();
+    ASSERT_EQ(game->E(CPopBubbles::kLauncherId).currentState, 2);
+    game->m_Level = 2;
+    game->StartAtLevel();
+    game->SetElementState(&game->E(CPopBubbles::kCounterId), 2);
+    game->m_State = CPopBubbles::kWon;
+    driver().Frame();
+    ASSERT_TRUE(game->IsWon());
+    game->Reset();
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_EQ(game->m_State, CPopBubbles::kFilling);
+    EXPECT_EQ(game->m_Level, 1);
+    EXPECT_EQ(game->E(kLayer).position.y, 0.0f);
+    EXPECT_EQ(game->E(CPopBubbles::kCounterId).currentState, 3);
+    EXPECT_EQ(game->E(CPopBubbles::kLauncherId).currentState, loadedLook) << "no longer lit";
+    EXPECT_EQ(saved(), fresh);
 }
 
 TEST_F(PopBubblesTest, TheSavedLevelRestoresTheBackgroundAndSavesTheSameText)

@@ -2,7 +2,8 @@
 // ResetPlay, emitter or report code of its own) is won by its flag, put back to its whole load
 // by Reset, keeps one set of element effects over loads, Resets and restores and frees them
 // with itself (the sanitizers watch for leaks and use after free); its answers come from its
-// declarations; a press and release within one frame is a click for the press-or-held edge.
+// declarations, the turned click column one the turned search finds (or none); a press and
+// release within one frame is a click for the press-or-held edge.
 #include "MiniGameFixture.h"
 
 #include "data/TSaveSubLocation.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace kit_defaults_test {
 namespace
@@ -225,6 +229,34 @@ TEST_F(KitDefaultsTest, TheAnswersComeFromTheDeclaredStateAtEachQuestion)
     EXPECT_EQ(game->ReportForTests("again"), "x0=1 x1=2 x2=3") << "a second answer, rows without a count";
     EXPECT_EQ(game->ReportForTests("elements").rfind("count=3 kind=template", 0), 0u)
         << "a question the sheet does not answer goes to the kit's own";
+}
+
+TEST_F(KitDefaultsTest, TheTurnedOpaqueClickReachesTheLookAsItIsTurnedOrTellsNone)
+{
+    struct Clicks : BareGame<EElementEffects::None>
+    {
+        void DeclareReport(TReportSheet& sheet) override
+        {
+            sheet.Answer("clicks").Rows("c", nullptr, {report::TurnedOpaqueClick()}, nullptr);
+        }
+    };
+    auto game = Enter(std::make_unique<Clicks>(), "boxes.xml", BoxesXml(""));
+    // Box 1 square, box 2 turned as its load left it (1.5), box 3 without a look.
+    game->Elements()[0].angle = 0.0f;
+    game->Elements()[2].statesSprites.clear();
+    std::istringstream words(game->ReportForTests("clicks"));
+    std::vector<engVector> clicks;
+    for (std::string word; words >> word;)
+    {
+        engVector at;
+        ASSERT_EQ(std::sscanf(word.c_str(), "c%*d=%f,%f", &at.x, &at.y), 2) << word;
+        clicks.push_back(at);
+    }
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(game->FindElementAtRotated(clicks[0]), 0);
+    EXPECT_EQ(game->FindElementAtRotated(clicks[1]), 1) << clicks[1].x << "," << clicks[1].y;
+    EXPECT_TRUE(clicks[1].x < 300.0f || clicks[1].y < 200.0f) << "off the box unturned";
+    EXPECT_EQ(clicks[2], engVector(-1.0f, -1.0f));
 }
 
 TEST_F(KitDefaultsTest, APressAndReleaseWithinOneFrameIsAClickOnlyForThePressOrHeldEdge)

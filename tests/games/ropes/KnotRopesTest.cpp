@@ -1,9 +1,9 @@
 // The knot games: the two crossing rules (the board's and the knots') by one table against a
 // plain segment geometry, and over every segment of a small grid; the untangle game's drops
 // (anchor order, taken anchors, the radius, the drag area), its win after a drop only, parallel
-// ropes that never untangle, a save while a knot is carried, its refusals and its delay; the
-// places game's knots on their own places whatever crosses, a carry that only the release ends,
-// and a knot without places.
+// ropes that never untangle, a save while a knot is carried, a Reset of the won game (a hung
+// knot back with its parent), its refusals and its delay; the places game's knots on their own
+// places whatever crosses, a carry that only the release ends, and a knot without places.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/mini/ropes/CGameConnectRope_2.h"
@@ -295,6 +295,33 @@ TEST_F(KnotRopesTest, ASaveWhileAKnotIsCarriedRecordsItsPickUpPlace)
     EXPECT_EQ(ById(*moved, 2).position, engVector(150.0f, 50.0f));
     driver().ButtonUp();
     driver().Frame();
+}
+
+TEST_F(KnotRopesTest, AResetPutsTheKnotsBackAsLoadedAndTheWonGameUnsolved)
+{
+    // Knot 5 hangs below knot 4, the knot the win moves.
+    const std::string xml = Description({Knot(1, 50.0f, 50.0f, {3}), Knot(2, 150.0f, 50.0f, {4}), Knot(3, 170.0f, 150.0f, {}),
+                                         Knot(4, 50.0f, 150.0f, {2}), Knot(5, 0.0f, 100.0f, {}, Tag("parent", 4)),
+                                         Holder({{170.0f, 150.0f}, {250.0f, 150.0f}})},
+                                        kArea);
+    auto fresh = Open<CGameConnectRope_2>(xml);
+    const std::string loaded = Saved(fresh->Serialize());
+    auto game = Open<CGameConnectRope_2>(xml);
+    Drag(*game, 4, 250.0f, 150.0f);
+    Frames(1);
+    ASSERT_TRUE(game->IsWon());
+    ASSERT_EQ(CGameConnectRope_2::PlaceOf(ById(*game, 5)), engVector(250.0f, 250.0f));
+    game->Reset();
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_EQ(game->m_Phase, CGameConnectRope_2::kWaiting);
+    EXPECT_EQ(CGameConnectRope_2::PlaceOf(ById(*game, 5)), engVector(50.0f, 250.0f)) << "the child follows its parent back";
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_EQ(ById(*game, id).currentState, ById(*fresh, id).currentState) << id;
+    EXPECT_EQ(Saved(game->Serialize()), loaded);
+    // Played again from there.
+    Drag(*game, 4, 250.0f, 150.0f);
+    Frames(1);
+    EXPECT_TRUE(game->IsWon());
 }
 
 TEST_F(KnotRopesTest, APressAt500MsIsIgnoredAndOnePastItTaken)

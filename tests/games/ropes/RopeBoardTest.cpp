@@ -1,8 +1,9 @@
 // The rope board: the crossing test against an exhaustive exact check over a small grid, the
 // ropes a board draws (a tie listed by one peg or both, shared pegs, ends on a rope, parallel
-// ropes), a peg dragged to a layout without crossings and the win after the second, a peg
-// dragged out of the play area, the anchors (the radius, a taken anchor), a save while a peg is
-// held, the ropes' pictures, the movie behind the board, and the start delay of more than 500 ms.
+// ropes), a peg dragged to a layout without crossings and the win after the second, a Reset of
+// the won board, a peg dragged out of the play area, the anchors (the radius, a taken anchor), a
+// save while a peg is held, the ropes' pictures, the movie behind the board, and the start delay
+// of more than 500 ms.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/mini/ropes/CConnectRope_4.h"
@@ -187,6 +188,25 @@ TEST_F(RopeBoardTest, APegDraggedOutOfEveryCrossingWinsAfterASecond)
     // Won, a press takes no peg.
     Drag(*game, 4, 300.0f, 200.0f);
     EXPECT_EQ(ById(*game, 4).position, engVector(250.0f, 150.0f));
+}
+
+TEST_F(RopeBoardTest, AResetPutsThePegsBackAsLoadedAndTheWonBoardUnsolved)
+{
+    auto fresh = Open(Board());
+    const std::string loaded = Saved(fresh->Serialize());
+    auto game = Open(Board());
+    Drag(*game, 4, 250.0f, 150.0f);
+    Frames(70);
+    ASSERT_TRUE(game->IsWon());
+    game->Reset();
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_EQ(game->m_Phase, CConnectRope_4::kIdle);
+    EXPECT_EQ(ById(*game, 4).position, engVector(50.0f, 150.0f));
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(ById(*game, id).currentState, ById(*fresh, id).currentState) << id;
+    ASSERT_EQ(game->m_Ropes.size(), 2u);
+    EXPECT_TRUE(game->m_Ropes[0].crossing) << "the ropes as loaded";
+    EXPECT_EQ(Saved(game->Serialize()), loaded);
 }
 
 TEST_F(RopeBoardTest, APegLeavingThePlayAreaDropsAtOnceAndGoesBack)

@@ -3,50 +3,71 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TReportSheet.h"
 #include "games/mini/bubble/CBubbleField.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
-std::string ReportBubbleShooter(CTemplateMiniGame& game, CBubbleField& field, const TBubbleShooterWords& words)
+namespace
+{
+// The walls' inner edges and the stopper's lower edge on the design screen.
+struct TFieldBounds
+{
+    float left = -1.0e6f;
+    float right = 1.0e6f;
+    float top = -1.0e6f;
+};
+
+TFieldBounds BoundsOf(CTemplateMiniGame& game, const CBubbleField& field)
 {
     const engVector origin = field.FieldOrigin();
-    const TSpriteStates* shot = field.Shot();
-    // The walls' inner edges and the stopper's lower edge.
-    float left = -1.0e6f, right = 1.0e6f, top = -1.0e6f;
-    std::string out;
-    int count = 0;
-    for (const TSpriteStates& e : game.Elements()) {
+    TFieldBounds bounds;
+    for (const TSpriteStates& e : game.Elements())
+    {
         const CSprite* look = e.statesSprites.empty() ? nullptr : e.statesSprites.front();
-        float ax = 0.0f, ay = 0.0f;
-        if (look)
-            look->GetAnchor(ax, ay);
-        const float x = origin.x + e.position.x;
-        const float y = origin.y + e.position.y;
-        if (e.mutex == CBubbleField::kWallMutex && look) {
-            if (e.id == 0)
-                left = std::max(left, x - ax + look->GetRegionWidth());
-            else
-                right = std::min(right, x - ax);
-        }
-        if (e.mutex == CBubbleField::kStopperMutex && look)
-            top = std::max(top, y - ay + look->GetRegionHeight());
-        if (!field.IsSlot(e))
+        if (!look)
             continue;
-        char entry[96];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%ld,%ld,%d,%d", count++, e.id, std::lround(x), std::lround(y),
-                      e.visible ? 1 : 0, e.currentState);
-        out += entry;
+        float ax = 0.0f, ay = 0.0f;
+        look->GetAnchor(ax, ay);
+        const float x = origin.x + e.position.x;
+        if (e.mutex == CBubbleField::kWallMutex)
+        {
+            if (e.id == 0)
+                bounds.left = std::max(bounds.left, x - ax + look->GetRegionWidth());
+            else
+                bounds.right = std::min(bounds.right, x - ax);
+        }
+        if (e.mutex == CBubbleField::kStopperMutex)
+            bounds.top = std::max(bounds.top, origin.y + e.position.y - ay + look->GetRegionHeight());
     }
-    char head[320];
-    std::snprintf(head, sizeof head,
-                  "count=%d phase=%d ready=%d sx=%ld sy=%ld colour=%d speed=%ld fall=%ld level=%d levels=%d spawn=%ld "
-                  "step=%ld left=%ld right=%ld top=%ld",
-                  count, field.Phase(), words.ready ? 1 : 0, std::lround(origin.x + (shot ? shot->need_position.x : 0.0f)),
-                  std::lround(origin.y + (shot ? shot->need_position.y : 0.0f)), shot ? shot->currentState : 0,
-                  std::lround(shot ? shot->speed : 0.0f), std::lround(words.fall), words.level, words.levels,
-                  std::lround(words.spawn * 1000.0f), std::lround(game.m_Words.step), std::lround(left), std::lround(right),
-                  std::lround(top));
-    return head + out;
+    return bounds;
+}
+
+// Where the shot starts on the design screen (the field origin without a shot).
+engVector ShotStart(const CBubbleField& field)
+{
+    const TSpriteStates* shot = field.Shot();
+    return field.FieldOrigin() + (shot ? shot->need_position : engVector());
+}
+} // namespace
+
+TReportSheet& DeclareBubbleField(TReportSheet& sheet, CTemplateMiniGame& game, CBubbleField& field)
+{
+    using namespace report;
+    const auto place = [&field](int, const TSpriteStates& e) {
+        const engVector at = field.FieldOrigin() + e.position;
+        return std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
+    };
+    return sheet.Int("phase", [&field] { return long{field.Phase()}; })
+        .Int("sx", [&field] { return std::lround(ShotStart(field).x); })
+        .Int("sy", [&field] { return std::lround(ShotStart(field).y); })
+        .Int("colour", [&field] { return field.Shot() ? long{field.Shot()->currentState} : 0L; })
+        .Int("speed", [&field] { return field.Shot() ? std::lround(field.Shot()->speed) : 0L; })
+        .Int("step", [&game] { return std::lround(game.m_Words.step); })
+        .Int("left", [&game, &field] { return std::lround(BoundsOf(game, field).left); })
+        .Int("right", [&game, &field] { return std::lround(BoundsOf(game, field).right); })
+        .Int("top", [&game, &field] { return std::lround(BoundsOf(game, field).top); })
+        .Rows("e", [&field](const TSpriteStates& e) { return field.IsSlot(e); }, {Id(), Of(place), Shown(), Look()});
 }

@@ -1,24 +1,15 @@
-// The "bubbles" answer of the bubble shooters to the end-to-end tests' hook
-// (CBaseGame::ReportForTests). Game thread only.
+// The "bubbles" answer of the bubble shooters to the end-to-end tests' hook (see app/TestHook.h),
+// declared on the game's report sheet. Game thread only.
 #pragma once
-
-#include <string>
 
 class CBubbleField;
 class CTemplateMiniGame;
+class TReportSheet;
 
-// What a shooter tells beyond its field: whether it takes input, the fall of its shot (its
-// gravity, 0 when it flies straight), its charge level, its highest level and the hold time
-// per level (seconds).
-struct TBubbleShooterWords
-{
-    bool ready = true;
-    float fall = 0.0f;
-    int level = 1;
-    int levels = 1;
-    float spawn = 0.0f;
-};
-
-// "count=N phase=P ready=0/1 sx= sy= colour= speed= fall= level= levels= spawn= step= left= right=
-// top= eK=ID,X,Y,OCC,COLOUR" of the game's field (see app/TestHook.h).
-std::string ReportBubbleShooter(CTemplateMiniGame& game, CBubbleField& field, const TBubbleShooterWords& words);
+// Declares, on the answer begun, what the shooter's field tells, in rounded design units:
+// "phase=P sx= sy= colour= speed= step= left= right= top= count=N eK=ID,X,Y,OCC,COLOUR" (the
+// shot's start, colour and speed, the neighbour step, the walls' inner edges and the stopper's
+// lower edge, then each slot). The game adds what it tells beyond its field: ready (it takes
+// input), fall (the gravity of its shot, 0 when it flies straight), level (its charge), levels
+// (its highest) and spawn (the hold time per level, in ms).
+TReportSheet& DeclareBubbleField(TReportSheet& sheet, CTemplateMiniGame& game, CBubbleField& field);

@@ -58,11 +58,14 @@ void CBubble::DrawExtras()
     m_Field.DrawOverElements(GetDesignMousePos());
 }
 
-std::string CBubble::ReportForTests(const std::string& question)
+void CBubble::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "bubbles")
-        return ReportBubbleShooter(*this, m_Field, TBubbleShooterWords());
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclareBubbleField(sheet.Answer("bubbles"), *this, m_Field)
+        .Ready()
+        .Int("fall", [] { return 0L; })
+        .Int("level", [] { return 1L; })
+        .Int("levels", [] { return 1L; })
+        .Int("spawn", [] { return 0L; });
 }
 
 DEFINE_GAME_CREATOR(CBubble)

@@ -19,7 +19,6 @@ public:
     // The field's reset: a new shuffle, the shot loaded, aiming.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    bool IsSolved() override { return m_Solved; }
     void Step(const TMiniInput& input, float dt) override;
     // The field's drawing around the elements' loop (the touch test, the shot and launcher last).
     void DrawBeneath() override { m_Field.BeginTouchTest(); }
@@ -45,7 +44,6 @@ public:
     CBubbleField m_Field;
     float m_WonTimer = 0.0f;
 
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "bubbles": the field's words (DeclareBubbleField), ready=1, a straight shot of one level.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -109,7 +109,6 @@ void CBubbleField::SetColour(TSpriteStates& e, int colour)
 
 void CBubbleField::AfterLoad()
 {
-    const int game = m_Game.GetGameNumber();
     if (!m_MoviesMade)
     {
         m_MoviesMade = true;
@@ -119,7 +118,7 @@ void CBubbleField::AfterLoad()
                 continue;
             CLayeredMovie* movie = name.empty() ? nullptr : g_MovieManager.CreateMovie(name.c_str());
             if (!movie)
-                EngineLog("bubble game_n=%d: no pop movie \"%s\"; its colour pops without one", game, name.c_str());
+                m_Game.GameLog("no pop movie \"%s\"; its colour pops without one", name.c_str());
             m_Movies.push_back(movie);
         }
     }
@@ -131,13 +130,13 @@ void CBubbleField::AfterLoad()
     m_Pops.clear();
     m_Transfers.assign(m_Game.Elements().size(), {0, false});
     if (m_Shot < 0)
-        EngineLog("bubble game_n=%d: no shot (element 11); nothing can be fired", game);
+        m_Game.GameLog("no shot (element 11); nothing can be fired");
     if (m_Launcher < 0)
-        EngineLog("bubble game_n=%d: no launcher (element 31); it does not turn", game);
+        m_Game.GameLog("no launcher (element 31); it does not turn");
     if (!aim)
-        EngineLog("bubble game_n=%d: no aim line (element 101)", game);
+        m_Game.GameLog("no aim line (element 101)");
     if (m_Game.m_Words.max_count < 1)
-        EngineLog("bubble game_n=%d: \"max_count\" is %d; one colour is used", game, m_Game.m_Words.max_count);
+        m_Game.GameLog("\"max_count\" is %d; one colour is used", m_Game.m_Words.max_count);
     m_Phase = kAim;
 }
 
@@ -457,7 +456,7 @@ void CBubbleField::Fly(float distance, bool whole)
     m_Bounced = false;
     if (ShotLost())
     {
-        EngineLog("bubble game_n=%d: the shot left the field without touching anything", m_Game.GetGameNumber());
+        m_Game.GameLog("the shot left the field without touching anything");
         m_TouchedId = std::numeric_limits<int>::min() + 1;
         m_Phase = kSettle;
     }

@@ -1,7 +1,6 @@
 #include "games/mini/bubble/CBubbleGravitation.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
@@ -49,8 +48,7 @@ bool CBubbleGravitation::LoadDescription(const char* path)
     Reset();
     m_Field.SetPhase(CBubbleField::kAim);
     if (m_Words.type_no_demo && !(m_Words.time_gun_spawn > 0.0f))
-        EngineLog("CBubbleGravitation game_n=%d: \"time_gun_spawn\" is %g; the charge rises a level each frame",
-                  GetGameNumber(), static_cast<double>(m_Words.time_gun_spawn));
+        GameLog("\"time_gun_spawn\" is %g; the charge rises a level each frame", static_cast<double>(m_Words.time_gun_spawn));
     return loaded;
 }
 
@@ -146,21 +144,14 @@ void CBubbleGravitation::DrawExtras()
     m_Field.DrawOverElements(GetDesignMousePos());
 }
 
-std::string CBubbleGravitation::ReportForTests(const std::string& question)
+void CBubbleGravitation::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "bubbles")
-        return CTemplateMiniGame::ReportForTests(question);
-    TBubbleShooterWords words;
-    words.ready = IsStartDelayOver();
-    words.level = m_PowerLevel;
-    // The falling kind tells its gravity, its highest level and its hold time per level.
-    if (m_Words.type_no_demo) {
-        if (m_Field.Shot())
-            words.fall = m_Field.Shot()->min_height;
-        words.levels = std::max(1, HighestLevel());
-        words.spawn = m_Words.time_gun_spawn;
-    }
-    return ReportBubbleShooter(*this, m_Field, words);
+    DeclareBubbleField(sheet.Answer("bubbles"), *this, m_Field)
+        .Ready()
+        .Int("level", m_PowerLevel)
+        .Int("fall", [this] { return m_Words.type_no_demo && m_Field.Shot() ? std::lround(m_Field.Shot()->min_height) : 0L; })
+        .Int("levels", [this] { return m_Words.type_no_demo ? long{std::max(1, HighestLevel())} : 1L; })
+        .Int("spawn", [this] { return m_Words.type_no_demo ? std::lround(m_Words.time_gun_spawn * 1000.0f) : 0L; });
 }
 
 DEFINE_GAME_CREATOR(CBubbleGravitation)

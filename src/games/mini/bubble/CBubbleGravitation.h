@@ -23,7 +23,6 @@ public:
     // The field's reset with the whole start field back.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
-    bool IsSolved() override { return m_Solved; }
     void Step(const TMiniInput& input, float dt) override;
     // The field's drawing around the elements' loop (the touch test, the shot and launcher last).
     void DrawBeneath() override { m_Field.BeginTouchTest(); }
@@ -67,6 +66,8 @@ private:
     void ChargedFlightStep(float dt);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "bubbles": the field's words (DeclareBubbleField), ready (past the opening pause) and the
+    // power level; the falling kind ("type_no_demo") also its gravity, its highest level and its
+    // hold time per level (else fall=0 levels=1 spawn=0).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
@@ -67,8 +68,7 @@ bool CPopBubbles::LoadDescription(const char* path)
             CLayeredMovie::Update(m_Movie, 0.0f);
         }
         else
-            EngineLog("CPopBubbles game_n=%d: the launcher's movie \"%s\" is not declared; none follows it", GetGameNumber(),
-                      launcher->movie.c_str());
+            GameLog("the launcher's movie \"%s\" is not declared; none follows it", launcher->movie.c_str());
     }
     m_Kinds.clear();
     for (TSpriteStates& e : Elements())
@@ -77,7 +77,7 @@ bool CPopBubbles::LoadDescription(const char* path)
             if (e.statesSprites.size() >= 2 && e.statesSprites[1])
                 m_Kinds.push_back(IndexOf(&e));
             else if (loaded)
-                EngineLog("CPopBubbles game_n=%d: bubble kind %d has no look 1; it is left out", GetGameNumber(), e.id);
+                GameLog("bubble kind %d has no look 1; it is left out", e.id);
         }
     const TSpriteStates* aim = GetElementById(kAimLineId);
     m_AimLine = IndexOf(aim);
@@ -101,23 +101,21 @@ void CPopBubbles::CheckRoles(bool loaded)
     m_ScrollSpeed = check.PositiveOr(m_Words.states_interpolation_speed, kScrollFallback, "states_interpolation_speed");
     if (!loaded)
         return;
-    const int n = GetGameNumber();
     for (int id = 1; id < kLauncherId; ++id)
     {
         const TSpriteStates* level = GetElementById(id);
         if (!level || level->paint <= 0)
             break;
         if (!level->maskSprite)
-            EngineLog("CPopBubbles game_n=%d: level %d has no mask_spt; it holds no bubble", n, id);
+            GameLog("level %d has no mask_spt; it holds no bubble", id);
         if (level->paint > kMostBubbles)
-            EngineLog("CPopBubbles game_n=%d: level %d asks for %d bubbles; it holds %d", n, id, level->paint, kMostBubbles);
+            GameLog("level %d asks for %d bubbles; it holds %d", id, level->paint, kMostBubbles);
     }
 }
 
 void CPopBubbles::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        e.position = e.startPosition;
+    RestoreStartLayout();
     m_Level = 1;
     m_Bubbles.clear();
     if (TSpriteStates* launcher = Launcher())
@@ -324,11 +322,11 @@ void CPopBubbles::DrawAim()
     const engVector from = m_Puzzle.field_data.position + launcher->position;
     const engVector to = GetDesignMousePos() - from;
     const float theta = GetVectorAngle(to);
-    float a = -3.1415927f / 2.0f - theta;
-    a = std::fmod(a, 6.2831855f);
+    float a = -kPi / 2.0f - theta;
+    a = std::fmod(a, kTwoPi);
     if (a < 0.0f)
-        a += 6.2831855f;
-    const float rotation = 6.2831855f - a + 3.1415927f / 2.0f;
+        a += kTwoPi;
+    const float rotation = kTwoPi - a + kPi / 2.0f;
     DrawSpriteTinted(m_AimSprite, from.x, from.y, rotation, to.Length() / m_AimSprite->GetRegionWidth(), 1.0f,
                      WhiteWithAlpha(m_Alpha));
 }

@@ -54,10 +54,9 @@ public:
     // The template's load, the launcher and its movie, the level, the kinds, the aim line, the
     // counter; filling.
     bool LoadDescription(const char* path) override;
-    // Every element back at its start, level 1, no bubble, filling, the counter full.
+    // The start layout back, level 1, no bubble, filling, the counter full.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
-    bool IsSolved() override { return m_Solved; }
     // The level; read, the background scrolled to it (a level past the last one: won).
     void KeepState(TStateKeeper& keep) override;
     // A save waits for a scroll to end, so that it keeps the level scrolled to.

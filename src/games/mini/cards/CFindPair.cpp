@@ -1,18 +1,17 @@
 #include "games/mini/cards/CFindPair.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,12 +39,6 @@ constexpr int kSecondSide = 2;
 
 CFindPair::CFindPair() : CShowDoubleImage(kFindPairRow) {}
 
-CFindPair::~CFindPair()
-{
-    g_ParticleManager.DestroyEmitter(&m_BackEmitter);
-    g_ParticleManager.DestroyEmitter(&m_PairWinEmitter);
-}
-
 bool CFindPair::LoadDescription(const char* path)
 {
     m_Travelling.clear();
@@ -54,9 +47,7 @@ bool CFindPair::LoadDescription(const char* path)
         return loaded;
     for (const TSpriteStates& e : Elements())
         if (IsCard(e) && e.brush != kFirstSide && e.brush != kSecondSide)
-            EngineLog("CFindPair game_n=%d: card %d has brush (its side) %d, not 1 or 2; it shows no look of a side until "
-                      "a Reset",
-                      GetGameNumber(), e.id, e.brush);
+            GameLog("card %d has brush (its side) %d, not 1 or 2; it shows no look of a side until a Reset", e.id, e.brush);
     TLoadCheck(*this).RequireLength(m_Words.final_cells.size(), m_Words.points.size(), "final_cells");
     return loaded;
 }
@@ -97,7 +88,7 @@ void CFindPair::PrepareTrip()
     const std::vector<engVector>& places = m_Words.points;
     if (places.empty() || m_Words.final_cells.size() < places.size())
         return;
-    const double turn = static_cast<double>(engLeadingFloat(m_Words.fire_anim)) * 3.1415927410125732 / 180.0;
+    const double turn = static_cast<double>(engLeadingFloat(m_Words.fire_anim)) * static_cast<double>(kPi) / 180.0;
     std::vector<TSpriteStates>& elements = Elements();
     for (size_t i = 0; i < elements.size(); ++i)
     {
@@ -115,17 +106,13 @@ void CFindPair::PrepareTrip()
 
 void CFindPair::Step(const TMiniInput& input, float dt)
 {
-    if (m_BackEmitter < 0 && !m_Words.back_fx.empty())
+    if (!m_BackEffect.Has())
     {
-        m_BackEmitter = g_ParticleManager.CreateEmitter(m_Words.back_fx.c_str());
-        if (m_BackEmitter >= 0)
-        {
-            g_ParticleManager.StartEmitter(m_BackEmitter);
-            g_ParticleManager.SetEmitterPosition(m_BackEmitter, m_Words.back_fx_pos, true);
-        }
+        if (m_BackEffect.Make(m_Words.back_fx))
+            m_BackEffect.StartAt(m_Words.back_fx_pos);
     }
-    else if (m_BackEmitter >= 0)
-        g_ParticleManager.UpdateEmitter(dt, m_BackEmitter);
+    else
+        m_BackEffect.Advance(dt);
     if (!input.open && !input.finishing)
         return;
 
@@ -198,24 +185,14 @@ void CFindPair::Step(const TMiniInput& input, float dt)
     case kAllMatched:
         if (m_Solved)
             break;
-        if (m_PairWinEmitter < 0)
+        if (!m_WinEffect.Has())
         {
-            if (!m_Words.user_particle1.empty())
-                m_PairWinEmitter = g_ParticleManager.CreateEmitter(m_Words.user_particle1.c_str());
-            if (m_PairWinEmitter >= 0)
-            {
-                g_ParticleManager.StartEmitter(m_PairWinEmitter);
-                g_ParticleManager.SetEmitterPosition(m_PairWinEmitter, m_Words.user_particle_fx_delta, true);
-            }
+            if (m_WinEffect.Make(m_Words.user_particle1))
+                m_WinEffect.StartAt(m_Words.user_particle_fx_delta);
             PlayNamedSoundUnlessPlaying(m_Words.sound_win);
         }
-        if (m_PairWinEmitter < 0)
-            m_Solved = true;
-        else
-        {
-            g_ParticleManager.UpdateEmitter(dt, m_PairWinEmitter);
-            m_Solved = !g_ParticleManager.IsEmitterActive(m_PairWinEmitter);
-        }
+        m_WinEffect.Advance(dt);
+        m_Solved = !m_WinEffect.IsActive();
         break;
     default:
         break;
@@ -265,10 +242,9 @@ void CFindPair::DrawExtras()
         if (ChosenLook(index, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale, WhiteWithAlpha(m_Alpha));
     }
-    const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    for (const int emitter : {m_BackEmitter, m_PairWinEmitter})
-        if (emitter >= 0 && g_ParticleManager.IsEmitterActive(emitter))
-            g_ParticleManager.RenderEmitter(emitter, &alpha, false);
+    for (const TOwnedEmitter* effect : {&m_BackEffect, &m_WinEffect})
+        if (effect->IsActive())
+            effect->Draw(m_Alpha);
 }
 
 std::string CFindPair::ReportForTests(const std::string& question)

@@ -11,6 +11,7 @@
 // A save finishes a pause or a trip first. Game thread only.
 #pragma once
 
+#include "games/framework/TOwnedEmitter.h"
 #include "games/mini/cards/CShowDoubleImage.h"
 
 #include <vector>
@@ -25,7 +26,6 @@ public:
     static constexpr float kTurnSpeed = 3.0f;
 
     CFindPair();
-    ~CFindPair() override;
 
     bool LoadDescription(const char* path) override;
     // The double image's reset, then every side 1, nothing found, nothing travelling.
@@ -48,8 +48,9 @@ public:
 
     // The elements on their trip (indices).
     std::vector<int> m_Travelling;
-    int m_BackEmitter = -1;
-    int m_PairWinEmitter = -1;
+    // "back_fx", made at the first step; "user_particle1", made once every card is found.
+    TOwnedEmitter m_BackEffect;
+    TOwnedEmitter m_WinEffect;
 
 protected:
     int FlipSprite(const TSpriteStates& card, int look) const override;

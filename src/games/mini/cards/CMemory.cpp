@@ -77,14 +77,7 @@ bool CMemory::LoadDescription(const char* path)
 
 void CMemory::ResetPlay()
 {
-    CTemplateMiniGame::ResetPlay();
-    for (TSpriteStates& e : Elements())
-        if (IsCard(e))
-        {
-            e.mode = kCardDown;
-            e.alpha = 255.0f;
-            SetElementState(&e, kLookDown);
-        }
+    RestoreStartLayout();
     m_First = m_Second = -1;
     m_State = kPlaying;
     m_DecorationsStarted = false;

@@ -34,10 +34,9 @@ public:
     CMemory();
     ~CMemory() override;
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load, then every card face down and still; the fade speed and the movie.
     bool LoadDescription(const char* path) override;
-    // The start layout back, every card face down, no card turned, playing.
+    // The start layout back (every card face down, as the load left it), no card turned, playing.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

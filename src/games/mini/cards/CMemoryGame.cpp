@@ -130,7 +130,7 @@ CWorldObject* CMemoryGame::MakeCard(const std::string& typeOrName, int cell)
     CWorldObject* card = g_WorldObjectRegistry.CreateObject(name.c_str(), 0, field, 0, false);
     if (!card)
     {
-        EngineLog("CMemoryGame game_n=%d: no card can be made of %s", GetGameNumber(), typeOrName.c_str());
+        GameLog("no card can be made of %s", typeOrName.c_str());
         return nullptr;
     }
     const engVector at = CellPosition(cell);
@@ -149,11 +149,10 @@ void CMemoryGame::Deal(const std::vector<TMemoryCellSave>* saved)
     m_FieldId = field->m_Id;
     const int cards = DeckSize();
     if (cards == 0)
-        EngineLog("CMemoryGame game_n=%d: the deck (\"Memory_Desc\") has no cards", GetGameNumber());
+        GameLog("the deck (\"Memory_Desc\") has no cards");
     m_Board.assign(static_cast<size_t>(cards), nullptr);
     if (m_Words.width > 0 && m_Words.height > 0 && static_cast<long long>(m_Words.width) * m_Words.height < cards)
-        EngineLog("CMemoryGame game_n=%d: %d cards do not fit a grid of %d x %d; further rows are added", GetGameNumber(),
-                  cards, m_Words.width, m_Words.height);
+        GameLog("%d cards do not fit a grid of %d x %d; further rows are added", cards, m_Words.width, m_Words.height);
     if (saved)
     {
         for (const TMemoryCellSave& entry : *saved)
@@ -239,8 +238,7 @@ bool CMemoryGame::Deserialize(const char* text)
     {
         if (entry.index < 0 || entry.index >= size || !taken.insert(entry.index).second)
         {
-            EngineLog("CMemoryGame game_n=%d: the saved cell %d is no free cell of the board of %d; the state is not used",
-                      GetGameNumber(), entry.index, size);
+            GameLog("the saved cell %d is no free cell of the board of %d; the state is not used", entry.index, size);
             return false;
         }
     }

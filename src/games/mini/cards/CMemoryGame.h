@@ -31,8 +31,6 @@ public:
     int Update(float dt) override;
     // The base game's drawing only: the cards are world objects the flow draws.
     void Render() override;
-    bool IsWon() override { return m_Solved; }
-    bool IsFinished() override { return m_Solved; }
     // The description of the game's "path", a new deal, every card face down.
     void Start(TGame* desc) override;
     // The record's description, its state dealt, every card face down; the state read's answer.

@@ -35,7 +35,6 @@ public:
 
     CShowDoubleImage();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load, then parents linked by "mutex" and every angle from "first_angle".
     bool LoadDescription(const char* path) override;
     // Every element face down at its start, unturned and shown; no card turned, choosing. Flips

@@ -13,7 +13,6 @@
 #include "games/mini/ropes/RopeDrawing.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +44,6 @@ CConnectRope_4::CConnectRope_4() : CTemplateMiniGame(kRopeBoardRow) {}
 
 CConnectRope_4::~CConnectRope_4()
 {
-    g_ParticleManager.DestroyEmitter(&m_RopeWinEmitter);
     if (m_Movie)
         g_MovieManager.ReleaseMovie(m_Movie);
 }
@@ -57,8 +55,8 @@ bool CConnectRope_4::LoadDescription(const char* path)
     check.RequireRole(1, 99, "peg", 2);
     if (!m_Words.type_no_demo && check.RequireRole(kAnchorHolderMutex, kAnchorHolderMutex, "anchor holder") > 0)
         check.RequireLength(FindElementByMutex(kAnchorHolderMutex)->Points.size(), 1, "Points");
-    if (m_RopeWinEmitter == -1 && !m_Words.fire_anim.empty())
-        m_RopeWinEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
+    if (!m_WinEffect.Has())
+        m_WinEffect.Make(m_Words.fire_anim);
     if (!m_Movie && !m_Words.steam_def_anim.empty())
         if ((m_Movie = g_MovieManager.CreateMovie(m_Words.steam_def_anim.c_str())))
         {
@@ -74,8 +72,7 @@ bool CConnectRope_4::LoadDescription(const char* path)
 
 void CConnectRope_4::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        e.position = e.startPosition;
+    RestoreStartLayout();
     BuildNodes();
     m_Phase = kIdle;
     m_Carry.Clear();
@@ -174,8 +171,7 @@ void CConnectRope_4::Drop(const TMiniInput& input)
     if (HasNoCrossings())
     {
         m_WinTimer = 0.0f;
-        g_ParticleManager.StartEmitter(m_RopeWinEmitter);
-        g_ParticleManager.SetEmitterPosition(m_RopeWinEmitter, m_Words.fire_position, true);
+        m_WinEffect.StartAt(m_Words.fire_position);
         m_Phase = kWon;
         PlayNamedSoundUnlessPlaying(m_Words.sound_win);
     }
@@ -219,8 +215,8 @@ void CConnectRope_4::Step(const TMiniInput& input, float dt)
     if (m_Phase == kWon)
     {
         m_WinTimer += dt;
-        g_ParticleManager.UpdateEmitter(dt, m_RopeWinEmitter);
-        if (m_WinTimer > kBoardWinSeconds && !g_ParticleManager.IsEmitterActive(m_RopeWinEmitter))
+        m_WinEffect.Advance(dt);
+        if (m_WinTimer > kBoardWinSeconds && !m_WinEffect.IsActive())
             m_Solved = true;
     }
 }
@@ -249,45 +245,39 @@ void CConnectRope_4::DrawBeneath()
 
 void CConnectRope_4::DrawExtras()
 {
-    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    if (m_Phase == kWon && g_ParticleManager.IsEmitterActive(m_RopeWinEmitter))
-        g_ParticleManager.RenderEmitter(m_RopeWinEmitter, &cap, false);
+    if (m_Phase == kWon && m_WinEffect.IsActive())
+        m_WinEffect.Draw(m_Alpha);
 }
 
-// "steps": whether a peg is taken now, the phase, the play area (design) and the anchor
-// points (design, "-" without snapping); per peg its id, "mutex", where it stands (design), a
-// design point where a press reaches it and the "mutex" values it is tied to ("a+b"); the
-// ropes that cross.
-std::string CConnectRope_4::ReportForTests(const std::string& question)
+void CConnectRope_4::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out;
-    int pegs = 0;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPeg(e))
-            continue;
-        engVector click(-1.0f, -1.0f);
-        if (ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click))
-            click = RotatePointAround(origin + e.position, click, -e.angle);
-        out += " g" + std::to_string(pegs++) + "=" + std::to_string(e.id) + "," + std::to_string(e.mutex) + "," +
-               ReportNumber(origin.x + e.position.x) + "," + ReportNumber(origin.y + e.position.y) + "," +
-               ReportNumber(click.x) + "," + ReportNumber(click.y) + "," + (e.visible && !e.statesSprites.empty() ? "1" : "0") +
-               "," + ReportJoin(e.vector_int);
-    }
-    std::vector<engVector> anchors;
-    if (const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex); holder && !m_Words.type_no_demo)
-        for (const engVector& point : holder->Points)
-            anchors.push_back(origin + point);
-    const int crossing = static_cast<int>(std::count_if(m_Ropes.begin(), m_Ropes.end(), [](const TRopeSegment& r) { return r.crossing; }));
-    const engVector corner = origin + m_Words.gun_delta_pos;
-    const bool ready = IsStartDelayOver() && m_Phase == kIdle;
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (ready ? "1" : "0") + " area=" + ReportNumber(corner.x) + "," +
-           ReportNumber(corner.y) + "," + ReportNumber(corner.x + m_Words.arroy_pos.x) + "," +
-           ReportNumber(corner.y + m_Words.arroy_pos.y) + " anchors=" + ReportPoints(anchors) + " crossing=" +
-           std::to_string(crossing) + " pegs=" + std::to_string(pegs) + out;
+    using namespace report;
+    const auto area = [this] {
+        const engVector corner = m_Puzzle.field_data.position + m_Words.gun_delta_pos;
+        const engVector far = corner + m_Words.arroy_pos;
+        return ReportNumber(corner.x) + "," + ReportNumber(corner.y) + "," + ReportNumber(far.x) + "," + ReportNumber(far.y);
+    };
+    const auto anchors = [this] {
+        std::vector<engVector> points;
+        if (const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex); holder && !m_Words.type_no_demo)
+            for (const engVector& point : holder->Points)
+                points.push_back(m_Puzzle.field_data.position + point);
+        return ReportPoints(points);
+    };
+    const auto crossing = [this] {
+        return static_cast<long>(std::count_if(m_Ropes.begin(), m_Ropes.end(), [](const TRopeSegment& r) { return r.crossing; }));
+    };
+    sheet.Answer("steps")
+        .Int("phase", m_Phase)
+        .Flag("ready", [this] { return IsStartDelayOver() && m_Phase == kIdle; })
+        .Text("area", area)
+        .Text("anchors", anchors)
+        .Int("crossing", crossing)
+        .Rows("g", IsPeg,
+              {Id(), Mutex(), Place(), TurnedOpaqueClick(),
+               Of([](int, const TSpriteStates& e) { return e.visible && !e.statesSprites.empty() ? "1" : "0"; }),
+               Of([](int, const TSpriteStates& e) { return ReportJoin(e.vector_int); })},
+              "pegs");
 }
 
 DEFINE_GAME_CREATOR(CConnectRope_4)

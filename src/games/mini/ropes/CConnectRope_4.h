@@ -16,6 +16,7 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TCarry.h"
+#include "games/framework/TOwnedEmitter.h"
 #include "games/mini/ropes/RopeCrossings.h"
 
 #include <string>
@@ -35,10 +36,8 @@ public:
     CConnectRope_4();
     ~CConnectRope_4() override;
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start, the ropes rebuilt, nothing held; the solved flag, the win
-    // timer and the effect stay.
+    // The start layout back, the ropes rebuilt, nothing held; the win timer and the effect stay.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsPickable(const TSpriteStates& element) override { return IsPeg(element); }
@@ -61,7 +60,8 @@ public:
     // The held peg, with its grab offset and pick-up place.
     TCarry m_Carry;
     float m_WinTimer = 0.0f;
-    int m_RopeWinEmitter = -1;
+    // "fire_anim", made once at a load, started at "fire_position" by the winning drop.
+    TOwnedEmitter m_WinEffect;
     CLayeredMovie* m_Movie = nullptr;
     std::vector<TRopeNode> m_Nodes;
     std::vector<TRopeSegment> m_Ropes;
@@ -72,6 +72,10 @@ private:
     void Drop(const TMiniInput& input);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": the phase, ready (past the start delay and no peg held), the play area (design)
+    // and the anchor points (design, "-" without snapping), the ropes that cross, pegs=N; per peg
+    // gK=ID,MUTEX,X,Y,PX,PY,SHOWN,TIES: where it stands (design), a design point where a press
+    // reaches it (-1,-1 for none), whether it holds ropes (looks, shown) and the "mutex" values
+    // it is tied to ("a+b").
+    void DeclareReport(TReportSheet& sheet) override;
 };

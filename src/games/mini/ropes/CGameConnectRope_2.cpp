@@ -75,16 +75,14 @@ bool CGameConnectRope_2::LoadDescription(const char* path)
         if (IsKnot(e) && loaded)
             for (const int mutex : e.vector_int)
                 if (const TSpriteStates* tied = FindElementByMutex(mutex); !tied || !IsKnot(*tied))
-                    EngineLog("%s game_n=%d: knot %d is tied to mutex %d, which names no knot; that rope is left out",
-                              GameName(), GetGameNumber(), e.id, mutex);
+                    GameLog("knot %d is tied to mutex %d, which names no knot; that rope is left out", e.id, mutex);
     CheckKnots(check);
     return loaded;
 }
 
 void CGameConnectRope_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        e.position = e.startPosition;
+    RestoreStartLayout();
     m_Carry.Clear();
     m_Phase = kWaiting;
 }
@@ -234,51 +232,50 @@ void CGameConnectRope_2::DrawRopesBefore(int index)
     }
 }
 
-// "steps": the phase, whether a knot is taken now, the drag area (design; "-" without one),
-// the anchor points (design) and their radius, whether any two ropes cross, the drops since
-// the load; per knot its id,
-// "mutex", where it stands (design), a design point where a press reaches it, whether it
-// takes part (looks, shown), the "mutex" values it is tied to ("a+b") and its own places
-// (design, "-" for none).
-std::string CGameConnectRope_2::ReportForTests(const std::string& question)
+void CGameConnectRope_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out;
-    int knots = 0;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsKnot(e))
-            continue;
-        const engVector at = origin + PlaceOf(e);
-        engVector click(-1.0f, -1.0f);
-        if (ReportOpaqueGridPoint(HitSprite(e), at, &click))
-            click = RotatePointAround(at, click, -e.angle);
-        std::vector<engVector> own = OwnPlacesOf(e);
-        for (engVector& place : own)
-            place = origin + place;
-        out += " k" + std::to_string(knots++) + "=" + std::to_string(e.id) + "," + std::to_string(e.mutex) + "," +
-               ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(click.x) + "," + ReportNumber(click.y) + "," +
-               (TakesPart(e) ? "1" : "0") + "," + ReportJoin(e.vector_int) + "," + ReportPoints(own);
-    }
-    std::vector<engVector> anchors;
-    float radius = 0.0f;
-    if (const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex))
-    {
-        radius = holder->min_length;
-        for (const engVector& point : holder->Points)
-            anchors.push_back(origin + point);
-    }
-    const engVector corner = origin + m_Words.gun_delta_pos;
-    const std::string area = m_DragArea ? ReportNumber(corner.x) + "," + ReportNumber(corner.y) + "," +
-                                              ReportNumber(corner.x + m_Words.arroy_pos.x) + "," +
-                                              ReportNumber(corner.y + m_Words.arroy_pos.y)
-                                        : "-";
-    const bool ready = IsTakingInput() && m_Phase == kWaiting;
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (ready ? "1" : "0") + " area=" + area + " anchors=" +
-           ReportPoints(anchors) + " radius=" + ReportNumber(radius) + " tangled=" + (IsUntangled() ? "0" : "1") +
-           " drops=" + std::to_string(m_Drops) + " knots=" + std::to_string(knots) + out;
+    using namespace report;
+    const auto design = [this](const engVector& at) { return m_Puzzle.field_data.position + at; };
+    const auto area = [this, design] {
+        const engVector corner = design(m_Words.gun_delta_pos);
+        const engVector far = corner + m_Words.arroy_pos;
+        return m_DragArea ? ReportNumber(corner.x) + "," + ReportNumber(corner.y) + "," + ReportNumber(far.x) + "," +
+                                ReportNumber(far.y)
+                          : std::string("-");
+    };
+    const auto anchors = [this, design] {
+        std::vector<engVector> points;
+        if (const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex))
+            for (const engVector& point : holder->Points)
+                points.push_back(design(point));
+        return ReportPoints(points);
+    };
+    const auto radius = [this] {
+        const TSpriteStates* holder = FindElementByMutex(kAnchorHolderMutex);
+        return holder ? holder->min_length : 0.0f;
+    };
+    const auto place = [design](int, const TSpriteStates& e) {
+        const engVector at = design(PlaceOf(e));
+        return ReportNumber(at.x) + "," + ReportNumber(at.y);
+    };
+    const auto own = [this, design](int, const TSpriteStates& e) {
+        std::vector<engVector> places = OwnPlacesOf(e);
+        for (engVector& at : places)
+            at = design(at);
+        return ReportPoints(places);
+    };
+    sheet.Answer("steps")
+        .Int("phase", m_Phase)
+        .Flag("ready", [this] { return IsTakingInput() && m_Phase == kWaiting; })
+        .Text("area", area)
+        .Text("anchors", anchors)
+        .Number("radius", radius)
+        .Flag("tangled", [this] { return !IsUntangled(); })
+        .Int("drops", m_Drops)
+        .Rows("k", IsKnot,
+              {Id(), Mutex(), Of(place), TurnedOpaqueClick(), Of([](int, const TSpriteStates& e) { return TakesPart(e) ? "1" : "0"; }),
+               Of([](int, const TSpriteStates& e) { return ReportJoin(e.vector_int); }), Of(own)},
+              "knots");
 }
 
 DEFINE_GAME_CREATOR(CGameConnectRope_2)

@@ -46,10 +46,8 @@ public:
         };
     }
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start position, nothing carried, phase 0; looks and the solved flag
-    // stay.
+    // The start layout back, nothing carried, phase 0; the drops count on.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsPickable(const TSpriteStates& element) override { return IsKnot(element); }
@@ -103,6 +101,11 @@ private:
     bool m_RopesDrawn = false;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": the phase, ready (input open and no knot taken), the drag area (design; "-"
+    // without one), the anchor points (design) and their radius, tangled (any two ropes cross),
+    // the drops since the load, knots=N; per knot kK=ID,MUTEX,X,Y,PX,PY,PART,TIES,OWN: where it
+    // stands (design), a design point where a press reaches it (-1,-1 for none), whether it
+    // takes part (looks, shown), the "mutex" values it is tied to ("a+b") and its own places
+    // (design, "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -69,8 +69,7 @@ bool CCatchNumber::LoadDescription(const char* path)
             continue;
         if (!std::isfinite(e.speed) || !std::isfinite(e.min_height) || !std::isfinite(e.max_height))
         {
-            EngineLog("CCatchNumber game_n=%d: token %d has a speed or height that is no number; it stands still",
-                      GetGameNumber(), e.id);
+            GameLog("token %d has a speed or height that is no number; it stands still", e.id);
             e.speed = 0.0f;
             e.min_height = e.max_height = std::isfinite(e.position.y) ? e.position.y : 0.0f;
         }
@@ -89,17 +88,12 @@ void CCatchNumber::CheckRoles()
     {
         const TSpriteStates& t = *ElementAt(run.token);
         if (!tokens.insert(t.mutex).second)
-            EngineLog("CCatchNumber game_n=%d: token mutex %d is doubled; its buttons reach only the first",
-                      GetGameNumber(), t.mutex);
+            GameLog("token mutex %d is doubled; its buttons reach only the first", t.mutex);
         for (int zone : t.vector_int)
             if (!FindElementByMutex(zone))
-                EngineLog("CCatchNumber game_n=%d: token %d names zone %d, which no element has as its mutex; it is "
-                          "passed over",
-                          GetGameNumber(), t.id, zone);
+                GameLog("token %d names zone %d, which no element has as its mutex; it is passed over", t.id, zone);
         if (!FindElementByMutex(t.sequence))
-            EngineLog("CCatchNumber game_n=%d: token %d names strip %d, which no element has as its mutex; nothing is "
-                      "cut",
-                      GetGameNumber(), t.id, t.sequence);
+            GameLog("token %d names strip %d, which no element has as its mutex; nothing is cut", t.id, t.sequence);
     }
     for (TSpriteStates& e : Elements())
     {
@@ -107,12 +101,10 @@ void CCatchNumber::CheckRoles()
             continue;
         const TSpriteStates* token = FindElementByMutex(e.sequence);
         if (!token || !IsToken(*token))
-            EngineLog("CCatchNumber game_n=%d: button %d names token %d, which is no token; it stops nothing",
-                      GetGameNumber(), e.id, e.sequence);
+            GameLog("button %d names token %d, which is no token; it stops nothing", e.id, e.sequence);
     }
     if (m_Runs.empty())
-        EngineLog("CCatchNumber game_n=%d: the description has no token (mutex 101 to 199); it cannot be won",
-                  GetGameNumber());
+        GameLog("the description has no token (mutex 101 to 199); it cannot be won");
 }
 
 void CCatchNumber::ResetPlay()
@@ -230,22 +222,23 @@ void CCatchNumber::Step(const TMiniInput& input, float dt)
             MoveToken(run, dt);
 }
 
-std::string CCatchNumber::ReportForTests(const std::string& question)
+void CCatchNumber::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "timing")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Tokens and their buttons; each element's way from its "min_height" to its "max_height".
-    return ReportTimingGame(*this, "numbers", m_Phase, 1, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
-        if (IsToken(e)) {
-            piece->role = 't';
+    const auto piece = [this](const TSpriteStates& e, const engVector&, TTimingPiece* told) {
+        if (IsToken(e))
+        {
+            told->role = 't';
             const TTokenRun* run = RunOf(&e);
-            piece->running = run && run->running;
-        } else if (e.mutex == kButtonMutex) {
-            piece->role = 'b';
+            told->running = run && run->running;
         }
-        piece->low.y += e.min_height;
-        piece->high.y += e.max_height;
-    });
+        else if (e.mutex == kButtonMutex)
+        {
+            told->role = 'b';
+        }
+        told->low.y += e.min_height;
+        told->high.y += e.max_height;
+    };
+    DeclareTimingElements(sheet.Answer("timing"), *this, "numbers", piece).Int("phase", m_Phase).Int("level", [] { return 1L; });
 }
 
 DEFINE_GAME_CREATOR(CCatchNumber)

@@ -52,7 +52,6 @@ public:
     // Every cut strip sprite back as it was.
     ~CCatchNumber() override;
 
-    bool IsSolved() override { return m_Solved; }
     // Every element in state 1 at its start position, playing; the tokens keep their runs (a
     // stopped token stays stopped while its button shows state 1).
     void ResetPlay() override;
@@ -84,6 +83,8 @@ private:
     void CheckRoles();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "timing": kind=numbers, the phase, level=1, the timing elements (DeclareTimingElements):
+    // tokens 't' (running while they move) and buttons 'b'; each element's way from its
+    // "min_height" to its "max_height".
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,7 +1,6 @@
 #include "games/mini/timing/CCatchRunner.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/mini/timing/TimingGamesReport.h"
 #include "shell/CSoundManager.h"
@@ -30,14 +29,13 @@ bool CCatchRunner::LoadDescription(const char* path)
     if (loaded)
     {
         if (!Runner())
-            EngineLog("%s: the description has no runner (id %d); nothing can be caught", Owner().c_str(), kRunnerId);
+            GameLog("the description has no runner (id %d); nothing can be caught", kRunnerId);
         LogDoubledIds({kDisplayId, kRunnerId, kMoviesId, kFailureId});
         for (int level = 1; level <= LevelCount(); ++level)
         {
             LogDoubledIds({kZoneIdBase + level});
             if (!GetElementById(kZoneIdBase + level))
-                EngineLog("%s: level %d has no zone (id %d); a catch on the runner passes it", Owner().c_str(), level,
-                          kZoneIdBase + level);
+                GameLog("level %d has no zone (id %d); a catch on the runner passes it", level, kZoneIdBase + level);
         }
     }
     ApplyLevel();
@@ -101,20 +99,21 @@ void CCatchRunner::PlayHeld(bool onRunner)
     LoseCatch();
 }
 
-std::string CCatchRunner::ReportForTests(const std::string& question)
+void CCatchRunner::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "timing")
-        return CCatchRunnerBase::ReportForTests(question);
-    // The runner of the level and the zones, each from its place along its "min_length".
-    return ReportTimingGame(*this, "runner", m_Phase, m_Level, [this](TSpriteStates& e, const engVector& at, TTimingPiece* piece) {
-        if (&e == Runner()) {
-            piece->role = 'r';
-        } else if (e.mutex == kZoneMutex) {
-            piece->role = 'z';
-            piece->low = at;
-            piece->high = at + engVector(e.min_length, 0.0f);
+    const auto piece = [this](const TSpriteStates& e, const engVector& at, TTimingPiece* told) {
+        if (&e == Runner())
+        {
+            told->role = 'r';
         }
-    });
+        else if (e.mutex == kZoneMutex)
+        {
+            told->role = 'z';
+            told->low = at;
+            told->high = at + engVector(e.min_length, 0.0f);
+        }
+    };
+    DeclareTimingElements(sheet.Answer("timing"), *this, "runner", piece).Int("phase", m_Phase).Int("level", m_Level);
 }
 
 DEFINE_GAME_CREATOR(CCatchRunner)

@@ -24,7 +24,6 @@ public:
     void ApplyLevel() override;
     void PlayHeld(bool onRunner) override;
     bool HasNextLevel() override;
-    const char* Name() const override { return "CCatchRunner"; }
 
     TSpriteStates* CurrentZone() { return GetElementById(kZoneIdBase + m_Level); }
     // Strictly inside: a runner on the zone's edge is outside.
@@ -34,7 +33,7 @@ public:
 
     float m_SpeedFactor = 1.0f;
 
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "timing": kind=runner, the phase and level, the timing elements (DeclareTimingElements):
+    // the runner 'r' and the zones 'z', each zone's way from its place along its "min_length".
+    void DeclareReport(TReportSheet& sheet) override;
 };

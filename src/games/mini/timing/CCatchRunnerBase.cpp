@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
@@ -21,7 +20,7 @@ CCatchRunnerBase::~CCatchRunnerBase()
 
 std::string CCatchRunnerBase::Owner() const
 {
-    return std::string(Name()) + " game_n=" + std::to_string(const_cast<CCatchRunnerBase*>(this)->GetGameNumber());
+    return std::string(GameName()) + " game_n=" + std::to_string(GetGameNumber());
 }
 
 bool CCatchRunnerBase::TakeMovie(const std::string& name, const char* what)
@@ -29,7 +28,7 @@ bool CCatchRunnerBase::TakeMovie(const std::string& name, const char* what)
     ReleaseMovie();
     m_Movie = g_MovieManager.CreateMovie(name.c_str());
     if (!m_Movie)
-        EngineLog("%s: the %s \"%s\" is no movie; its step is skipped", Owner().c_str(), what, name.c_str());
+        GameLog("the %s \"%s\" is no movie; its step is skipped", what, name.c_str());
     return m_Movie != nullptr;
 }
 
@@ -52,7 +51,7 @@ bool CCatchRunnerBase::LoadDescription(const char* path)
         // A number that is none would carry into every position it moves.
         if (!std::isfinite(e.speed) || !std::isfinite(e.need_position.x) || !std::isfinite(e.need_position.y))
         {
-            EngineLog("%s: element %d has a speed or target that is no number; it stands still", Owner().c_str(), e.id);
+            GameLog("element %d has a speed or target that is no number; it stands still", e.id);
             e.speed = 0.0f;
             e.need_position = e.position;
         }
@@ -79,7 +78,7 @@ void CCatchRunnerBase::LogDoubledIds(std::initializer_list<int> ids)
     {
         const auto count = std::count_if(Elements().begin(), Elements().end(), [id](const TSpriteStates& e) { return e.id == id; });
         if (count > 1)
-            EngineLog("%s: %d elements carry id %d; the last of them takes its part", Owner().c_str(), static_cast<int>(count), id);
+            GameLog("%d elements carry id %d; the last of them takes its part", static_cast<int>(count), id);
     }
 }
 

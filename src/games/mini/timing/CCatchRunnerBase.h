@@ -46,7 +46,6 @@ public:
     // The movie released.
     ~CCatchRunnerBase() override;
 
-    bool IsSolved() override { return m_Solved; }
     // Level 1 applied, phase play, no movie.
     void ResetPlay() override;
     // The template's load, then level 1 applied.
@@ -66,8 +65,6 @@ public:
     virtual void PlayHeld(bool onRunner) = 0;
     // True when a level follows the one just won (the level number already advanced).
     virtual bool HasNextLevel() = 0;
-    // A name for log lines.
-    virtual const char* Name() const = 0;
 
     // The level won: its movie (empty name: none) played in phase won level, or the next level
     // (or the end) at once when there is none to play.
@@ -79,6 +76,7 @@ public:
     void SetLevelDisplay();
     // One log line for each of the ids that more than one element carries.
     void LogDoubledIds(std::initializer_list<int> ids);
+    // "<class> game_n=<n>", for the level chain's log lines.
     std::string Owner() const;
     // Releases the movie held before and takes the one of that name; false, with a log line
     // naming `what`, when the name gives no movie.

@@ -1,7 +1,6 @@
 #include "games/mini/timing/CCatchRunner_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/mini/timing/TimingGamesReport.h"
 
@@ -28,8 +27,7 @@ bool CCatchRunner_2::LoadDescription(const char* path)
     {
         LogDoubledIds({kDisplayId, kHoverId, kFailureId});
         if (!GetElementById(kRunnerIdBase + 1))
-            EngineLog("%s: the description has no runner of level 1 (id %d); nothing can be caught", Owner().c_str(),
-                      kRunnerIdBase + 1);
+            GameLog("the description has no runner of level 1 (id %d); nothing can be caught", kRunnerIdBase + 1);
         for (int level = 2; GetElementById(kRunnerIdBase + level); ++level)
             LogDoubledIds({kRunnerIdBase + level});
     }
@@ -52,7 +50,7 @@ void CCatchRunner_2::ApplyLevel()
         if (TSpriteStates* piece = GetElementById(id))
             piece->visible = true;
         else
-            EngineLog("%s: level %d shows element %d, which does not exist", Owner().c_str(), m_Level, id);
+            GameLog("level %d shows element %d, which does not exist", m_Level, id);
     }
 }
 
@@ -88,18 +86,16 @@ void CCatchRunner_2::PlayHeld(bool onRunner)
     LoseCatch();
 }
 
-std::string CCatchRunner_2::ReportForTests(const std::string& question)
+void CCatchRunner_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "timing")
-        return CCatchRunnerBase::ReportForTests(question);
-    // The runner of the level, with the corners of its rectangle.
-    return ReportTimingGame(*this, "runner2", m_Phase, m_Level, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
-        if (&e == Runner()) {
-            piece->role = 'r';
-            piece->low += e.particle_fx_delta;
-            piece->high += e.particle_fx_highlight_delta;
-        }
-    });
+    const auto piece = [this](const TSpriteStates& e, const engVector&, TTimingPiece* told) {
+        if (&e != Runner())
+            return;
+        told->role = 'r';
+        told->low += e.particle_fx_delta;
+        told->high += e.particle_fx_highlight_delta;
+    };
+    DeclareTimingElements(sheet.Answer("timing"), *this, "runner2", piece).Int("phase", m_Phase).Int("level", m_Level);
 }
 
 DEFINE_GAME_CREATOR(CCatchRunner_2)

@@ -21,7 +21,6 @@ public:
     void ApplyLevel() override;
     void PlayHeld(bool onRunner) override;
     bool HasNextLevel() override;
-    const char* Name() const override { return "CCatchRunner_2"; }
 
     // Strictly inside the runner's rectangle.
     static bool IsInsideTarget(const TSpriteStates& runner);
@@ -30,7 +29,7 @@ public:
     // game.
     int m_WonRunnerIndex = -1;
 
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "timing": kind=runner2, the phase and level, the timing elements (DeclareTimingElements):
+    // the runner of the level 'r' with the corners of its rectangle as its way.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -5,6 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSounds.h"
@@ -103,10 +104,9 @@ void CMatchAndClick::CheckRoles(bool loaded)
         return;
     for (const int kind : m_Kinds)
         if (std::find(m_BeltKinds.begin(), m_BeltKinds.end(), kind) == m_BeltKinds.end())
-            EngineLog("CMatchAndClick game_n=%d: kind %d has no look or a look of width 0; it stays off the belt",
-                      GetGameNumber(), ElementAt(kind)->id);
+            GameLog("kind %d has no look or a look of width 0; it stays off the belt", ElementAt(kind)->id);
     if (m_BeltKinds.empty() && !m_Kinds.empty())
-        EngineLog("CMatchAndClick game_n=%d: no kind (mutex 10) has a look to lay; the belt stays empty", GetGameNumber());
+        GameLog("no kind (mutex 10) has a look to lay; the belt stays empty");
 }
 
 void CMatchAndClick::ShowHidden(bool shown)
@@ -156,8 +156,7 @@ void CMatchAndClick::LayBelt()
             return;
         if (m_Belt.size() >= kMostPieces)
         {
-            EngineLog("CMatchAndClick game_n=%d: the belt reaches %zu pieces before its far end; it is laid no further",
-                      GetGameNumber(), m_Belt.size());
+            GameLog("the belt reaches %zu pieces before its far end; it is laid no further", m_Belt.size());
             return;
         }
         const CSprite* sprite = KindSprite(m_Belt.back().kind);
@@ -304,7 +303,7 @@ void CMatchAndClick::Step(const TMiniInput& input, float dt)
         if (m_Video)
         {
             m_Video->Rewind();
-            m_Video->SetRotation(static_cast<float>(under->first_angle) * 3.1415927410125732f / 180.0f);
+            m_Video->SetRotation(static_cast<float>(under->first_angle) * kPi / 180.0f);
             m_Video->Play();
             m_State = kVideo;
             PlayNamedSoundUnlessPlaying(m_Words.user_sound1);
@@ -367,23 +366,21 @@ void CMatchAndClick::DrawExtras()
         m_Video->Render(static_cast<int>(m_Alpha));
 }
 
-std::string CMatchAndClick::ReportForTests(const std::string& question)
+void CMatchAndClick::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "timing")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Targets ('t', running while lit) and kinds ('k', running while caught).
-    return ReportTimingGame(*this, "belt", m_State, 1, [this](TSpriteStates& e, const engVector&, TTimingPiece* piece) {
+    const auto piece = [this](const TSpriteStates& e, const engVector&, TTimingPiece* told) {
         if (IsBeltTarget(e))
         {
-            piece->role = e.paint == 1 ? 'm' : 't';
-            piece->running = e.brush == kLitPage;
+            told->role = e.paint == 1 ? 'm' : 't';
+            told->running = e.brush == kLitPage;
         }
         else if (e.mutex == kKindMutex)
         {
-            piece->role = 'k';
-            piece->running = IndexOf(&e) == m_Caught;
+            told->role = 'k';
+            told->running = IndexOf(&e) == m_Caught;
         }
-    });
+    };
+    DeclareTimingElements(sheet.Answer("timing"), *this, "belt", piece).Int("phase", m_State).Int("level", [] { return 1L; });
 }
 
 DEFINE_GAME_CREATOR(CMatchAndClick)

@@ -53,7 +53,6 @@ public:
     // Matches cleared, the looks back to 1, a new belt laid.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
-    bool IsSolved() override { return m_Solved; }
     void KeepState(TStateKeeper& keep) override;
     // Look `look` of the element's page (a target's "brush"); nothing when it has no such look.
     void SetLook(TSpriteStates& element, int look) override;
@@ -90,6 +89,7 @@ private:
     void CheckRoles(bool loaded);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "timing": kind=belt, the phase, level=1, the timing elements (DeclareTimingElements):
+    // targets 't' (matched 'm'; running while lit) and kinds 'k' (running while caught).
+    void DeclareReport(TReportSheet& sheet) override;
 };

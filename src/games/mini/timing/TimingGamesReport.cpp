@@ -3,32 +3,40 @@
 #include "data/TSpriteStates.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
+#include <utility>
 
-std::string ReportTimingGame(CTemplateMiniGame& game, const char* kind, int phase, int level,
-                             const std::function<void(TSpriteStates&, const engVector& at, TTimingPiece*)>& piece)
+namespace
 {
-    const engVector origin = game.m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = game.Elements();
-    std::string out = std::string(" kind=") + kind + " phase=" + std::to_string(phase) +
-                      " ready=" + (game.IsStartDelayOver() ? "1" : "0") + " level=" + std::to_string(level);
-    for (size_t i = 0; i < elements.size(); ++i) {
-        TSpriteStates& e = elements[i];
-        const engVector at = origin + e.position;
-        const engVector click = ReportSpriteMiddle(game.HitSprite(e), at);
-        TTimingPiece told;
-        told.low = origin;
-        told.high = origin;
-        piece(e, at, &told);
-        char entry[256];
-        std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%c,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%ld,%ld,%ld,%ld,%s", i, i, e.id,
-                      e.mutex, told.role, std::lround(click.x), std::lround(click.y), std::lround(at.x), std::lround(at.y),
-                      e.currentState, e.visible ? 1 : 0, e.sequence, e.first_state, told.running ? 1 : 0,
-                      std::lround(told.low.x), std::lround(told.low.y), std::lround(told.high.x), std::lround(told.high.y),
-                      ReportJoin(e.vector_int).c_str());
-        out += entry;
-    }
-    return "count=" + std::to_string(elements.size()) + out;
+std::string Rounded(const engVector& point)
+{
+    return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
+} // namespace
+
+TReportSheet& DeclareTimingElements(TReportSheet& sheet, CTemplateMiniGame& game, const char* kind, TTimingPieceOf piece)
+{
+    using namespace report;
+    const auto at = [&game](const TSpriteStates& e) { return game.m_Puzzle.field_data.position + e.position; };
+    const auto told = [&game, at, piece = std::move(piece)](const TSpriteStates& e) {
+        TTimingPiece result;
+        result.low = result.high = game.m_Puzzle.field_data.position;
+        piece(e, at(e), &result);
+        return result;
+    };
+    const auto role = [told](int, const TSpriteStates& e) { return std::string(1, told(e).role); };
+    const auto click = [&game, at](int, const TSpriteStates& e) { return Rounded(ReportSpriteMiddle(game.HitSprite(e), at(e))); };
+    const auto place = [at](int, const TSpriteStates& e) { return Rounded(at(e)); };
+    const auto way = [told](int, const TSpriteStates& e) {
+        const TTimingPiece p = told(e);
+        return std::string(p.running ? "1," : "0,") + Rounded(p.low) + "," + Rounded(p.high);
+    };
+    const auto ties = [](int, const TSpriteStates& e) { return ReportJoin(e.vector_int); };
+    return sheet.Kind(kind).Ready().Rows(
+        "e", nullptr,
+        {Index(), Id(), Mutex(), Of(role), Of(click), Of(place), Look(), Shown(), Field(&TSpriteStates::sequence),
+         Field(&TSpriteStates::first_state), Of(way), Of(ties)});
 }
