@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr float kDegree = 3.1415927410125732f / 180.0f;
+constexpr float kDegree = kPi / 180.0f;
 
 // Releases send the figure; numbered, shown elements light under the pointer. Input waits
 // 700 ms after every load and reset; the hint button is set only on open frames. The saved

@@ -9,7 +9,6 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TLoadCheck.h"
-#include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -41,8 +40,6 @@ CFindStep::CFindStep() : CTemplateMiniGame(kFindStepRow) {}
 CFindStep::~CFindStep()
 {
     StopMoveSound();
-    g_ParticleManager.DestroyEmitter(&m_FireEmitter);
-    g_ParticleManager.DestroyEmitter(&m_SteamEmitter);
 }
 
 bool CFindStep::LoadDescription(const char* path)
@@ -59,15 +56,8 @@ bool CFindStep::LoadDescription(const char* path)
     m_SignShown = m_SteamShown = false;
     m_SignTimer = m_Timer = 0.0f;
     ResetPlay();
-    if (m_SteamEmitter == -1 && !m_Words.steam_def_anim.empty())
-    {
-        m_SteamEmitter = g_ParticleManager.CreateEmitter(m_Words.steam_def_anim.c_str());
-        if (m_SteamEmitter != -1)
-        {
-            g_ParticleManager.StartEmitter(m_SteamEmitter);
-            g_ParticleManager.SetEmitterPosition(m_SteamEmitter, m_Words.steam_position, true);
-        }
-    }
+    if (!m_Steam.Has() && m_Steam.Make(m_Words.steam_def_anim))
+        m_Steam.StartAt(m_Words.steam_position);
     return loaded;
 }
 
@@ -118,7 +108,7 @@ void CFindStep::TurnWalkerToward(const engVector& target)
     if (!walker)
         return;
     // Angle 0 faces up the screen.
-    float e = -1.5707964f - std::atan2(target.y - walker->position.y, target.x - walker->position.x);
+    float e = -kPi / 2.0f - std::atan2(target.y - walker->position.y, target.x - walker->position.x);
     if (e < 0.0f)
         e += kTwoPi;
     walker->angle = WrapToTwoPi(kTwoPi - e);
@@ -181,8 +171,8 @@ void CFindStep::Step(const TMiniInput& input, float dt)
             ReturnSigns();
         }
     }
-    if (m_SteamShown && m_SteamEmitter != -1)
-        g_ParticleManager.UpdateEmitter(dt, m_SteamEmitter);
+    if (m_SteamShown)
+        m_Steam.Advance(dt);
     TSpriteStates* walker = ElementAt(m_Walker);
     switch (m_State)
     {
@@ -236,27 +226,16 @@ void CFindStep::Step(const TMiniInput& input, float dt)
         else
         {
             m_SteamShown = true;
-            if (m_SteamEmitter != -1)
-            {
-                g_ParticleManager.StopEmitter(m_SteamEmitter, true);
-                g_ParticleManager.StartEmitter(m_SteamEmitter);
-            }
+            m_Steam.Stop(true);
+            m_Steam.Start();
         }
         break;
     case kWon:
-        if (m_FireEmitter == -1 && !m_Words.fire_anim.empty())
-        {
-            m_FireEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
-            if (m_FireEmitter != -1)
-            {
-                g_ParticleManager.StartEmitter(m_FireEmitter);
-                g_ParticleManager.SetEmitterPosition(m_FireEmitter, m_Words.fire_position, true);
-            }
-        }
-        if (m_FireEmitter != -1)
-            g_ParticleManager.UpdateEmitter(dt, m_FireEmitter);
+        if (!m_Fire.Has() && m_Fire.Make(m_Words.fire_anim))
+            m_Fire.StartAt(m_Words.fire_position);
+        m_Fire.Advance(dt);
         PlayNamedSoundUnlessPlaying(m_Words.sound_win);
-        if (m_FireEmitter != -1 && g_ParticleManager.IsEmitterActive(m_FireEmitter))
+        if (m_Fire.IsActive())
             break;
         m_Toolbar.Show();
         m_Solved = true;
@@ -278,10 +257,10 @@ void CFindStep::KeepState(TStateKeeper&)
 
 void CFindStep::DrawExtras()
 {
-    if (m_FireEmitter != -1 && g_ParticleManager.IsEmitterActive(m_FireEmitter))
-        g_ParticleManager.RenderEmitter(m_FireEmitter, nullptr, false);
-    if (m_SteamShown && m_SteamEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SteamEmitter))
-        g_ParticleManager.RenderEmitter(m_SteamEmitter, nullptr, false);
+    // Both at full strength, whatever the game's alpha.
+    m_Fire.Draw(255.0f);
+    if (m_SteamShown)
+        m_Steam.Draw(255.0f);
 }
 
 std::string CFindStep::ReportForTests(const std::string& question)

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 #include "games/framework/TToolbarHide.h"
 
 #include <cstdint>
@@ -44,7 +45,6 @@ public:
     // Both effects go; the toolbar shows again.
     ~CFindStep() override;
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     // Every element at its start place, turned to its "first_angle", shown, not done, look 1
     // (when it has two); no tile chosen, no wrong step, waiting.
@@ -71,8 +71,9 @@ public:
     bool m_WrongStep = false;
     bool m_SignShown = false;
     bool m_SteamShown = false;
-    int m_FireEmitter = -1;
-    int m_SteamEmitter = -1;
+    // The win effect, made at the win; the steam, made at the first load and kept.
+    TOwnedEmitter m_Fire;
+    TOwnedEmitter m_Steam;
     int32_t m_MoveChannel = 0;
     // The sign's time out, and the wait before the board starts over: apart, so that a sign
     // shown by the last check does not hurry the start over.

@@ -31,7 +31,6 @@ public:
 
     CGatherColumn2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     // Every element back on its described cell (or place) with look 1; nothing chosen.
     void ResetPlay() override;

@@ -25,7 +25,6 @@ public:
 
     CLabirint();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     // Every element back at its start with look 1; waiting, nothing walking.
     void ResetPlay() override;

@@ -34,7 +34,6 @@ public:
 
     CMaze_2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     // Every path undone: first-hidden elements hidden, nothing visited, reveal lists whole again.
     void ResetPlay() override;

@@ -1,8 +1,8 @@
 #include "games/mini/paths/CMaze_3.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
@@ -29,7 +29,7 @@ constexpr int kBalanceHead = 3;
 constexpr int kBalanceSelectedHead = 4;
 constexpr int kBalanceSelectedToken = 2;
 constexpr uint32_t kBalanceDelayMs = 300;
-constexpr float kBalanceDegrees = 3.1415927410125732f / 180.0f;
+constexpr float kBalanceDegrees = kPi / 180.0f;
 
 // Clicks count as the button goes up; the game finds the element under the pointer itself (the
 // conveyor's search: any numbered element, shown or not, its turn undone); the cursor follows

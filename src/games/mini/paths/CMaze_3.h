@@ -37,7 +37,6 @@ public:
     CMaze_3();
     ~CMaze_3() override;
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;

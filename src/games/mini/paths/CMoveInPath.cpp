@@ -1,7 +1,6 @@
 #include "games/mini/paths/CMoveInPath.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
@@ -68,18 +67,15 @@ bool CMoveInPath::LoadDescription(const char* path)
             m_StartSlots.push_back(e.sequence);
             e.brush = 0;
             if (SlotIndex(e.sequence) < 0 && IsDescriptionLoaded())
-                EngineLog("CMoveInPath game_n=%d: piece %d stands on slot %d (sequence), which no element is; it never "
-                          "moves",
-                          GetGameNumber(), e.id, e.sequence);
+                GameLog("piece %d stands on slot %d (sequence), which no element is; it never moves", e.id, e.sequence);
         }
         else if (e.mutex > kCycleMutexAbove && e.mutex < kCycleMutexBelow && !e.neighbors.empty())
         {
             SplitStringToInts(e.neighbors, "|", m_Cycles[i]);
             for (int slot : m_Cycles[i])
                 if (SlotIndex(slot) < 0 && IsDescriptionLoaded())
-                    EngineLog("CMoveInPath game_n=%d: the cycle of slot %d (neighbors) names slot %d, which no element "
-                              "is; nothing moves into it",
-                              GetGameNumber(), e.mutex, slot);
+                    GameLog("the cycle of slot %d (neighbors) names slot %d, which no element is; nothing moves into it",
+                            e.mutex, slot);
         }
     }
     PlacePieces();

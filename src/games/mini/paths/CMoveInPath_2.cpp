@@ -1,7 +1,6 @@
 #include "games/mini/paths/CMoveInPath_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -92,13 +91,10 @@ bool CMoveInPath_2::LoadDescription(const char* path)
         if (IsDescriptionLoaded())
         {
             if (e.Points.size() < 2)
-                EngineLog("CMoveInPath_2 game_n=%d: slider %d has %zu of the 2 Points of its track; it never moves",
-                          GetGameNumber(), e.id, e.Points.size());
+                GameLog("slider %d has %zu of the 2 Points of its track; it never moves", e.id, e.Points.size());
             for (const auto& [handle, rate] : m_Links[i])
                 if (!handles.count(handle))
-                    EngineLog("CMoveInPath_2 game_n=%d: slider %d is linked (neighbors) to handle %d, which no handle "
-                              "is",
-                              GetGameNumber(), e.id, handle);
+                    GameLog("slider %d is linked (neighbors) to handle %d, which no handle is", e.id, handle);
         }
         PlaceSlider(e);
     }

@@ -33,7 +33,6 @@ public:
 
     Clabyrinth();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     // Every element at its start place, turned to its "first_angle"; phase 0.
     void ResetPlay() override;
