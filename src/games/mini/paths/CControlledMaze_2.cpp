@@ -67,11 +67,7 @@ bool CControlledMaze_2::LoadDescription(const char* path)
 
 void CControlledMaze_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kRoutingPlain);
-        e.position = e.startPosition;
-    }
+    RestoreStartLayout();
     m_Phase = kIdle;
     m_Selected = -1;
     m_Path.clear();

@@ -43,18 +43,16 @@ bool CDarklabyrinth::LoadDescription(const char* path)
     m_Reach = check.PositiveOr(m_Words.divide_max_lim, kFallbackReach, "divide_max_lim");
     m_Walking = false;
     m_Target = m_Direction = engVector();
-    ResetPlay();
+    for (TSpriteStates& e : Elements())
+        if (e.id == TMaskWalker::kToken)
+            e.angle = static_cast<float>(e.need_delta_first_angle) * kDegree;
+    m_Phase = kWalking;
     return loaded;
 }
 
 void CDarklabyrinth::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (e.id == TMaskWalker::kToken)
-            e.angle = static_cast<float>(e.need_delta_first_angle) * kDegree;
-        e.position = e.startPosition;
-    }
+    RestoreStartLayout();
     m_Phase = kWalking;
 }
 

@@ -51,11 +51,17 @@ bool CFindStep::LoadDescription(const char* path)
         walker->speed = check.PositiveOr(walker->speed, kFallbackSpeed, "speed of the walker");
     check.RequireId(kCounterId, "counter");
     check.RequireRole(kTile, kTile, "tiles");
-    m_Done.assign(Elements().size(), false);
     m_Sign = -1;
     m_SignShown = m_SteamShown = false;
     m_SignTimer = m_Timer = 0.0f;
-    ResetPlay();
+    for (TSpriteStates& e : Elements())
+    {
+        e.angle = FirstAngleOf(e);
+        e.visible = true;
+        if (e.statesSprites.size() >= 2)
+            SetElementState(&e, 1);
+    }
+    BeginPlay();
     if (!m_Steam.Has() && m_Steam.Make(m_Words.steam_def_anim))
         m_Steam.StartAt(m_Words.steam_position);
     return loaded;
@@ -63,15 +69,13 @@ bool CFindStep::LoadDescription(const char* path)
 
 void CFindStep::ResetPlay()
 {
+    RestoreStartLayout();
+    BeginPlay();
+}
+
+void CFindStep::BeginPlay()
+{
     m_Done.assign(Elements().size(), false);
-    for (TSpriteStates& e : Elements())
-    {
-        e.position = e.startPosition;
-        e.angle = FirstAngleOf(e);
-        e.visible = true;
-        if (e.statesSprites.size() >= 2)
-            SetElementState(&e, 1);
-    }
     m_Tile = -1;
     m_WrongStep = false;
     StopMoveSound();

@@ -10,7 +10,7 @@
 // "min_time_limit".
 // Elements: id 1 the walker ("speed" in 333 units a second, "particle_fx_delta" its offset on a
 // tile, "move_sound"), "mutex" 100 the tiles (looks 1, 2 under the pointer, 3 used when it has
-// four), 200 the signs, 300 the checks, id 777 the counter. A reset turns every element to its
+// four), 200 the signs, 300 the checks, id 777 the counter. Every element starts turned to its
 // "first_angle" (degrees). The toolbar panel stays hidden until the win.
 // Input waits 700 ms after the load; nothing runs while a dialog is open, and the hint button is
 // set only on frames that take input. A description without the walker is logged and takes no
@@ -45,9 +45,10 @@ public:
     // Both effects go; the toolbar shows again.
     ~CFindStep() override;
 
+    // The template's load; every element turned to its "first_angle", shown, look 1 (when it has
+    // two); the play from its start.
     bool LoadDescription(const char* path) override;
-    // Every element at its start place, turned to its "first_angle", shown, not done, look 1
-    // (when it has two); no tile chosen, no wrong step, waiting.
+    // The start layout back; the play from its start.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The move sound stops before the (empty) state is written.
@@ -57,6 +58,8 @@ public:
     void SetLook(TSpriteStates& element, int look) override;
     void DrawExtras() override;
 
+    // Nothing done, no tile chosen, no wrong step, the move sound stopped, waiting.
+    void BeginPlay();
     bool IsDone(int index) const;
     bool AllChecksUsed();
     void ApplyStep();

@@ -96,9 +96,8 @@ bool CGatherColumn2::LoadDescription(const char* path)
         m_Columns = m_Rows = 0;
     }
     m_Words.coeff_swap = m_Words.coeff_swap == 0.0f ? kGatherGlide : check.PositiveOr(m_Words.coeff_swap, kGatherGlide, "coeff_swap");
-    for (TSpriteStates& e : Elements())
-        e.startPosition = e.position;
     PlacePieces();
+    m_StartGrid = m_Grid;
     m_CellSprite = m_Words.fire_anim.empty() ? nullptr : GetSprite(m_Words.fire_anim);
     m_Movies.Take(Elements(), GetGameNumber());
     m_Phase = kChoosing;
@@ -129,12 +128,8 @@ void CGatherColumn2::PlacePieces()
 
 void CGatherColumn2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kGatherPlain);
-        e.position = e.startPosition;
-    }
-    PlacePieces();
+    RestoreStartLayout();
+    m_Grid = m_StartGrid;
     m_Phase = kChoosing;
     m_Chosen = -1;
     m_Reachable.clear();

@@ -56,14 +56,9 @@ bool CLabirint::LoadDescription(const char* path)
 
 void CLabirint::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kLabyrinthPlain);
-        e.position = e.startPosition;
-    }
+    RestoreStartLayout();
     m_Phase = kWaiting;
     m_Walker = -1;
-    RelightPoints();
 }
 
 bool CLabirint::IsWithinReach(const TSpriteStates& point, const TSpriteStates& traveller) const

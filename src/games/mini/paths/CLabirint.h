@@ -26,7 +26,7 @@ public:
     CLabirint();
 
     bool LoadDescription(const char* path) override;
-    // Every element back at its start with look 1; waiting, nothing walking.
+    // The start layout back; waiting, nothing walking.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

@@ -96,20 +96,7 @@ bool CMaze_2::LoadDescription(const char* path)
 
 void CMaze_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (e.first_state == 1)
-            e.visible = false;
-        e.paint = 0;
-        e.brush = 0;
-        if (e.statesSprites.size() >= 2)
-            SetElementState(&e, kMaze2Normal);
-        if (!e.icon_spt.empty())
-        {
-            e.vector_int.clear();
-            SplitStringToInts(e.icon_spt, "|", e.vector_int);
-        }
-    }
+    RestoreStartLayout();
     m_Current = m_Start = -1;
     m_Steppable.clear();
     m_State = kNoPath;

@@ -35,7 +35,8 @@ public:
     CMaze_2();
 
     bool LoadDescription(const char* path) override;
-    // Every path undone: first-hidden elements hidden, nothing visited, reveal lists whole again.
+    // Every path undone: the start layout back (first-hidden elements hidden, nothing visited,
+    // reveal lists whole), no path running.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

@@ -88,7 +88,21 @@ bool CMaze_3::LoadDescription(const char* path)
         m_Counter3 = std::make_unique<CFontText>(font3, L"");
     else
         m_Counter3->SetFont(font3);
-    ResetPlay();
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex == kNode)
+            e.paint = e.brush = 1;
+        else if (e.mutex == kConnector)
+            e.brush = 1;
+        ShowLook(e, kBalanceIdle);
+    }
+    if (TSpriteStates* token = GetElementById(kTokenColour2))
+        token->paint = 2;
+    if (TSpriteStates* token = GetElementById(kTokenColour3))
+        token->paint = 3;
+    if (TSpriteStates* beam = GetElementById(kBeam))
+        beam->angle = 0.0f;
+    BeginPlay();
     return loaded;
 }
 
@@ -111,35 +125,20 @@ bool CMaze_3::IsActive(int index) const
 
 void CMaze_3::ResetPlay()
 {
-    std::vector<TSpriteStates>& elements = Elements();
-    m_Active.assign(elements.size(), false);
-    for (TSpriteStates& e : elements)
-    {
-        if (e.mutex == kNode)
-            e.paint = e.brush = 1;
-        else if (e.mutex == kConnector)
-            e.brush = 1;
-        ShowLook(e, kBalanceIdle);
-    }
-    if (TSpriteStates* token = GetElementById(kTokenColour2))
-    {
-        token->paint = 2;
-        m_Active[static_cast<size_t>(IndexOf(token))] = true;
-    }
-    if (TSpriteStates* token = GetElementById(kTokenColour3))
-    {
-        token->paint = 3;
-        m_Active[static_cast<size_t>(IndexOf(token))] = true;
-    }
-    if (TSpriteStates* beam = GetElementById(kBeam))
-        beam->angle = 0.0f;
+    RestoreStartLayout();
+    BeginPlay();
+}
+
+void CMaze_3::BeginPlay()
+{
+    m_Active.assign(Elements().size(), false);
+    for (int id : {kTokenColour2, kTokenColour3})
+        if (const int token = IndexOf(GetElementById(id)); token >= 0)
+            m_Active[static_cast<size_t>(token)] = true;
     m_TargetAngle = 0.0f;
     m_Total2 = m_Total3 = 0;
     m_Selected = -1;
     m_State = kWaiting;
-    for (int pan : {kPanRight, kPanLeft})
-        if (TSpriteStates* e = GetElementById(pan))
-            e->position = e->startPosition;
     m_FixedStep.Reset();
 }
 

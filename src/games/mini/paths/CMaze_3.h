@@ -37,12 +37,17 @@ public:
     CMaze_3();
     ~CMaze_3() override;
 
+    // The template's load; the board as it starts: nodes and connectors uncoloured and idle, the
+    // tokens in their colours, the beam level; the play from its start.
     bool LoadDescription(const char* path) override;
+    // The start layout back; the play from its start.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     int PickByGame(const engVector& point) override;
     void DrawExtras() override;
 
+    // The tokens the path heads, nothing selected, no sums, the beam's target level, waiting.
+    void BeginPlay();
     bool AreNeighbours(const engVector& a, const engVector& b) const;
     void StepTo(int node);
     int FindConnector(const engVector& from, const engVector& to);

@@ -54,7 +54,6 @@ bool CMoveInPath::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     TLoadCheck check(*this, IsDescriptionLoaded());
     std::vector<TSpriteStates>& elements = Elements();
-    m_StartSlots.clear();
     m_Cycles.assign(elements.size(), {});
     m_Targets.assign(elements.size(), engVector());
     check.RequireRole(kPieceMutex, kPieceMutex, "mutex 10 (pieces)");
@@ -64,7 +63,6 @@ bool CMoveInPath::LoadDescription(const char* path)
         TSpriteStates& e = elements[i];
         if (IsPiece(e))
         {
-            m_StartSlots.push_back(e.sequence);
             e.brush = 0;
             if (SlotIndex(e.sequence) < 0 && IsDescriptionLoaded())
                 GameLog("piece %d stands on slot %d (sequence), which no element is; it never moves", e.id, e.sequence);
@@ -86,19 +84,8 @@ bool CMoveInPath::LoadDescription(const char* path)
 
 void CMoveInPath::ResetPlay()
 {
-    size_t piece = 0;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPiece(e))
-            continue;
-        if (piece < m_StartSlots.size())
-            e.sequence = m_StartSlots[piece];
-        e.brush = 0;
-        ++piece;
-    }
-    PlacePieces();
+    RestoreStartLayout();
     m_State = kWaiting;
-    CheckPieces();
 }
 
 void CMoveInPath::PlacePieces()

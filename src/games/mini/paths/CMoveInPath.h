@@ -34,7 +34,7 @@ public:
 
     bool IsSolved() override { return m_State == kWon; }
     bool LoadDescription(const char* path) override;
-    // The pieces back on their slots as loaded, waiting.
+    // The start layout back (the pieces on their slots as loaded), waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_State == kMoving; }
@@ -70,8 +70,6 @@ public:
 private:
     int m_State = kWaiting;
     float m_Speed = 1.0f;
-    // The "sequence" of every piece as loaded, in element order.
-    std::vector<int> m_StartSlots;
     // By element index: a slot's cycle, a moving piece's target place.
     std::vector<std::vector<int>> m_Cycles;
     std::vector<engVector> m_Targets;

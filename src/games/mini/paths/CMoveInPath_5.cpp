@@ -183,23 +183,15 @@ bool CMoveInPath_5::LoadDescription(const char* path)
 
 void CMoveInPath_5::ResetPlay()
 {
+    RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
-    for (TSpriteStates& e : elements)
-    {
-        e.position = e.startPosition;
-        e.angle = e.rotate;
-        e.brush = e.sequence;
-        e.accept_good_state = e.rotate != 0.0f;
-        SetElementState(&e, kLookIdle);
-    }
     m_Occupants.assign(elements.size(), -1);
-    m_Selected = -1;
-    m_Route = -1;
-    m_SingleFree = -1;
     for (size_t i = 0; i < elements.size(); ++i)
         if (IsMover(elements[i]))
             PlaceOn(static_cast<int>(i), elements[i].brush);
-    CheckPlacement();
+    m_Selected = -1;
+    m_Route = -1;
+    m_SingleFree = -1;
     m_State = kIdle;
 }
 

@@ -54,7 +54,7 @@ public:
 
     bool IsSolved() override { return m_Won; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start, every token on its start node, nothing chosen.
+    // The start layout back (every token on its start node), nothing chosen.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_State == kTravelling; }
