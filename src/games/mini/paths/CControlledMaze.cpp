@@ -118,7 +118,8 @@ void CControlledMaze::ParseCells()
         {
             TMazeCell* neighbour = FindCell(near);
             if (!neighbour || neighbour == cell.get())
-                GameLog("the cell %d names the neighbour %d, %s; it is left out", id, near, neighbour ? "itself" : "which is no cell");
+                GameLog("the cell %d names the neighbour %d, %s; it is left out", id, near,
+                        neighbour ? "itself" : "which is no cell");
             else
                 cell->neighbours.push_back(neighbour);
         }

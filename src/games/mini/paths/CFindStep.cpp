@@ -5,10 +5,9 @@
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -267,35 +266,29 @@ void CFindStep::DrawExtras()
         m_Steam.Draw(255.0f);
 }
 
-std::string CFindStep::ReportForTests(const std::string& question)
+void CFindStep::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "find_step")
-        return CTemplateMiniGame::ReportForTests(question);
-    const TSpriteStates* counter = GetElementById(kCounterId);
-    std::string answer;
-    int tiles = 0;
-    int checks = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kTile)
-        {
-            const engVector p = ReportTurnedOpaquePoint(*this, e);
-            answer += " t" + std::to_string(tiles++) + "=" + std::to_string(i) + "," + ReportNumber(p.x) + "," +
-                      ReportNumber(p.y) + "," + (e.paint == m_Words.max_count ? "1" : "0") + "," + (IsDone(i) ? "1" : "0") +
-                      "," + (e.accept_good_state ? "1" : "0");
-        }
-        else if (e.mutex == kCheck && e.visible)
-        {
-            const engVector p = ReportTurnedOpaquePoint(*this, e);
-            answer += " c" + std::to_string(checks++) + "=" + std::to_string(i) + "," + ReportNumber(p.x) + "," +
-                      ReportNumber(p.y);
-        }
-    }
-    return "count=" + std::to_string(tiles) + " kind=find_step state=" + std::to_string(m_State) + " counter=" +
-           std::to_string(counter ? counter->currentState : -1) + " goal=" + std::to_string(m_Words.gun_default_strings) +
-           " wrong=" + (m_WrongStep ? "1" : "0") + " tile=" + std::to_string(m_Tile) + " input=" +
-           (IsTakingInput() ? "1" : "0") + " checks=" + std::to_string(checks) + answer;
+    using namespace report;
+    const auto isTile = [](const TSpriteStates& e) { return e.mutex == kTile; };
+    const auto isShownCheck = [](const TSpriteStates& e) { return e.mutex == kCheck && e.visible; };
+    const auto right = [this](int, const TSpriteStates& e) {
+        return std::string(e.paint == m_Words.max_count ? "1" : "0");
+    };
+    const auto done = [this](int i, const TSpriteStates&) { return std::string(IsDone(i) ? "1" : "0"); };
+    sheet.Answer("find_step")
+        .Kind("find_step")
+        .Int("state", m_State)
+        .Int("counter",
+             [this] {
+                 const TSpriteStates* counter = GetElementById(kCounterId);
+                 return long{counter ? counter->currentState : -1};
+             })
+        .Int("goal", m_Words.gun_default_strings)
+        .Flag("wrong", m_WrongStep)
+        .Int("tile", m_Tile)
+        .Open("input")
+        .Rows("t", isTile, {Index(), TurnedClick(), Of(right), Of(done), Field(&TSpriteStates::accept_good_state)})
+        .Rows("c", isShownCheck, {Index(), TurnedClick()}, "checks");
 }
 
 DEFINE_GAME_CREATOR(CFindStep)

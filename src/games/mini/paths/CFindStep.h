@@ -87,9 +87,9 @@ public:
     TToolbarHide m_Toolbar;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "find_step": kind=find_step state
-    // counter (its look) goal ("gun_default_strings") wrong (0, 1) tile (the chosen tile's index
-    // or -1) input (0, 1), then per tile tK=INDEX,X,Y,RIGHT,DONE,ACCEPT (RIGHT 1 when its paint
-    // is "max_count"; its design point) and per shown check cK=INDEX,X,Y; count the tiles.
-    std::string ReportForTests(const std::string& question) override;
+    // "find_step": kind=find_step state counter (its look, -1 without one) goal
+    // ("gun_default_strings") wrong (0, 1) tile (the chosen tile's index or -1) input (0, 1),
+    // then per tile tK=INDEX,X,Y,RIGHT,DONE,ACCEPT (RIGHT 1 when its paint is "max_count"; its
+    // design point) and per shown check cK=INDEX,X,Y; count the tiles, checks the shown checks.
+    void DeclareReport(TReportSheet& sheet) override;
 };

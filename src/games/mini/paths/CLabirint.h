@@ -49,9 +49,8 @@ public:
     TScreenDialog m_Dialog;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "labyrinth": open (1 while the frame
-    // takes input), phase, reach, traveller
-    // (design x,y, "-" without one), next (the required next place, design x,y), goal (design
-    // x,y), count, and pK=INDEX,X,Y,STATE per crossing point (design).
-    std::string ReportForTests(const std::string& question) override;
+    // "labyrinth": open, phase, reach, traveller (design x,y, "-" without one), next (the
+    // required next place, design x,y), goal (design x,y), count, and pK=INDEX,X,Y,STATE per
+    // crossing point (design).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -7,10 +7,12 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CFontText.h"
 #include "shell/TextRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -338,35 +340,29 @@ void CMaze_3::DrawExtras()
     draw(m_Counter3.get(), m_Total3, m_Words.fire_position);
 }
 
-std::string CMaze_3::ReportForTests(const std::string& question)
+void CMaze_3::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "balance")
-        return CTemplateMiniGame::ReportForTests(question);
-    int coloured = 0;
-    std::string elements;
-    int count = 0;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kNode && e.paint != kFree)
-            ++coloured;
-        if (e.mutex != kNode && e.mutex != kToken)
-            continue;
-        engVector at = origin + Absolute(e);
-        ReportOpaqueGridPoint(HitSprite(e), origin + Absolute(e), &at);
-        const engVector place = origin + Absolute(e);
-        elements += " n" + std::to_string(count++) + "=" + std::to_string(i) + "," + std::to_string(e.id) + "," +
-                    std::to_string(e.mutex) + "," + std::to_string(e.paint) + "," + std::to_string(e.angles) + "," +
-                    ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(place.x) + "," +
-                    ReportNumber(place.y);
-    }
-    const TSpriteStates* beam = GetElementById(kBeam);
-    return std::string("open=") + (IsTakingInput() ? "1" : "0") + " state=" + std::to_string(m_State) +
-           " inert=" + (m_Inert ? "1" : "0") + " selected=" + std::to_string(m_Selected) +
-           " totals=" + std::to_string(m_Total2) + "," + std::to_string(m_Total3) + " coloured=" + std::to_string(coloured) +
-           " angle=" + ReportNumber(beam ? beam->angle : 0.0f) + " near=" + ReportNumber(m_Words.divide_max_lim) + "," +
-           ReportNumber(m_Words.divide_min_lim) + " count=" + std::to_string(count) + elements;
+    using namespace report;
+    const auto isTokenOrNode = [](const TSpriteStates& e) { return e.mutex == kNode || e.mutex == kToken; };
+    const auto isColoured = [](const TSpriteStates& e) { return e.mutex == kNode && e.paint != kFree; };
+    sheet.Answer("balance")
+        .Open()
+        .Int("state", m_State)
+        .Flag("inert", m_Inert)
+        .Int("selected", m_Selected)
+        .Text("totals", [this] { return std::to_string(m_Total2) + "," + std::to_string(m_Total3); })
+        .Int("coloured", [this, isColoured] { return std::count_if(Elements().begin(), Elements().end(), isColoured); })
+        .Number("angle",
+                [this] {
+                    const TSpriteStates* beam = GetElementById(kBeam);
+                    return beam ? beam->angle : 0.0f;
+                })
+        .Text("near",
+              [this] { return ReportNumber(m_Words.divide_max_lim) + "," + ReportNumber(m_Words.divide_min_lim); })
+        // The game's own Click hides the column's name.
+        .Rows("n", isTokenOrNode,
+              {Index(), Id(), Mutex(), Field(&TSpriteStates::paint), Field(&TSpriteStates::angles), report::Click(),
+               Place()});
 }
 
 DEFINE_GAME_CREATOR(CMaze_3)

@@ -74,10 +74,9 @@ public:
     std::unique_ptr<CFontText> m_Counter3;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "balance": open (1 while the frame
-    // takes input), state, inert, selected (element index or -1), totals (colour 2, colour 3),
+    // "balance": open, state, inert, selected (element index or -1), totals (colour 2, colour 3),
     // coloured (nodes coloured), angle (the beam's), near (the neighbour limits x,y), count, and
     // nK=INDEX,ID,MUTEX,PAINT,WEIGHT,X,Y,PX,PY per token and node (X, Y a design point on its
     // picture, PX, PY its place).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -7,11 +7,11 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace
 {
@@ -72,7 +72,8 @@ bool CMoveInPath::LoadDescription(const char* path)
             SplitStringToInts(e.neighbors, "|", m_Cycles[i]);
             for (int slot : m_Cycles[i])
                 if (SlotIndex(slot) < 0 && IsDescriptionLoaded())
-                    GameLog("the cycle of slot %d (neighbors) names slot %d, which no element is; nothing moves into it",
+                    GameLog("the cycle of slot %d (neighbors) names slot %d, which no element is; nothing moves "
+                            "into it",
                             e.mutex, slot);
         }
     }
@@ -247,28 +248,15 @@ void CMoveInPath::KeepState(TStateKeeper& keep)
     CheckPieces();
 }
 
-// "moveinpath": "state=S busy=B count=N eK=INDEX,ID,MUTEX,X,Y,SLOT,PAINT,CYCLE" per element
-// (X, Y a design point where a click reaches it, -1 for none; SLOT the piece's "sequence", 0
-// for a slot; CYCLE the slot's cycle "a+b+c", "-" for none).
-std::string CMoveInPath::ReportForTests(const std::string& question)
+void CMoveInPath::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "moveinpath")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out = "state=" + std::to_string(m_State) + " busy=" + (m_State == kMoving ? "1" : "0") +
-                      " count=" + std::to_string(Elements().size());
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        engVector click(-1.0f, -1.0f);
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        char entry[160];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%s,%s,%d,%d,", static_cast<int>(i), static_cast<int>(i), e.id,
-                      e.mutex, ReportNumber(click.x).c_str(), ReportNumber(click.y).c_str(),
-                      IsPiece(e) ? e.sequence : 0, e.paint);
-        out += entry + ReportJoin(CycleOf(static_cast<int>(i)));
-    }
-    return out;
+    using namespace report;
+    const auto slot = [](int, const TSpriteStates& e) { return std::to_string(IsPiece(e) ? e.sequence : 0); };
+    const auto cycle = [this](int i, const TSpriteStates&) { return ReportJoin(CycleOf(i)); };
+    sheet.Answer("moveinpath")
+        .Int("state", m_State)
+        .Busy()
+        .Rows("e", nullptr, {Index(), Id(), Mutex(), OpaqueClick(), Of(slot), Field(&TSpriteStates::paint), Of(cycle)});
 }
 
 DEFINE_GAME_CREATOR(CMoveInPath)

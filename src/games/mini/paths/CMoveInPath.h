@@ -64,8 +64,10 @@ public:
     bool MovePieces(float dt);
 
     int State() const { return m_State; }
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "moveinpath": "state=S busy=B count=N eK=INDEX,ID,MUTEX,X,Y,SLOT,PAINT,CYCLE" per element
+    // (X, Y a design point where a click reaches it, -1 for none; SLOT the piece's "sequence", 0
+    // for a slot; CYCLE the slot's cycle "a+b+c", "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     int m_State = kWaiting;

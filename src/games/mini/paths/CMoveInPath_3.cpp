@@ -199,10 +199,12 @@ bool CMoveInPath_3::LoadDescription(const char* path)
     {
         for (const TTrap& trap : m_Traps)
             if (!GetElementById(trap.id))
-                GameLog("a trap of the walker (neighbors) names element %d, which no element is; it never fires", trap.id);
+                GameLog("a trap of the walker (neighbors) names element %d, which no element is; it never fires",
+                        trap.id);
         for (const TPush& push : m_Pushes)
             if (DirectionVector(push.direction).Length() == 0.0f)
-                GameLog("a push of the walker (Animations) has direction %d, which is none of 1 to 4; it pushes nowhere",
+                GameLog("a push of the walker (Animations) has direction %d, which is none of 1 to 4; it pushes "
+                        "nowhere",
                         push.direction);
     }
     m_WalkerStart = ElementAt(m_Walker) ? ElementAt(m_Walker)->startPosition : engVector();

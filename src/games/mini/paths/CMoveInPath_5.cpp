@@ -74,8 +74,8 @@ void CMoveInPath_5::CollectRoutes(int start)
             if (++visits > kRouteWalkBound || stored >= kRouteBound)
             {
                 if (IsDescriptionLoaded())
-                    GameLog("the routes from node %d (vector_int) pass the bound of %zu routes or %zu steps; the longer "
-                            "ones are left out",
+                    GameLog("the routes from node %d (vector_int) pass the bound of %zu routes or %zu steps; the "
+                            "longer ones are left out",
                             elements[static_cast<size_t>(start)].id, kRouteBound, kRouteWalkBound);
                 return;
             }
