@@ -2,7 +2,7 @@
 // a grid of 100 units and list their neighbours' places; pieces stand on cells.
 // - the lit cells: only those of the start cell's colour group, reached over free cells, the
 //   flood passing through other groups but never through an occupied cell;
-// - the route: the first in "Points" order, even when longer; the glide and the win;
+// - the route: the first in "Points" order, even when longer; the glide, the win and a Reset;
 // - a click elsewhere puts the piece down; the start delay; a save mid-glide.
 #include "../collect/CollectFixture.h"
 
@@ -60,6 +60,13 @@ protected:
         return game;
     }
     void ClickPlace(const engVector& p) { ClickAndLeave(p.x + 100.0f, p.y + 100.0f); }
+    std::string Saved(Board& game)
+    {
+        char* text = game.Serialize();
+        const std::string saved = text ? text : "";
+        delete[] text;
+        return saved;
+    }
     std::vector<int> LitIds(Board& game)
     {
         std::vector<int> ids;
@@ -125,6 +132,14 @@ TEST_F(ControlledMaze2Test, TheFirstRouteInPointsOrderIsTakenAndTheGoalWins)
     EXPECT_EQ(game->E(20).position, Place(2, 0));
     driver().Frame();
     EXPECT_TRUE(game->IsSolved());
+
+    // A Reset puts the load back, unsolved; the saved text is a fresh load's.
+    game->Reset();
+    driver().Frame();
+    EXPECT_FALSE(game->IsSolved());
+    EXPECT_EQ(game->E(20).position, Place(0, 0));
+    const std::string reset = Saved(*game);
+    EXPECT_EQ(reset, Saved(*Start(elements)));
 }
 
 TEST_F(ControlledMaze2Test, AClickElsewherePutsThePieceDown)

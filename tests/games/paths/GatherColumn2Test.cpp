@@ -4,7 +4,7 @@
 // - the reachable cells: empty cells joined to the piece's cell, blocks and pieces stopping the
 //   fill; an enclosed piece reaches none and any click puts it down;
 // - a block between a piece and its goal: round it when a way exists, else the goal unreachable;
-// - the win test after a move only ("max_count" 0: after any move); indicators;
+// - the win test after a move only ("max_count" 0: after any move); indicators; a Reset;
 // - a save mid-glide, a restore that meets the goals, refused saved cells; the load's lacks.
 #include "../collect/CollectFixture.h"
 
@@ -187,7 +187,8 @@ TEST_F(GatherColumn2Test, AnIndicatorIsOnWhileItsPiecesStandOnGoals)
     // The indicator watches the pieces of mutex 1 and 2, and a mutex that names nothing.
     const std::string indicator =
         Element(30, 1001, "square", 400, 50, "<vector_int size=\"3\"><param>1</param><param>2</param><param>77</param></vector_int>");
-    auto game = Start({Piece(10, {0, 0}, {{2, 0}}), Piece(11, {2, 2}, {{2, 2}}, 2), indicator}, Head(3, 3));
+    const std::vector<std::string> elements = {Piece(10, {0, 0}, {{2, 0}}), Piece(11, {2, 2}, {{2, 2}}, 2), indicator};
+    auto game = Start(elements, Head(3, 3));
     ClickPiece({0, 0});
     ClickEmpty({1, 0});
     ASSERT_TRUE(Glide(*game));
@@ -197,6 +198,18 @@ TEST_F(GatherColumn2Test, AnIndicatorIsOnWhileItsPiecesStandOnGoals)
     ASSERT_TRUE(Glide(*game));
     EXPECT_TRUE(game->E(30).accept_good_state);
     EXPECT_TRUE(game->IsSolved());
+
+    // A Reset puts the load back: the cells as loaded, the indicator off, unsolved, the saved
+    // text a fresh load's.
+    game->Reset();
+    driver().Frame();
+    EXPECT_FALSE(game->E(30).accept_good_state);
+    EXPECT_FALSE(game->IsSolved());
+    const std::string reset = Saved(*game);
+    const std::vector<int> grid = game->m_Grid;
+    auto fresh = Start(elements, Head(3, 3));
+    EXPECT_EQ(reset, Saved(*fresh));
+    EXPECT_EQ(grid, fresh->m_Grid);
 }
 
 TEST_F(GatherColumn2Test, ASaveMidGlideRecordsTheCellGlidedTo)

@@ -3,7 +3,7 @@
 // it) starts on A (200, 200); A names B (400, 200), B names C (600, 200), the goal; W (200, 400)
 // is within reach of A but named by none, F (200, -1) just out of reach.
 // - the reach's edge; a right step stays and signs the next, a wrong one goes back and opens
-//   the dialog; the win; a save mid-walk; saved lists longer and shorter; the load's lacks.
+//   the dialog; the win and a Reset after it; a save mid-walk; saved lists longer and shorter; the load's lacks.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CLabirint.h"
@@ -144,6 +144,17 @@ TEST_F(LabirintTest, TheGoalReachedAfterAStepWins)
     driver().Frame();
     EXPECT_EQ(game->E(1).position, engVector(600, 200));
     EXPECT_TRUE(game->IsSolved());
+
+    // A Reset puts the whole load back, unsolved: A signs the first step again, the saved text
+    // is a fresh load's.
+    game->Reset();
+    driver().Frame();
+    EXPECT_FALSE(game->IsSolved());
+    EXPECT_EQ(game->E(1).icon_position, engVector(400, 200));
+    EXPECT_EQ(game->E(11).currentState, 3);
+    EXPECT_EQ(game->E(12).currentState, 1);
+    const std::string reset = Saved(*game);
+    EXPECT_EQ(reset, Saved(*Start()));
 }
 
 TEST_F(LabirintTest, ASaveMidWalkRecordsTheStepTaken)

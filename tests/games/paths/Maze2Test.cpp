@@ -259,14 +259,20 @@ TEST_F(Maze2Test, AStuckPathStartsAgainWithMaskBoiler)
     {
         SCOPED_TRACE(c.what);
         // 1 - 2 - 3 and no end of need_state 1 that 3 reaches: stuck on 3.
-        auto game = Start({Node(1, 100, 0, 0, 1), Node(2, 200, 1, 0), Node(3, 200, 2, 0), Node(4, 100, 3, 1, 1),
-                           Link(21, 1, 2), Link(22, 2, 3)},
-                          c.head);
+        const std::vector<std::string> elements = {Node(1, 100, 0, 0, 1), Node(2, 200, 1, 0), Node(3, 200, 2, 0),
+                                                   Node(4, 100, 3, 1, 1), Link(21, 1, 2), Link(22, 2, 3)};
+        auto game = Start(elements, c.head);
         for (int id : {1, 2, 3})
             ClickNode(*game, id);
         EXPECT_EQ(game->m_State, c.startsAgain ? CMaze_2::kNoPath : CMaze_2::kPathRuns);
         EXPECT_EQ(game->E(1).paint, c.startsAgain ? 0 : 1);
         EXPECT_EQ(game->E(3).paint, c.startsAgain ? 0 : 1);
+        EXPECT_EQ(game->E(22).visible, !c.startsAgain) << "the links walked hide again";
+        if (c.startsAgain)
+        {
+            const std::string again = Saved(*game);
+            EXPECT_EQ(again, Saved(*Start(elements, c.head))) << "the start again is a fresh load";
+        }
     }
 }
 

@@ -120,6 +120,9 @@ TEST_F(MoveInPathTest, AMoveEndingWithEveryPieceOnItsColourWins)
     game->Reset();
     driver().Frame();
     EXPECT_EQ(Slots(*game, 4), (std::vector<int>{101, 102, 103, 104}));
+    EXPECT_EQ(game->E(1).position, game->E(101).position);
+    EXPECT_EQ(game->E(1).currentState, CMoveInPath::kLookIdle);
+    EXPECT_EQ(game->E(4).currentState, CMoveInPath::kLookPlaced);
     EXPECT_FALSE(game->IsWon());
 }
 

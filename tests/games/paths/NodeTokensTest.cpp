@@ -3,8 +3,9 @@
 // (colour 2) at (0, 300); waypoints (no looks) join them by "vector_int":
 // - the route taken between two nodes, by a table of networks (fewest elements, the first
 //   stored of equal ones, none of 999 elements or more);
-// - a token sent to a free node passes the route's waypoints, the only free node takes it by
-//   itself, a second click on it lets go, a node no route joins is refused;
+// - a token sent to a free node passes the route's waypoints, a Reset puts it back, the only
+//   free node takes it by itself, a second click on it lets go, a node no route joins is
+//   refused;
 // - turning: a token is home only upright;
 // - tokens lower on the screen are drawn over higher ones;
 // - the saved nodes restored and saved again; a save in a move, under a dialog too, stores its
@@ -194,6 +195,20 @@ TEST_F(NodeTokensTest, ATokenSentToAFreeNodePassesItsRoute)
     EXPECT_EQ(game->OccupantOf(game->IndexOf(game->GetElementById(201))), -1);
     driver().Frames(2);
     EXPECT_TRUE(game->IsWon()) << "no effect to wait for";
+
+    // A Reset puts the token back on 201, which it holds again; the saved text is a fresh load's.
+    game->Reset();
+    driver().Frame();
+    EXPECT_EQ(game->E(1).position, engVector(0, 0));
+    EXPECT_EQ(game->E(1).brush, 201);
+    EXPECT_EQ(game->OccupantOf(game->IndexOf(game->GetElementById(201))), game->IndexOf(game->GetElementById(1)));
+    EXPECT_EQ(game->OccupantOf(game->IndexOf(game->GetElementById(202))), -1);
+    char* reset = game->Serialize();
+    auto fresh = Start(elements);
+    char* loaded = fresh->Serialize();
+    EXPECT_STREQ(reset, loaded);
+    delete[] reset;
+    delete[] loaded;
 }
 
 TEST_F(NodeTokensTest, TheOnlyFreeNodeTakesTheTokenByItself)

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
@@ -24,7 +23,7 @@
 
 namespace
 {
-constexpr float kDegreesPerRadian = 57.2957763671875f;
+constexpr float kDegreesPerRadian = 180.0f / kPi;
 // The ball goes straight on to a neighbour within this turn, in degrees.
 constexpr float kStraightOn = 49.999f;
 constexpr float kBallSpeed = 1.0f;
@@ -108,10 +107,9 @@ void CControlledMaze::ParseCells()
     {
         auto cell = std::make_unique<TMazeCell>(ParseCell(text));
         if (speak && text.find("id=") == std::string::npos)
-            EngineLog("CControlledMaze game_n=%d: the cell \"%s\" of random_objects has no id=", GetGameNumber(), text.c_str());
+            GameLog("the cell \"%s\" of random_objects has no id=", text.c_str());
         if (m_MazeCells.count(cell->id))
-            EngineLog("CControlledMaze game_n=%d: the cell id %d of random_objects is given twice; the later is used",
-                      GetGameNumber(), cell->id);
+            GameLog("the cell id %d of random_objects is given twice; the later is used", cell->id);
         const int id = cell->id;
         m_MazeCells[id] = std::move(cell);
     }
@@ -120,8 +118,8 @@ void CControlledMaze::ParseCells()
         {
             TMazeCell* neighbour = FindCell(near);
             if (!neighbour || neighbour == cell.get())
-                EngineLog("CControlledMaze game_n=%d: the cell %d names the neighbour %d, %s; it is left out", GetGameNumber(), id,
-                          near, neighbour ? "itself" : "which is no cell");
+                GameLog("the cell %d names the neighbour %d, %s; it is left out", id, near,
+                        neighbour ? "itself" : "which is no cell");
             else
                 cell->neighbours.push_back(neighbour);
         }
@@ -172,10 +170,9 @@ bool CControlledMaze::LoadDescription(const char* path)
     check.RequireLength(m_Words.random_objects.size(), 1, "random_objects (the cells)");
     ParseCells();
     if (loaded && !m_MazeCells.empty() && !FindCellOfType(kStartCell))
-        EngineLog("CControlledMaze game_n=%d: random_objects holds no start cell (type=1); the ball stays", GetGameNumber());
+        GameLog("random_objects holds no start cell (type=1); the ball stays");
     if (loaded && !m_MazeCells.empty() && !FindCellOfType(kGoalCell))
-        EngineLog("CControlledMaze game_n=%d: random_objects holds no goal cell (type=2); the maze is never won",
-                  GetGameNumber());
+        GameLog("random_objects holds no goal cell (type=2); the maze is never won");
     m_WrongDialog.Bind(kWrongDialog);
     ResetPlay();
     return loaded;

@@ -68,7 +68,6 @@ public:
 
     CControlledMaze();
 
-    bool IsSolved() override { return m_Solved; }
     // Editing; the ball at the start; every arrow back at its start place on no cell, showing
     // direction 0; every cell without direction. The solved flag stays.
     void ResetPlay() override;

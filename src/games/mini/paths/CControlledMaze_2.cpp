@@ -1,7 +1,6 @@
 #include "games/mini/paths/CControlledMaze_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
@@ -68,11 +67,7 @@ bool CControlledMaze_2::LoadDescription(const char* path)
 
 void CControlledMaze_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kRoutingPlain);
-        e.position = e.startPosition;
-    }
+    RestoreStartLayout();
     m_Phase = kIdle;
     m_Selected = -1;
     m_Path.clear();

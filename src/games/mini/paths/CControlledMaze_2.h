@@ -30,8 +30,7 @@ public:
 
     CControlledMaze_2();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start place with look 1; idle, nothing selected.
+    // The start layout back; idle, nothing selected.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;

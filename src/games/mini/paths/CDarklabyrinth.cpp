@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr float kDegree = 3.1415927410125732f / 180.0f;
+constexpr float kDegree = kPi / 180.0f;
 
 // Releases send the figure; numbered, shown elements light under the pointer. Input waits
 // 700 ms after every load and reset; the hint button is set only on open frames. The saved
@@ -43,18 +43,16 @@ bool CDarklabyrinth::LoadDescription(const char* path)
     m_Reach = check.PositiveOr(m_Words.divide_max_lim, kFallbackReach, "divide_max_lim");
     m_Walking = false;
     m_Target = m_Direction = engVector();
-    ResetPlay();
+    for (TSpriteStates& e : Elements())
+        if (e.id == TMaskWalker::kToken)
+            e.angle = static_cast<float>(e.need_delta_first_angle) * kDegree;
+    m_Phase = kWalking;
     return loaded;
 }
 
 void CDarklabyrinth::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (e.id == TMaskWalker::kToken)
-            e.angle = static_cast<float>(e.need_delta_first_angle) * kDegree;
-        e.position = e.startPosition;
-    }
+    RestoreStartLayout();
     m_Phase = kWalking;
 }
 

@@ -32,10 +32,9 @@ public:
 
     CDarklabyrinth();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start place, the figure at its start angle, phase 0; the walk and its
-    // target stay: a figure on its way sets off again once input opens.
+    // The start layout back (the figure at its start angle), phase 0; the walk and its target
+    // stay: a figure on its way sets off again once input opens.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The shade after the light.

@@ -5,11 +5,9 @@
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameAngles.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
-#include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TLoadCheck.h"
-#include "media/CParticleManager.h"
+#include "games/framework/TReportSheet.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -41,8 +39,6 @@ CFindStep::CFindStep() : CTemplateMiniGame(kFindStepRow) {}
 CFindStep::~CFindStep()
 {
     StopMoveSound();
-    g_ParticleManager.DestroyEmitter(&m_FireEmitter);
-    g_ParticleManager.DestroyEmitter(&m_SteamEmitter);
 }
 
 bool CFindStep::LoadDescription(const char* path)
@@ -54,34 +50,31 @@ bool CFindStep::LoadDescription(const char* path)
         walker->speed = check.PositiveOr(walker->speed, kFallbackSpeed, "speed of the walker");
     check.RequireId(kCounterId, "counter");
     check.RequireRole(kTile, kTile, "tiles");
-    m_Done.assign(Elements().size(), false);
     m_Sign = -1;
     m_SignShown = m_SteamShown = false;
     m_SignTimer = m_Timer = 0.0f;
-    ResetPlay();
-    if (m_SteamEmitter == -1 && !m_Words.steam_def_anim.empty())
-    {
-        m_SteamEmitter = g_ParticleManager.CreateEmitter(m_Words.steam_def_anim.c_str());
-        if (m_SteamEmitter != -1)
-        {
-            g_ParticleManager.StartEmitter(m_SteamEmitter);
-            g_ParticleManager.SetEmitterPosition(m_SteamEmitter, m_Words.steam_position, true);
-        }
-    }
-    return loaded;
-}
-
-void CFindStep::ResetPlay()
-{
-    m_Done.assign(Elements().size(), false);
     for (TSpriteStates& e : Elements())
     {
-        e.position = e.startPosition;
         e.angle = FirstAngleOf(e);
         e.visible = true;
         if (e.statesSprites.size() >= 2)
             SetElementState(&e, 1);
     }
+    BeginPlay();
+    if (!m_Steam.Has() && m_Steam.Make(m_Words.steam_def_anim))
+        m_Steam.StartAt(m_Words.steam_position);
+    return loaded;
+}
+
+void CFindStep::ResetPlay()
+{
+    RestoreStartLayout();
+    BeginPlay();
+}
+
+void CFindStep::BeginPlay()
+{
+    m_Done.assign(Elements().size(), false);
     m_Tile = -1;
     m_WrongStep = false;
     StopMoveSound();
@@ -118,7 +111,7 @@ void CFindStep::TurnWalkerToward(const engVector& target)
     if (!walker)
         return;
     // Angle 0 faces up the screen.
-    float e = -1.5707964f - std::atan2(target.y - walker->position.y, target.x - walker->position.x);
+    float e = -kPi / 2.0f - std::atan2(target.y - walker->position.y, target.x - walker->position.x);
     if (e < 0.0f)
         e += kTwoPi;
     walker->angle = WrapToTwoPi(kTwoPi - e);
@@ -181,8 +174,8 @@ void CFindStep::Step(const TMiniInput& input, float dt)
             ReturnSigns();
         }
     }
-    if (m_SteamShown && m_SteamEmitter != -1)
-        g_ParticleManager.UpdateEmitter(dt, m_SteamEmitter);
+    if (m_SteamShown)
+        m_Steam.Advance(dt);
     TSpriteStates* walker = ElementAt(m_Walker);
     switch (m_State)
     {
@@ -236,27 +229,16 @@ void CFindStep::Step(const TMiniInput& input, float dt)
         else
         {
             m_SteamShown = true;
-            if (m_SteamEmitter != -1)
-            {
-                g_ParticleManager.StopEmitter(m_SteamEmitter, true);
-                g_ParticleManager.StartEmitter(m_SteamEmitter);
-            }
+            m_Steam.Stop(true);
+            m_Steam.Start();
         }
         break;
     case kWon:
-        if (m_FireEmitter == -1 && !m_Words.fire_anim.empty())
-        {
-            m_FireEmitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
-            if (m_FireEmitter != -1)
-            {
-                g_ParticleManager.StartEmitter(m_FireEmitter);
-                g_ParticleManager.SetEmitterPosition(m_FireEmitter, m_Words.fire_position, true);
-            }
-        }
-        if (m_FireEmitter != -1)
-            g_ParticleManager.UpdateEmitter(dt, m_FireEmitter);
+        if (!m_Fire.Has() && m_Fire.Make(m_Words.fire_anim))
+            m_Fire.StartAt(m_Words.fire_position);
+        m_Fire.Advance(dt);
         PlayNamedSoundUnlessPlaying(m_Words.sound_win);
-        if (m_FireEmitter != -1 && g_ParticleManager.IsEmitterActive(m_FireEmitter))
+        if (m_Fire.IsActive())
             break;
         m_Toolbar.Show();
         m_Solved = true;
@@ -278,41 +260,35 @@ void CFindStep::KeepState(TStateKeeper&)
 
 void CFindStep::DrawExtras()
 {
-    if (m_FireEmitter != -1 && g_ParticleManager.IsEmitterActive(m_FireEmitter))
-        g_ParticleManager.RenderEmitter(m_FireEmitter, nullptr, false);
-    if (m_SteamShown && m_SteamEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SteamEmitter))
-        g_ParticleManager.RenderEmitter(m_SteamEmitter, nullptr, false);
+    // Both at full strength, whatever the game's alpha.
+    m_Fire.Draw(255.0f);
+    if (m_SteamShown)
+        m_Steam.Draw(255.0f);
 }
 
-std::string CFindStep::ReportForTests(const std::string& question)
+void CFindStep::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "find_step")
-        return CTemplateMiniGame::ReportForTests(question);
-    const TSpriteStates* counter = GetElementById(kCounterId);
-    std::string answer;
-    int tiles = 0;
-    int checks = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kTile)
-        {
-            const engVector p = ReportTurnedOpaquePoint(*this, e);
-            answer += " t" + std::to_string(tiles++) + "=" + std::to_string(i) + "," + ReportNumber(p.x) + "," +
-                      ReportNumber(p.y) + "," + (e.paint == m_Words.max_count ? "1" : "0") + "," + (IsDone(i) ? "1" : "0") +
-                      "," + (e.accept_good_state ? "1" : "0");
-        }
-        else if (e.mutex == kCheck && e.visible)
-        {
-            const engVector p = ReportTurnedOpaquePoint(*this, e);
-            answer += " c" + std::to_string(checks++) + "=" + std::to_string(i) + "," + ReportNumber(p.x) + "," +
-                      ReportNumber(p.y);
-        }
-    }
-    return "count=" + std::to_string(tiles) + " kind=find_step state=" + std::to_string(m_State) + " counter=" +
-           std::to_string(counter ? counter->currentState : -1) + " goal=" + std::to_string(m_Words.gun_default_strings) +
-           " wrong=" + (m_WrongStep ? "1" : "0") + " tile=" + std::to_string(m_Tile) + " input=" +
-           (IsTakingInput() ? "1" : "0") + " checks=" + std::to_string(checks) + answer;
+    using namespace report;
+    const auto isTile = [](const TSpriteStates& e) { return e.mutex == kTile; };
+    const auto isShownCheck = [](const TSpriteStates& e) { return e.mutex == kCheck && e.visible; };
+    const auto right = [this](int, const TSpriteStates& e) {
+        return std::string(e.paint == m_Words.max_count ? "1" : "0");
+    };
+    const auto done = [this](int i, const TSpriteStates&) { return std::string(IsDone(i) ? "1" : "0"); };
+    sheet.Answer("find_step")
+        .Kind("find_step")
+        .Int("state", m_State)
+        .Int("counter",
+             [this] {
+                 const TSpriteStates* counter = GetElementById(kCounterId);
+                 return long{counter ? counter->currentState : -1};
+             })
+        .Int("goal", m_Words.gun_default_strings)
+        .Flag("wrong", m_WrongStep)
+        .Int("tile", m_Tile)
+        .Open("input")
+        .Rows("t", isTile, {Index(), TurnedClick(), Of(right), Of(done), Field(&TSpriteStates::accept_good_state)})
+        .Rows("c", isShownCheck, {Index(), TurnedClick()}, "checks");
 }
 
 DEFINE_GAME_CREATOR(CFindStep)

@@ -10,7 +10,7 @@
 // "min_time_limit".
 // Elements: id 1 the walker ("speed" in 333 units a second, "particle_fx_delta" its offset on a
 // tile, "move_sound"), "mutex" 100 the tiles (looks 1, 2 under the pointer, 3 used when it has
-// four), 200 the signs, 300 the checks, id 777 the counter. A reset turns every element to its
+// four), 200 the signs, 300 the checks, id 777 the counter. Every element starts turned to its
 // "first_angle" (degrees). The toolbar panel stays hidden until the win.
 // Input waits 700 ms after the load; nothing runs while a dialog is open, and the hint button is
 // set only on frames that take input. A description without the walker is logged and takes no
@@ -18,6 +18,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 #include "games/framework/TToolbarHide.h"
 
 #include <cstdint>
@@ -44,10 +45,10 @@ public:
     // Both effects go; the toolbar shows again.
     ~CFindStep() override;
 
-    bool IsSolved() override { return m_Solved; }
+    // The template's load; every element turned to its "first_angle", shown, look 1 (when it has
+    // two); the play from its start.
     bool LoadDescription(const char* path) override;
-    // Every element at its start place, turned to its "first_angle", shown, not done, look 1
-    // (when it has two); no tile chosen, no wrong step, waiting.
+    // The start layout back; the play from its start.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The move sound stops before the (empty) state is written.
@@ -57,6 +58,8 @@ public:
     void SetLook(TSpriteStates& element, int look) override;
     void DrawExtras() override;
 
+    // Nothing done, no tile chosen, no wrong step, the move sound stopped, waiting.
+    void BeginPlay();
     bool IsDone(int index) const;
     bool AllChecksUsed();
     void ApplyStep();
@@ -71,8 +74,9 @@ public:
     bool m_WrongStep = false;
     bool m_SignShown = false;
     bool m_SteamShown = false;
-    int m_FireEmitter = -1;
-    int m_SteamEmitter = -1;
+    // The win effect, made at the win; the steam, made at the first load and kept.
+    TOwnedEmitter m_Fire;
+    TOwnedEmitter m_Steam;
     int32_t m_MoveChannel = 0;
     // The sign's time out, and the wait before the board starts over: apart, so that a sign
     // shown by the last check does not hurry the start over.
@@ -83,9 +87,9 @@ public:
     TToolbarHide m_Toolbar;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "find_step": kind=find_step state
-    // counter (its look) goal ("gun_default_strings") wrong (0, 1) tile (the chosen tile's index
-    // or -1) input (0, 1), then per tile tK=INDEX,X,Y,RIGHT,DONE,ACCEPT (RIGHT 1 when its paint
-    // is "max_count"; its design point) and per shown check cK=INDEX,X,Y; count the tiles.
-    std::string ReportForTests(const std::string& question) override;
+    // "find_step": kind=find_step state counter (its look, -1 without one) goal
+    // ("gun_default_strings") wrong (0, 1) tile (the chosen tile's index or -1) input (0, 1),
+    // then per tile tK=INDEX,X,Y,RIGHT,DONE,ACCEPT (RIGHT 1 when its paint is "max_count"; its
+    // design point) and per shown check cK=INDEX,X,Y; count the tiles, checks the shown checks.
+    void DeclareReport(TReportSheet& sheet) override;
 };

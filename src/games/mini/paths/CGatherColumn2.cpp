@@ -1,7 +1,6 @@
 #include "games/mini/paths/CGatherColumn2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -88,19 +87,17 @@ bool CGatherColumn2::LoadDescription(const char* path)
     m_Columns = std::max(m_Words.width, 0);
     m_Rows = std::max(m_Words.height, 0);
     if (loaded && (m_Columns == 0 || m_Rows == 0))
-        EngineLog("%s game_n=%d: the grid of %d x %d (width, height) has no cell", GameName(), GetGameNumber(),
-                  m_Words.width, m_Words.height);
+        GameLog("the grid of %d x %d (width, height) has no cell", m_Words.width, m_Words.height);
     else if (static_cast<long>(m_Columns) * m_Rows > kMaxCells)
     {
         if (loaded)
-            EngineLog("%s game_n=%d: the grid of %d x %d (width, height) has more than %ld cells; none is used",
-                      GameName(), GetGameNumber(), m_Words.width, m_Words.height, kMaxCells);
+            GameLog("the grid of %d x %d (width, height) has more than %ld cells; none is used", m_Words.width,
+                    m_Words.height, kMaxCells);
         m_Columns = m_Rows = 0;
     }
     m_Words.coeff_swap = m_Words.coeff_swap == 0.0f ? kGatherGlide : check.PositiveOr(m_Words.coeff_swap, kGatherGlide, "coeff_swap");
-    for (TSpriteStates& e : Elements())
-        e.startPosition = e.position;
     PlacePieces();
+    m_StartGrid = m_Grid;
     m_CellSprite = m_Words.fire_anim.empty() ? nullptr : GetSprite(m_Words.fire_anim);
     m_Movies.Take(Elements(), GetGameNumber());
     m_Phase = kChoosing;
@@ -131,12 +128,8 @@ void CGatherColumn2::PlacePieces()
 
 void CGatherColumn2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kGatherPlain);
-        e.position = e.startPosition;
-    }
-    PlacePieces();
+    RestoreStartLayout();
+    m_Grid = m_StartGrid;
     m_Phase = kChoosing;
     m_Chosen = -1;
     m_Reachable.clear();

@@ -31,9 +31,8 @@ public:
 
     CGatherColumn2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element back on its described cell (or place) with look 1; nothing chosen.
+    // The start layout back (every element on its described cell or place); nothing chosen.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -72,8 +71,9 @@ public:
     int m_Rows = 0;
     engVector m_CellSize{1.0f, 1.0f};
     engVector m_Target;
-    // The element index in each cell, -1 for none.
+    // The element index in each cell, -1 for none; as loaded.
     std::vector<int> m_Grid;
+    std::vector<int> m_StartGrid;
     CSprite* m_CellSprite = nullptr;
     std::set<int> m_Reachable;
     TElementMovies m_Movies;

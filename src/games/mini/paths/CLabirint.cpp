@@ -1,13 +1,13 @@
 #include "games/mini/paths/CLabirint.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <climits>
@@ -57,14 +57,9 @@ bool CLabirint::LoadDescription(const char* path)
 
 void CLabirint::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kLabyrinthPlain);
-        e.position = e.startPosition;
-    }
+    RestoreStartLayout();
     m_Phase = kWaiting;
     m_Walker = -1;
-    RelightPoints();
 }
 
 bool CLabirint::IsWithinReach(const TSpriteStates& point, const TSpriteStates& traveller) const
@@ -168,28 +163,27 @@ void CLabirint::KeepState(TStateKeeper& keep)
         RelightPoints();
 }
 
-std::string CLabirint::ReportForTests(const std::string& question)
+void CLabirint::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "labyrinth")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const auto place = [&](const engVector& p) { return ReportNumber(p.x + origin.x) + "," + ReportNumber(p.y + origin.y); };
-    std::string answer = std::string("open=") + (IsTakingInput() ? "1" : "0") + " phase=" + std::to_string(m_Phase) + " reach=" + std::to_string(m_Words.max_count);
-    if (const TSpriteStates* traveller = FindElementByMutex(kTraveller))
-        answer += " traveller=" + place(traveller->position) + " next=" + place(traveller->icon_position) +
-                  " goal=" + place(traveller->need_position);
-    else
-        answer += " traveller=- next=- goal=-";
-    std::string points;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kPoint)
-            points += " p" + std::to_string(count++) + "=" + std::to_string(i) + "," + place(e.position) + "," +
-                      std::to_string(e.currentState);
-    }
-    return answer + " count=" + std::to_string(count) + points;
+    using namespace report;
+    // A place of the traveller's on the design screen, "-" without one.
+    const auto travellers = [this](engVector TSpriteStates::*place) {
+        return [this, place] {
+            const TSpriteStates* traveller = FindElementByMutex(kTraveller);
+            if (!traveller)
+                return std::string("-");
+            const engVector at = m_Puzzle.field_data.position + traveller->*place;
+            return ReportNumber(at.x) + "," + ReportNumber(at.y);
+        };
+    };
+    sheet.Answer("labyrinth")
+        .Open()
+        .Int("phase", m_Phase)
+        .Int("reach", m_Words.max_count)
+        .Text("traveller", travellers(&TSpriteStates::position))
+        .Text("next", travellers(&TSpriteStates::icon_position))
+        .Text("goal", travellers(&TSpriteStates::need_position))
+        .Rows("p", [](const TSpriteStates& e) { return e.mutex == kPoint; }, {Index(), Place(), Look()});
 }
 
 DEFINE_GAME_CREATOR(CLabirint)

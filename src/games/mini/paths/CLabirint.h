@@ -25,9 +25,8 @@ public:
 
     CLabirint();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element back at its start with look 1; waiting, nothing walking.
+    // The start layout back; waiting, nothing walking.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -50,9 +49,8 @@ public:
     TScreenDialog m_Dialog;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "labyrinth": open (1 while the frame
-    // takes input), phase, reach, traveller
-    // (design x,y, "-" without one), next (the required next place, design x,y), goal (design
-    // x,y), count, and pK=INDEX,X,Y,STATE per crossing point (design).
-    std::string ReportForTests(const std::string& question) override;
+    // "labyrinth": open, phase, reach, traveller (design x,y, "-" without one), next (the
+    // required next place, design x,y), goal (design x,y), count, and pK=INDEX,X,Y,STATE per
+    // crossing point (design).
+    void DeclareReport(TReportSheet& sheet) override;
 };

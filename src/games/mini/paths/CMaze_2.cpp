@@ -1,13 +1,13 @@
 #include "games/mini/paths/CMaze_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -97,20 +97,7 @@ bool CMaze_2::LoadDescription(const char* path)
 
 void CMaze_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (e.first_state == 1)
-            e.visible = false;
-        e.paint = 0;
-        e.brush = 0;
-        if (e.statesSprites.size() >= 2)
-            SetElementState(&e, kMaze2Normal);
-        if (!e.icon_spt.empty())
-        {
-            e.vector_int.clear();
-            SplitStringToInts(e.icon_spt, "|", e.vector_int);
-        }
-    }
+    RestoreStartLayout();
     m_Current = m_Start = -1;
     m_Steppable.clear();
     m_State = kNoPath;
@@ -396,40 +383,26 @@ void CMaze_2::KeepState(TStateKeeper& keep)
     }
 }
 
-std::string CMaze_2::ReportForTests(const std::string& question)
+void CMaze_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "nodes")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string nodes;
-    std::string links;
-    int count = 0;
-    int linkCount = 0;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kLink)
-        {
-            links += " l" + std::to_string(linkCount++) + "=" + ReportNumber(e.need_position.x) + "," +
-                     ReportNumber(e.need_position.y) + "," + (e.visible ? "1" : "0");
-            continue;
-        }
-        if (!IsMazeNode(e))
-            continue;
-        engVector absolute;
-        e.GetAbsolutePosition(absolute);
-        engVector at = origin + absolute;
-        ReportOpaqueGridPoint(HitSprite(e), origin + absolute, &at);
-        const std::string k = std::to_string(count++);
-        nodes += " n" + k + "=" + std::to_string(i) + "," + std::to_string(e.id) + "," + std::to_string(e.mutex) + "," +
-                 std::to_string(e.paint) + "," + std::to_string(e.need_state) + "," + ReportNumber(at.x) + "," +
-                 ReportNumber(at.y) + " need" + k + "=" +
-                 ReportJoin(static_cast<size_t>(i) < m_Requirements.size() ? m_Requirements[static_cast<size_t>(i)]
-                                                                           : std::vector<int>());
-    }
-    return std::string("open=") + (IsTakingInput() ? "1" : "0") + " state=" + std::to_string(m_State) +
-           " current=" + std::to_string(m_Current) + " start=" + std::to_string(m_Start) + " count=" +
-           std::to_string(count) + nodes + " links=" + std::to_string(linkCount) + links;
+    using namespace report;
+    const auto isLink = [](const TSpriteStates& e) { return e.mutex == kLink; };
+    const auto needs = [this](int i, const TSpriteStates&) {
+        return ReportJoin(static_cast<size_t>(i) < m_Requirements.size() ? m_Requirements[static_cast<size_t>(i)]
+                                                                          : std::vector<int>());
+    };
+    const auto ends = [](int, const TSpriteStates& e) {
+        return ReportNumber(e.need_position.x) + "," + ReportNumber(e.need_position.y);
+    };
+    sheet.Answer("nodes")
+        .Open()
+        .Int("state", m_State)
+        .Int("current", m_Current)
+        .Int("start", m_Start)
+        .Rows("n", IsMazeNode,
+              {Index(), Id(), Mutex(), Field(&TSpriteStates::paint), Field(&TSpriteStates::need_state), Click()})
+        .Rows("need", IsMazeNode, {Of(needs)}, nullptr)
+        .Rows("l", isLink, {Of(ends), Shown()}, "links");
 }
 
 DEFINE_GAME_CREATOR(CMaze_2)

@@ -34,9 +34,9 @@ public:
 
     CMaze_2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every path undone: first-hidden elements hidden, nothing visited, reveal lists whole again.
+    // Every path undone: the start layout back (first-hidden elements hidden, nothing visited,
+    // reveal lists whole), no path running.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -69,9 +69,8 @@ public:
     std::vector<std::vector<int>> m_Requirements;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "nodes": open (1 while the frame takes
-    // input), state, current, start (element indices or -1), count, and nK=INDEX,ID,MUTEX,PAINT,
-    // NEED_STATE,X,Y (design point on its picture) per node, with needK (its requirement ids
-    // joined by "+", "-" for none); links, and lK=A,B,VISIBLE (the ids it joins) per link.
-    std::string ReportForTests(const std::string& question) override;
+    // "nodes": open, state, current, start (element indices or -1), count, and nK=INDEX,ID,MUTEX,
+    // PAINT,NEED_STATE,X,Y (design point on its picture) per node, with needK (its requirement
+    // ids joined by "+", "-" for none); links, and lK=A,B,VISIBLE (the ids it joins) per link.
+    void DeclareReport(TReportSheet& sheet) override;
 };

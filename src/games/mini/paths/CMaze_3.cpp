@@ -1,16 +1,18 @@
 #include "games/mini/paths/CMaze_3.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "shell/CFontRegistry.h"
 #include "shell/CFontText.h"
 #include "shell/TextRoutines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -29,7 +31,7 @@ constexpr int kBalanceHead = 3;
 constexpr int kBalanceSelectedHead = 4;
 constexpr int kBalanceSelectedToken = 2;
 constexpr uint32_t kBalanceDelayMs = 300;
-constexpr float kBalanceDegrees = 3.1415927410125732f / 180.0f;
+constexpr float kBalanceDegrees = kPi / 180.0f;
 
 // Clicks count as the button goes up; the game finds the element under the pointer itself (the
 // conveyor's search: any numbered element, shown or not, its turn undone); the cursor follows
@@ -88,7 +90,21 @@ bool CMaze_3::LoadDescription(const char* path)
         m_Counter3 = std::make_unique<CFontText>(font3, L"");
     else
         m_Counter3->SetFont(font3);
-    ResetPlay();
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.mutex == kNode)
+            e.paint = e.brush = 1;
+        else if (e.mutex == kConnector)
+            e.brush = 1;
+        ShowLook(e, kBalanceIdle);
+    }
+    if (TSpriteStates* token = GetElementById(kTokenColour2))
+        token->paint = 2;
+    if (TSpriteStates* token = GetElementById(kTokenColour3))
+        token->paint = 3;
+    if (TSpriteStates* beam = GetElementById(kBeam))
+        beam->angle = 0.0f;
+    BeginPlay();
     return loaded;
 }
 
@@ -111,35 +127,20 @@ bool CMaze_3::IsActive(int index) const
 
 void CMaze_3::ResetPlay()
 {
-    std::vector<TSpriteStates>& elements = Elements();
-    m_Active.assign(elements.size(), false);
-    for (TSpriteStates& e : elements)
-    {
-        if (e.mutex == kNode)
-            e.paint = e.brush = 1;
-        else if (e.mutex == kConnector)
-            e.brush = 1;
-        ShowLook(e, kBalanceIdle);
-    }
-    if (TSpriteStates* token = GetElementById(kTokenColour2))
-    {
-        token->paint = 2;
-        m_Active[static_cast<size_t>(IndexOf(token))] = true;
-    }
-    if (TSpriteStates* token = GetElementById(kTokenColour3))
-    {
-        token->paint = 3;
-        m_Active[static_cast<size_t>(IndexOf(token))] = true;
-    }
-    if (TSpriteStates* beam = GetElementById(kBeam))
-        beam->angle = 0.0f;
+    RestoreStartLayout();
+    BeginPlay();
+}
+
+void CMaze_3::BeginPlay()
+{
+    m_Active.assign(Elements().size(), false);
+    for (int id : {kTokenColour2, kTokenColour3})
+        if (const int token = IndexOf(GetElementById(id)); token >= 0)
+            m_Active[static_cast<size_t>(token)] = true;
     m_TargetAngle = 0.0f;
     m_Total2 = m_Total3 = 0;
     m_Selected = -1;
     m_State = kWaiting;
-    for (int pan : {kPanRight, kPanLeft})
-        if (TSpriteStates* e = GetElementById(pan))
-            e->position = e->startPosition;
     m_FixedStep.Reset();
 }
 
@@ -339,35 +340,29 @@ void CMaze_3::DrawExtras()
     draw(m_Counter3.get(), m_Total3, m_Words.fire_position);
 }
 
-std::string CMaze_3::ReportForTests(const std::string& question)
+void CMaze_3::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "balance")
-        return CTemplateMiniGame::ReportForTests(question);
-    int coloured = 0;
-    std::string elements;
-    int count = 0;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kNode && e.paint != kFree)
-            ++coloured;
-        if (e.mutex != kNode && e.mutex != kToken)
-            continue;
-        engVector at = origin + Absolute(e);
-        ReportOpaqueGridPoint(HitSprite(e), origin + Absolute(e), &at);
-        const engVector place = origin + Absolute(e);
-        elements += " n" + std::to_string(count++) + "=" + std::to_string(i) + "," + std::to_string(e.id) + "," +
-                    std::to_string(e.mutex) + "," + std::to_string(e.paint) + "," + std::to_string(e.angles) + "," +
-                    ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(place.x) + "," +
-                    ReportNumber(place.y);
-    }
-    const TSpriteStates* beam = GetElementById(kBeam);
-    return std::string("open=") + (IsTakingInput() ? "1" : "0") + " state=" + std::to_string(m_State) +
-           " inert=" + (m_Inert ? "1" : "0") + " selected=" + std::to_string(m_Selected) +
-           " totals=" + std::to_string(m_Total2) + "," + std::to_string(m_Total3) + " coloured=" + std::to_string(coloured) +
-           " angle=" + ReportNumber(beam ? beam->angle : 0.0f) + " near=" + ReportNumber(m_Words.divide_max_lim) + "," +
-           ReportNumber(m_Words.divide_min_lim) + " count=" + std::to_string(count) + elements;
+    using namespace report;
+    const auto isTokenOrNode = [](const TSpriteStates& e) { return e.mutex == kNode || e.mutex == kToken; };
+    const auto isColoured = [](const TSpriteStates& e) { return e.mutex == kNode && e.paint != kFree; };
+    sheet.Answer("balance")
+        .Open()
+        .Int("state", m_State)
+        .Flag("inert", m_Inert)
+        .Int("selected", m_Selected)
+        .Text("totals", [this] { return std::to_string(m_Total2) + "," + std::to_string(m_Total3); })
+        .Int("coloured", [this, isColoured] { return std::count_if(Elements().begin(), Elements().end(), isColoured); })
+        .Number("angle",
+                [this] {
+                    const TSpriteStates* beam = GetElementById(kBeam);
+                    return beam ? beam->angle : 0.0f;
+                })
+        .Text("near",
+              [this] { return ReportNumber(m_Words.divide_max_lim) + "," + ReportNumber(m_Words.divide_min_lim); })
+        // The game's own Click hides the column's name.
+        .Rows("n", isTokenOrNode,
+              {Index(), Id(), Mutex(), Field(&TSpriteStates::paint), Field(&TSpriteStates::angles), report::Click(),
+               Place()});
 }
 
 DEFINE_GAME_CREATOR(CMaze_3)

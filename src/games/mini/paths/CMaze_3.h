@@ -37,13 +37,17 @@ public:
     CMaze_3();
     ~CMaze_3() override;
 
-    bool IsSolved() override { return m_Solved; }
+    // The template's load; the board as it starts: nodes and connectors uncoloured and idle, the
+    // tokens in their colours, the beam level; the play from its start.
     bool LoadDescription(const char* path) override;
+    // The start layout back; the play from its start.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     int PickByGame(const engVector& point) override;
     void DrawExtras() override;
 
+    // The tokens the path heads, nothing selected, no sums, the beam's target level, waiting.
+    void BeginPlay();
     bool AreNeighbours(const engVector& a, const engVector& b) const;
     void StepTo(int node);
     int FindConnector(const engVector& from, const engVector& to);
@@ -70,10 +74,9 @@ public:
     std::unique_ptr<CFontText> m_Counter3;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "balance": open (1 while the frame
-    // takes input), state, inert, selected (element index or -1), totals (colour 2, colour 3),
+    // "balance": open, state, inert, selected (element index or -1), totals (colour 2, colour 3),
     // coloured (nodes coloured), angle (the beam's), near (the neighbour limits x,y), count, and
     // nK=INDEX,ID,MUTEX,PAINT,WEIGHT,X,Y,PX,PY per token and node (X, Y a design point on its
     // picture, PX, PY its place).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 };

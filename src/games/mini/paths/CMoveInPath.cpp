@@ -1,18 +1,17 @@
 #include "games/mini/paths/CMoveInPath.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace
 {
@@ -55,7 +54,6 @@ bool CMoveInPath::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     TLoadCheck check(*this, IsDescriptionLoaded());
     std::vector<TSpriteStates>& elements = Elements();
-    m_StartSlots.clear();
     m_Cycles.assign(elements.size(), {});
     m_Targets.assign(elements.size(), engVector());
     check.RequireRole(kPieceMutex, kPieceMutex, "mutex 10 (pieces)");
@@ -65,21 +63,18 @@ bool CMoveInPath::LoadDescription(const char* path)
         TSpriteStates& e = elements[i];
         if (IsPiece(e))
         {
-            m_StartSlots.push_back(e.sequence);
             e.brush = 0;
             if (SlotIndex(e.sequence) < 0 && IsDescriptionLoaded())
-                EngineLog("CMoveInPath game_n=%d: piece %d stands on slot %d (sequence), which no element is; it never "
-                          "moves",
-                          GetGameNumber(), e.id, e.sequence);
+                GameLog("piece %d stands on slot %d (sequence), which no element is; it never moves", e.id, e.sequence);
         }
         else if (e.mutex > kCycleMutexAbove && e.mutex < kCycleMutexBelow && !e.neighbors.empty())
         {
             SplitStringToInts(e.neighbors, "|", m_Cycles[i]);
             for (int slot : m_Cycles[i])
                 if (SlotIndex(slot) < 0 && IsDescriptionLoaded())
-                    EngineLog("CMoveInPath game_n=%d: the cycle of slot %d (neighbors) names slot %d, which no element "
-                              "is; nothing moves into it",
-                              GetGameNumber(), e.mutex, slot);
+                    GameLog("the cycle of slot %d (neighbors) names slot %d, which no element is; nothing moves "
+                            "into it",
+                            e.mutex, slot);
         }
     }
     PlacePieces();
@@ -90,19 +85,8 @@ bool CMoveInPath::LoadDescription(const char* path)
 
 void CMoveInPath::ResetPlay()
 {
-    size_t piece = 0;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPiece(e))
-            continue;
-        if (piece < m_StartSlots.size())
-            e.sequence = m_StartSlots[piece];
-        e.brush = 0;
-        ++piece;
-    }
-    PlacePieces();
+    RestoreStartLayout();
     m_State = kWaiting;
-    CheckPieces();
 }
 
 void CMoveInPath::PlacePieces()
@@ -264,28 +248,15 @@ void CMoveInPath::KeepState(TStateKeeper& keep)
     CheckPieces();
 }
 
-// "moveinpath": "state=S busy=B count=N eK=INDEX,ID,MUTEX,X,Y,SLOT,PAINT,CYCLE" per element
-// (X, Y a design point where a click reaches it, -1 for none; SLOT the piece's "sequence", 0
-// for a slot; CYCLE the slot's cycle "a+b+c", "-" for none).
-std::string CMoveInPath::ReportForTests(const std::string& question)
+void CMoveInPath::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "moveinpath")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out = "state=" + std::to_string(m_State) + " busy=" + (m_State == kMoving ? "1" : "0") +
-                      " count=" + std::to_string(Elements().size());
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        engVector click(-1.0f, -1.0f);
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        char entry[160];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%s,%s,%d,%d,", static_cast<int>(i), static_cast<int>(i), e.id,
-                      e.mutex, ReportNumber(click.x).c_str(), ReportNumber(click.y).c_str(),
-                      IsPiece(e) ? e.sequence : 0, e.paint);
-        out += entry + ReportJoin(CycleOf(static_cast<int>(i)));
-    }
-    return out;
+    using namespace report;
+    const auto slot = [](int, const TSpriteStates& e) { return std::to_string(IsPiece(e) ? e.sequence : 0); };
+    const auto cycle = [this](int i, const TSpriteStates&) { return ReportJoin(CycleOf(i)); };
+    sheet.Answer("moveinpath")
+        .Int("state", m_State)
+        .Busy()
+        .Rows("e", nullptr, {Index(), Id(), Mutex(), OpaqueClick(), Of(slot), Field(&TSpriteStates::paint), Of(cycle)});
 }
 
 DEFINE_GAME_CREATOR(CMoveInPath)

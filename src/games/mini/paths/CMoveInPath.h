@@ -34,7 +34,7 @@ public:
 
     bool IsSolved() override { return m_State == kWon; }
     bool LoadDescription(const char* path) override;
-    // The pieces back on their slots as loaded, waiting.
+    // The start layout back (the pieces on their slots as loaded), waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_State == kMoving; }
@@ -64,14 +64,14 @@ public:
     bool MovePieces(float dt);
 
     int State() const { return m_State; }
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "moveinpath": "state=S busy=B count=N eK=INDEX,ID,MUTEX,X,Y,SLOT,PAINT,CYCLE" per element
+    // (X, Y a design point where a click reaches it, -1 for none; SLOT the piece's "sequence", 0
+    // for a slot; CYCLE the slot's cycle "a+b+c", "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     int m_State = kWaiting;
     float m_Speed = 1.0f;
-    // The "sequence" of every piece as loaded, in element order.
-    std::vector<int> m_StartSlots;
     // By element index: a slot's cycle, a moving piece's target place.
     std::vector<std::vector<int>> m_Cycles;
     std::vector<engVector> m_Targets;

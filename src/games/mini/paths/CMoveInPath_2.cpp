@@ -1,7 +1,6 @@
 #include "games/mini/paths/CMoveInPath_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -9,12 +8,12 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 
 namespace
@@ -92,13 +91,10 @@ bool CMoveInPath_2::LoadDescription(const char* path)
         if (IsDescriptionLoaded())
         {
             if (e.Points.size() < 2)
-                EngineLog("CMoveInPath_2 game_n=%d: slider %d has %zu of the 2 Points of its track; it never moves",
-                          GetGameNumber(), e.id, e.Points.size());
+                GameLog("slider %d has %zu of the 2 Points of its track; it never moves", e.id, e.Points.size());
             for (const auto& [handle, rate] : m_Links[i])
                 if (!handles.count(handle))
-                    EngineLog("CMoveInPath_2 game_n=%d: slider %d is linked (neighbors) to handle %d, which no handle "
-                              "is",
-                              GetGameNumber(), e.id, handle);
+                    GameLog("slider %d is linked (neighbors) to handle %d, which no handle is", e.id, handle);
         }
         PlaceSlider(e);
     }
@@ -186,40 +182,30 @@ void CMoveInPath_2::KeepState(TStateKeeper& keep)
     });
 }
 
-// "sliders": "state=S held=H count=N eK=INDEX,ID,MUTEX,X,Y,AX,AY,GX,GY,TOL,LINKS" per element
-// (X, Y a design point where a click reaches it, -1 for none; AX, AY its position and GX, GY its
-// goal, design units; TOL its "min_length"; LINKS a slider's "HANDLE:RATE+...", a handle's
-// number, "-" for none).
-std::string CMoveInPath_2::ReportForTests(const std::string& question)
+void CMoveInPath_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "sliders")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out = "state=" + std::to_string(m_State) + " held=" + std::to_string(m_Held) +
-                      " count=" + std::to_string(Elements().size());
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        engVector click(-1.0f, -1.0f);
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        std::string links;
-        for (const auto& [handle, rate] : LinksOf(static_cast<int>(i)))
-        {
-            if (!links.empty())
-                links += '+';
-            links += std::to_string(handle) + ":" + ReportNumber(rate);
-        }
+    using namespace report;
+    const auto goal = [this](int, const TSpriteStates& e) {
+        const engVector at = m_Puzzle.field_data.position + e.need_position;
+        return ReportNumber(at.x) + "," + ReportNumber(at.y);
+    };
+    const auto links = [this](int i, const TSpriteStates& e) {
         if (IsHandle(e))
-            links = std::to_string(e.sequence);
-        char entry[64];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,", static_cast<int>(i), static_cast<int>(i), e.id, e.mutex);
-        const engVector at = origin + e.position;
-        const engVector goal = origin + e.need_position;
-        out += entry + ReportNumber(click.x) + "," + ReportNumber(click.y) + "," + ReportNumber(at.x) + "," +
-               ReportNumber(at.y) + "," + ReportNumber(goal.x) + "," + ReportNumber(goal.y) + "," + ReportNumber(e.min_length) + "," +
-               (links.empty() ? "-" : links);
-    }
-    return out;
+            return std::to_string(e.sequence);
+        std::string text;
+        for (const auto& [handle, rate] : LinksOf(i))
+        {
+            if (!text.empty())
+                text += '+';
+            text += std::to_string(handle) + ":" + ReportNumber(rate);
+        }
+        return text.empty() ? std::string("-") : text;
+    };
+    sheet.Answer("sliders")
+        .Int("state", m_State)
+        .Int("held", m_Held)
+        .Rows("e", nullptr,
+              {Index(), Id(), Mutex(), OpaqueClick(), Place(), Of(goal), Field(&TSpriteStates::min_length), Of(links)});
 }
 
 DEFINE_GAME_CREATOR(CMoveInPath_2)

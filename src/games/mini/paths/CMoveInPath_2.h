@@ -49,8 +49,11 @@ public:
     int State() const { return m_State; }
     int HeldHandle() const { return m_Held; }
     const std::map<int, float>& LinksOf(int index) const;
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "sliders": "state=S held=H count=N eK=INDEX,ID,MUTEX,X,Y,AX,AY,GX,GY,TOL,LINKS" per element
+    // (X, Y a design point where a click reaches it, -1 for none; AX, AY its position and GX, GY
+    // its goal, design units; TOL its "min_length"; LINKS a slider's "HANDLE:RATE+...", a
+    // handle's number, "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     // Turns the handle at `index` by dt and glides its sliders.

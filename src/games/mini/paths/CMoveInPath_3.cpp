@@ -1,7 +1,6 @@
 #include "games/mini/paths/CMoveInPath_3.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
@@ -164,6 +163,7 @@ bool CMoveInPath_3::LoadDescription(const char* path)
     m_Pushes.clear();
     m_Walker = -1;
     m_IndicatorLooks.assign(elements.size(), {});
+    m_Effects = std::vector<TOwnedEmitter>(elements.size());
     m_EmitterAsked.assign(elements.size(), false);
     for (size_t i = 0; i < elements.size(); ++i)
     {
@@ -199,14 +199,13 @@ bool CMoveInPath_3::LoadDescription(const char* path)
     {
         for (const TTrap& trap : m_Traps)
             if (!GetElementById(trap.id))
-                EngineLog("CMoveInPath_3 game_n=%d: a trap of the walker (neighbors) names element %d, which no "
-                          "element is; it never fires",
-                          GetGameNumber(), trap.id);
+                GameLog("a trap of the walker (neighbors) names element %d, which no element is; it never fires",
+                        trap.id);
         for (const TPush& push : m_Pushes)
             if (DirectionVector(push.direction).Length() == 0.0f)
-                EngineLog("CMoveInPath_3 game_n=%d: a push of the walker (Animations) has direction %d, which is "
-                          "none of 1 to 4; it pushes nowhere",
-                          GetGameNumber(), push.direction);
+                GameLog("a push of the walker (Animations) has direction %d, which is none of 1 to 4; it pushes "
+                        "nowhere",
+                        push.direction);
     }
     m_WalkerStart = ElementAt(m_Walker) ? ElementAt(m_Walker)->startPosition : engVector();
     m_Target = m_WalkerStart;
@@ -377,24 +376,21 @@ void CMoveInPath_3::RunParticles(float dt)
 {
     std::vector<TSpriteStates>& elements = Elements();
     const engVector origin = m_Puzzle.field_data.position;
-    for (size_t i = 0; i < elements.size(); ++i)
+    for (size_t i = 0; i < elements.size() && i < m_Effects.size(); ++i)
     {
-        TSpriteStates& e = elements[i];
-        if (!e.particle_fx.empty() && e.particleFx < 0 && i < m_EmitterAsked.size() && !m_EmitterAsked[i])
+        const TSpriteStates& e = elements[i];
+        TOwnedEmitter& effect = m_Effects[i];
+        if (!m_EmitterAsked[i])
         {
             m_EmitterAsked[i] = true;
-            e.particleFx = g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-            if (e.particleFx >= 0)
+            if (effect.Make(e.particle_fx))
             {
-                g_ParticleManager.SetEmitterPosition(e.particleFx, origin + e.position + e.particle_fx_delta, true);
-                g_ParticleManager.SetEmitterDirection(e.particleFx, e.speed);
-                g_ParticleManager.StartEmitter(e.particleFx);
+                effect.Place(origin + e.position + e.particle_fx_delta);
+                g_ParticleManager.SetEmitterDirection(effect.Handle(), e.speed);
+                effect.Start();
             }
-            else
-                e.particleFx = -1;
         }
-        if (e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+        effect.Advance(dt);
     }
 }
 
@@ -489,11 +485,8 @@ void CMoveInPath_3::DrawElement(int index)
     else if (ChosenLook(index, look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, look.scale, look.scale,
                          (static_cast<uint32_t>(std::clamp(m_Alpha, 0.0f, 255.0f)) << 24) | kCaughtTint);
-    if (e->particleFx >= 0)
-    {
-        const int cap = static_cast<int>(m_Alpha);
-        g_ParticleManager.RenderEmitter(e->particleFx, &cap, false);
-    }
+    if (static_cast<size_t>(index) < m_Effects.size())
+        m_Effects[static_cast<size_t>(index)].Draw(m_Alpha);
 }
 
 void CMoveInPath_3::KeepState(TStateKeeper& keep)

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 #include <vector>
@@ -123,7 +124,9 @@ private:
     int m_Channel = 0;
     std::vector<TTrap> m_Traps;
     std::vector<TPush> m_Pushes;
-    // By element index: an indicator's looks by step; whether its emitter was asked for.
+    // By element index: an indicator's looks by step; the element's "particle_fx" effect, made at
+    // the first step past the delay, and whether it was asked for.
     std::vector<std::vector<int>> m_IndicatorLooks;
+    std::vector<TOwnedEmitter> m_Effects;
     std::vector<bool> m_EmitterAsked;
 };

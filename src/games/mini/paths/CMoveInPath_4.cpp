@@ -6,11 +6,11 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 
 #include <climits>
-#include <cstdio>
 
 namespace
 {
@@ -226,33 +226,27 @@ void CMoveInPath_4::KeepState(TStateKeeper& keep)
     StartLevel();
 }
 
-// "countedwalk": "state=S busy=B inert=I player=INDEX reach=R counter=C tx=X ty=Y count=N" and
-// per element "eK=INDEX,ID,MUTEX,X,Y,PAINT,LOOK,SHOWN,FX,FY" (X, Y a design point where a click
-// reaches it, -1 for none; FX, FY its place in field units).
-std::string CMoveInPath_4::ReportForTests(const std::string& question)
+void CMoveInPath_4::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "countedwalk")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const TSpriteStates* counter = ElementAt(m_Counter);
-    std::string out = "state=" + std::to_string(m_State) + " busy=" + (m_State == kWaiting ? "0" : "1") +
-                      " inert=" + (m_Inert ? "1" : "0") + " player=" + std::to_string(m_Player) +
-                      " reach=" + ReportNumber(m_Words.step) + " counter=" + std::to_string(counter ? counter->brush : 0) +
-                      " tx=" + ReportNumber(m_Target.x) + " ty=" + ReportNumber(m_Target.y) +
-                      " count=" + std::to_string(Elements().size());
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        engVector click(-1.0f, -1.0f);
-        ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-        char entry[200];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%s,%s,%d,%d,%d,%s,%s", static_cast<int>(i), static_cast<int>(i),
-                      e.id, e.mutex, ReportNumber(click.x).c_str(), ReportNumber(click.y).c_str(), e.paint,
-                      e.currentState, e.visible ? 1 : 0, ReportNumber(e.position.x).c_str(),
-                      ReportNumber(e.position.y).c_str());
-        out += entry;
-    }
-    return out;
+    using namespace report;
+    const auto fieldPlace = [](int, const TSpriteStates& e) {
+        return ReportNumber(e.position.x) + "," + ReportNumber(e.position.y);
+    };
+    sheet.Answer("countedwalk")
+        .Int("state", m_State)
+        .Flag("busy", [this] { return m_State != kWaiting; })
+        .Flag("inert", m_Inert)
+        .Int("player", m_Player)
+        .Number("reach", m_Words.step)
+        .Int("counter",
+             [this] {
+                 const TSpriteStates* counter = ElementAt(m_Counter);
+                 return long{counter ? counter->brush : 0};
+             })
+        .Number("tx", m_Target.x)
+        .Number("ty", m_Target.y)
+        .Rows("e", nullptr,
+              {Index(), Id(), Mutex(), OpaqueClick(), Field(&TSpriteStates::paint), Look(), Shown(), Of(fieldPlace)});
 }
 
 DEFINE_GAME_CREATOR(CMoveInPath_4)

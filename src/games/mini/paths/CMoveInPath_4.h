@@ -68,8 +68,10 @@ public:
     int PlayerId() const { return m_PlayerId; }
     int Player() const { return m_Player; }
     const engVector& Target() const { return m_Target; }
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "countedwalk": "state=S busy=B inert=I player=INDEX reach=R counter=C tx=X ty=Y count=N"
+    // and per element "eK=INDEX,ID,MUTEX,X,Y,PAINT,LOOK,SHOWN,FX,FY" (X, Y a design point where a
+    // click reaches it, -1 for none; FX, FY its place in field units).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void Arrive();

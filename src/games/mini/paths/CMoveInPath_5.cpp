@@ -1,7 +1,6 @@
 #include "games/mini/paths/CMoveInPath_5.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -33,8 +32,7 @@ constexpr TMiniGameRow kMoveInPath5Row = {
     .finishStep = 0.01f,
 };
 
-// Five degrees.
-constexpr float kUprightTolerance = 0.0872664600610733f;
+constexpr float kUprightTolerance = 5.0f * (kPi / 180.0f);
 } // namespace
 
 CMoveInPath_5::CMoveInPath_5() : CTemplateMiniGame(kMoveInPath5Row) {}
@@ -76,9 +74,9 @@ void CMoveInPath_5::CollectRoutes(int start)
             if (++visits > kRouteWalkBound || stored >= kRouteBound)
             {
                 if (IsDescriptionLoaded())
-                    EngineLog("CMoveInPath_5 game_n=%d: the routes from node %d (vector_int) pass the bound of %zu "
-                              "routes or %zu steps; the longer ones are left out",
-                              GetGameNumber(), elements[static_cast<size_t>(start)].id, kRouteBound, kRouteWalkBound);
+                    GameLog("the routes from node %d (vector_int) pass the bound of %zu routes or %zu steps; the "
+                            "longer ones are left out",
+                            elements[static_cast<size_t>(start)].id, kRouteBound, kRouteWalkBound);
                 return;
             }
             std::vector<int> longer = path;
@@ -162,17 +160,14 @@ bool CMoveInPath_5::LoadDescription(const char* path)
         {
             e.brush = e.sequence;
             if (!PlaceOn(static_cast<int>(i), e.sequence) && speak)
-                EngineLog("CMoveInPath_5 game_n=%d: token %d starts on node %d (sequence), which no element is; it "
-                          "stays where it is",
-                          GetGameNumber(), e.id, e.sequence);
+                GameLog("token %d starts on node %d (sequence), which no element is; it stays where it is", e.id,
+                        e.sequence);
             e.rotate = e.accept_good_state ? kPi : 0.0f;
             e.angle = e.rotate;
         }
         for (int id : e.vector_int)
             if (!GetElementById(id) && speak)
-                EngineLog("CMoveInPath_5 game_n=%d: element %d links (vector_int) to %d, which no element is; the "
-                          "link is left out",
-                          GetGameNumber(), e.id, id);
+                GameLog("element %d links (vector_int) to %d, which no element is; the link is left out", e.id, id);
     }
     for (size_t i = 0; i < elements.size(); ++i)
         if (IsNode(elements[i]))
@@ -188,23 +183,15 @@ bool CMoveInPath_5::LoadDescription(const char* path)
 
 void CMoveInPath_5::ResetPlay()
 {
+    RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
-    for (TSpriteStates& e : elements)
-    {
-        e.position = e.startPosition;
-        e.angle = e.rotate;
-        e.brush = e.sequence;
-        e.accept_good_state = e.rotate != 0.0f;
-        SetElementState(&e, kLookIdle);
-    }
     m_Occupants.assign(elements.size(), -1);
-    m_Selected = -1;
-    m_Route = -1;
-    m_SingleFree = -1;
     for (size_t i = 0; i < elements.size(); ++i)
         if (IsMover(elements[i]))
             PlaceOn(static_cast<int>(i), elements[i].brush);
-    CheckPlacement();
+    m_Selected = -1;
+    m_Route = -1;
+    m_SingleFree = -1;
     m_State = kIdle;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/TEndingEffect.h"
 
 #include <string>
@@ -53,7 +54,7 @@ public:
 
     bool IsSolved() override { return m_Won; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start, every token on its start node, nothing chosen.
+    // The start layout back (every token on its start node), nothing chosen.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_State == kTravelling; }
@@ -95,7 +96,7 @@ private:
     bool m_Won = false;
     bool m_Turning = false;
     float m_Speed = 1.0f;
-    float m_TurnSpeed = 3.1415927f;
+    float m_TurnSpeed = kPi;
     std::vector<TRoute> m_Routes;
     // By element index: the token standing on a node (-1 none).
     std::vector<int> m_Occupants;

@@ -7,7 +7,6 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
-#include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
 
 #include <cmath>
@@ -48,6 +47,7 @@ bool CMoveWind::LoadDescription(const char* path)
         check.PositiveOr(slider->min_length, slider->min_length, "min_length (the slider's reach of a gate)");
     }
     m_Held = -1;
+    m_HandleEffect.Free();
     m_StepIndex = 0;
     m_State = kIdle;
     return loaded;
@@ -58,11 +58,9 @@ void CMoveWind::ResetPlay()
     for (TSpriteStates& e : Elements())
     {
         SetElementState(&e, kLookIdle);
-        if (e.particleFx >= 0)
-            g_ParticleManager.DestroyEmitter(&e.particleFx);
-        e.particleFx = -1;
         e.position = e.startPosition;
     }
+    m_HandleEffect.Free();
     m_StepIndex = 0;
     m_Held = -1;
     m_State = kIdle;
@@ -74,16 +72,6 @@ bool CMoveWind::HandlesInPlace()
         if (IsHandle(e) && !(e.position == e.need_position))
             return false;
     return true;
-}
-
-void CMoveWind::DestroyHandleEmitters()
-{
-    for (TSpriteStates& e : Elements())
-        if (IsHandle(e) && e.particleFx >= 0)
-        {
-            g_ParticleManager.DestroyEmitter(&e.particleFx);
-            e.particleFx = -1;
-        }
 }
 
 void CMoveWind::PressGo(int button)
@@ -131,18 +119,11 @@ void CMoveWind::Step(const TMiniInput& input, float dt)
             {
                 m_Held = input.underIndex;
                 m_State = kTurning;
-                if (!under->particle_fx.empty() && under->particleFx < 0)
+                if (m_HandleEffect.Make(under->particle_fx))
                 {
-                    const int fx = g_ParticleManager.CreateEmitter(under->particle_fx.c_str());
-                    under->particleFx = fx >= 0 ? fx : -1;
-                    if (fx >= 0)
-                    {
-                        engVector at;
-                        under->GetAbsolutePosition(at);
-                        g_ParticleManager.StartEmitter(fx);
-                        g_ParticleManager.SetEmitterPosition(fx, at + m_Puzzle.field_data.position + under->particle_fx_delta,
-                                                             true);
-                    }
+                    engVector at;
+                    under->GetAbsolutePosition(at);
+                    m_HandleEffect.StartAt(at + m_Puzzle.field_data.position + under->particle_fx_delta);
                 }
             }
             else
@@ -162,7 +143,7 @@ void CMoveWind::Step(const TMiniInput& input, float dt)
                 SetElementState(handle, kLookIdle);
                 m_State = HandlesInPlace() ? kWon : kIdle;
                 m_Held = -1;
-                DestroyHandleEmitters();
+                m_HandleEffect.Free();
             }
         }
         else
@@ -199,20 +180,14 @@ void CMoveWind::Step(const TMiniInput& input, float dt)
         if (slider->position.x < slider->min_height)
             slider->position.x = slider->min_height;
     }
-    for (TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+    m_HandleEffect.Advance(dt);
 }
 
 void CMoveWind::DrawElement(int index)
 {
     DrawChosenLook(index);
-    const TSpriteStates* e = ElementAt(index);
-    if (e && e->particleFx >= 0)
-    {
-        const int cap = static_cast<int>(m_Alpha);
-        g_ParticleManager.RenderEmitter(e->particleFx, &cap, false);
-    }
+    if (index == m_Held)
+        m_HandleEffect.Draw(m_Alpha);
 }
 
 // "wind": "state=S busy=B open=O slider=INDEX step=K x=X y=Y low=L high=H reach=R route=Y:M+Y:M count=N"

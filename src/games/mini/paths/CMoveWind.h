@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ public:
 
     bool IsSolved() override { return m_Won; }
     bool LoadDescription(const char* path) override;
-    // Looks idle, emitters gone, the slider back at its start and first row; angles and the win
+    // Looks idle, the handle's effect gone, the slider back at its start and first row; angles and the win
     // stay.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
@@ -58,7 +59,6 @@ public:
 
 private:
     void PressGo(int button);
-    void DestroyHandleEmitters();
 
     int m_State = kIdle;
     bool m_Won = false;
@@ -66,4 +66,6 @@ private:
     int m_Held = -1;
     int m_StepIndex = 0;
     float m_SignalTimer = 0.0f;
+    // The held handle's "particle_fx", from its take to its release, drawn over it.
+    TOwnedEmitter m_HandleEffect;
 };

@@ -55,11 +55,8 @@ bool Clabyrinth::LoadDescription(const char* path)
 
 void Clabyrinth::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.position = e.startPosition;
-        e.angle = FirstAngleOf(e);
-    }
+    RestoreStartLayout();
+    TurnToFirstAngles(*this);
     m_Phase = kPlaying;
 }
 

@@ -33,9 +33,8 @@ public:
 
     Clabyrinth();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start place, turned to its "first_angle"; phase 0.
+    // The start layout back, every element turned to its "first_angle"; phase 0.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool HoversByRole(const TSpriteStates& e) override { return e.mutex == kButton; }
