@@ -48,6 +48,18 @@ TReportColumn Field(float TSpriteStates::*member);
 TReportColumn Field(bool TSpriteStates::*member);
 // What the game tells of the element at the index (a text without blanks).
 TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> text);
+// Its "need_position" on the design screen: the field origin plus it, "x,y".
+TReportColumn NeedPlace();
+// A fixed text (a role's letter).
+TReportColumn Tag(const char* text);
+// The columns of the first role whose filter takes the element, nothing when none does: for
+// rows whose elements tell other things by their role.
+struct TRoleColumns
+{
+    std::function<bool(const TSpriteStates&)> which;
+    std::vector<TReportColumn> columns;
+};
+TReportColumn ByRole(std::vector<TRoleColumns> roles);
 } // namespace report
 
 class TReportSheet
