@@ -157,6 +157,37 @@ TReportColumn TurnedOpaqueClick()
         PutPoint(out, between, click);
     }};
 }
+
+TReportColumn NeedPlace()
+{
+    return {[](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
+        PutPoint(out, between, game.m_Puzzle.field_data.position + e.need_position);
+    }};
+}
+
+TReportColumn Tag(const char* text)
+{
+    return {[text](std::string& out, char, CTemplateMiniGame&, int, const TSpriteStates&) { out += text; }};
+}
+
+TReportColumn ByRole(std::vector<TRoleColumns> roles)
+{
+    return {[roles = std::move(roles)](std::string& out, char between, CTemplateMiniGame& game, int index,
+                                       const TSpriteStates& e) {
+        for (const TRoleColumns& role : roles)
+        {
+            if (role.which && !role.which(e))
+                continue;
+            for (size_t c = 0; c < role.columns.size(); ++c)
+            {
+                if (c > 0)
+                    out += between;
+                role.columns[c].put(out, between, game, index, e);
+            }
+            return;
+        }
+    }};
+}
 } // namespace report
 
 TReportSheet& TReportSheet::Answer(const char* question)

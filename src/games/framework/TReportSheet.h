@@ -54,6 +54,18 @@ TReportColumn Milliradians();
 // Where a click reaches its look turned as it is drawn about its absolute place (as
 // TurnedClick), "-1,-1" when no point of it is opaque.
 TReportColumn TurnedOpaqueClick();
+// Its "need_position" on the design screen: the field origin plus it, "x,y".
+TReportColumn NeedPlace();
+// A fixed text (a role's letter).
+TReportColumn Tag(const char* text);
+// The columns of the first role whose filter takes the element, nothing when none does: for
+// rows whose elements tell other things by their role.
+struct TRoleColumns
+{
+    std::function<bool(const TSpriteStates&)> which;
+    std::vector<TReportColumn> columns;
+};
+TReportColumn ByRole(std::vector<TRoleColumns> roles);
 } // namespace report
 
 class TReportSheet

@@ -1,7 +1,6 @@
 #include "games/mini/turning/CCommunicationLink.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameGates.h"
@@ -9,6 +8,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -134,8 +134,8 @@ bool CCommunicationLink::LoadDescription(const char* path)
                                static_cast<float>(m_Words.height_segment) * e.position.y + border.y);
         e.startPosition = e.drawPosition = e.position;
         if (loaded && IsTile(e) && (e.sequence < 0 || e.sequence > kMostConnectors))
-            EngineLog("CCommunicationLink game_n=%d: the tile %d has a sequence (connector count) of %d; it has %d", GetGameNumber(),
-                      e.id, e.sequence, std::clamp(e.sequence, 0, kMostConnectors));
+            GameLog("the tile %d has a sequence (connector count) of %d; it has %d", e.id, e.sequence,
+                    std::clamp(e.sequence, 0, kMostConnectors));
     }
     m_Connectors.assign(Elements().size(), {});
     BuildConnectors();
@@ -149,12 +149,11 @@ bool CCommunicationLink::LoadDescription(const char* path)
 
 void CCommunicationLink::ResetPlay()
 {
+    RestoreStartLayout();
     m_Exchange.EndPair(Elements());
+    // At rest: look 1, which the load does not set.
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kLinkLookRest);
-        e.position = e.drawPosition = e.startPosition;
-    }
     m_Phase = kWaiting;
     BuildConnectors();
 }
@@ -275,33 +274,18 @@ void CCommunicationLink::KeepState(TStateKeeper& keep)
     m_Solved = IsConnected();
 }
 
-std::string CCommunicationLink::ReportForTests(const std::string& question)
+void CCommunicationLink::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "links")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsTile(e))
-            continue;
-        const engVector at = m_Puzzle.field_data.position + e.position;
-        std::string connectors;
-        for (int d : ConnectorsOf(i))
-        {
-            if (!connectors.empty())
-                connectors += '+';
-            connectors += std::to_string(d);
-        }
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(at.x) + "," +
-                  ReportNumber(at.y) + "," + std::to_string(e.sequence) + "," + std::to_string(e.currentState) + "," +
-                  (connectors.empty() ? std::string("-") : connectors);
-    }
-    const bool open = IsTakingInput();
-    return "count=" + std::to_string(count) + " kind=links phase=" + std::to_string(m_Phase) + " open=" +
-           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + " w=" + std::to_string(m_Words.width_segment) +
-           " h=" + std::to_string(m_Words.height_segment) + answer;
+    using namespace report;
+    const auto connectors = [this](int i, const TSpriteStates&) { return ReportJoin(ConnectorsOf(i)); };
+    sheet.Answer("links")
+        .Kind("links")
+        .Int("phase", m_Phase)
+        .Open()
+        .Solved()
+        .Int("w", m_Words.width_segment)
+        .Int("h", m_Words.height_segment)
+        .Rows("e", IsTile, {Index(), Place(), Field(&TSpriteStates::sequence), Look(), Of(connectors)});
 }
 
 DEFINE_GAME_CREATOR(CCommunicationLink)

@@ -31,9 +31,8 @@ public:
 
     CCommunicationLink();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element at rest and back in its cell; waiting; connectors again. The selected tile
-    // and the solved flag stay; a pair on its way is dropped.
+    // The start layout, every element at rest; waiting; connectors again. The selected tile
+    // stays; a pair on its way is dropped.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -61,11 +60,10 @@ public:
     TPickTwoExchange m_Exchange;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "links": count, kind=links, phase,
-    // open (input past the start delay and no dialog), solved, w, h (the cell) and eK per tile:
+    // "links": count, kind=links, phase, open, solved, w, h (the cell) and eK per tile:
     // INDEX,X,Y,SEQUENCE,LOOK,CONNECTORS (its place on the design screen; its connectors as
     // d+d..., "-" for none).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     // The first tile standing exactly at the point; -1 for none.

@@ -2,22 +2,22 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engRect.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr float kDiametersDegree = 3.1415927f / 180.0f;
+constexpr float kDiametersDegree = kPi / 180.0f;
 // The steps a foreseen fall may take before it counts as endless.
 constexpr int kForeseenSteps = 100000;
 
@@ -115,18 +115,14 @@ bool CEqualDiameters::LoadDescription(const char* path)
     m_TurnSpeed = check.PositiveOr(m_Words.coeff_swap, 1.0f, "coeff_swap (the turn speed)");
     m_FallStep = check.PositiveOr(m_Words.step, 1.0f, "step (the fall a step)");
     if (loaded && !(m_Words.divide_max_lim > 0.0f))
-        EngineLog("CEqualDiameters game_n=%d: the divide_max_lim (the lowest probe) is %g: every ball below it is lost",
-                  GetGameNumber(), static_cast<double>(m_Words.divide_max_lim));
+        GameLog("the divide_max_lim (the lowest probe) is %g: every ball below it is lost",
+                static_cast<double>(m_Words.divide_max_lim));
     m_Targets.assign(Elements().size(), 0.0f);
     for (const TSpriteStates& e : Elements())
         if (loaded && e.mutex == kButtonMutex && e.angles == 0)
-            EngineLog("CEqualDiameters game_n=%d: the turn button %d has angles 0; it turns nothing", GetGameNumber(), e.id);
+            GameLog("the turn button %d has angles 0; it turns nothing", e.id);
     m_FailDialog.Bind(m_Words.steam_def_anim);
-    m_Queue.clear();
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-        if (ElementAt(i)->mutex == kBallMutex)
-            m_Queue.push_back(i);
-    m_Current = m_Queue.empty() ? -1 : m_Queue.front();
+    QueueBalls();
     m_Phase = kPlay;
     m_TurningButton = -1;
     m_BallMoving = true;
@@ -135,19 +131,22 @@ bool CEqualDiameters::LoadDescription(const char* path)
     return loaded;
 }
 
-void CEqualDiameters::ResetPlay()
+void CEqualDiameters::QueueBalls()
 {
     m_Queue.clear();
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        SetElementState(&e, kLookNormal);
-        e.position = e.startPosition;
-        e.angle = 0.0f;
-        if (e.mutex == kBallMutex)
+        if (ElementAt(i)->mutex == kBallMutex)
             m_Queue.push_back(i);
-    }
     m_Current = m_Queue.empty() ? -1 : m_Queue.front();
+}
+
+void CEqualDiameters::ResetPlay()
+{
+    RestoreStartLayout();
+    // Look 1, which the load does not set.
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, kLookNormal);
+    QueueBalls();
     m_Phase = kPlay;
     m_TurningButton = -1;
     m_BallMoving = true;
@@ -303,28 +302,20 @@ std::string CEqualDiameters::Foresee(float delta)
     return "endless";
 }
 
-std::string CEqualDiameters::ReportForTests(const std::string& question)
+void CEqualDiameters::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "diameters")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (e.mutex != kButtonMutex)
-            continue;
-        const engVector place = m_Puzzle.field_data.position + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e))
-            ReportOpaqueGridPoint(sprite, place, &press);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + std::to_string(e.currentState) + "," +
-                  Foresee(static_cast<float>(e.angles) * kDiametersDegree);
-    }
-    return "count=" + std::to_string(count) + " kind=diameters phase=" + std::to_string(m_Phase) +
-           " open=" + (IsTakingInput() ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") +
-           " moving=" + (m_BallMoving ? "1" : "0") + " left=" + std::to_string(m_Queue.size()) + answer;
+    using namespace report;
+    const auto outcome = [this](int, const TSpriteStates& e) {
+        return Foresee(static_cast<float>(e.angles) * kDiametersDegree);
+    };
+    sheet.Answer("diameters")
+        .Kind("diameters")
+        .Int("phase", m_Phase)
+        .Open()
+        .Solved()
+        .Flag("moving", m_BallMoving)
+        .Int("left", [this] { return static_cast<long>(m_Queue.size()); })
+        .Rows("e", [](const TSpriteStates& e) { return e.mutex == kButtonMutex; }, {Index(), Click(), Look(), Of(outcome)});
 }
 
 DEFINE_GAME_CREATOR(CEqualDiameters)

@@ -40,9 +40,8 @@ public:
 
     CEqualDiameters();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start, angle 0 and look 1; every ball queued; play. The board
-    // angle stays.
+    // The start layout, every element at look 1; every ball queued; play. The board angle
+    // stays.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -86,14 +85,15 @@ public:
     TScreenDialog m_FailDialog;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "diameters": count, kind=diameters,
-    // phase, open (input past the start delay and no dialog), solved, moving (the current ball
-    // falls), left (balls not taken), and eK per turn button: INDEX,X,Y,LOOK,OUTCOME (a design
-    // point where a click reaches it, and what the current ball's fall would end on after its
-    // turn, as Foresee says).
-    std::string ReportForTests(const std::string& question) override;
+    // "diameters": count, kind=diameters, phase, open, solved, moving (the current ball falls),
+    // left (balls not taken), and eK per turn button: INDEX,X,Y,LOOK,OUTCOME (a design point
+    // where a click reaches it, and what the current ball's fall would end on after its turn,
+    // as Foresee says).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
+    // Every ball queued in element order; the first falls.
+    void QueueBalls();
     void Fall();
     void Fail();
 };

@@ -3,9 +3,8 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
-#include "engine/EngineRef.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <utility>
@@ -23,11 +22,6 @@ constexpr TMiniGameRow kMirrorRow = {
     .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Ints,
 };
-
-int FirstSideOf(const TSpriteStates& e)
-{
-    return e.first_state != 0 ? 1 : 0;
-}
 } // namespace
 
 CExchangeMirror::CExchangeMirror() : CTemplateMiniGame(kMirrorRow) {}
@@ -68,11 +62,9 @@ bool CExchangeMirror::LoadDescription(const char* path)
             continue;
         ++mirrors;
         if (loaded && e.sequence != 0 && !PartnerOf(e))
-            EngineLog("CExchangeMirror game_n=%d: the mirror %d names the partner mutex %d, which no element has", GetGameNumber(),
-                      e.id, e.sequence);
+            GameLog("the mirror %d names the partner mutex %d, which no element has", e.id, e.sequence);
         if (loaded && e.need_state != 0 && e.need_state != 1)
-            EngineLog("CExchangeMirror game_n=%d: the mirror %d wants the side %d, which it cannot show", GetGameNumber(), e.id,
-                      e.need_state);
+            GameLog("the mirror %d wants the side %d, which it cannot show", e.id, e.need_state);
         if (e.first_state != 0)
         {
             TurnMirror(&e);
@@ -80,7 +72,7 @@ bool CExchangeMirror::LoadDescription(const char* path)
         }
     }
     if (loaded && mirrors == 0)
-        EngineLog("CExchangeMirror game_n=%d: the description has no mirror (no element of a mutex other than 0)", GetGameNumber());
+        GameLog("the description has no mirror (no element of a mutex other than 0)");
     m_Phase = kWaiting;
     m_Turning = -1;
     m_Clip.Reset();
@@ -89,17 +81,10 @@ bool CExchangeMirror::LoadDescription(const char* path)
 
 void CExchangeMirror::ResetPlay()
 {
-    if (TSpriteStates* mirror = ElementAt(m_Turning))
-    {
-        mirror->visible = true;
-        if (TSpriteStates* partner = PartnerOf(*mirror))
-            partner->visible = true;
-    }
+    RestoreStartLayout();
     m_Clip.Reset();
     m_Turning = -1;
-    for (TSpriteStates& e : Elements())
-        if (IsMirror(e) && e.frame != FirstSideOf(e))
-            TurnMirror(&e);
+    // Look 1, which the load sets only for the mirrors it turns.
     for (TSpriteStates& e : Elements())
         SetElementState(&e, kLookNormal);
     m_Phase = kWaiting;
@@ -169,27 +154,17 @@ void CExchangeMirror::KeepState(TStateKeeper& keep)
         m_Solved = AllSidesRight();
 }
 
-std::string CExchangeMirror::ReportForTests(const std::string& question)
+void CExchangeMirror::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "mirrors")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsMirror(e))
-            continue;
-        const engVector place = m_Puzzle.field_data.position + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e))
-            ReportOpaqueGridPoint(sprite, place, &press);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + std::to_string(e.frame) + "," + std::to_string(e.need_state) + "," +
-                  std::to_string(IndexOf(PartnerOf(e))) + "," + (e.visible ? "1" : "0");
-    }
-    return "count=" + std::to_string(count) + " kind=mirrors phase=" + std::to_string(m_Phase) +
-           " open=" + (IsTakingInput() ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+    using namespace report;
+    const auto partner = [this](int, const TSpriteStates& e) { return std::to_string(IndexOf(PartnerOf(e))); };
+    sheet.Answer("mirrors")
+        .Kind("mirrors")
+        .Int("phase", m_Phase)
+        .Open()
+        .Solved()
+        .Rows("e", IsMirror,
+              {Index(), Click(), Field(&TSpriteStates::frame), Field(&TSpriteStates::need_state), Of(partner), Shown()});
 }
 
 DEFINE_GAME_CREATOR(CExchangeMirror)

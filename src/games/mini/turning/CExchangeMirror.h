@@ -27,9 +27,8 @@ public:
 
     CExchangeMirror();
 
-    bool IsSolved() override { return m_Solved; }
-    // The mirrors whose side is not their first turned back, every look 1, waiting. A turn
-    // under way ends without turning: its movie stops and the mirror and partner show again.
+    // The start layout (every mirror on its first side, shown), every look 1, waiting. A turn
+    // under way ends without turning: its movie stops.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -50,9 +49,8 @@ public:
     TClipHolder m_Clip;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "mirrors": count, kind=mirrors,
-    // phase, open (input past the start delay and no dialog), solved, and eK per mirror:
+    // "mirrors": count, kind=mirrors, phase, open, solved, and eK per mirror:
     // INDEX,X,Y,SIDE,NEED,PARTNER,VISIBLE (a design point where a release reaches it; its
     // partner's index, -1 for none).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -11,9 +10,9 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
-#include "media/CParticleManager.h"
 
 #include <climits>
 #include <set>
@@ -41,17 +40,14 @@ CSprite* ContentsSprite(const TSpriteStates& pot)
     return pot.statesPressSprites.empty() ? nullptr : pot.statesPressSprites.front();
 }
 
-// The emitter of the handle made when there is none yet (and the kind is named), then started
-// afresh at the place.
-void RestartEmitter(int& handle, const std::string& kind, const engVector& place)
+// The emitter made when there is none yet, then started afresh at the place.
+void RestartEmitter(TOwnedEmitter& emitter, const std::string& kind, const engVector& place)
 {
-    if (handle < 0 && !kind.empty())
-        handle = g_ParticleManager.CreateEmitter(kind.c_str());
-    if (handle < 0)
-        return;
-    g_ParticleManager.SetEmitterPosition(handle, place, true);
-    g_ParticleManager.StopEmitter(handle, true);
-    g_ParticleManager.StartEmitter(handle);
+    if (!emitter.Has())
+        emitter.Make(kind);
+    emitter.Place(place);
+    emitter.Stop(true);
+    emitter.Start();
 }
 } // namespace
 
@@ -85,14 +81,18 @@ bool CFillingPot::LoadDescription(const char* path)
     m_Exchange = TPickTwoExchange({.motion = TPickTwoExchange::EMotion::Glided, .glideSpeed = TFixedStep::kStep * m_SwapSpeed});
     m_Movies.Take(Elements(), GetGameNumber());
     m_Contents.assign(Elements().size(), {});
+    m_Success.clear();
+    m_Success.resize(Elements().size());
+    m_Highlight.clear();
+    m_Highlight.resize(Elements().size());
     for (size_t i = 0; i < Elements().size(); ++i)
     {
         TSpriteStates& e = Elements()[i];
         // A pot over a plate fills at the plate's speed, one over none at its own.
         const bool speeds = e.mutex == kPlateMutex || (IsPot(e) && !PlateUnder(e));
         if (speeds && loaded && !(e.min_length > 0.0f))
-            EngineLog("CFillingPot game_n=%d: the %s %d has a min_length (fill speed) of %g; it fills at once", GetGameNumber(),
-                      IsPot(e) ? "pot" : "plate", e.id, static_cast<double>(e.min_length));
+            GameLog("the %s %d has a min_length (fill speed) of %g; it fills at once", IsPot(e) ? "pot" : "plate", e.id,
+                    static_cast<double>(e.min_length));
         if (const CSprite* contents = IsPot(e) ? ContentsSprite(e) : nullptr)
             m_Contents[i] = {contents->regionX, contents->regionY, contents->GetRegionWidth(), contents->GetRegionHeight(), 0.0f};
     }
@@ -106,20 +106,20 @@ bool CFillingPot::LoadDescription(const char* path)
 
 void CFillingPot::StopPotEffects()
 {
-    for (TSpriteStates& e : Elements())
-        for (int handle : {e.particleFx, e.particleFxHighlight})
-            if (handle >= 0)
-                g_ParticleManager.StopEmitter(handle, true);
+    for (size_t i = 0; i < m_Success.size(); ++i)
+    {
+        m_Success[i].Stop(true);
+        m_Highlight[i].Stop(true);
+    }
     m_Movies.Rewind();
 }
 
 void CFillingPot::ResetPlay()
 {
+    RestoreStartLayout();
+    // Look 1, which the load does not set.
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kLookNormal);
-        e.position = e.drawPosition = e.startPosition;
-    }
     StopPotEffects();
     m_Phase = kChoosing;
     m_ContentsShown = false;
@@ -132,17 +132,17 @@ bool CFillingPot::CheckPots()
 {
     bool right = true;
     const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& pot : Elements())
+    for (size_t i = 0; i < Elements().size() && i < m_Success.size(); ++i)
     {
+        const TSpriteStates& pot = Elements()[i];
         if (!IsPot(pot))
             continue;
         if (pot.need_position.x == pot.position.x)
-            RestartEmitter(pot.particleFx, pot.particle_fx, pot.position + pot.particle_fx_delta + origin);
+            RestartEmitter(m_Success[i], pot.particle_fx, pot.position + pot.particle_fx_delta + origin);
         else
         {
             right = false;
-            RestartEmitter(pot.particleFxHighlight, pot.particle_fx_highlight,
-                           pot.position + pot.particle_fx_highlight_delta + origin);
+            RestartEmitter(m_Highlight[i], pot.particle_fx_highlight, pot.position + pot.particle_fx_highlight_delta + origin);
         }
     }
     return right;
@@ -269,10 +269,11 @@ void CFillingPot::Choose(const TMiniInput& input)
 
 void CFillingPot::Step(const TMiniInput& input, float dt)
 {
-    for (TSpriteStates& e : Elements())
-        for (int handle : {e.particleFx, e.particleFxHighlight})
-            if (handle >= 0)
-                g_ParticleManager.UpdateEmitter(dt, handle);
+    for (size_t i = 0; i < m_Success.size(); ++i)
+    {
+        m_Success[i].Advance(dt);
+        m_Highlight[i].Advance(dt);
+    }
     if (input.finishing)
     {
         if (m_Phase == kSwapping)
@@ -357,10 +358,9 @@ void CFillingPot::DrawExtras()
                                  colour);
                 sprite->SetRegion(c.x, c.y, c.width, c.height, true);
             }
-            const int cap = static_cast<int>(m_Alpha);
-            for (int handle : {e.particleFx, e.particleFxHighlight})
-                if (handle >= 0 && g_ParticleManager.IsEmitterActive(handle))
-                    g_ParticleManager.RenderEmitter(handle, &cap, false);
+            for (const TOwnedEmitter* effect : {&m_Success[i], &m_Highlight[i]})
+                if (effect->IsActive())
+                    effect->Draw(m_Alpha);
             if (c.height > 0.0f && c.filled == c.height && e.need_position.x != e.position.x)
                 m_Movies.Draw(i, origin + e.drawPosition, m_Alpha);
         }
@@ -383,27 +383,18 @@ void CFillingPot::KeepState(TStateKeeper& keep)
     });
 }
 
-std::string CFillingPot::ReportForTests(const std::string& question)
+void CFillingPot::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "pots")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsPot(e) && e.mutex < kButtonMutex)
-            continue;
-        const engVector place = m_Puzzle.field_data.position + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e))
-            ReportOpaqueGridPoint(sprite, place, &press);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + (IsPot(e) ? "p" : "b") + "," +
-                  ReportNumber(press.x) + "," + ReportNumber(press.y) + "," + std::to_string(e.currentState) + "," +
-                  ReportNumber(e.position.x) + "," + ReportNumber(e.need_position.x);
-    }
-    return "count=" + std::to_string(count) + " kind=pots phase=" + std::to_string(m_Phase) +
-           " open=" + (IsTakingInput() ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+    using namespace report;
+    const auto x = [](int, const TSpriteStates& e) { return ReportNumber(e.position.x); };
+    const auto needX = [](int, const TSpriteStates& e) { return ReportNumber(e.need_position.x); };
+    sheet.Answer("pots")
+        .Kind("pots")
+        .Int("phase", m_Phase)
+        .Open()
+        .Solved()
+        .Rows("e", [](const TSpriteStates& e) { return IsPot(e) || e.mutex >= kButtonMutex; },
+              {Index(), ByRole({{IsPot, {Tag("p")}}, {nullptr, {Tag("b")}}}), Click(), Look(), Of(x), Of(needX)});
 }
 
 DEFINE_GAME_CREATOR(CFillingPot)

@@ -20,6 +20,7 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TElementMovies.h"
+#include "games/framework/TOwnedEmitter.h"
 #include "games/framework/TPickTwoExchange.h"
 
 #include <string>
@@ -41,9 +42,8 @@ public:
 
     CFillingPot();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element at its start and look 1, effects stopped, movies from their start, contents
-    // hidden, choosing; no selection.
+    // The start layout, every element at look 1, effects stopped, movies from their start,
+    // contents hidden, choosing; no selection.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -70,11 +70,10 @@ public:
     TElementMovies m_Movies;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "pots": count, kind=pots, phase, open
-    // (input past the start delay and no dialog), solved, and eK per pot and pour button:
+    // "pots": count, kind=pots, phase, open, solved, and eK per pot and pour button:
     // INDEX,ROLE,X,Y,LOOK,POSX,NEEDX (ROLE p or b; a design point where a release reaches it; the
     // pot's place and own place, field x).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     struct TContents
@@ -94,4 +93,8 @@ private:
     TSpriteStates* PlateUnder(const TSpriteStates& pot);
     void AdvanceWrongMovies(float dt, bool byPlace);
     std::vector<TContents> m_Contents;
+    // Each pot's success effect ("particle_fx") and highlight ("particle_fx_highlight"), by
+    // index: made at the first check of the pots that shows them, started afresh at each.
+    std::vector<TOwnedEmitter> m_Success;
+    std::vector<TOwnedEmitter> m_Highlight;
 };

@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace
 // Of MovePointToward: 1 is 333 pixels a second.
 constexpr float kFlyPointSpeedUnit = 333.0f;
 // A bounce takes the floor's normal up to this course angle, the side wall's past it.
-constexpr double kFlyFloorLimit = 1.5707963705062866;
+constexpr float kFlyFloorLimit = kPi / 2.0f;
 constexpr float kFallbackFlySteering = 100.0f;
 constexpr float kFallbackFlyerSpeed = 60.0f;
 
@@ -135,7 +136,7 @@ void CFlySprite::Advance()
         const engVector candidate = flyer->position - m_Course * (m_Speed * TFixedStep::kStep);
         if (HitsWall(candidate))
         {
-            const bool floor = static_cast<double>(WrapToTwoPi(GetVectorAngle(m_Course))) <= kFlyFloorLimit;
+            const bool floor = WrapToTwoPi(GetVectorAngle(m_Course)) <= kFlyFloorLimit;
             m_Course = ReflectVector(m_Course, floor ? engVector{0.0f, -1.0f} : engVector{-1.0f, 0.0f});
         }
         else
@@ -160,44 +161,51 @@ void CFlySprite::Step(const TMiniInput& input, float dt)
         m_Solved = true;
 }
 
-std::string CFlySprite::ReportForTests(const std::string& question)
+void CFlySprite::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "fly")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
     const auto pair = [](const engVector& v) { return ReportNumber(v.x) + "," + ReportNumber(v.y); };
-    std::string answer = "kind=fly open=";
-    answer += IsTakingInput() ? "1" : "0";
-    answer += " state=" + std::to_string(m_State);
     // The flyer's and the goal's sprites have their top left at their places, as the mask test
     // places them.
-    const auto middle = [&](const TSpriteStates* e, const CSprite* sprite) {
+    const auto middle = [this](const TSpriteStates* e, const CSprite* sprite) {
         if (!e)
             return engVector{-1.0f, -1.0f};
-        const engVector at = origin + e->position;
+        const engVector at = m_Puzzle.field_data.position + e->position;
         return sprite ? at + engVector{sprite->GetRegionWidth() / 2.0f, sprite->GetRegionHeight() / 2.0f} : at;
     };
-    const TSpriteStates* flyer = ElementAt(m_Flyer);
-    answer += " flyer=" + pair(middle(flyer, flyer ? FlyDisplaySprite(*flyer) : nullptr));
-    answer += " course=" + pair(m_Course);
-    const TSpriteStates* goal = ElementAt(m_Goal);
-    answer += " goal=" + pair(middle(goal, goal ? HitSprite(*goal) : nullptr));
-    TSpriteStates* slider = FindElementByMutex(kSliderMutex);
-    engVector press{-1.0f, -1.0f};
-    if (slider)
-    {
-        const engVector place = origin + slider->position;
-        press = place;
-        if (CSprite* sprite = HitSprite(*slider))
-            ReportOpaqueGridPoint(sprite, place, &press);
-    }
-    answer += " slider=" + pair(press);
-    answer += " start=" + ReportNumber(slider ? origin.x + slider->startPosition.x : -1.0f);
-    answer += " range=" + (slider ? ReportNumber(origin.x + slider->min_height) + "," + ReportNumber(origin.x + slider->max_height)
-                                  : std::string("0,0"));
-    answer += " steer=" + ReportNumber(m_Steering);
-    answer += " offset=" + ReportNumber(m_SteerOffset);
-    return answer;
+    sheet.Answer("fly")
+        .Kind("fly")
+        .Open()
+        .Int("state", m_State)
+        .Text("flyer",
+              [=, this] {
+                  const TSpriteStates* flyer = ElementAt(m_Flyer);
+                  return pair(middle(flyer, flyer ? FlyDisplaySprite(*flyer) : nullptr));
+              })
+        .Text("course", [=, this] { return pair(m_Course); })
+        .Text("goal",
+              [=, this] {
+                  const TSpriteStates* goal = ElementAt(m_Goal);
+                  return pair(middle(goal, goal ? HitSprite(*goal) : nullptr));
+              })
+        .Text("slider",
+              [this] {
+                  const TSpriteStates* slider = FindElementByMutex(kSliderMutex);
+                  return slider ? ReportClickPoint(*this, *slider) : std::string("-1,-1");
+              })
+        .Number("start",
+                [this] {
+                    const TSpriteStates* slider = FindElementByMutex(kSliderMutex);
+                    return slider ? m_Puzzle.field_data.position.x + slider->startPosition.x : -1.0f;
+                })
+        .Text("range",
+              [this] {
+                  const TSpriteStates* slider = FindElementByMutex(kSliderMutex);
+                  const float x = m_Puzzle.field_data.position.x;
+                  return slider ? ReportNumber(x + slider->min_height) + "," + ReportNumber(x + slider->max_height)
+                                : std::string("0,0");
+              })
+        .Number("steer", m_Steering)
+        .Number("offset", m_SteerOffset);
 }
 
 DEFINE_GAME_CREATOR(CFlySprite)

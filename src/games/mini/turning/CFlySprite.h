@@ -32,7 +32,6 @@ public:
 
     CFlySprite();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load; the flyer, walls and goal found, the steering divisor checked.
     bool LoadDescription(const char* path) override;
     // Every element back to its start, the slider's offset to 0; the flyer rises again.
@@ -56,11 +55,10 @@ public:
     float m_Steering = 1.0f;
     float m_Speed = 1.0f;
 
-    // The test hook's answers (CBaseGame::ReportForTests). "fly": kind=fly, open (1 while the
-    // frame takes input), state, flyer=X,Y and goal=X,Y (the middles of their sprites, design),
-    // course=X,Y, slider=X,Y (a design point on it, -1,-1 for none), start=X (the slider's
-    // start, design), range=LOW,HIGH (design), steer (the divisor), offset.
-    std::string ReportForTests(const std::string& question) override;
+    // "fly": kind=fly, open, state, flyer=X,Y and goal=X,Y (the middles of their sprites,
+    // design), course=X,Y, slider=X,Y (a design point on it, -1,-1 for none), start=X (the
+    // slider's start, design), range=LOW,HIGH (design), steer (the divisor), offset.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void Advance();

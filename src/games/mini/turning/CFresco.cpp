@@ -1,15 +1,15 @@
 #include "games/mini/turning/CFresco.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TElementFilter.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <climits>
@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr double kFrescoPi = 3.1415927410125732;
 constexpr int kFrescoNormal = 1;
 constexpr int kFrescoChosen = 3;
 constexpr int kFrescoInPlace = 4;
@@ -40,7 +39,7 @@ constexpr TMiniGameRow kFrescoRow = {
 
 float DegreesOf(int degrees)
 {
-    return static_cast<float>(static_cast<double>(degrees) * kFrescoPi / 180.0);
+    return static_cast<float>(static_cast<double>(degrees) * static_cast<double>(kPi) / 180.0);
 }
 } // namespace
 
@@ -75,8 +74,7 @@ bool CFresco::LoadDescription(const char* path)
         check.PositiveOr(m_Words.step, 0.0f, "step (the farthest two pieces swap)");
     for (const TSpriteStates& e : Elements())
         if (loaded && e.mutex != 0 && !(e.speed > 0.0f))
-            EngineLog("CFresco game_n=%d: the piece %d has a speed of %g; it swaps at once", GetGameNumber(), e.id,
-                      static_cast<double>(e.speed));
+            GameLog("the piece %d has a speed of %g; it swaps at once", e.id, static_cast<double>(e.speed));
     m_State = kChoosing;
     m_Exchange = TPickTwoExchange({.motion = TPickTwoExchange::EMotion::AtOnce, .exchangeAngles = true});
     return loaded;
@@ -84,14 +82,18 @@ bool CFresco::LoadDescription(const char* path)
 
 void CFresco::ResetPlay()
 {
+    RestoreStartLayout();
+    // Look 1, which the load does not set.
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kFrescoNormal);
-        e.position = e.startPosition;
-    }
-    TurnToFirstAngles();
     m_State = kChoosing;
     m_Exchange.Clear();
+}
+
+bool CFresco::IsPlaced(const TSpriteStates& piece)
+{
+    return (piece.position - piece.need_position).Length() < kFrescoNear &&
+           std::fabs(static_cast<double>(piece.angle) - static_cast<double>(DegreesOf(piece.angles))) < kFrescoAngleTolerance;
 }
 
 bool CFresco::CheckPieces()
@@ -101,8 +103,7 @@ bool CFresco::CheckPieces()
     {
         if (e.mutex == 0)
             continue;
-        const bool placed = (e.position - e.need_position).Length() < kFrescoNear &&
-                            std::fabs(static_cast<double>(e.angle) - static_cast<double>(DegreesOf(e.angles))) < kFrescoAngleTolerance;
+        const bool placed = IsPlaced(e);
         SetElementState(&e, placed ? kFrescoInPlace : kFrescoNormal);
         all = all && placed;
     }
@@ -222,26 +223,17 @@ void CFresco::KeepState(TStateKeeper& keep)
     m_State = CheckPieces() ? kWon : kChoosing;
 }
 
-std::string CFresco::ReportForTests(const std::string& question)
+void CFresco::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "fresco")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        const bool placed = (e.position - e.need_position).Length() < kFrescoNear &&
-                            std::fabs(static_cast<double>(e.angle) - static_cast<double>(DegreesOf(e.angles))) < kFrescoAngleTolerance;
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) +
-                  "," + ReportNumber(origin.y + e.position.y) + "," + ReportNumber(origin.x + e.need_position.x) + "," +
-                  ReportNumber(origin.y + e.need_position.y) + "," + std::to_string(e.sequence) + "," +
-                  (e.mutex == 0 ? std::string("-") : std::string(placed ? "1" : "0")) + "," + std::to_string(e.currentState);
-    }
-    const bool open = IsTakingInput();
-    return "count=" + std::to_string(count) + " kind=fresco state=" + std::to_string(m_State) + " open=" +
-           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + " step=" + ReportNumber(m_Words.step) + answer;
+    using namespace report;
+    const auto placed = [](int, const TSpriteStates& e) { return std::string(e.mutex == 0 ? "-" : IsPlaced(e) ? "1" : "0"); };
+    sheet.Answer("fresco")
+        .Kind("fresco")
+        .Int("state", m_State)
+        .Open()
+        .Solved()
+        .Number("step", m_Words.step)
+        .Rows("e", nullptr, {Index(), Place(), NeedPlace(), Field(&TSpriteStates::sequence), Of(placed), Look()});
 }
 
 DEFINE_GAME_CREATOR(CFresco)

@@ -26,8 +26,7 @@ public:
 
     CFresco();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element normal at its start position, the pieces at their first angles; choosing.
+    // The start layout (the pieces at their first angles), every element normal; choosing.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -40,17 +39,18 @@ public:
 
     // Marks every piece in place (look 4) or not (look 1); true when all are.
     bool CheckPieces();
+    // The piece stands at its place and angle.
+    static bool IsPlaced(const TSpriteStates& piece);
 
     int m_State = kChoosing;
     float m_TurnSpeed = 1.0f;
     TPickTwoExchange m_Exchange;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "fresco": count, kind=fresco, state,
-    // open (input past the start delay and no dialog), solved, step and eK per element:
+    // "fresco": count, kind=fresco, state, open, solved, step and eK per element:
     // INDEX,X,Y,NEEDX,NEEDY,GROUP,PLACED,LOOK (places on the design screen; PLACED 1 for a
     // piece at its place and angle, 0 otherwise, - for an element of mutex 0).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void TurnToFirstAngles();

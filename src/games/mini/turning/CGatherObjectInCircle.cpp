@@ -1,7 +1,6 @@
 #include "games/mini/turning/CGatherObjectInCircle.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -9,6 +8,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "platform/SaturateCast.h"
 #include "shell/TextRoutines.h"
@@ -18,8 +18,7 @@
 
 namespace
 {
-constexpr float kRingsPi = 3.1415927f;
-constexpr float kRingsThreeHalvesPi = 4.712389f;
+constexpr float kRingsThreeHalvesPi = 1.5f * kPi;
 constexpr int kRingsLookIdle = 1;
 constexpr int kRingsLookOver = 2;
 constexpr int kRingsLookPressed = 3;
@@ -43,6 +42,12 @@ constexpr TMiniGameRow kGatherRow = {
     .kept = EKeptContainer::Points,
 };
 
+// A goal's "angles" degrees, in radians.
+float GoalAngle(const TSpriteStates& goal)
+{
+    return static_cast<float>(goal.angles) * kPi / 180.0f;
+}
+
 // atan2 of the vector, in [0, 2pi).
 float RingPointerAngle(const engVector& v)
 {
@@ -57,9 +62,9 @@ float CGatherObjectInCircle::SweepAngle(const engVector& centre, const engVector
 {
     const float a = RingPointerAngle(mouse - centre);
     float p = RingPointerAngle(previous - centre);
-    if (p < kRingsPi / 2.0f && a > kRingsThreeHalvesPi)
+    if (p < kPi / 2.0f && a > kRingsThreeHalvesPi)
         p += kTwoPi;
-    if (a < kRingsPi / 2.0f && p > kRingsThreeHalvesPi)
+    if (a < kPi / 2.0f && p > kRingsThreeHalvesPi)
         return a + kTwoPi - p;
     return a - p;
 }
@@ -80,7 +85,7 @@ float CGatherObjectInCircle::WrapAngle(float angle)
 {
     if (!std::isfinite(angle))
         return 0.0f;
-    float a = angle - std::trunc(angle / kTwoPi) * 2.0f * kRingsPi;
+    float a = angle - std::trunc(angle / kTwoPi) * 2.0f * kPi;
     a = std::trunc(a * 100.0f) / 100.0f;
     return a < 0.0f ? a + kTwoPi : a;
 }
@@ -128,7 +133,7 @@ bool CGatherObjectInCircle::CheckGoals()
     {
         if (goal.mutex != kGoalMutex)
             continue;
-        const float angle = static_cast<float>(goal.angles) * kRingsPi / 180.0f;
+        const float angle = GoalAngle(goal);
         bool met = true;
         for (const engVector& point : goal.Points)
         {
@@ -160,8 +165,7 @@ bool CGatherObjectInCircle::LoadDescription(const char* path)
         {
             e.angle = static_cast<float>(e.first_angle) * m_SlotStep;
             if (loaded && e.angles < 1)
-                EngineLog("CGatherObjectInCircle game_n=%d: the ring %d has %d angles (slots); it is not snapped",
-                          GetGameNumber(), e.id, e.angles);
+                GameLog("the ring %d has %d angles (slots); it is not snapped", e.id, e.angles);
         }
     for (TSpriteStates& e : Elements())
     {
@@ -174,9 +178,8 @@ bool CGatherObjectInCircle::LoadDescription(const char* path)
             e.min_height = ring->min_height;
         }
         else if (loaded)
-            EngineLog("CGatherObjectInCircle game_n=%d: the token %d names the ring %d in its sequence, which is no ring; it "
-                      "stays where it stands",
-                      GetGameNumber(), e.id, e.sequence);
+            GameLog("the token %d names the ring %d in its sequence, which is no ring; it stays where it stands", e.id,
+                    e.sequence);
     }
     PlaceTokens();
     m_SnapSpeed = check.PositiveOr(m_Words.step, 1.0f, "step");
@@ -190,28 +193,13 @@ bool CGatherObjectInCircle::LoadDescription(const char* path)
 
 void CGatherObjectInCircle::ResetPlay()
 {
+    RestoreStartLayout();
+    // Idle: look 1, which the load does not set.
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kRingsLookIdle);
-        e.position = e.startPosition;
-        if (IsRing(e))
-            e.angle = static_cast<float>(e.first_angle) * m_SlotStep;
-    }
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsToken(e))
-            continue;
-        e.sequence = e.paint;
-        if (const TSpriteStates* ring = RingOf(e))
-        {
-            e.angles = e.first_angle;
-            e.min_height = ring->min_height;
-        }
-    }
     m_State = kWaiting;
     m_Grabbed = -1;
     m_SwapSteps.Reset();
-    PlaceTokens();
 }
 
 void CGatherObjectInCircle::ClearChosen()
@@ -407,53 +395,35 @@ void CGatherObjectInCircle::KeepState(TStateKeeper& keep)
     m_Solved = CheckGoals();
 }
 
-std::string CGatherObjectInCircle::ReportForTests(const std::string& question)
+void CGatherObjectInCircle::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "rings")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        std::string fields;
-        if (IsRing(e))
-            fields = "r," + std::to_string(i) + "," + std::to_string(e.mutex) + "," + ReportNumber(e.min_height) + "," +
-                     ReportNumber(e.angle) + "," + std::to_string(e.angles) + "," + ReportNumber(origin.x + e.position.x) +
-                     "," + ReportNumber(origin.y + e.position.y);
-        else if (IsToken(e))
+    using namespace report;
+    const auto isZone = [](const TSpriteStates& e) { return e.mutex == kZoneMutex; };
+    const auto isGoal = [](const TSpriteStates& e) { return e.mutex == kGoalMutex; };
+    const auto goalAngle = [](int, const TSpriteStates& e) { return ReportNumber(GoalAngle(e)); };
+    const auto needs = [](int, const TSpriteStates& e) {
+        std::string points;
+        for (const engVector& p : e.Points)
         {
-            const engVector at = origin + e.position;
-            fields = "t," + std::to_string(i) + "," + std::to_string(e.mutex) + "," + std::to_string(e.sequence) + "," +
-                     std::to_string(e.angles) + "," + ReportNumber(e.min_height) + "," + ReportNumber(at.x) + "," +
-                     ReportNumber(at.y) + "," + ReportNumber(e.angle) + "," + std::to_string(e.currentState);
+            if (!points.empty())
+                points += '+';
+            points += std::to_string(SaturateCast<int>(p.x)) + ":" + ReportNumber(p.y);
         }
-        else if (e.mutex == kZoneMutex)
-            fields = "z," + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) + "," +
-                     ReportNumber(origin.y + e.position.y);
-        else if (e.mutex == kGoalMutex)
-        {
-            fields = "g," + std::to_string(i) + "," + ReportNumber(static_cast<float>(e.angles) * kRingsPi / 180.0f) + "," +
-                     std::to_string(e.currentState) + ",";
-            std::string points;
-            for (const engVector& p : e.Points)
-            {
-                if (!points.empty())
-                    points += '+';
-                points += std::to_string(SaturateCast<int>(p.x));
-                points += ':';
-                points += ReportNumber(p.y);
-            }
-            fields += points.empty() ? "-" : points;
-        }
-        else
-            continue;
-        answer += " e" + std::to_string(count++) + "=" + fields;
-    }
-    const bool open = IsTakingInput();
-    return "count=" + std::to_string(count) + " kind=rings state=" + std::to_string(m_State) + " open=" +
-           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+        return points.empty() ? std::string("-") : points;
+    };
+    const TReportColumn radius = Field(&TSpriteStates::min_height);
+    const TReportColumn slots = Field(&TSpriteStates::angles);
+    sheet.Answer("rings")
+        .Kind("rings")
+        .Int("state", m_State)
+        .Open()
+        .Solved()
+        .Rows("e", [=](const TSpriteStates& e) { return IsRing(e) || IsToken(e) || isZone(e) || isGoal(e); },
+              {ByRole({{IsRing, {Tag("r"), Index(), Mutex(), radius, Angle(), slots, Place()}},
+                       {IsToken,
+                        {Tag("t"), Index(), Mutex(), Field(&TSpriteStates::sequence), slots, radius, Place(), Angle(), Look()}},
+                       {isZone, {Tag("z"), Index(), Place()}},
+                       {isGoal, {Tag("g"), Index(), Of(goalAngle), Look(), Of(needs)}}})});
 }
 
 DEFINE_GAME_CREATOR(CGatherObjectInCircle)

@@ -36,9 +36,8 @@ public:
 
     CGatherObjectInCircle();
 
-    bool IsSolved() override { return m_Solved; }
-    // Rings back to their start slot, tokens to their start ring and slot; waiting. The chosen
-    // tokens and the solved flag stay.
+    // The start layout (rings at their start slot, tokens on their start ring and slot), every
+    // element idle; waiting. The chosen tokens stay.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -77,12 +76,12 @@ public:
     TFixedStep m_SwapSteps;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "rings": count, kind=rings, state,
-    // open (input past the start delay and no dialog), solved and eK per ring, token, zone and goal, places on the design screen:
-    // r,INDEX,MUTEX,RADIUS,ANGLE,SLOTS,CX,CY (a ring and its centre), t,INDEX,MUTEX,RING,SLOT,
-    // RADIUS,X,Y,ANGLE,LOOK (a token), z,INDEX,X,Y (a zone's place) or g,INDEX,ANGLE,LOOK,
-    // MUTEX:RADIUS+... (a goal, its angle in radians; "-" for no points).
-    std::string ReportForTests(const std::string& question) override;
+    // "rings": count, kind=rings, state, open, solved and eK per ring, token, zone and goal,
+    // places on the design screen: r,INDEX,MUTEX,RADIUS,ANGLE,SLOTS,CX,CY (a ring and its
+    // centre), t,INDEX,MUTEX,RING,SLOT,RADIUS,X,Y,ANGLE,LOOK (a token), z,INDEX,X,Y (a zone's
+    // place) or g,INDEX,ANGLE,LOOK,MUTEX:RADIUS+... (a goal, its angle in radians; "-" for no
+    // points).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void PressOn(int index);

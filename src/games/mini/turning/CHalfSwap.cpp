@@ -6,9 +6,9 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameGates.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <climits>
@@ -16,8 +16,7 @@
 
 namespace
 {
-constexpr float kHalfSwapPi = 3.1415927f;
-constexpr float kHalfSwapQuarter = 1.5707964f;
+constexpr float kHalfSwapQuarter = kPi / 2.0f;
 constexpr int kHalfSwapRest = 1;
 constexpr int kHalfSwapChosen = 3;
 // Rays at right angles: the cosine between them below this; edges meeting: closer than this.
@@ -53,7 +52,7 @@ void CHalfSwap::TurnAlongRays()
     {
         if (e.mutex == 0)
             continue;
-        float angle = GetVectorAngle(e.position - Centre()) + (e.accept_good_state ? kHalfSwapPi : 0.0f);
+        float angle = GetVectorAngle(e.position - Centre()) + (e.accept_good_state ? kPi : 0.0f);
         e.angle = WrapToTwoPi(angle);
         e.spareAngle = e.angle;
         e.drawPosition = e.position;
@@ -75,12 +74,10 @@ bool CHalfSwap::LoadDescription(const char* path)
 
 void CHalfSwap::ResetPlay()
 {
+    RestoreStartLayout();
+    // At rest: look 1, which the load does not set.
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kHalfSwapRest);
-        e.position = e.startPosition;
-    }
-    TurnAlongRays();
     m_Exchange.Clear();
     m_State = kChoosing;
 }
@@ -227,26 +224,15 @@ void CHalfSwap::KeepState(TStateKeeper& keep)
         m_State = CheckPlaces() ? kWon : kChoosing;
 }
 
-std::string CHalfSwap::ReportForTests(const std::string& question)
+void CHalfSwap::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "halfswap")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == 0)
-            continue;
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) +
-                  "," + ReportNumber(origin.y + e.position.y) + "," + ReportNumber(origin.x + e.need_position.x) + "," +
-                  ReportNumber(origin.y + e.need_position.y) + "," + ReportNumber(e.angle) + "," +
-                  std::to_string(e.currentState);
-    }
-    const bool open = IsTakingInput();
-    return "count=" + std::to_string(count) + " kind=halfswap state=" + std::to_string(m_State) + " open=" +
-           (open ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+    using namespace report;
+    sheet.Answer("halfswap")
+        .Kind("halfswap")
+        .Int("state", m_State)
+        .Open()
+        .Solved()
+        .Rows("e", [](const TSpriteStates& e) { return e.mutex != 0; }, {Index(), Place(), NeedPlace(), Angle(), Look()});
 }
 
 DEFINE_GAME_CREATOR(CHalfSwap)

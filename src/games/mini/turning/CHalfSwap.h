@@ -25,9 +25,8 @@ public:
 
     CHalfSwap();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element at rest on its start position, the angles from the positions again, no
-    // choice; choosing.
+    // The start layout (the angles from the start positions), every element at rest, no choice;
+    // choosing.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -52,10 +51,9 @@ public:
     TPickTwoExchange m_Exchange;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "halfswap": count, kind=halfswap,
-    // state, open (input past the start delay and no dialog), solved and eK per piece:
+    // "halfswap": count, kind=halfswap, state, open, solved and eK per piece:
     // INDEX,X,Y,NEEDX,NEEDY,ANGLE,LOOK (its place and its own one on the design screen).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     engVector Centre() const { return m_Words.border_local_position; }

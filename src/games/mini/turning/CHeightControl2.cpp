@@ -2,12 +2,12 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/TObjectMove.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <cmath>
@@ -88,9 +88,8 @@ bool CHeightControl2::LoadDescription(const char* path)
             continue;
         PutOnCurve(i, true);
         if (loaded && Moving(e.Points[3], vertical) == Moving(e.Points[0], vertical))
-            EngineLog("CHeightControl2 game_n=%d: the slider %d has a curve whose first and last points share their %s; "
-                      "dragging it does nothing",
-                      GetGameNumber(), e.id, vertical ? "y" : "x");
+            GameLog("the slider %d has a curve whose first and last points share their %s; dragging it does nothing", e.id,
+                    vertical ? "y" : "x");
     }
     m_State = kWaiting;
     m_Dragged = m_LastUnder = -1;
@@ -100,18 +99,18 @@ bool CHeightControl2::LoadDescription(const char* path)
 
 void CHeightControl2::ResetPlay()
 {
+    RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
     m_T.resize(elements.size(), 0.0f);
-    m_Lit.resize(elements.size(), 0);
+    m_Lit.assign(elements.size(), 0);
     for (int i = 0; i < static_cast<int>(elements.size()); ++i)
     {
         TSpriteStates& e = elements[static_cast<size_t>(i)];
+        // Idle: look 1, which the load does not set.
         SetElementState(&e, kIdle);
-        e.position = e.startPosition;
-        // Back on the curve, with the parameter of the place, as at the load.
+        // The parameter of the place the load put it on.
         if (IsSlider(e) && IsCurve(e))
-            PutOnCurve(i, true);
-        m_Lit[static_cast<size_t>(i)] = 0;
+            PutOnCurve(i, false);
     }
     m_State = kWaiting;
     m_Dragged = m_LastUnder = -1;
@@ -304,36 +303,21 @@ void CHeightControl2::KeepState(TStateKeeper& keep)
     }
 }
 
-std::string CHeightControl2::ReportForTests(const std::string& question)
+void CHeightControl2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "sliders")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsSlider(e))
-            continue;
-        const engVector place = origin + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e))
-            ReportOpaqueGridPoint(sprite, place, &press);
-        std::vector<int> links = LinkedOf(e);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + ReportNumber(place.x) + "," + ReportNumber(place.y) + "," +
-                  ReportNumber(origin.x + e.need_position.x) + "," +
-                  ReportNumber(origin.y + e.need_position.y) + "," + ReportNumber(e.min_length) + "," +
-                  std::to_string(e.currentState) + (IsCurve(e) ? ",1," : ",0,") +
-                  ReportNumber(m_T[static_cast<size_t>(i)]) + "," + ReportJoin(links);
-    }
-    std::string head = "count=" + std::to_string(count);
-    head += " kind=sliders open=";
-    head += IsTakingInput() ? "1" : "0";
-    head += " state=" + std::to_string(m_State);
-    head += m_Words.type_no_demo ? " sideways=1" : " sideways=0";
-    return head + answer;
+    using namespace report;
+    const auto curve = [](int, const TSpriteStates& e) { return std::string(IsCurve(e) ? "1" : "0"); };
+    const auto t = [this](int i, const TSpriteStates&) {
+        return ReportNumber(static_cast<size_t>(i) < m_T.size() ? m_T[static_cast<size_t>(i)] : 0.0f);
+    };
+    const auto links = [this](int, const TSpriteStates& e) { return ReportJoin(LinkedOf(e)); };
+    sheet.Answer("sliders")
+        .Kind("sliders")
+        .Open()
+        .Int("state", m_State)
+        .Flag("sideways", m_Words.type_no_demo)
+        .Rows("e", IsSlider,
+              {Index(), Click(), Place(), NeedPlace(), Field(&TSpriteStates::min_length), Look(), Of(curve), Of(t), Of(links)});
 }
 
 DEFINE_GAME_CREATOR(CHeightControl2)

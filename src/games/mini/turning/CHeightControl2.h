@@ -35,11 +35,11 @@ public:
 
     CHeightControl2();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load; each curve slider put on its curve's nearest step; flat curves
     // logged.
     bool LoadDescription(const char* path) override;
-    // Every element idle at its start, curve sliders back on their curves; waiting.
+    // The start layout (curve sliders on their curves), every element idle, nothing lit;
+    // waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -65,13 +65,11 @@ public:
     std::vector<float> m_T;
     std::vector<char> m_Lit;
 
-    // The test hook's answers (CBaseGame::ReportForTests). "sliders": count, kind=sliders, open
-    // (1 while the frame takes input), state, sideways (1 with "type_no_demo"), and
+    // "sliders": count, kind=sliders, open, state, sideways (1 with "type_no_demo"), and
     // eK=INDEX,X,Y,PX,PY,NEEDX,NEEDY,NEAR,STATE,CURVE,T,LINKS per slider: a design point on it,
     // its place and target (design), "min_length", its look, 1 for a curve slider, its
-    // parameter, and the
-    // indices of its linked sliders joined by "+" ("-" for none).
-    std::string ReportForTests(const std::string& question) override;
+    // parameter, and the indices of its linked sliders joined by "+" ("-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void Hover(int under);

@@ -2,19 +2,19 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 namespace
 {
 constexpr float kRaysFarAway = 999999.0f;
-constexpr double kRaysPi = 3.1415927410125732;
-constexpr float kRaysDegreesPerRadian = 57.295776f;
+constexpr float kRaysDegreesPerRadian = 180.0f / kPi;
 
 // A press takes the engine's down edge from the load on (no delay); the pressable elements
 // light under the pointer and set the cursor. The positions are written, never read back.
@@ -69,7 +69,7 @@ bool CIntersecRaysInPoint::PlaceNearest(int index, const engVector& field)
     {
         const float a = angles[static_cast<size_t>(bestSegment)];
         const float b = angles[static_cast<size_t>(bestSegment) + 1];
-        source->angle = static_cast<float>(static_cast<double>(a + (b - a) * bestT) * kRaysPi / 180.0);
+        source->angle = static_cast<float>(static_cast<double>(a + (b - a) * bestT) * static_cast<double>(kPi) / 180.0);
     }
     return true;
 }
@@ -106,9 +106,8 @@ bool CIntersecRaysInPoint::LoadDescription(const char* path)
             track.AddPoint(p);
         track.ComputeSegmentLengths();
         if (!PlaceNearest(i, e.position) && loaded)
-            EngineLog("CIntersecRaysInPoint game_n=%d: the source %d has %zu track points (Points), fewer than 4; it "
-                      "stays where it stands",
-                      GetGameNumber(), e.id, e.Points.size());
+            GameLog("the source %d has %zu track points (Points), fewer than 4; it stays where it stands", e.id,
+                    e.Points.size());
     }
     m_State = kWaiting;
     m_Dragged = -1;
@@ -117,14 +116,10 @@ bool CIntersecRaysInPoint::LoadDescription(const char* path)
 
 void CIntersecRaysInPoint::ResetPlay()
 {
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
+    RestoreStartLayout();
+    // Idle: look 1, which the load does not set.
+    for (TSpriteStates& e : Elements())
         SetElementState(&e, 1);
-        e.position = e.startPosition;
-        if (IsSource(e))
-            PlaceNearest(i, e.position);
-    }
     m_State = kWaiting;
     m_Dragged = -1;
 }
@@ -203,32 +198,15 @@ void CIntersecRaysInPoint::KeepState(TStateKeeper& keep)
     });
 }
 
-std::string CIntersecRaysInPoint::ReportForTests(const std::string& question)
+void CIntersecRaysInPoint::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "rays")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsSource(e))
-            continue;
-        const engVector place = origin + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, place, &press))
-            press = RotatePointAround(place, press, -e.angle);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + ReportNumber(origin.x + e.need_position.x) + "," +
-                  ReportNumber(origin.y + e.need_position.y) + "," + ReportNumber(e.angle * kRaysDegreesPerRadian) + "," +
-                  std::to_string(e.currentState);
-    }
-    std::string head = "count=" + std::to_string(count);
-    head += " kind=rays open=";
-    head += IsTakingInput() ? "1" : "0";
-    head += " state=" + std::to_string(m_State);
-    return head + answer;
+    using namespace report;
+    const auto degrees = [](int, const TSpriteStates& e) { return ReportNumber(e.angle * kRaysDegreesPerRadian); };
+    sheet.Answer("rays")
+        .Kind("rays")
+        .Open()
+        .Int("state", m_State)
+        .Rows("e", IsSource, {Index(), TurnedClick(), NeedPlace(), Of(degrees), Look()});
 }
 
 DEFINE_GAME_CREATOR(CIntersecRaysInPoint)

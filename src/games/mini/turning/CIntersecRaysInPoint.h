@@ -32,10 +32,9 @@ public:
 
     CIntersecRaysInPoint();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load; each source's track built and the source put on it.
     bool LoadDescription(const char* path) override;
-    // Every element idle at its start, each source on its track again; waiting.
+    // The start layout (each source on its track), every element idle; waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -58,8 +57,7 @@ public:
     engVector m_PreviousMouse;
     std::map<int, CRSpline> m_Tracks;
 
-    // The test hook's answers (CBaseGame::ReportForTests). "rays": count, kind=rays, open (1
-    // while the frame takes input), state, and eK=INDEX,X,Y,NEEDX,NEEDY,ANGLE,STATE per source
+    // "rays": count, kind=rays, open, state, and eK=INDEX,X,Y,NEEDX,NEEDY,ANGLE,STATE per source
     // (a design point on it, its target on the design screen, its angle in degrees, its look).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -3,7 +3,6 @@
 #include "data/TGame.h"
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignToWindow.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
@@ -14,6 +13,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/TextRoutines.h"
 
@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr float kDegreesPerRadian = 57.2957763671875f;
+constexpr float kDegreesPerRadian = 180.0f / kPi;
 constexpr int kLookPlain = 1;
 constexpr int kLookLit = 2;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -82,17 +82,15 @@ bool CLaser_2::LoadDescription(const char* path)
         if (e.mutex == kSourceMutex)
             m_Source = static_cast<int>(i);
         if (loaded && IsTarget(e) && e.paint <= 0)
-            EngineLog("CLaser_2 game_n=%d: the target %d has a paint (hit radius) of %d; the beam never lights it",
-                      GetGameNumber(), e.id, e.paint);
+            GameLog("the target %d has a paint (hit radius) of %d; the beam never lights it", e.id, e.paint);
         if (loaded && IsMirror(e) && e.need_position == e.need_position2)
-            EngineLog("CLaser_2 game_n=%d: the mirror %d has need_position equal to need_position2; it reflects nothing",
-                      GetGameNumber(), e.id);
+            GameLog("the mirror %d has need_position equal to need_position2; it reflects nothing", e.id);
     }
     TLoadCheck check(*this, loaded);
     check.RequireRole(kSourceMutex, kSourceMutex, "laser source");
     if (loaded && m_Source >= 0 && m_Words.step <= 0.0f)
-        EngineLog("CLaser_2 game_n=%d: the step (the beam picture's length factor) is %g; the beam is drawn as lines only",
-                  GetGameNumber(), static_cast<double>(m_Words.step));
+        GameLog("the step (the beam picture's length factor) is %g; the beam is drawn as lines only",
+                static_cast<double>(m_Words.step));
     m_Phase = kIdle;
     m_Tracer.Clear();
     return loaded;
@@ -100,8 +98,7 @@ bool CLaser_2::LoadDescription(const char* path)
 
 void CLaser_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        e.angle = StartAngle(e);
+    RestoreStartLayout();
     m_Phase = kIdle;
 }
 
@@ -306,41 +303,31 @@ void CLaser_2::KeepState(TStateKeeper& keep)
     keep.EachElement([&](int index, TKeptItem& item) { item.Float(ElementAt(index)->angle, "angle"); });
 }
 
-std::string CLaser_2::ReportForTests(const std::string& question)
+void CLaser_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "laser")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each mirror and target: its index, role, position on the screen, a point a press reaches,
-    // its angle and look; the beam: its pieces and the mirrors it meets in order.
-    std::string answer;
-    int count = 0;
-    int lit = 0;
-    int targets = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsMirror(e) && !IsTarget(e))
-            continue;
-        if (IsTarget(e))
-        {
-            ++targets;
-            lit += e.currentState == kLookLit ? 1 : 0;
-        }
-        const engVector centre = m_Puzzle.field_data.position + e.position;
-        engVector press = centre;
-        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, centre, &press))
-            press = RotatePointAround(centre, press, -e.angle);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + (IsMirror(e) ? "m" : "t") + "," +
-                  ReportNumber(centre.x) + "," + ReportNumber(centre.y) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + ReportNumber(e.angle) + "," + std::to_string(e.currentState);
-    }
-    std::vector<int> met;
-    for (const TLaserSegment& segment : m_Tracer.Beam())
-        if (const TSpriteStates* origin = ElementAt(segment.origin); origin && IsMirror(*origin))
-            met.push_back(segment.origin);
-    return "count=" + std::to_string(count) + " kind=laser phase=" + std::to_string(m_Phase) + " targets=" +
-           std::to_string(targets) + " lit=" + std::to_string(lit) + " segments=" + std::to_string(m_Tracer.Beam().size()) +
-           " met=" + ReportJoin(met) + answer;
+    using namespace report;
+    const auto count = [this](bool lit) {
+        long n = 0;
+        for (const TSpriteStates& e : Elements())
+            n += IsTarget(e) && (!lit || e.currentState == kLookLit) ? 1 : 0;
+        return n;
+    };
+    const auto met = [this] {
+        std::vector<int> mirrors;
+        for (const TLaserSegment& segment : m_Tracer.Beam())
+            if (const TSpriteStates* origin = ElementAt(segment.origin); origin && IsMirror(*origin))
+                mirrors.push_back(segment.origin);
+        return ReportJoin(mirrors);
+    };
+    sheet.Answer("laser")
+        .Kind("laser")
+        .Int("phase", m_Phase)
+        .Int("targets", [=] { return count(false); })
+        .Int("lit", [=] { return count(true); })
+        .Int("segments", [this] { return static_cast<long>(m_Tracer.Beam().size()); })
+        .Text("met", met)
+        .Rows("e", [](const TSpriteStates& e) { return IsMirror(e) || IsTarget(e); },
+              {Index(), ByRole({{IsMirror, {Tag("m")}}, {nullptr, {Tag("t")}}}), Place(), TurnedClick(), Angle(), Look()});
 }
 
 DEFINE_GAME_CREATOR(CLaser_2)

@@ -37,9 +37,8 @@ public:
 
     CLaser_2();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element's angle back to its "first_angle"; idle. A grabbed mirror, the solved flag
-    // and the win timer stay.
+    // The start layout (every angle its "first_angle"); idle. A grabbed mirror and the win
+    // timer stay.
     void ResetPlay() override;
     // The template's load, the angles from "first_angle", the source found.
     bool LoadDescription(const char* path) override;
@@ -76,10 +75,10 @@ public:
     TBeamTracer m_Tracer;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "laser": count, kind=laser, phase,
-    // targets, lit, segments (the beam's pieces), met=I+... (the mirrors the beam meets, by
-    // element index, in order) and eK=INDEX,ROLE,CX,CY,PX,PY,ANGLE,STATE per mirror and target
-    // (ROLE m or t; its turning point and a point a press reaches, on the design screen; its
-    // angle in radians and its look).
-    std::string ReportForTests(const std::string& question) override;
+    // "laser": count, kind=laser, phase, targets, lit, segments (the beam's pieces), met=I+...
+    // (the mirrors the beam meets, by element index, in order) and
+    // eK=INDEX,ROLE,CX,CY,PX,PY,ANGLE,STATE per mirror and target (ROLE m or t; its turning
+    // point and a point a press reaches, on the design screen; its angle in radians and its
+    // look).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -4,10 +4,10 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,15 +36,12 @@ CMoveSptToField::~CMoveSptToField()
 {
     if (m_Movie)
         g_MovieManager.ReleaseMovie(m_Movie);
-    for (TSpriteStates& e : Elements())
-        g_ParticleManager.DestroyEmitter(&e.particleFx);
 }
 
 bool CMoveSptToField::LoadDescription(const char* path)
 {
     // A second load replaces the elements: their emitters must not be left behind.
-    for (TSpriteStates& e : Elements())
-        g_ParticleManager.DestroyEmitter(&e.particleFx);
+    m_Effects.clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     if (!m_Movie && !m_Words.steam_def_anim.empty())
     {
@@ -62,6 +59,7 @@ bool CMoveSptToField::LoadDescription(const char* path)
     check.RequireRole(kObstacleMutex, kObstacleMutex, "obstacle");
     m_Obstacle = -1;
     m_Target = -1;
+    m_Effects.resize(Elements().size());
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
         TSpriteStates& e = *ElementAt(i);
@@ -73,14 +71,10 @@ bool CMoveSptToField::LoadDescription(const char* path)
             continue;
         // A speed of 0 would hold the push on its item for ever.
         e.speed = check.PositiveOr(e.speed, kFallbackSpeed, "item speed");
-        if (e.particleFx < 0 && !e.particle_fx.empty())
+        if (m_Effects[static_cast<size_t>(i)].Make(e.particle_fx))
         {
-            e.particleFx = g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-            if (e.particleFx >= 0)
-            {
-                g_ParticleManager.StartEmitter(e.particleFx);
-                PlaceEmitter(e, e.position);
-            }
+            m_Effects[static_cast<size_t>(i)].Start();
+            PlaceEmitter(i, e.position);
         }
     }
     m_State = kIdle;
@@ -88,21 +82,21 @@ bool CMoveSptToField::LoadDescription(const char* path)
     return loaded;
 }
 
-void CMoveSptToField::PlaceEmitter(TSpriteStates& item, const engVector& at)
+void CMoveSptToField::PlaceEmitter(int index, const engVector& at)
 {
-    if (item.particleFx >= 0)
-        g_ParticleManager.SetEmitterPosition(item.particleFx, at + item.particle_fx_delta, true);
+    if (const TSpriteStates* item = ElementAt(index); item && static_cast<size_t>(index) < m_Effects.size())
+        m_Effects[static_cast<size_t>(index)].Place(at + item->particle_fx_delta);
 }
 
 void CMoveSptToField::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.position = e.startPosition;
-        e.visible = true;
-        if (IsItem(e))
-            PlaceEmitter(e, e.startPosition);
-    }
+    const TSpriteStates* target = ElementAt(m_Target);
+    const int count = target ? target->currentState : 0;
+    RestoreStartLayout();
+    SetElementState(ElementAt(m_Target), static_cast<unsigned>(count));
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
+        if (IsItem(*ElementAt(i)))
+            PlaceEmitter(i, ElementAt(i)->position);
     m_State = kIdle;
     m_Pushed = -1;
 }
@@ -116,9 +110,9 @@ void CMoveSptToField::Step(const TMiniInput& input, float dt)
 {
     if (m_Movie)
         CLayeredMovie::Update(m_Movie, dt);
-    for (TSpriteStates& e : Elements())
-        if (e.visible && e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+    for (size_t i = 0; i < m_Effects.size() && i < Elements().size(); ++i)
+        if (Elements()[i].visible)
+            m_Effects[i].Advance(dt);
 
     const engVector origin = m_Puzzle.field_data.position;
     switch (m_State)
@@ -160,7 +154,7 @@ void CMoveSptToField::PushStep(TSpriteStates& item, float dt)
     else
     {
         item.position = candidate;
-        PlaceEmitter(item, candidate);
+        PlaceEmitter(IndexOf(&item), candidate);
     }
     // The target takes the candidate even when the push stopped short of it.
     TSpriteStates* target = ElementAt(m_Target);
@@ -186,33 +180,25 @@ void CMoveSptToField::DrawElement(int index)
 {
     DrawChosenLook(index);
     const TSpriteStates* e = ElementAt(index);
-    if (e && IsItem(*e) && e->visible && e->particleFx >= 0 && g_ParticleManager.IsEmitterActive(e->particleFx))
-    {
-        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.RenderEmitter(e->particleFx, &cap, false);
-    }
+    if (e && IsItem(*e) && e->visible && m_Effects[static_cast<size_t>(index)].IsActive())
+        m_Effects[static_cast<size_t>(index)].Draw(m_Alpha);
 }
 
-std::string CMoveSptToField::ReportForTests(const std::string& question)
+void CMoveSptToField::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "push")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    const engVector origin = m_Puzzle.field_data.position;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsItem(e))
-            continue;
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(origin.x + e.position.x) + "," +
-                  ReportNumber(origin.y + e.position.y) + "," + (e.visible ? "1" : "0");
-    }
-    std::string target = "-";
-    if (const TSpriteStates* t = ElementAt(m_Target))
-        target = ReportNumber(origin.x + t->position.x) + "," + ReportNumber(origin.y + t->position.y) + "," +
-                 std::to_string(t->currentState);
-    return "count=" + std::to_string(count) + " kind=push state=" + std::to_string(m_State) + " target=" + target + answer;
+    using namespace report;
+    const auto target = [this] {
+        const TSpriteStates* t = ElementAt(m_Target);
+        if (!t)
+            return std::string("-");
+        const engVector at = m_Puzzle.field_data.position + t->position;
+        return ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + std::to_string(t->currentState);
+    };
+    sheet.Answer("push")
+        .Kind("push")
+        .Int("state", m_State)
+        .Text("target", target)
+        .Rows("e", IsItem, {Index(), Place(), Shown()});
 }
 
 DEFINE_GAME_CREATOR(CMoveSptToField)

@@ -5,11 +5,15 @@
 // "mutex" 777). An item in the target vanishes and the target shows its next look (the count of
 // items received). Solved when no item is visible. A background movie ("steam_def_anim" at
 // "steam_position") plays throughout and every item carries an emitter ("particle_fx" at
-// "particle_fx_delta"). Nothing is saved: the game always starts from its description.
+// "particle_fx_delta" from it, the field origin not added, updated and drawn while the item
+// shows). Nothing is saved: the game always starts from its description.
 // Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
+
+#include <vector>
 
 class CLayeredMovie;
 
@@ -24,14 +28,12 @@ public:
     static constexpr int kTargetMutex = 777;
 
     CMoveSptToField();
-    // Releases the movie and every item's emitter.
+    // Releases the movie.
     ~CMoveSptToField() override;
 
-    bool IsSolved() override { return m_Solved; }
-    // The template's load, then the movie and the items' emitters, each made once.
+    // The template's load, then the movie (made once) and the items' emitters.
     bool LoadDescription(const char* path) override;
-    // Every element back at its start and shown, the emitters along; the target's count and the
-    // solved flag stay.
+    // The start layout, the emitters along; the target's count stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void DrawBeneath() override;
@@ -48,13 +50,15 @@ public:
     int m_Obstacle = -1;
     int m_Target = -1;
     CLayeredMovie* m_Movie = nullptr;
+    // Each item's emitter, by index.
+    std::vector<TOwnedEmitter> m_Effects;
 
 private:
-    void PlaceEmitter(TSpriteStates& item, const engVector& at);
+    void PlaceEmitter(int index, const engVector& at);
     void PushStep(TSpriteStates& item, float dt);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests): "push" gives state=, target=,
-    // count= and e<i>=index,x,y,visible for each item, in design pixels (field origin added).
-    std::string ReportForTests(const std::string& question) override;
+    // "push": count, kind=push, state, target=X,Y,LOOK (its place and count; "-" for none) and
+    // eK=INDEX,X,Y,VISIBLE per item, in design pixels (field origin added).
+    void DeclareReport(TReportSheet& sheet) override;
 };

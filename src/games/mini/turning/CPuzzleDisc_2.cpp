@@ -8,13 +8,13 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/turning/DiscTurns.h"
 
 namespace
 {
-constexpr float kDiscPi = 3.1415927f;
-constexpr float kDiscDegreesPerRadian = 57.295776f;
+constexpr float kDiscDegreesPerRadian = 180.0f / kPi;
 constexpr float kFallbackStepDegrees = 90.0f;
 
 // A press takes the engine's down edge 700 ms of play after the load; the discs and buttons
@@ -45,7 +45,7 @@ bool CPuzzleDisc_2::LoadDescription(const char* path)
         m_Targets.push_back(e.angle);
     TLoadCheck check(*this, loaded);
     check.RequireRole(kDiscMutex, kDiscMutex, "discs", kDiscsHome);
-    m_StepRadians = check.PositiveOr(m_Words.step, kFallbackStepDegrees, "step (degrees a press)") * kDiscPi / 180.0f;
+    m_StepRadians = check.PositiveOr(m_Words.step, kFallbackStepDegrees, "step (degrees a press)") * kPi / 180.0f;
     for (const TSpriteStates& e : Elements())
         if (IsButton(e))
         {
@@ -58,15 +58,11 @@ bool CPuzzleDisc_2::LoadDescription(const char* path)
 
 void CPuzzleDisc_2::ResetPlay()
 {
+    RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size(); ++i)
-    {
-        TSpriteStates& e = elements[i];
-        if (!IsDisc(e))
-            continue;
-        e.position = e.drawPosition = e.startPosition;
-        e.angle = m_Targets[i] = DiscFirstAngle(e);
-    }
+    for (size_t i = 0; i < elements.size() && i < m_Targets.size(); ++i)
+        if (IsDisc(elements[i]))
+            elements[i].angle = m_Targets[i] = DiscFirstAngle(elements[i]);
     m_Phase = kIdle;
     m_Turning = -1;
     m_Exchange.Clear();
@@ -177,7 +173,7 @@ bool CPuzzleDisc_2::IsDiscAtHome(const TSpriteStates& disc)
 
 bool CPuzzleDisc_2::IsDiscTurnedRight(const TSpriteStates& disc) const
 {
-    return AreAnglesEqual(disc.angle, static_cast<float>(disc.need_angle) * kDiscPi / 180.0f, kAngleTolerance);
+    return AreAnglesEqual(disc.angle, static_cast<float>(disc.need_angle) * kPi / 180.0f, kAngleTolerance);
 }
 
 bool CPuzzleDisc_2::AreDiscsHome()
@@ -241,49 +237,34 @@ void CPuzzleDisc_2::KeepState(TStateKeeper& keep)
         m_Exchange.Clear();
 }
 
-std::string CPuzzleDisc_2::ReportForTests(const std::string& question)
+void CPuzzleDisc_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "discs")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    int home = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsDisc(e) && !IsButton(e))
-            continue;
-        const engVector place = m_Puzzle.field_data.position + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, place, &press))
-            press = RotatePointAround(place, press, -e.angle);
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + (IsDisc(e) ? "d" : "b") + "," +
-                  ReportNumber(press.x) + "," + ReportNumber(press.y) + "," + std::to_string(e.id) + "," +
-                  std::to_string(e.currentState);
-        if (IsDisc(e))
-        {
-            home += IsDiscTurnedRight(e) && IsDiscAtHome(e) ? 1 : 0;
-            answer += ',';
-            answer += ReportNumber(e.angle * kDiscDegreesPerRadian) + "," + std::to_string(e.need_angle);
-            answer += IsDiscAtHome(e) ? ",1," : ",0,";
-            answer += std::to_string(LinkedDisc(i));
-        }
-        else
-        {
-            int first = -1;
-            int second = -1;
-            SwapPair(e, &first, &second);
-            answer += ',';
-            answer += std::to_string(first) + "," + std::to_string(second);
-        }
-    }
-    std::string head = "count=" + std::to_string(count);
-    head += " kind=discs open=";
-    head += IsStartDelayOver() ? "1" : "0";
-    head += " phase=" + std::to_string(m_Phase);
-    head += " step=" + ReportNumber(m_StepRadians * kDiscDegreesPerRadian);
-    head += " home=" + std::to_string(home);
-    return head + answer;
+    using namespace report;
+    const auto degrees = [](int, const TSpriteStates& e) { return ReportNumber(e.angle * kDiscDegreesPerRadian); };
+    const auto atHome = [this](int, const TSpriteStates& e) { return std::string(IsDiscAtHome(e) ? "1" : "0"); };
+    const auto linked = [this](int i, const TSpriteStates&) { return std::to_string(LinkedDisc(i)); };
+    const auto pair = [this](int, const TSpriteStates& e) {
+        int first = -1;
+        int second = -1;
+        SwapPair(e, &first, &second);
+        return std::to_string(first) + "," + std::to_string(second);
+    };
+    sheet.Answer("discs")
+        .Kind("discs")
+        .Ready("open")
+        .Int("phase", m_Phase)
+        .Number("step", [this] { return m_StepRadians * kDiscDegreesPerRadian; })
+        .Int("home",
+             [this] {
+                 long home = 0;
+                 for (const TSpriteStates& e : Elements())
+                     home += IsDisc(e) && IsDiscTurnedRight(e) && IsDiscAtHome(e) ? 1 : 0;
+                 return home;
+             })
+        .Rows("e", [](const TSpriteStates& e) { return IsDisc(e) || IsButton(e); },
+              {Index(), ByRole({{IsDisc, {Tag("d"), TurnedClick(), Id(), Look(), Of(degrees), Field(&TSpriteStates::need_angle),
+                                          Of(atHome), Of(linked)}},
+                                {nullptr, {Tag("b"), TurnedClick(), Id(), Look(), Of(pair)}}})});
 }
 
 DEFINE_GAME_CREATOR(CPuzzleDisc_2)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/TPickTwoExchange.h"
 
 #include <vector>
@@ -32,18 +33,16 @@ public:
     static constexpr int kDiscsHome = 4;
     // The angle from which a turn counts as a whole circle (2 pi - pi / 100); a turn goes on by
     // DiscTurnStep.
-    static constexpr float kFullTurn = 6.251769554615021f;
+    static constexpr float kFullTurn = kTwoPi - kPi / 100.0f;
     static constexpr float kAngleTolerance = 0.05f;
     // Of MovePointToward: 666 pixels a second.
     static constexpr float kGlideSpeed = 2.0f;
 
     CPuzzleDisc_2();
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load; each disc's target where it stands; the swap pairs checked.
     bool LoadDescription(const char* path) override;
-    // Every disc back to its start position, its angle and target "first_angle" (as radians);
-    // idle. The solved flag stays.
+    // The start layout, every disc's angle and target its "first_angle" (as radians); idle.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -71,14 +70,13 @@ public:
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, kGlideSpeed}};
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "discs": count, kind=discs, open (1
-    // once the start delay is behind), phase,
-    // step (degrees), home (how many discs are home and right), and eK=INDEX,ROLE,X,Y,ID,STATE
-    // per disc and button (ROLE d or b; a point a press reaches on the design screen), where a
-    // disc adds ,ANGLE,NEED,ATHOME,LINKED (its angle and target angle in degrees, 1 when on its
-    // home place, the index of its linked disc or -1) and a button ,FIRST,SECOND (the indices of
-    // its pair, -1 when missing).
-    std::string ReportForTests(const std::string& question) override;
+    // "discs": count, kind=discs, open (1 once the start delay is behind), phase, step
+    // (degrees), home (how many discs are home and right), and eK=INDEX,ROLE,X,Y,ID,STATE per
+    // disc and button (ROLE d or b; a point a press reaches on the design screen), where a disc
+    // adds ,ANGLE,NEED,ATHOME,LINKED (its angle and target angle in degrees, 1 when on its home
+    // place, the index of its linked disc or -1) and a button ,FIRST,SECOND (the indices of its
+    // pair, -1 when missing).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void Advance();

@@ -2,11 +2,11 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/turning/DiscTurns.h"
 #include "gui/CLayeredMovie.h"
@@ -17,8 +17,7 @@
 
 namespace
 {
-constexpr float kLinkedDiscPi = 3.1415927f;
-constexpr float kLinkedDiscDegreesPerRadian = 57.295776f;
+constexpr float kLinkedDiscDegreesPerRadian = 180.0f / kPi;
 
 // A press takes the engine's down edge 700 ms of play after the load; every numbered element
 // lights under the pointer and sets the cursor. Both gates hold the hint button too.
@@ -58,14 +57,14 @@ bool CPuzzleDisc_3::LoadDescription(const char* path)
             if (IsDisc(e))
                 for (size_t k = 0; k + 1 < e.vector_int.size(); k += 2)
                     if (!GetElementById(e.vector_int[k]))
-                        EngineLog("CPuzzleDisc_3 game_n=%d: the disc %d links the id %d (vector_int), which no element "
-                                  "has; it is passed over",
-                                  GetGameNumber(), e.id, e.vector_int[k]);
+                        GameLog("the disc %d links the id %d (vector_int), which no element has; it is passed over", e.id,
+                                e.vector_int[k]);
     return loaded;
 }
 
 void CPuzzleDisc_3::ResetPlay()
 {
+    RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
     m_Targets.resize(elements.size(), 0.0f);
     for (size_t i = 0; i < elements.size(); ++i)
@@ -85,7 +84,7 @@ void CPuzzleDisc_3::TurnDisc(int index)
         const int linked = IndexOf(GetElementById(disc.vector_int[k]));
         if (linked >= 0)
             m_Targets[static_cast<size_t>(linked)] =
-                ElementAt(linked)->angle + static_cast<float>(disc.vector_int[k + 1]) * kLinkedDiscPi / 180.0f;
+                ElementAt(linked)->angle + static_cast<float>(disc.vector_int[k + 1]) * kPi / 180.0f;
     }
     m_Phase = kTurning;
 }
@@ -103,7 +102,7 @@ int CPuzzleDisc_3::DiscsRight() const
 {
     int right = 0;
     for (const TSpriteStates& e : m_Words.Sprites_Desc_States)
-        right += IsDisc(e) && AreAnglesEqual(e.angle, static_cast<float>(e.need_angle) * kLinkedDiscPi / 180.0f, kRightWithin)
+        right += IsDisc(e) && AreAnglesEqual(e.angle, static_cast<float>(e.need_angle) * kPi / 180.0f, kRightWithin)
                      ? 1
                      : 0;
     return right;
@@ -178,45 +177,32 @@ void CPuzzleDisc_3::KeepState(TStateKeeper& keep)
         float degrees = disc.angle * kLinkedDiscDegreesPerRadian;
         if (item.Float(degrees, "angle") && keep.Reading())
         {
-            disc.angle = m_Targets[static_cast<size_t>(index)] = std::floor(degrees + 0.5f) * kLinkedDiscPi / 180.0f;
+            disc.angle = m_Targets[static_cast<size_t>(index)] = std::floor(degrees + 0.5f) * kPi / 180.0f;
         }
         item.Constant(0.0);
         return true;
     });
 }
 
-std::string CPuzzleDisc_3::ReportForTests(const std::string& question)
+void CPuzzleDisc_3::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "linked_discs")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsDisc(e))
-            continue;
-        const engVector place = m_Puzzle.field_data.position + e.position;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e))
-            ReportOpaqueGridPoint(sprite, place, &press);
+    using namespace report;
+    const auto degrees = [](int, const TSpriteStates& e) { return ReportNumber(WrapToTwoPi(e.angle) * kLinkedDiscDegreesPerRadian); };
+    const auto links = [](int, const TSpriteStates& e) {
         std::string links;
         for (size_t k = 0; k + 1 < e.vector_int.size(); k += 2)
         {
             links += links.empty() ? "" : "+";
             links += std::to_string(e.vector_int[k]) + ":" + std::to_string(e.vector_int[k + 1]);
         }
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + std::to_string(e.id) + "," +
-                  ReportNumber(WrapToTwoPi(e.angle) * kLinkedDiscDegreesPerRadian) + "," + std::to_string(e.need_angle) + "," +
-                  (links.empty() ? std::string("-") : links);
-    }
-    std::string head = "count=" + std::to_string(count);
-    head += " kind=discs open=";
-    head += IsTakingInput() ? "1" : "0";
-    head += " phase=" + std::to_string(m_Phase);
-    head += " right=" + std::to_string(DiscsRight());
-    return head + answer;
+        return links.empty() ? std::string("-") : links;
+    };
+    sheet.Answer("linked_discs")
+        .Kind("discs")
+        .Open()
+        .Int("phase", m_Phase)
+        .Int("right", [this] { return long{DiscsRight()}; })
+        .Rows("e", IsDisc, {Index(), Click(), Id(), Of(degrees), Field(&TSpriteStates::need_angle), Of(links)});
 }
 
 DEFINE_GAME_CREATOR(CPuzzleDisc_3)

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 
 #include <vector>
 
@@ -27,17 +28,16 @@ public:
     static constexpr int kDiscMutex = 100;
     static constexpr int kDiscsRight = 5;
     // A press's turn (45 degrees), the tolerance of a finished turn and of a right disc.
-    static constexpr float kPressTurn = 0.7853981852531433f;
+    static constexpr float kPressTurn = kPi / 4.0f;
     static constexpr float kTurnDone = 0.01f;
     static constexpr float kRightWithin = 0.01f;
 
     CPuzzleDisc_3();
     ~CPuzzleDisc_3() override;
 
-    bool IsSolved() override { return m_Solved; }
     // The template's load; the movie taken once; the links checked.
     bool LoadDescription(const char* path) override;
-    // Every disc's angle and target "first_angle" (as radians); waiting. The solved flag stays.
+    // The start layout, every disc's angle and target its "first_angle" (as radians); waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -56,11 +56,10 @@ public:
     CLayeredMovie* m_Movie = nullptr;
     engVector m_MoviePosition;
 
-    // The test hook's answers (CBaseGame::ReportForTests). "linked_discs": count, kind=discs,
-    // open (1 while the frame takes input), phase, right (how many discs are right), and
+    // "linked_discs": count, kind=discs, open, phase, right (how many discs are right), and
     // eK=INDEX,X,Y,ID,ANGLE,NEED,LINKS per disc (a point a press reaches on the design screen,
     // its angle and target in degrees, and its links as ID:DEGREES joined by "+", "-" for none).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void Advance();

@@ -2,10 +2,12 @@
 // (a target behind it is taken at once), and its "first_angle" is taken as radians by Reset.
 #pragma once
 
+#include "games/framework/MiniGameAngles.h"
+
 struct TSpriteStates;
 
 // 6 degrees in radians.
-constexpr float kDiscTurnPerUpdate = 0.10471975803375244f;
+constexpr float kDiscTurnPerUpdate = kPi / 30.0f;
 
 // The angle after one update of a turn toward `target`: 6 degrees on, or the target once it is
 // nearer than that, behind the angle, or too far out for a step to move the angle at all.

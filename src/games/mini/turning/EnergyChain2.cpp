@@ -1,14 +1,15 @@
 #include "games/mini/turning/EnergyChain2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/TextRoutines.h"
 
@@ -18,8 +19,7 @@
 
 namespace
 {
-constexpr float kChainPi = 3.1415927f;
-constexpr float kChainDegree = kChainPi / 180.0f;
+constexpr float kChainDegree = kPi / 180.0f;
 // A turn's end tidies the angle into [-kChainTidy, 2 pi - kChainTidy).
 constexpr float kChainTidy = 0.1f;
 constexpr float kChainFallbackSpeed = 1.0f;
@@ -72,7 +72,7 @@ std::vector<EnergyChain2::TLink> EnergyChain2::ReadLinks(const std::vector<std::
 
 int EnergyChain2::TurnedDirection(float angle, float x)
 {
-    const double turned = std::ceil(static_cast<double>(angle * 180.0f / kChainPi + x));
+    const double turned = std::ceil(static_cast<double>(angle * 180.0f / kPi + x));
     if (!std::isfinite(turned) || std::fabs(turned) > 1.0e9)
         return INT_MIN;
     int direction = static_cast<int>(turned);
@@ -196,22 +196,18 @@ bool EnergyChain2::LoadDescription(const char* path)
         m_Targets.push_back(e.angle);
         for (const TLink& link : m_Links.back())
             if (loaded && !GetElementById(link.id))
-                EngineLog("EnergyChain2 game_n=%d: the element %d links to the id %d, which no element carries; it carries "
-                          "no flow",
-                          GetGameNumber(), e.id, link.id);
+                GameLog("the element %d links to the id %d, which no element carries; it carries no flow", e.id, link.id);
         if (!IsChainPiece(e))
             continue;
         for (const int mutex : e.vector_int)
             if (loaded && !FindElementByMutex(mutex))
-                EngineLog("EnergyChain2 game_n=%d: the piece %d tidies the mutex %d, which no element has", GetGameNumber(),
-                          e.id, mutex);
+                GameLog("the piece %d tidies the mutex %d, which no element has", e.id, mutex);
         // A turn at no speed would never end.
         e.speed = check.PositiveOr(e.speed, kChainFallbackSpeed, "speed (of a piece)");
         if (!std::isfinite(e.rotate))
             e.rotate = 0.0f;
         if (loaded && e.rotate == 0.0f)
-            EngineLog("EnergyChain2 game_n=%d: the piece %d has a rotate (turning step) of 0; it does not turn",
-                      GetGameNumber(), e.id);
+            GameLog("the piece %d has a rotate (turning step) of 0; it does not turn", e.id);
     }
     m_Phase = kIdle;
     m_Turning = -1;
@@ -220,13 +216,13 @@ bool EnergyChain2::LoadDescription(const char* path)
 
 void EnergyChain2::ResetPlay()
 {
+    RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size(); ++i)
+    for (size_t i = 0; i < elements.size() && i < m_Targets.size(); ++i)
     {
-        TSpriteStates& e = elements[i];
-        SetElementState(&e, kLookNormal);
-        e.position = e.startPosition;
-        e.angle = m_Targets[i] = ChainFirstAngle(e);
+        // Look 1, which the load does not set.
+        SetElementState(&elements[i], kLookNormal);
+        m_Targets[i] = elements[i].angle;
     }
     m_Phase = kIdle;
     m_Turning = -1;
@@ -305,31 +301,20 @@ void EnergyChain2::KeepState(TStateKeeper& keep)
         RecheckChain();
 }
 
-std::string EnergyChain2::ReportForTests(const std::string& question)
+void EnergyChain2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "chain")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string answer;
-    int count = 0;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        if (!IsChainPiece(e))
-            continue;
-        engVector absolute;
-        e.GetAbsolutePosition(absolute);
-        const engVector place = m_Puzzle.field_data.position + absolute;
-        engVector press = place;
-        if (CSprite* sprite = HitSprite(e); sprite && ReportOpaqueGridPoint(sprite, place, &press))
-            press = RotatePointAround(place, press, -e.angle);
+    using namespace report;
+    const auto turns = [](int, const TSpriteStates& e) {
         const float step = std::fabs(e.rotate);
-        const int turns = step > 0.0f ? static_cast<int>(std::lround(360.0f / step)) : 0;
-        answer += " e" + std::to_string(count++) + "=" + std::to_string(i) + "," + ReportNumber(press.x) + "," +
-                  ReportNumber(press.y) + "," + std::to_string(e.currentState) + "," + std::to_string(turns) + "," +
-                  ReportNumber(std::round(e.angle * 180.0f / kChainPi));
-    }
-    return "count=" + std::to_string(count) + " kind=chain phase=" + std::to_string(m_Phase) +
-           " open=" + (IsTakingInput() ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") + answer;
+        return std::to_string(step > 0.0f ? static_cast<int>(std::lround(360.0f / step)) : 0);
+    };
+    const auto degrees = [](int, const TSpriteStates& e) { return ReportNumber(std::round(e.angle * 180.0f / kPi)); };
+    sheet.Answer("chain")
+        .Kind("chain")
+        .Int("phase", m_Phase)
+        .Open()
+        .Solved()
+        .Rows("e", IsChainPiece, {Index(), TurnedClick(), Look(), Of(turns), Of(degrees)});
 }
 
 DEFINE_GAME_CREATOR(EnergyChain2)

@@ -37,8 +37,8 @@ public:
 
     EnergyChain2();
 
-    bool IsSolved() override { return m_Solved; }
-    // Looks, places and first angles back, no turn; the flow lit again (not solved by it).
+    // The start layout (the first angles), every look 1, no turn; the flow lit again (not
+    // solved by it).
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -73,11 +73,10 @@ public:
     std::vector<float> m_Targets;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "chain": count, kind=chain, phase,
-    // open (input past the start delay and no dialog), solved, and eK per piece:
-    // INDEX,X,Y,LOOK,TURNS,DEGREES (a design point where a press reaches it, how many of its
-    // turns make a whole circle, 0 when it does not turn, and its angle in whole degrees).
-    std::string ReportForTests(const std::string& question) override;
+    // "chain": count, kind=chain, phase, open, solved, and eK per piece: INDEX,X,Y,LOOK,TURNS,
+    // DEGREES (a design point where a press reaches it, how many of its turns make a whole
+    // circle, 0 when it does not turn, and its angle in whole degrees).
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     // Follows the links of the element at `index` (the source's all, the others' those not
