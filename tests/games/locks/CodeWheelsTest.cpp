@@ -1,6 +1,7 @@
 // The code wheels on five wheels of two looks a value (sprites 1-8): values turned 1 to 4 and
 // round by a table of presses, exactly four right wheels opening the lock one update later (five
-// right do not), the 700 ms gate, and the saved values restored, saved again and refused.
+// right do not), the 700 ms gate, a Reset to the values of the load, and the saved values
+// restored, saved again and refused.
 #include "LocksFixture.h"
 
 #include "games/mini/locks/CEnterCode_2.h"
@@ -113,6 +114,28 @@ TEST_F(CodeWheelsTest, APressCountsFrom700Ms)
         ClickAfter(ms, 40, 40);
         EXPECT_EQ(ById(*game, 1).brush, taken ? 2 : 1);
     }
+}
+
+TEST_F(CodeWheelsTest, AResetTurnsTheWheelsBackToTheValuesOfTheLoad)
+{
+    // Wheel 1 starts at its "brush"; its "first_state" counts only for a "brush" of 0.
+    const std::string wheel = Tag("mutex", 100) + Tag("sequence", 2) + Tag("need_state", 4);
+    auto game = Started<CEnterCode_2>(Description({
+        Element(1, 40, 40, wheel + Tag("brush", 3) + Tag("first_state", 1), 9),
+        Element(2, 100, 40, wheel + Tag("first_state", 2), 9),
+    }));
+    const std::string loaded = Saved(game->Serialize());
+    Frames(45);
+    for (int id : {1, 2})
+    {
+        PressOn(ById(*game, id));
+        Release();
+    }
+    ASSERT_EQ(ById(*game, 1).brush, 4);
+    game->Reset();
+    EXPECT_EQ(ById(*game, 1).brush, 3);
+    EXPECT_EQ(ById(*game, 2).brush, 2);
+    EXPECT_EQ(Saved(game->Serialize()), loaded);
 }
 
 TEST_F(CodeWheelsTest, TheSavedValuesComeBackAndAValueOutsideOneToFourIsRefused)

@@ -1,10 +1,12 @@
 // The wheel lock on three wheels of three values (wheel 2 turning back) with a lamp each, a
 // lever that shows one extra element, and a bolt: turns by a table (round past the last value,
 // back past the first), a trial with one wheel wrong lighting the right wheels' lamps only,
-// the opening, a wheel without values, the 700 ms gate and the saved values.
+// the opening, a wheel without values, the 700 ms gate, the saved values, a Reset saving what
+// the load saved, and an element's effect, which plays on through a Reset.
 #include "LocksFixture.h"
 
 #include "games/mini/locks/CGameCombinationLock4.h"
+#include "media/CParticleManager.h"
 
 namespace wheel_lock_test {
 
@@ -173,6 +175,39 @@ TEST_F(WheelLockTest, TheSavedValuesComeBackAndAValueTheWheelLacksIsRefused)
         "<Serialize><int_array size=\"2\"><param>5</param><param>1</param></int_array></Serialize>");
     EXPECT_EQ(Values(*refused), (std::vector<int>{0, 1, 2})) << "value 5 of three refused, the rest as loaded";
     EXPECT_NE(Log().find("CGameCombinationLock4 game_n=9: the saved value"), std::string::npos);
+}
+
+TEST_F(WheelLockTest, AResetSavesWhatTheLoadSaved)
+{
+    // An ornament's value is its "paint" as loaded, whatever its "first_state".
+    const std::string ornament = Element(60, 300, 300, Tag("mutex", 150) + Tag("paint", 4) + Tag("first_state", 1));
+    auto game = Started<CGameCombinationLock4>(Description({Wheel(1, 40, 0, 1, false), ornament}));
+    const std::string loaded = Saved(game->Serialize());
+    Frames(45);
+    Turn(*game, 1);
+    ASSERT_EQ(ById(*game, 1).paint, 1);
+    game->Reset();
+    EXPECT_EQ(Saved(game->Serialize()), loaded);
+}
+
+TEST_F(WheelLockTest, AnElementsEffectPlaysFromTheLoadThroughAResetAndLeavesWithTheGame)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations());
+    int handle = -1;
+    {
+        const std::string smoking = Element(60, 300, 300, Tag("particle_fx", "Get_Hint"));
+        auto game = Started<CGameCombinationLock4>(Description({Wheel(1, 40, 0, 1, false), smoking}));
+        const TOwnedEmitter& effect = game->m_Effects[static_cast<size_t>(game->IndexOf(&ById(*game, 60)))];
+        ASSERT_TRUE(effect.Has());
+        EXPECT_TRUE(effect.IsActive());
+        const size_t live = g_ParticleManager.LiveCount();
+        handle = effect.Handle();
+        game->Reset();
+        EXPECT_EQ(effect.Handle(), handle) << "not made again";
+        EXPECT_TRUE(effect.IsActive());
+        EXPECT_EQ(g_ParticleManager.LiveCount(), live);
+    }
+    EXPECT_FALSE(g_ParticleManager.IsEmitterActive(handle));
 }
 
 } // namespace wheel_lock_test

@@ -5,7 +5,6 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/mini/locks/LockReport.h"
@@ -55,7 +54,12 @@ bool CCombinationLock_8::LoadDescription(const char* path)
         m_Steam.Make(m_Words.steam_right_anim);
         m_Steam.Start(m_Words.steam_position);
     }
-    ResetPlay();
+    for (TSpriteStates& e : Elements())
+        if (IsTile(e))
+            SetElementState(&e, kTileIdle);
+        else if (e.mutex == kRunnerMutex || e.mutex == kRewardMutex)
+            e.visible = false;
+    FirstStage();
     if (!loaded)
         return loaded;
     TLoadCheck check(*this);
@@ -76,30 +80,17 @@ bool CCombinationLock_8::LoadDescription(const char* path)
 
 void CCombinationLock_8::ResetPlay()
 {
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    FirstStage();
+}
+
+void CCombinationLock_8::FirstStage()
+{
     m_Selectable.assign(Elements().size(), false);
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
-        switch (e.mutex)
-        {
-        case kTileMutex:
-            SetElementState(&e, kTileIdle);
-            m_Selectable[static_cast<size_t>(i)] = true;
-            break;
-        case kRunnerMutex:
-            e.position = e.startPosition;
-            e.visible = false;
-            break;
-        case kSliderMutex:
-            e.position = e.startPosition;
-            break;
-        case kRewardMutex:
-            e.visible = false;
-            break;
-        default:
-            break;
-        }
-    }
+        m_Selectable[static_cast<size_t>(i)] = IsTile(*ElementAt(i));
     m_Stage = 1;
     m_FirstPick = m_Second = -1;
     m_Phase = kPicking;
@@ -220,22 +211,19 @@ void CCombinationLock_8::DrawExtras()
     m_Steam.Draw(m_Alpha);
 }
 
-std::string CCombinationLock_8::ReportForTests(const std::string& question)
+void CCombinationLock_8::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "pairedtiles", m_Phase != kPicking,
-                                    [](const TSpriteStates& e, size_t) { return IsTile(e) && e.currentState == kTileDone; },
-                                    std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string tiles;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-        if (const TSpriteStates& e = *ElementAt(i); IsTile(e))
-            (tiles += tiles.empty() ? "" : "+") += std::to_string(i) + ':' + std::to_string(e.id) + ':' +
-                     (IsSelectable(i) ? "1" : "0") + ':' + ReportClickPoint(*this, i);
-    return std::string("kind=pairedtiles ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " stage=" + std::to_string(m_Stage) + " first=" + std::to_string(m_FirstPick) +
-           " tiles=" + (tiles.empty() ? "-" : tiles);
+    using namespace report;
+    const auto selectable = [this](int i, const TSpriteStates&) { return std::string(IsSelectable(i) ? "1" : "0"); };
+    DeclarePieces(sheet, "pairedtiles", [this] { return m_Phase != kPicking; },
+                  [](const TSpriteStates& e) { return IsTile(e) && e.currentState == kTileDone; });
+    sheet.Answer("steps")
+        .Kind("pairedtiles")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Int("stage", m_Stage)
+        .Int("first", m_FirstPick)
+        .Joined("tiles", IsTile, {Index(), Id(), Of(selectable), ClickMiddle()});
 }
 
 DEFINE_GAME_CREATOR(CCombinationLock_8)

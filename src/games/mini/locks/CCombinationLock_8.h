@@ -6,7 +6,8 @@
 // "sound_lose" and starts again at stage 1. A missing runner or reward is logged at load and
 // its part of the stage skipped; without a slider the sliders count as arrived. Input waits
 // while fewer than 700 ms have passed; under a dialog or the delay nothing is set, the hint
-// button neither. Nothing is kept across a save (an empty integer list). Game thread only.
+// button neither. Nothing is kept across a save (an empty integer list). A wrong pair and a
+// Reset put the elements back as loaded (a Reset keeps the solved flag). Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -31,7 +32,6 @@ public:
 
     CCombinationLock_8();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
@@ -54,10 +54,14 @@ private:
     void StartMoving();
     void Move(float dt);
     void HoverSound(const TMiniInput& input);
+    // Stage 1 with nothing picked, every tile selectable.
+    void FirstStage();
 
     int m_HoverSoundOf = -1;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy unless picking tiles), and "steps": kind=pairedtiles,
+    // ready, phase, stage, first (the index of the first pick, -1 for none) and
+    // tiles=INDEX:ID:SELECTABLE:X:Y+... (where a press reaches each tile; "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -3,8 +3,8 @@
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <cmath>
 
@@ -39,6 +39,9 @@ bool CCombinationLock_9::LoadDescription(const char* path)
 
 void CCombinationLock_9::ResetPlay()
 {
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Clip.Reset();
     m_Pressed = -1;
     EnterStep(IndexOf(GetElementById(kFirstStepId)));
@@ -130,17 +133,17 @@ void CCombinationLock_9::DrawExtras()
         m_Clip.Draw(step->position, std::floor(m_Alpha));
 }
 
-std::string CCombinationLock_9::ReportForTests(const std::string& question)
+void CCombinationLock_9::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-    {
-        const TSpriteStates* step = ElementAt(m_Step);
-        return ReportTemplatePieces(*this, "chained", !IsStartDelayOver() || m_Phase == kStepClip, nullptr,
-                                    " step=" + std::to_string(step ? step->id : -1) + " order=" +
-                                        ReportJoin(m_Code.Code()) + " pressed=" + std::to_string(m_Code.Progress()) +
-                                        " phase=" + std::to_string(m_Phase));
-    }
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclarePieces(sheet, "chained", [this] { return !IsStartDelayOver() || m_Phase == kStepClip; })
+        .Int("step",
+             [this] {
+                 const TSpriteStates* step = ElementAt(m_Step);
+                 return long{step ? step->id : -1};
+             })
+        .Ints("order", m_Code.Code())
+        .Int("pressed", [this] { return static_cast<long>(m_Code.Progress()); })
+        .Int("phase", m_Phase);
 }
 
 DEFINE_GAME_CREATOR(CCombinationLock_9)

@@ -27,10 +27,9 @@ public:
 
     CCombinationLock_9();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // The first step again, its sequence from its start, the step clip stopped and given back.
-    // The looks and the solved flag stay.
+    // The elements as loaded, the first step again with its sequence from its start, the step
+    // clip stopped and given back. The solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void DrawExtras() override;
@@ -41,7 +40,10 @@ public:
     const TCodeEntry& Code() const { return m_Code; }
     const TClipHolder& StepClip() const { return m_Clip; }
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay and while a step's clip plays) with
+    // step (the current step's id, -1 past the chain's end), order (its sequence of ids),
+    // pressed (how many of it are pressed) and phase.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void EnterStep(int index);

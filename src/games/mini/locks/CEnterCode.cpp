@@ -8,10 +8,10 @@
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 
@@ -70,18 +70,15 @@ bool CEnterCode::LoadDescription(const char* path)
     m_PressedKey = -1;
     m_Entry.clear();
     if (loaded && Code().empty())
-        EngineLog("CEnterCode game_n=%d: the code (words) is empty; any key opens the lock", GetGameNumber());
+        GameLog("the code (words) is empty; any key opens the lock");
     return loaded;
 }
 
 void CEnterCode::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kKeyUp);
-        e.position = e.startPosition;
-        e.angle = static_cast<float>(e.first_angle) * 3.1415927410125732f / 180.0f;
-    }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Phase = kEntering;
     m_PressedKey = -1;
     m_Entry.clear();
@@ -176,34 +173,32 @@ void CEnterCode::DrawElement(int index)
     m_Font->SetTextColor(colour);
 }
 
-std::string CEnterCode::ReportForTests(const std::string& question)
+namespace
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "keypad", m_Phase != kEntering, [](const TSpriteStates&, size_t) { return false; },
-                                    std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    // The keys by their texts, as UTF-32 numbers: a solver finds the key of each character.
-    std::string keys;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsKey(e))
-            continue;
-        std::string text;
-        for (wchar_t c : g_LocalizationTable.GetText(e.need_states.c_str()))
-            (text += text.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
-        (keys += keys.empty() ? "" : "+") += std::to_string(i) + ':' + (text.empty() ? "-" : text);
-    }
-    std::string code;
-    for (wchar_t c : Code())
-        (code += code.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
-    std::string entry;
-    for (wchar_t c : m_Entry)
-        (entry += entry.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
-    return std::string("kind=keypad ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " code=" + (code.empty() ? "-" : code) + " entry=" + (entry.empty() ? "-" : entry) +
-           " keys=" + (keys.empty() ? "-" : keys);
+// The characters as UTF-32 numbers, "a/b/c"; "-" for none.
+std::string Spelled(const std::wstring& text)
+{
+    std::string out;
+    for (wchar_t c : text)
+        (out += out.empty() ? "" : "/") += std::to_string(static_cast<long>(c));
+    return out.empty() ? "-" : out;
+}
+} // namespace
+
+void CEnterCode::DeclareReport(TReportSheet& sheet)
+{
+    using namespace report;
+    const auto text = [](int, const TSpriteStates& e) {
+        return Spelled(g_LocalizationTable.GetText(e.need_states.c_str()));
+    };
+    DeclarePieces(sheet, "keypad", [this] { return m_Phase != kEntering; });
+    sheet.Answer("steps")
+        .Kind("keypad")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Text("code", [this] { return Spelled(Code()); })
+        .Text("entry", [this] { return Spelled(m_Entry); })
+        .Joined("keys", IsKey, {Index(), Of(text)});
 }
 
 DEFINE_GAME_CREATOR(CEnterCode)

@@ -25,8 +25,8 @@ public:
 
     CEnterCode();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The keys as loaded, the entry empty; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     int PickByGame(const engVector& point) override;
@@ -48,10 +48,12 @@ public:
     int m_Alignment = 0;
     TScreenDialog m_ErrorDialog;
 
+    // "pieces" (LockReport.h; busy once the code is right), and "steps": kind=keypad, ready,
+    // phase, code and entry (their characters as UTF-32 numbers, "a/b/c"; "-" for none) and
+    // keys=INDEX:TEXT+... (each key's text so spelled), so that a solver finds the key of each
+    // character.
+    void DeclareReport(TReportSheet& sheet) override;
+
 private:
     void Press(TSpriteStates& key);
-
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
 };

@@ -1,11 +1,10 @@
 #include "games/mini/locks/CEnterCode_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 
@@ -49,16 +48,13 @@ bool CEnterCode_2::LoadDescription(const char* path)
             continue;
         ++wheels;
         if (e.brush < kFirstValue || e.brush > kLastValue)
-            EngineLog("CEnterCode_2 game_n=%d: wheel %d starts at %d (brush or first_state), outside 1 to 4; it never "
-                      "comes round",
-                      GetGameNumber(), e.id, e.brush);
+            GameLog("wheel %d starts at %d (brush or first_state), outside 1 to 4; it never comes round", e.id,
+                    e.brush);
         if (e.sequence < 1)
-            EngineLog("CEnterCode_2 game_n=%d: wheel %d has %d looks a value (sequence); it shows one picture",
-                      GetGameNumber(), e.id, e.sequence);
+            GameLog("wheel %d has %d looks a value (sequence); it shows one picture", e.id, e.sequence);
     }
     if (wheels < kRightWheels)
-        EngineLog("CEnterCode_2 game_n=%d: the description has %d wheels (mutex 100), fewer than 4; it cannot be solved",
-                  GetGameNumber(), wheels);
+        GameLog("the description has %d wheels (mutex 100), fewer than 4; it cannot be solved", wheels);
     return loaded;
 }
 
@@ -84,12 +80,9 @@ void CEnterCode_2::ShowAllWheels()
 
 void CEnterCode_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        if (IsWheel(e))
-        {
-            e.brush = e.first_state;
-            SetLook(e, kWheelIdle);
-        }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Phase = kTakingClicks;
 }
 
@@ -139,25 +132,16 @@ void CEnterCode_2::KeepState(TStateKeeper& keep)
     ShowAllWheels();
 }
 
-std::string CEnterCode_2::ReportForTests(const std::string& question)
+void CEnterCode_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "codewheels", false,
-                                    [](const TSpriteStates& e, size_t) { return IsWheel(e) && e.brush == e.need_state; },
-                                    std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string wheels;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsWheel(e))
-            continue;
-        (wheels += wheels.empty() ? "" : "+") += std::to_string(i) + ':' + std::to_string(e.brush) + ':' +
-                  std::to_string(e.need_state);
-    }
-    return std::string("kind=codewheels ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " wheels=" + (wheels.empty() ? "-" : wheels);
+    using namespace report;
+    DeclarePieces(sheet, "codewheels", [] { return false; },
+                  [](const TSpriteStates& e) { return IsWheel(e) && e.brush == e.need_state; });
+    sheet.Answer("steps")
+        .Kind("codewheels")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Joined("wheels", IsWheel, {Index(), Field(&TSpriteStates::brush), Field(&TSpriteStates::need_state)});
 }
 
 DEFINE_GAME_CREATOR(CEnterCode_2)

@@ -21,8 +21,8 @@ public:
 
     CEnterCode_2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The wheels as loaded; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void SetLook(TSpriteStates& element, int look) override;
@@ -36,7 +36,7 @@ public:
 
     int m_Phase = kTakingClicks;
 
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; a wheel counts right on its "need_state"), and "steps":
+    // kind=codewheels, ready, phase and wheels=INDEX:VALUE:NEED+... ("-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,12 +1,11 @@
 #include "games/mini/locks/CEnterCode_3.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <cmath>
 
@@ -54,13 +53,11 @@ bool CEnterCode_3::LoadDescription(const char* path)
         m_Movie.Take(screen->neighbors);
         m_MovieAt = screen->position;
         if (!m_Movie.Holds() && loaded)
-            EngineLog("CEnterCode_3 game_n=%d: the screen's movie (neighbors \"%s\") is not declared; a key is judged "
-                      "at once",
-                      GetGameNumber(), screen->neighbors.c_str());
+            GameLog("the screen's movie (neighbors \"%s\") is not declared; a key is judged at once",
+                    screen->neighbors.c_str());
     }
     if (loaded && m_Words.gun_default_strings < 0)
-        EngineLog("CEnterCode_3 game_n=%d: the code (gun_default_strings %d) is below 0; no key enters its digits",
-                  GetGameNumber(), m_Words.gun_default_strings);
+        GameLog("the code (gun_default_strings %d) is below 0; no key enters its digits", m_Words.gun_default_strings);
     return loaded;
 }
 
@@ -110,13 +107,12 @@ void CEnterCode_3::DrawBeneath()
         m_Movie.Draw(m_MovieAt, std::floor(m_Alpha));
 }
 
-std::string CEnterCode_3::ReportForTests(const std::string& question)
+void CEnterCode_3::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "moviekeys", !IsStartDelayOver() || m_Phase == kMoviePlays, nullptr,
-                                    " code=" + ReportJoin(m_Code.Code()) + " entry=" + ReportJoin(m_Code.Entry()) +
-                                        " phase=" + std::to_string(m_Phase));
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclarePieces(sheet, "moviekeys", [this] { return !IsStartDelayOver() || m_Phase == kMoviePlays; })
+        .Ints("code", m_Code.Code())
+        .Ints("entry", m_Code.Entry())
+        .Int("phase", m_Phase);
 }
 
 DEFINE_GAME_CREATOR(CEnterCode_3)

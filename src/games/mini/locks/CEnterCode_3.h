@@ -23,7 +23,6 @@ public:
 
     CEnterCode_3();
 
-    bool IsSolved() override { return m_Solved; }
     // The code (once) and the movie (once) from the first load that gives them.
     bool LoadDescription(const char* path) override;
     // Phase 0 only: the entered digits stay, the screen stays as it is.
@@ -36,7 +35,9 @@ public:
     const TCodeEntry& Code() const { return m_Code; }
     int Phase() const { return m_Phase; }
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay and while the movie plays) with code
+    // (its digits in the order they are pressed), entry (the last digits pressed) and phase.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     int m_Phase = kTakingKeys;

@@ -1,17 +1,14 @@
 #include "games/mini/locks/CGameCombinationLock4.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/locks/LockReport.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,21 +65,20 @@ bool CGameCombinationLock4::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     LinkParentsByMutex(*this);
-    for (TSpriteStates& e : Elements())
+    m_Effects.clear();
+    m_Effects.resize(Elements().size());
+    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
+        TSpriteStates& e = *ElementAt(i);
         if (IsWheel(e))
         {
             if (loaded && (ValuesOf(e) == 0 || e.first_state != StartValueOf(e)))
-                EngineLog("CGameCombinationLock4 game_n=%d: wheel %d starts at value %d (first_state) of its %d "
-                          "(States_Press in threes); it starts at %d",
-                          GetGameNumber(), e.id, e.first_state, ValuesOf(e), StartValueOf(e));
+                GameLog("wheel %d starts at value %d (first_state) of its %d (States_Press in threes); it starts at %d",
+                        e.id, e.first_state, ValuesOf(e), StartValueOf(e));
             SetWheelValue(e, StartValueOf(e));
         }
-        if (!e.particle_fx.empty() && e.particleFx < 0)
-        {
-            e.particleFx = g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-            g_ParticleManager.StartEmitter(e.particleFx);
-        }
+        if (m_Effects[static_cast<size_t>(i)].Make(e.particle_fx))
+            m_Effects[static_cast<size_t>(i)].Start();
     }
     m_Movies.Take(Elements(), GetGameNumber());
     m_Opening.Make(m_Words.back_fx);
@@ -115,17 +111,10 @@ void CGameCombinationLock4::ShowLeverExtras(bool shown)
 
 void CGameCombinationLock4::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.paint = StartValueOf(e);
-        e.position = e.startPosition;
-        if (IsWheel(e))
-            SetWheelValue(e, e.paint);
-    }
-    ShowLeverExtras(false);
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Movies.Release();
-    for (TSpriteStates& e : Elements())
-        SetElementState(&e, kWheelLockIdle);
     m_Phase = kWaiting;
     m_Active = -1;
 }
@@ -253,9 +242,8 @@ void CGameCombinationLock4::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
-    for (const TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+    for (TOwnedEmitter& effect : m_Effects)
+        effect.Advance(dt);
 }
 
 void CGameCombinationLock4::KeepState(TStateKeeper& keep)
@@ -280,11 +268,11 @@ void CGameCombinationLock4::DrawElement(int index)
     engVector at;
     e->GetAbsolutePosition(at);
     const engVector place = m_Puzzle.field_data.position + at;
-    if (e->particleFx >= 0)
+    if (static_cast<size_t>(index) < m_Effects.size())
     {
-        g_ParticleManager.SetEmitterPosition(e->particleFx, place + e->particle_fx_delta, true);
-        const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.RenderEmitter(e->particleFx, &alpha, false);
+        TOwnedEmitter& effect = m_Effects[static_cast<size_t>(index)];
+        effect.Place(place + e->particle_fx_delta);
+        effect.Draw(m_Alpha);
     }
     m_Movies.Draw(static_cast<size_t>(index), place, m_Alpha);
 }
@@ -297,29 +285,23 @@ void CGameCombinationLock4::DrawExtras()
     m_Opening.Draw(m_Alpha);
 }
 
-std::string CGameCombinationLock4::ReportForTests(const std::string& question)
+void CGameCombinationLock4::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "wheellock", m_Phase != kWaiting,
-                                    [](const TSpriteStates& e, size_t) { return IsWheel(e) && e.paint == e.need_state; },
-                                    std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string wheels;
-    int lever = -1;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (e.mutex == kLeverMutex && lever < 0)
-            lever = i;
-        if (!IsWheel(e))
-            continue;
-        (wheels += wheels.empty() ? "" : "+") += std::to_string(i) + ':' + std::to_string(e.paint) + ':' +
-                  std::to_string(e.need_state) + ':' + std::to_string(ValuesOf(e)) + ':' +
-                  (e.accept_good_state ? "1" : "0") + ':' + ReportClickPoint(*this, i);
-    }
-    return std::string("kind=wheellock ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " wheels=" + (wheels.empty() ? "-" : wheels) + " lever=" + (lever < 0 ? "-" : std::to_string(lever) + ':' + ReportClickPoint(*this, lever));
+    using namespace report;
+    const auto values = [](int, const TSpriteStates& e) { return std::to_string(ValuesOf(e)); };
+    DeclarePieces(sheet, "wheellock", [this] { return m_Phase != kWaiting; },
+                  [](const TSpriteStates& e) { return IsWheel(e) && e.paint == e.need_state; });
+    sheet.Answer("steps")
+        .Kind("wheellock")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Joined("wheels", IsWheel,
+                {Index(), Field(&TSpriteStates::paint), Field(&TSpriteStates::need_state), Of(values),
+                 Field(&TSpriteStates::accept_good_state), ClickMiddle()})
+        .Text("lever", [this] {
+            const int lever = IndexOf(FindElementByMutex(kLeverMutex));
+            return lever < 0 ? std::string("-") : std::to_string(lever) + ':' + ReportClickPoint(*this, lever);
+        });
 }
 
 DEFINE_GAME_CREATOR(CGameCombinationLock4)

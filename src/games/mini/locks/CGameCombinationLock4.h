@@ -5,15 +5,19 @@
 // its "need_position"; there each wheel on its "need_state" lights its lamp (the "mutex" in its
 // "sequence"). After "pause_time" all returns; with every wheel right the opening effect
 // ("back_fx" at "back_fx_pos") plays and the game is solved once it has ended. Ornaments
-// (100-199) only take their pressed look. Input waits until more than 700 ms have passed (once
-// a game); the hint button is set under both gates. Each element's value lives in its "paint";
-// saved: every element's value. Game thread only.
+// (100-199) only take their pressed look. Each element's "particle_fx" plays from the load on,
+// drawn over the element wherever it is, shown or not, and goes on through a Reset. Input waits
+// until more than 700 ms have passed (once a game); the hint button is set under both gates.
+// Each element's value lives in its "paint"; saved: every element's value. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TElementMovies.h"
 #include "games/framework/TEndingEffect.h"
+#include "games/framework/TOwnedEmitter.h"
 #include "games/framework/TProgressLamps.h"
+
+#include <vector>
 
 class CGameCombinationLock4 : public CTemplateMiniGame
 {
@@ -28,8 +32,9 @@ public:
 
     CGameCombinationLock4();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The elements as loaded, the element movies given back; the effects play on and the solved
+    // flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -51,6 +56,8 @@ public:
     TEndingEffect m_Opening;
     TElementMovies m_Movies;
     TProgressLamps m_Lamps;
+    // Each element's "particle_fx", by index.
+    std::vector<TOwnedEmitter> m_Effects;
 
 private:
     void TurnWheel(TSpriteStates& wheel);
@@ -61,6 +68,9 @@ private:
     int StartValueOf(const TSpriteStates& e) const;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy unless waiting for a press), and "steps": kind=wheellock,
+    // ready, phase, wheels=INDEX:VALUE:NEED:VALUES:BACK:X:Y+... (BACK 1 for a wheel that turns
+    // back; where a release reaches it; "-" for none) and lever=INDEX:X:Y of the first lever
+    // ("-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

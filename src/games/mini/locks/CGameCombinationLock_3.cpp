@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr int kBoltIdle = 1;
 constexpr int kBoltClicked = 3;
 
 // A bolt takes the button's press; the hint button is set on every frame, frozen or delayed.
@@ -54,12 +53,9 @@ bool CGameCombinationLock_3::LoadDescription(const char* path)
 
 void CGameCombinationLock_3::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        if (IsBolt(e))
-        {
-            SetElementState(&e, kBoltIdle);
-            e.position = e.startPosition;
-        }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Moving.clear();
     m_Phase = kPlaying;
 }
@@ -159,31 +155,27 @@ void CGameCombinationLock_3::KeepState(TStateKeeper& keep)
     });
 }
 
-// "steps": whether a click is taken now, and per bolt its id, "mutex", a design point where a
-// click reaches it, whether it stands slid out (off its start), whether it must, and the
-// "mutex" values it takes along ("a+b").
-std::string CGameCombinationLock_3::ReportForTests(const std::string& question)
+void CGameCombinationLock_3::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string bolts;
-    int count = 0;
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsBolt(e))
-            continue;
-        engVector click(-1.0f, -1.0f);
-        if (ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click))
-            click = RotatePointAround(origin + e.position, click, -e.angle);
-        const bool out = e.position.x != e.startPosition.x || e.position.y != e.startPosition.y;
-        const bool need = std::fabs(e.min_height) >= kPlaceTolerance;
-        bolts += " b" + std::to_string(count++) + "=" + std::to_string(e.id) + "," + std::to_string(e.mutex) + "," +
-                 ReportNumber(click.x) + "," + ReportNumber(click.y) + "," + (out ? "1" : "0") + "," + (need ? "1" : "0") +
-                 "," + ReportJoin(e.vector_int);
-    }
-    const bool ready = IsStartDelayOver() && m_Phase == kPlaying && m_Moving.empty();
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (ready ? "1" : "0") + " bolts=" + std::to_string(count) + bolts;
+    using namespace report;
+    const auto click = [this](int, const TSpriteStates& e) {
+        const engVector origin = m_Puzzle.field_data.position;
+        engVector at(-1.0f, -1.0f);
+        if (ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &at))
+            at = RotatePointAround(origin + e.position, at, -e.angle);
+        return ReportNumber(at.x) + "," + ReportNumber(at.y);
+    };
+    const auto out = [](int, const TSpriteStates& e) {
+        return std::string(e.position.x != e.startPosition.x || e.position.y != e.startPosition.y ? "1" : "0");
+    };
+    const auto need = [](int, const TSpriteStates& e) {
+        return std::string(std::fabs(e.min_height) >= kPlaceTolerance ? "1" : "0");
+    };
+    const auto linked = [](int, const TSpriteStates& e) { return ReportJoin(e.vector_int); };
+    sheet.Answer("steps")
+        .Int("phase", m_Phase)
+        .Flag("ready", [this] { return IsStartDelayOver() && m_Phase == kPlaying && m_Moving.empty(); })
+        .Rows("b", IsBolt, {Id(), Mutex(), Of(click), Of(out), Of(need), Of(linked)}, "bolts");
 }
 
 DEFINE_GAME_CREATOR(CGameCombinationLock_3)

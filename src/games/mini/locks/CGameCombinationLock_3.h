@@ -4,10 +4,10 @@
 // 333 px/s). A click (the button's press) on a bolt at rest slides it and every bolt its
 // "vector_int" names by "mutex" that is at rest; the lock opens when every bolt stands within 2
 // px of its start plus "min_height" along its direction, one update after the slide that got it
-// there ends. Looks: 0 after loading, 1 at rest, 2 under the pointer, 3 clicked (kept until a
-// Reset). Input waits more than 200 ms of game time after the load. Saved as one point
-// per element, scenery too: its position, sliding bolts put at their targets first.
-// Game thread only.
+// there ends. Looks: 0 after loading and after a Reset, 1 at rest, 2 under the pointer, 3
+// clicked (kept until a Reset). Input waits more than 200 ms of game time after the load. Saved
+// as one point per element, scenery too: its position, sliding bolts put at their targets
+// first. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -25,9 +25,8 @@ public:
 
     CGameCombinationLock_3();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every bolt at rest at its start in look 1, playing; the solved flag stays.
+    // Every element as loaded, no bolt sliding, playing; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The scenery over a bolt takes the pointer too: every element is searched, turned back by
@@ -50,7 +49,9 @@ public:
     // The sliding bolts (element indices), in the order they started.
     std::vector<int> m_Moving;
 
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": phase, ready (a click is taken now: past the start delay, playing, no bolt
+    // sliding), bolts=N and bK=ID,MUTEX,X,Y,OUT,NEED,LINKED per bolt (a design point where a click
+    // reaches it, -1,-1 for none; 1 when it stands off its start; 1 when it must; the "mutex"
+    // values it takes along, "a+b").
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,14 +1,13 @@
 #include "games/mini/locks/CGameCombinationLock_5.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/TProgressLamps.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,16 +41,14 @@ bool CGameCombinationLock_5::LoadDescription(const char* path)
     m_Over = -1;
     if (!loaded)
         return loaded;
-    const int game = GetGameNumber();
     if (m_Code.Code().empty())
-        EngineLog("CGameCombinationLock_5 game_n=%d: the code (words) is empty; the lock cannot open", game);
+        GameLog("the code (words) is empty; the lock cannot open");
     for (int entry : m_Code.Code())
     {
         const TSpriteStates* button = FindElementByMutex(entry);
         if (!button || !IsButton(*button))
-            EngineLog("CGameCombinationLock_5 game_n=%d: the code (words \"%s\") names %d, which is no button's mutex "
-                      "(1 to %d); the lock cannot open",
-                      game, m_Words.words.c_str(), entry, kLastButtonMutex);
+            GameLog("the code (words \"%s\") names %d, which is no button's mutex (1 to %d); the lock cannot open",
+                    m_Words.words.c_str(), entry, kLastButtonMutex);
     }
     TProgressLamps().CheckNamed(*this, IsButton, "sequence");
     return loaded;
@@ -139,13 +136,12 @@ void CGameCombinationLock_5::DrawElement(int index)
     DrawSpriteTinted(overlay, place.x, place.y, e->angle, 1.0f, 1.0f, (a << 24) | 0xFFFFFFu);
 }
 
-std::string CGameCombinationLock_5::ReportForTests(const std::string& question)
+void CGameCombinationLock_5::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "buttoncode", !IsStartDelayOver(),
-                                    [this](const TSpriteStates& e, size_t) { return IsButton(e) && m_Code.Holds(e.mutex); },
-                                    " code=" + ReportJoin(m_Code.Code()) + " phase=" + std::to_string(m_Phase));
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclarePieces(sheet, "buttoncode", [this] { return !IsStartDelayOver(); },
+                  [this](const TSpriteStates& e) { return IsButton(e) && m_Code.Holds(e.mutex); })
+        .Ints("code", m_Code.Code())
+        .Int("phase", m_Phase);
 }
 
 DEFINE_GAME_CREATOR(CGameCombinationLock_5)

@@ -24,10 +24,9 @@ public:
 
     CGameCombinationLock_5();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every numbered element idle at its "position", overlays bright; the entry empty. The
-    // solved flag and the code stay.
+    // Every numbered element idle at its "position" (a button the load moved to its
+    // "need_position" too), overlays bright; the entry empty. The solved flag and the code stay.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -37,7 +36,9 @@ public:
     const TCodeEntry& Code() const { return m_Code; }
     int Phase() const { return m_Phase; }
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay; a button counts right once the entry
+    // holds it) with code (the "mutex" values in their order) and phase.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void ReleaseAll();

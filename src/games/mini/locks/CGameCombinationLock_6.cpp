@@ -75,13 +75,12 @@ bool CGameCombinationLock_6::LoadDescription(const char* path)
         check.RequireLength(pick.vector_int.size(), 1, "cylinders (vector_int)");
         for (int mutex : pick.vector_int)
             if (TSpriteStates* cylinder = FindElementByMutex(mutex); !cylinder)
-                EngineLog("CGameCombinationLock_6 game_n=%d: the pick names cylinder %d (vector_int), which no element "
-                          "has as its mutex; it cannot be opened",
-                          GetGameNumber(), mutex);
+                GameLog("the pick names cylinder %d (vector_int), which no element has as its mutex; it cannot be "
+                        "opened",
+                        mutex);
             else if (cylinder->sequence <= 0)
-                EngineLog("CGameCombinationLock_6 game_n=%d: cylinder %d has pin columns %d apart (sequence); the pick "
-                          "does not move along it",
-                          GetGameNumber(), cylinder->id, cylinder->sequence);
+                GameLog("cylinder %d has pin columns %d apart (sequence); the pick does not move along it",
+                        cylinder->id, cylinder->sequence);
     }
     for (int button = kLeft; button <= kRaise; ++button)
         check.RequireRole(button, button, "buttons");
@@ -90,12 +89,9 @@ bool CGameCombinationLock_6::LoadDescription(const char* path)
 
 void CGameCombinationLock_6::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kPinLockIdle);
-        e.position = e.startPosition;
-        e.angle = FirstAngleOf(e);
-    }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Phase = kWaiting;
     m_Motion = 0;
     m_Current = 0;
@@ -447,30 +443,45 @@ void CGameCombinationLock_6::KeepState(TStateKeeper& keep)
                 LightSlot(*slot);
 }
 
-std::string CGameCombinationLock_6::ReportForTests(const std::string& question)
+void CGameCombinationLock_6::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "pickandpin", m_Phase != kWaiting,
-                                    [](const TSpriteStates& e, size_t) { return e.position.x >= kSetPinX; }, std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string buttons;
-    for (int mutex = kLeft; mutex <= kRaise; ++mutex)
-        (buttons += buttons.empty() ? "" : "+") += std::to_string(mutex) + ':' +
-                   ReportClickPoint(*this, IndexOf(FindElementByMutex(mutex)));
-    const int cylinder = CurrentCylinder();
-    std::string pins;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-        if (const TSpriteStates& e = *ElementAt(i); cylinder >= 0 && e.parentElement == ElementAt(cylinder) &&
-                                                    e.position.x < kSetPinX)
-            (pins += pins.empty() ? "" : "+") += std::to_string(i) + ':' + ReportNumber(Absolute(e).x);
-    const TSpriteStates* pick = FindElementByMutex(kPickMutex);
-    const TSpriteStates* c = ElementAt(cylinder);
-    return std::string("kind=pickandpin ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " motion=" + std::to_string(m_Motion) + " current=" + std::to_string(m_Current) +
-           " held=" + (m_Held >= 0 ? "1" : "0") + " pick=" + (pick ? ReportNumber(pick->position.x) : "-") +
-           " cylinder=" + (c ? std::to_string(cylinder) + ':' + ReportNumber(Absolute(*c).x) + ':' + ReportNumber(c->position.x) : "-") +
-           " pins=" + (pins.empty() ? "-" : pins) + " buttons=" + buttons;
+    using namespace report;
+    const auto unsetPin = [this](const TSpriteStates& e) {
+        const TSpriteStates* cylinder = ElementAt(CurrentCylinder());
+        return cylinder && e.parentElement == cylinder && e.position.x < kSetPinX;
+    };
+    const auto absoluteX = [this](int, const TSpriteStates& e) { return ReportNumber(Absolute(e).x); };
+    DeclarePieces(sheet, "pickandpin", [this] { return m_Phase != kWaiting; },
+                  [](const TSpriteStates& e) { return e.position.x >= kSetPinX; });
+    sheet.Answer("steps")
+        .Kind("pickandpin")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Int("motion", m_Motion)
+        .Int("current", [this] { return static_cast<long>(m_Current); })
+        .Flag("held", [this] { return m_Held >= 0; })
+        .Text("pick",
+              [this] {
+                  const TSpriteStates* pick = FindElementByMutex(kPickMutex);
+                  return pick ? ReportNumber(pick->position.x) : std::string("-");
+              })
+        .Text("cylinder",
+              [this] {
+                  const int index = CurrentCylinder();
+                  const TSpriteStates* cylinder = ElementAt(index);
+                  if (!cylinder)
+                      return std::string("-");
+                  return std::to_string(index) + ':' + ReportNumber(Absolute(*cylinder).x) + ':' +
+                         ReportNumber(cylinder->position.x);
+              })
+        .Joined("pins", unsetPin, {Index(), Of(absoluteX)})
+        .Text("buttons", [this] {
+            std::string buttons;
+            for (int mutex = kLeft; mutex <= kRaise; ++mutex)
+                (buttons += buttons.empty() ? "" : "+") +=
+                    std::to_string(mutex) + ':' + ReportClickPoint(*this, IndexOf(FindElementByMutex(mutex)));
+            return buttons;
+        });
 }
 
 DEFINE_GAME_CREATOR(CGameCombinationLock_6)

@@ -37,8 +37,8 @@ public:
 
     CGameCombinationLock_6();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The elements as loaded, the first cylinder current, nothing moving; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -72,6 +72,11 @@ private:
     int m_HoverIdx = -1;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy unless waiting for a press; a pin counts right once set),
+    // and "steps": kind=pickandpin, ready, phase, motion, current (the cylinder's number), held,
+    // pick (the pick's x, "-" without one), cylinder=INDEX:X:OWNX (its absolute and own x, "-"
+    // for none), pins=INDEX:X+... (the current cylinder's pins not set, their absolute x; "-"
+    // for none) and buttons=MUTEX:X:Y+... (where a press reaches each of the four buttons,
+    // -1:-1 for one missing).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,14 +1,13 @@
 #include "games/mini/locks/CGameCombinationLock_7.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,21 +46,19 @@ bool CGameCombinationLock_7::LoadDescription(const char* path)
     {
         const TSpriteStates* button = GetElementById(id);
         if (loaded && (!button || button->mutex != kButtonMutex))
-            EngineLog("CGameCombinationLock_7 game_n=%d: the code (words \"%s\") names %d, which is no button's id; the "
-                      "lock cannot open",
-                      GetGameNumber(), m_Words.words.c_str(), id);
+            GameLog("the code (words \"%s\") names %d, which is no button's id; the lock cannot open",
+                    m_Words.words.c_str(), id);
     }
     return loaded;
 }
 
 void CGameCombinationLock_7::ResetPlay()
 {
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, 1);
-        e.position = e.startPosition;
-        e.angle = FirstAngleOf(e);
-    }
     // A clip still running is stopped and given back with its button's press.
     for (TClipHolder& clip : m_Clips)
         clip.Reset();
@@ -150,14 +147,13 @@ void CGameCombinationLock_7::DrawElement(int index)
     m_Clips[static_cast<size_t>(index)].Draw(m_Puzzle.field_data.position + at, std::floor(m_Alpha));
 }
 
-std::string CGameCombinationLock_7::ReportForTests(const std::string& question)
+void CGameCombinationLock_7::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "clipsequence", !IsStartDelayOver() || m_Phase == kClipPlays,
-                                    [](const TSpriteStates& e, size_t) { return e.currentState == kDone; },
-                                    " code=" + ReportJoin(m_Code.Code()) + " progress=" + std::to_string(m_Code.Progress()) +
-                                        " phase=" + std::to_string(m_Phase));
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclarePieces(sheet, "clipsequence", [this] { return !IsStartDelayOver() || m_Phase == kClipPlays; },
+                  [](const TSpriteStates& e) { return e.currentState == kDone; })
+        .Ints("code", m_Code.Code())
+        .Int("progress", [this] { return static_cast<long>(m_Code.Progress()); })
+        .Int("phase", m_Phase);
 }
 
 DEFINE_GAME_CREATOR(CGameCombinationLock_7)

@@ -27,10 +27,9 @@ public:
 
     CGameCombinationLock_7();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element idle at its start place and angle, every clip stopped and given back; the
-    // code's progress from its start. The solved flag and the code stay.
+    // Every element as loaded but idle (look 1), every clip stopped and given back; the code's
+    // progress from its start. The solved flag and the code stay.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -42,7 +41,9 @@ public:
     // Whether the element at the index holds a clip.
     bool HoldsClip(int index) const;
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay and while a clip plays; a done button
+    // counts right) with code (the button ids in their order), progress and phase.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     int m_Phase = kWaiting;

@@ -11,6 +11,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/hidden/hints/HintText.h"
+#include "games/mini/locks/LockReport.h"
 #include "shell/TextRoutines.h"
 
 #include <algorithm>
@@ -54,12 +55,9 @@ bool CLockpick::LoadDescription(const char* path)
 
 void CLockpick::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kIdle);
-        e.position = e.startPosition;
-        e.angle = FirstAngleOf(e);
-    }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Phase = kPlaying;
     m_Over = m_Held = -1;
     m_Progress = 0;
@@ -125,7 +123,8 @@ void CLockpick::Hold(TSpriteStates& tool, const engVector& mouse)
         // The pivot in design units, as the pointer is.
         engVector pivot;
         tool.GetAbsolutePosition(pivot);
-        const float a = 6.2831854820251465f - GetAngleBetween(engVector(0.0f, -1.0f), mouse - (m_Puzzle.field_data.position + pivot));
+        const float a =
+            kTwoPi - GetAngleBetween(engVector(0.0f, -1.0f), mouse - (m_Puzzle.field_data.position + pivot));
         if (values.front() > a || a > kPickLimit)
             tool.angle = values.front();
         else
@@ -293,12 +292,10 @@ void CLockpick::KeepState(TStateKeeper& keep)
     }
 }
 
-std::string CLockpick::ReportForTests(const std::string& question)
+void CLockpick::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "pieces")
-        return CTemplateMiniGame::ReportForTests(question);
-    // The tools' values, where the slider stands and the pick's pivot (design units).
-    const auto values = [](const TSpriteStates* tool) {
+    const auto values = [this](int role) {
+        const TSpriteStates* tool = FindElementByMutex(role);
         std::string out;
         for (float v : tool ? tool->floats : std::vector<float>())
         {
@@ -308,18 +305,26 @@ std::string CLockpick::ReportForTests(const std::string& question)
         }
         return out.empty() ? std::string("-") : out;
     };
-    const TSpriteStates* slider = FindElementByMutex(kSliderMutex);
-    const TSpriteStates* pick = FindElementByMutex(kPickMutex);
-    engVector pivot;
-    if (pick)
-        pick->GetAbsolutePosition(pivot);
-    pivot = m_Puzzle.field_data.position + pivot;
-    return ReportTemplatePieces(*this, "lockpick", !IsStartDelayOver() || m_Phase != kPlaying,
-                                [](const TSpriteStates& e, size_t) { return e.mutex == kPinMutex && e.position == e.need_position; },
-                                " ints=" + ReportJoin(m_Words.ints) + " progress=" + std::to_string(m_Progress) +
-                                    " phase=" + std::to_string(m_Phase) + " stops=" + values(slider) + " angles=" +
-                                    values(pick) + " sliderx=" + ReportNumber(slider ? slider->position.x : 0.0f) +
-                                    " pivot=" + ReportNumber(pivot.x) + ":" + ReportNumber(pivot.y));
+    DeclarePieces(sheet, "lockpick", [this] { return !IsStartDelayOver() || m_Phase != kPlaying; },
+                  [](const TSpriteStates& e) { return e.mutex == kPinMutex && e.position == e.need_position; })
+        .Ints("ints", m_Words.ints)
+        .Int("progress", m_Progress)
+        .Int("phase", m_Phase)
+        .Text("stops", [values] { return values(kSliderMutex); })
+        .Text("angles", [values] { return values(kPickMutex); })
+        .Number("sliderx",
+                [this] {
+                    const TSpriteStates* slider = FindElementByMutex(kSliderMutex);
+                    return slider ? slider->position.x : 0.0f;
+                })
+        .Text("pivot", [this] {
+            const TSpriteStates* pick = FindElementByMutex(kPickMutex);
+            engVector pivot;
+            if (pick)
+                pick->GetAbsolutePosition(pivot);
+            pivot = m_Puzzle.field_data.position + pivot;
+            return ReportNumber(pivot.x) + ":" + ReportNumber(pivot.y);
+        });
 }
 
 DEFINE_GAME_CREATOR(CLockpick)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 
 class CLockpick : public CTemplateMiniGame
 {
@@ -25,14 +26,13 @@ public:
     static constexpr int kSliderMutex = 1000;
     static constexpr int kPickMutex = 2000;
     // Above this clockwise angle from straight up (the upper-left quarter) the pick snaps back.
-    static constexpr float kPickLimit = 4.71238911151886f;
+    static constexpr float kPickLimit = 1.5f * kPi;
 
     CLockpick();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element idle at its start place and angle, no tool held, the progress 0; the pins'
-    // moving flags and the solved flag stay.
+    // Every element as loaded (no pin moving), no tool held, the progress 0; the solved flag
+    // stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -44,7 +44,11 @@ public:
     int Phase() const { return m_Phase; }
     int Progress() const { return m_Progress; }
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay and whenever not playing; a pin counts
+    // right at its "need_position") with ints (the sequence), progress, phase, stops and angles
+    // (the slider's and the pick's values, "a+b"; "-" for none), sliderx (where the slider
+    // stands) and pivot=X:Y (the pick's, on the design screen).
+    void DeclareReport(TReportSheet& sheet) override;
 
 protected:
     // The "wall_spt" hint after a wrong first number below 4.

@@ -1,23 +1,19 @@
 #include "games/mini/locks/CMovingLocks.h"
-#include "games/mini/locks/LockReport.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr int kLockClosed = 1;
-
 // Locks take the press once more than 700 ms have passed; the pick undoes each element's turn;
 // the hint button is set under both gates.
 constexpr TMiniGameRow kMovingLocksRow = {
@@ -55,9 +51,8 @@ bool CMovingLocks::LoadDescription(const char* path)
         e.brush = 0;
         for (int id : e.vector_int)
             if (!GetElementById(id))
-                EngineLog("CMovingLocks game_n=%d: lock %d waits for %d (vector_int), which no element carries as its id; "
-                          "it is passed over",
-                          GetGameNumber(), e.id, id);
+                GameLog("lock %d waits for %d (vector_int), which no element carries as its id; it is passed over",
+                        e.id, id);
     }
     TLoadCheck check(*this);
     check.RequireRole(kLockMutex, kLockMutex, "locks");
@@ -68,14 +63,9 @@ bool CMovingLocks::LoadDescription(const char* path)
 
 void CMovingLocks::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        SetElementState(&e, kLockClosed);
-        e.position = e.startPosition;
-        e.angle = FirstAngleOf(e);
-        if (IsLock(e))
-            e.brush = 0;
-    }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     UpdateOpenable();
     m_Phase = kIdle;
 }
@@ -153,25 +143,17 @@ void CMovingLocks::KeepState(TStateKeeper& keep)
         Elements()[i].position = places[i];
 }
 
-std::string CMovingLocks::ReportForTests(const std::string& question)
+void CMovingLocks::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "movinglocks", m_Phase != kIdle,
-                                    [](const TSpriteStates& e, size_t) { return IsLock(e) && e.currentState == kLockOpen; },
-                                    std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string locks;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        if (!IsLock(e))
-            continue;
-        (locks += locks.empty() ? "" : "+") += std::to_string(i) + ':' + (e.currentState == kLockOpen ? "1" : "0") + ':' +
-                 (e.accept_good_state ? "1" : "0") + ':' + ReportClickPoint(*this, i);
-    }
-    return std::string("kind=movinglocks ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " locks=" + (locks.empty() ? "-" : locks);
+    using namespace report;
+    const auto open = [](int, const TSpriteStates& e) { return std::string(e.currentState == kLockOpen ? "1" : "0"); };
+    DeclarePieces(sheet, "movinglocks", [this] { return m_Phase != kIdle; },
+                  [](const TSpriteStates& e) { return IsLock(e) && e.currentState == kLockOpen; });
+    sheet.Answer("steps")
+        .Kind("movinglocks")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Joined("locks", IsLock, {Index(), Of(open), Field(&TSpriteStates::accept_good_state), ClickMiddle()});
 }
 
 DEFINE_GAME_CREATOR(CMovingLocks)

@@ -22,8 +22,8 @@ public:
     CMovingLocks();
 
     bool Init() override;
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The elements as loaded, the locks that may open found again; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool HoversByRole(const TSpriteStates& e) override { return IsLock(e) && e.accept_good_state; }
@@ -38,7 +38,8 @@ public:
 
     int m_Phase = kIdle;
 
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy unless idle; an open lock counts right), and "steps":
+    // kind=movinglocks, ready, phase and locks=INDEX:OPEN:OPENABLE:X:Y+... (where a press reaches
+    // each lock; "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,7 +1,6 @@
 #include "games/mini/locks/COwl.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
@@ -9,6 +8,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 #include <climits>
@@ -52,21 +52,16 @@ bool COwl::LoadDescription(const char* path)
     {
         const TSpriteStates* button = GetElementById(id);
         if (loaded && (!button || button->mutex != kButtonMutex))
-            EngineLog("COwl game_n=%d: the order (vector_int) names %d, which is no button's id; it cannot be won",
-                      GetGameNumber(), id);
+            GameLog("the order (vector_int) names %d, which is no button's id; it cannot be won", id);
     }
     return loaded;
 }
 
 void COwl::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        if (e.mutex != 0)
-        {
-            SetElementState(&e, 1);
-            e.position = e.startPosition;
-            e.angle = FirstAngleOf(e);
-        }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Held = -1;
     FindSequence();
     m_State = kIdle;
@@ -195,17 +190,17 @@ void COwl::KeepState(TStateKeeper& keep)
             SetElementState(done, kDone);
 }
 
-std::string COwl::ReportForTests(const std::string& question)
+void COwl::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-    {
-        const TSpriteStates* sequence = ElementAt(m_Sequence);
-        return ReportTemplatePieces(*this, "ordered", !IsStartDelayOver(), [](const TSpriteStates& e, size_t) { return e.currentState == kDone; },
-                                    " order=" + ReportJoin(sequence ? sequence->vector_int : std::vector<int>()) +
-                                        " progress=" + std::to_string(m_Order.Progress()) +
-                                        " state=" + std::to_string(m_State));
-    }
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclarePieces(sheet, "ordered", [this] { return !IsStartDelayOver(); },
+                  [](const TSpriteStates& e) { return e.currentState == kDone; })
+        .Text("order",
+              [this] {
+                  const TSpriteStates* sequence = ElementAt(m_Sequence);
+                  return ReportJoin(sequence ? sequence->vector_int : std::vector<int>());
+              })
+        .Int("progress", [this] { return static_cast<long>(m_Order.Progress()); })
+        .Int("state", m_State);
 }
 
 DEFINE_GAME_CREATOR(COwl)

@@ -28,9 +28,9 @@ public:
 
     COwl();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every numbered element idle at its start place and angle, the order from its start.
+    // Every element as loaded, the order from its start (the sequence at look 1); the solved
+    // flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -38,7 +38,9 @@ public:
     int State() const { return m_State; }
     size_t Progress() const { return m_Order.Progress(); }
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay; a done button counts right) with
+    // order (the sequence's ids), progress and state.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void FindSequence();

@@ -1,7 +1,6 @@
 #include "games/mini/locks/CPressButtonsGame_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
@@ -10,6 +9,7 @@
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,9 +58,7 @@ void CPressButtonsGame_2::ReadSequences()
         SplitStringToInts(packed, "|", numbers);
         if (numbers.size() < 2)
         {
-            EngineLog("CPressButtonsGame_2 game_n=%d: the sequence \"%s\" (random_objects) has no kind and level; it is "
-                      "passed over",
-                      GetGameNumber(), text.c_str());
+            GameLog("the sequence \"%s\" (random_objects) has no kind and level; it is passed over", text.c_str());
             continue;
         }
         const int kind = numbers[0];
@@ -76,7 +74,10 @@ bool CPressButtonsGame_2::LoadDescription(const char* path)
     ReadSequences();
     m_WrongDialog.Bind("WrongDialog");
     m_Over = -1;
-    Reset();
+    for (TSpriteStates& e : Elements())
+        if ((e.mutex >= 1 && e.mutex <= kLastLightMutex) || (IsButton(e) && e.sequence > 1))
+            e.alpha = 0.0f;
+    FirstLevel();
     if (!loaded)
         return loaded;
     TLoadCheck check(*this, loaded);
@@ -85,18 +86,23 @@ bool CPressButtonsGame_2::LoadDescription(const char* path)
     for (const auto& [level, lights] : m_Show)
         for (int light : lights)
             if (!FindElementByMutex(light))
-                EngineLog("CPressButtonsGame_2 game_n=%d: the show of level %d names light %d, which no element has as "
-                          "its mutex; the show passes it over",
-                          GetGameNumber(), level, light);
+                GameLog("the show of level %d names light %d, which no element has as its mutex; the show passes it "
+                        "over",
+                        level, light);
     return loaded;
 }
 
 void CPressButtonsGame_2::ResetPlay()
 {
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    FirstLevel();
+}
+
+void CPressButtonsGame_2::FirstLevel()
+{
     m_Level = 1;
-    for (TSpriteStates& e : Elements())
-        if ((e.mutex >= 1 && e.mutex <= kLastLightMutex) || (IsButton(e) && e.sequence > 1))
-            e.alpha = 0.0f;
     m_State = kStartShow;
     m_Light = -1;
 }
@@ -283,14 +289,13 @@ void CPressButtonsGame_2::DrawElement(int index)
         DrawLook(look);
 }
 
-std::string CPressButtonsGame_2::ReportForTests(const std::string& question)
+void CPressButtonsGame_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "shownsequence", !IsStartDelayOver() || m_State != kPlayersTurn, nullptr,
-                                    " level=" + std::to_string(m_Level) + " answer=" + ReportJoin(AnswerOf(m_Level)) +
-                                        " pressed=" + std::to_string(m_Entry.Progress()) + " state=" +
-                                        std::to_string(m_State));
-    return CTemplateMiniGame::ReportForTests(question);
+    DeclarePieces(sheet, "shownsequence", [this] { return !IsStartDelayOver() || m_State != kPlayersTurn; })
+        .Int("level", m_Level)
+        .Text("answer", [this] { return ReportJoin(AnswerOf(m_Level)); })
+        .Int("pressed", [this] { return static_cast<long>(m_Entry.Progress()); })
+        .Int("state", m_State);
 }
 
 DEFINE_GAME_CREATOR(CPressButtonsGame_2)

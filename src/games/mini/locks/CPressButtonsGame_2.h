@@ -34,9 +34,9 @@ public:
 
     CPressButtonsGame_2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Level 1, lights and later buttons clear, the show from its start.
+    // The elements as loaded (lights and later buttons clear), level 1, the show from its start;
+    // the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
@@ -51,10 +51,15 @@ public:
     const std::vector<int>& ShowOf(int level) const;
     const std::vector<int>& AnswerOf(int level) const;
 
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy under the start delay and whenever it is not the player's
+    // turn) with level, answer (the level's buttons by "mutex", in order), pressed (how many of
+    // them are pressed) and state.
+    void DeclareReport(TReportSheet& sheet) override;
 
 private:
     void ReadSequences();
+    // Level 1, its show to start.
+    void FirstLevel();
     void StartShow();
     // The next light of the show from `m_Index` on that names an element; false at its end.
     bool TakeLight();

@@ -1,12 +1,11 @@
 #include "games/mini/locks/CPuzzleAround.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/locks/LockReport.h"
 
 #include <algorithm>
 #include <climits>
@@ -62,29 +61,23 @@ void CPuzzleAround::CheckDescription()
     for (const TSpriteStates& e : Elements())
     {
         if (IsDial(e) && (e.need_state < 1 || static_cast<size_t>(e.need_state) >= e.statesSprites.size()))
-            EngineLog("CPuzzleAround game_n=%d: dial %d wants picture %d (need_state), which it does not have (1 to "
-                      "%d); the lock cannot open",
-                      GetGameNumber(), e.id, e.need_state, static_cast<int>(e.statesSprites.size()) - 1);
+            GameLog("dial %d wants picture %d (need_state), which it does not have (1 to %d); the lock cannot open",
+                    e.id, e.need_state, static_cast<int>(e.statesSprites.size()) - 1);
         if (!IsButton(e))
             continue;
         for (int mutex : e.vector_int)
             if (!FindElementByMutex(mutex))
-                EngineLog("CPuzzleAround game_n=%d: button %d turns dial %d (vector_int), which no element has as its "
-                          "mutex; it is passed over",
-                          GetGameNumber(), e.id, mutex);
+                GameLog("button %d turns dial %d (vector_int), which no element has as its mutex; it is passed over",
+                        e.id, mutex);
     }
     m_Lamps.CheckNamed(*this, IsButton, "paint");
 }
 
 void CPuzzleAround::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (IsDial(e))
-            ShowDialStart(e);
-        if (e.mutex > 2000)
-            SetElementState(&e, kAroundIdle);
-    }
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Pressed = -1;
     m_Phase = kWaiting;
     UpdateGroups();
@@ -209,38 +202,24 @@ void CPuzzleAround::DrawExtras()
     m_WinEffect.Draw(m_Alpha);
 }
 
-std::string CPuzzleAround::ReportForTests(const std::string& question)
+void CPuzzleAround::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "dials", m_Phase != kWaiting,
-                                    [](const TSpriteStates& e, size_t) { return IsDial(e) && e.currentState == e.need_state; },
-                                    std::string());
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::string dials;
-    std::string buttons;
-    for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        const TSpriteStates& e = *ElementAt(i);
-        std::string& list = IsDial(e) ? dials : buttons;
-        if (!IsDial(e) && !IsButton(e))
-            continue;
-        if (!list.empty())
-            list += '+';
-        list += std::to_string(i) + ':';
-        if (IsDial(e))
-        {
-            list += std::to_string(e.mutex) + ':' + std::to_string(e.currentState) + ':' + std::to_string(e.need_state) +
-                    ':' + std::to_string(e.statesSprites.size());
-            continue;
-        }
-        std::string group;
+    using namespace report;
+    const auto pictures = [](int, const TSpriteStates& e) { return std::to_string(e.statesSprites.size()); };
+    const auto group = [](int, const TSpriteStates& e) {
+        std::string out;
         for (int mutex : e.vector_int)
-            (group += group.empty() ? "" : "/") += std::to_string(mutex);
-        list += group.empty() ? "-" : group;
-    }
-    return std::string("kind=dials ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " dials=" + (dials.empty() ? "-" : dials) + " buttons=" + (buttons.empty() ? "-" : buttons);
+            (out += out.empty() ? "" : "/") += std::to_string(mutex);
+        return out.empty() ? std::string("-") : out;
+    };
+    DeclarePieces(sheet, "dials", [this] { return m_Phase != kWaiting; },
+                  [](const TSpriteStates& e) { return IsDial(e) && e.currentState == e.need_state; });
+    sheet.Answer("steps")
+        .Kind("dials")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Joined("dials", IsDial, {Index(), Mutex(), Look(), Field(&TSpriteStates::need_state), Of(pictures)})
+        .Joined("buttons", IsButton, {Index(), Of(group)});
 }
 
 DEFINE_GAME_CREATOR(CPuzzleAround)

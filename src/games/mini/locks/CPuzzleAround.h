@@ -23,8 +23,8 @@ public:
 
     CPuzzleAround();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The elements as loaded, the lamps showing the groups; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsPickable(const TSpriteStates& element) override { return IsButton(element); }
@@ -53,6 +53,9 @@ private:
     void CheckDescription();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (LockReport.h; busy unless waiting for a press; a dial counts right on its
+    // "need_state"), and "steps": kind=dials, ready, phase, dials=INDEX:MUTEX:LOOK:NEED:LOOKS+...
+    // (LOOKS its number of pictures) and buttons=INDEX:M/M/...+... (the dials' "mutex" values
+    // each turns; "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };
