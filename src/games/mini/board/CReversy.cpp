@@ -1,7 +1,6 @@
 #include "games/mini/board/CReversy.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
@@ -116,7 +115,7 @@ bool CReversy::LoadDescription(const char* path)
     check.PositiveOr(m_Words.divide_min_lim, 0.0f, "divide_min_lim");
     FindMoves(kPlayer);
     if (loaded && !m_BoardCells.empty() && m_MoveTargets.empty())
-        EngineLog("CReversy game_n=%d: the start position (random_objects) leaves the player no move", GetGameNumber());
+        GameLog("the start position (random_objects) leaves the player no move");
     m_MoveTargets.clear();
     if (!m_LossBound)
         m_LossBound = m_LossDialog.Bind(m_Words.fire_anim, [this] { Reset(); });

@@ -59,7 +59,6 @@ public:
     // Where the count texts are whole; the loss dialog is no longer heard once the game goes.
     ~CReversy() override;
 
-    bool IsSolved() override { return m_Solved; }
     // The start position, the player's turn; both counts 0.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
@@ -108,8 +107,8 @@ public:
     std::unique_ptr<CTextBox> m_ComputerText;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "board": count (cells), kind=reversi,
-    // phase, turn (1 while the computer waits), started, player, computer (the last counts) and
-    // cK=COLUMN,ROW,X,Y,STATE per cell (its middle on the design screen; its state).
+    // "board": count (cells), kind=reversi, phase, turn (1 while the computer waits), started,
+    // player, computer (the last counts) and cK=COLUMN,ROW,X,Y,STATE per cell (its middle on the
+    // design screen; its state). Told here, not declared: the cells are no elements.
     std::string ReportForTests(const std::string& question) override;
 };

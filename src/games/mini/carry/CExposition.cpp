@@ -1,7 +1,6 @@
 #include "games/mini/carry/CExposition.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engRect.h"
@@ -13,6 +12,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CRichText.h"
 #include "shell/CLocalizationTable.h"
@@ -93,7 +93,6 @@ bool CExposition::LoadDescription(const char* path)
     m_LastStage = 1;
     m_Carry.Clear();
     m_Homing = -1;
-    m_StartPlaces.clear();
     m_Captions.clear();
     for (TSpriteStates& e : Elements())
     {
@@ -104,7 +103,6 @@ bool CExposition::LoadDescription(const char* path)
             e.icon_position = e.position;
         else if (StagePlace(e, false, &place))
             e.position = place;
-        m_StartPlaces[e.index] = e.position;
     }
     TLoadCheck check(*this, loaded);
     check.RequireRole(kExhibitMutex, kExhibitMutex, "exhibit");
@@ -115,22 +113,17 @@ bool CExposition::LoadDescription(const char* path)
             std::none_of(Elements().begin(), Elements().end(), [&](const TSpriteStates& s) {
                 return IsStand(s) && s.sequence == e.sequence && s.position == e.need_position;
             }))
-            EngineLog("CExposition game_n=%d: exhibit %d has no stand of its stage %d at its need_position; the stage cannot end",
-                      GetGameNumber(), e.id, e.sequence);
+            GameLog("exhibit %d has no stand of its stage %d at its need_position; the stage cannot end", e.id, e.sequence);
     return loaded;
 }
 
 void CExposition::ResetPlay()
 {
-    std::vector<TSpriteStates>& list = Elements();
-    std::stable_sort(list.begin(), list.end(), [](const TSpriteStates& a, const TSpriteStates& b) { return a.index < b.index; });
-    RebuildIdMap();
-    for (TSpriteStates& e : list)
-    {
-        if (const auto start = m_StartPlaces.find(e.index); start != m_StartPlaces.end())
-            e.position = start->second;
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    for (TSpriteStates& e : Elements())
         SetElementState(&e, kLookIdle);
-    }
     m_Phase = kIdle;
     m_Stage = 1;
     m_Carry.Clear();
@@ -424,36 +417,24 @@ void CExposition::DrawExtras()
                          WhiteWithAlpha(std::min(m_Alpha, look.alpha)));
 }
 
-// "steps": the phase, the stage and the last stage, whether a click is taken now, the carried
-// exhibit's id (0 for none); per exhibit its id, stage, where it stands (design), a design point
-// where a click reaches it and its own place (design); per stand its id, stage, place (design)
-// and reach.
-std::string CExposition::ReportForTests(const std::string& question)
+void CExposition::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string exhibits, stands;
-    int exhibitCount = 0, standCount = 0;
-    for (TSpriteStates& e : Elements())
-    {
-        const engVector at = origin + e.position;
-        if (IsExhibit(e))
-        {
-            engVector click(-1.0f, -1.0f);
-            ReportOpaqueGridPoint(HitSprite(e), at, &click);
-            exhibits += " x" + std::to_string(exhibitCount++) + "=" + std::to_string(e.id) + "," + std::to_string(e.sequence) + "," +
-                        ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(click.x) + "," + ReportNumber(click.y) +
-                        "," + ReportNumber(origin.x + e.need_position.x) + "," + ReportNumber(origin.y + e.need_position.y);
-        }
-        else if (IsStand(e))
-            stands += " s" + std::to_string(standCount++) + "=" + std::to_string(e.id) + "," + std::to_string(e.sequence) + "," +
-                      ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(e.min_length);
-    }
-    const TSpriteStates* carried = ElementAt(m_Carry.Carried());
-    return "phase=" + std::to_string(m_Phase) + " stage=" + std::to_string(m_Stage) + " stages=" + std::to_string(m_LastStage) +
-           " ready=" + (IsTakingInput() && m_Phase == kIdle ? "1" : "0") + " held=" + std::to_string(carried ? carried->id : 0) +
-           " exhibits=" + std::to_string(exhibitCount) + exhibits + " stands=" + std::to_string(standCount) + stands;
+    using namespace report;
+    const auto ownPlace = [this](int, const TSpriteStates& e) {
+        const engVector at = m_Puzzle.field_data.position + e.need_position;
+        return ReportNumber(at.x) + "," + ReportNumber(at.y);
+    };
+    sheet.Answer("steps")
+        .Int("phase", m_Phase)
+        .Int("stage", m_Stage)
+        .Int("stages", m_LastStage)
+        .Flag("ready", [this] { return IsTakingInput() && m_Phase == kIdle; })
+        .Int("held", [this] {
+            const TSpriteStates* carried = ElementAt(m_Carry.Carried());
+            return long{carried ? carried->id : 0};
+        })
+        .Rows("x", IsExhibit, {Id(), Field(&TSpriteStates::sequence), Place(), OpaqueClick(), Of(ownPlace)}, "exhibits")
+        .Rows("s", IsStand, {Id(), Field(&TSpriteStates::sequence), Place(), Field(&TSpriteStates::min_length)}, "stands");
 }
 
 DEFINE_GAME_CREATOR(CExposition)

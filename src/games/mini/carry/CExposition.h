@@ -54,9 +54,8 @@ public:
     CExposition();
     ~CExposition() override;
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start place, idle, the list in load order; stage 1, nothing carried;
+    // The start layout (the list in load order), every element idle; stage 1, nothing carried;
     // the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
@@ -89,8 +88,6 @@ public:
     // The exhibit going home (an index) and where it goes (field units).
     int m_Homing = -1;
     engVector m_ReturnTarget;
-    // Load index -> its position right after the load.
-    std::map<int, engVector> m_StartPlaces;
     // Load index -> its caption, made when first drawn.
     std::map<int, std::unique_ptr<CRichText>> m_Captions;
 
@@ -107,6 +104,9 @@ private:
     void DrawCaption(int index);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": the phase, the stage and the last stage, ready (whether a click is taken now), held
+    // (the carried exhibit's id, 0 for none); per exhibit "xK=id,stage,x,y,cx,cy,nx,ny" (where it
+    // stands, a design point where a click reaches it, -1,-1 for none, and its own place) and
+    // their count "exhibits"; per stand "sK=id,stage,x,y,reach" (its place) and "stands".
+    void DeclareReport(TReportSheet& sheet) override;
 };

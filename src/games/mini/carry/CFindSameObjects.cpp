@@ -12,7 +12,6 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/framework/TwoPointHint.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 
@@ -47,10 +46,11 @@ CFindSameObjects::CFindSameObjects() : CTemplateMiniGame(kFindSameObjectsRow) {}
 
 bool CFindSameObjects::LoadDescription(const char* path)
 {
-    StopTrails();
+    m_Trails.clear();
     m_Covers.clear();
     m_Objects.clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Trails.resize(Elements().size());
     TLoadCheck check(*this, loaded);
     check.RequireRole(kObjectRole, kObjectRole, "object");
     m_Phase = kPlaying;
@@ -77,23 +77,11 @@ bool CFindSameObjects::LoadDescription(const char* path)
     return loaded;
 }
 
-void CFindSameObjects::StopTrails()
-{
-    for (TSpriteStates& e : Elements())
-        if (IsObject(e) && e.particleFx >= 0)
-            g_ParticleManager.DestroyEmitter(&e.particleFx);
-}
-
 void CFindSameObjects::ResetPlay()
 {
-    StopTrails();
-    CTemplateMiniGame::ResetPlay();
-    for (const std::vector<int>* list : {&m_Covers, &m_Objects})
-        for (const int i : *list)
-        {
-            SetElementState(ElementAt(i), kFree);
-            ElementAt(i)->alpha = 255.0f;
-        }
+    for (TOwnedEmitter& trail : m_Trails)
+        trail.Free();
+    RestoreStartLayout();
     m_Phase = kPlaying;
     m_Picked.clear();
     m_Flying.clear();
@@ -171,15 +159,8 @@ void CFindSameObjects::LaunchGroup()
         TSpriteStates& o = *ElementAt(i);
         SetElementState(&o, kFlying);
         PlayNamedSound(o.move_sound);
-        g_ParticleManager.DestroyEmitter(&o.particleFx);
-        o.particleFx = o.particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(o.particle_fx.c_str());
-        if (o.particleFx >= 0)
-        {
-            g_ParticleManager.SetEmitterPosition(o.particleFx, o.position + m_Puzzle.field_data.position + o.particle_fx_delta, true);
-            g_ParticleManager.StartEmitter(o.particleFx);
-        }
-        else
-            o.particleFx = -1;
+        if (TOwnedEmitter& trail = m_Trails[static_cast<size_t>(i)]; trail.Make(o.particle_fx))
+            trail.StartAt(o.position + m_Puzzle.field_data.position + o.particle_fx_delta);
         m_Flying.push_back(i);
     }
     m_Picked.clear();
@@ -198,8 +179,7 @@ void CFindSameObjects::StepFlights(float dt)
         }
         SetElementState(&o, kPlaced);
         PlayNamedSound(o.user_sound1);
-        if (o.particleFx >= 0)
-            g_ParticleManager.StopEmitter(o.particleFx, false);
+        m_Trails[static_cast<size_t>(m_Flying[k])].Stop();
         m_Flying.erase(m_Flying.begin() + static_cast<std::ptrdiff_t>(k));
         landed = true;
     }
@@ -211,11 +191,10 @@ void CFindSameObjects::StepEffects(float dt)
 {
     for (const int i : m_Objects)
     {
-        TSpriteStates& o = *ElementAt(i);
-        if (o.particleFx < 0)
-            continue;
-        g_ParticleManager.UpdateEmitter(dt, o.particleFx);
-        g_ParticleManager.SetEmitterPosition(o.particleFx, o.position + m_Puzzle.field_data.position + o.particle_fx_delta, false);
+        const TSpriteStates& o = *ElementAt(i);
+        TOwnedEmitter& trail = m_Trails[static_cast<size_t>(i)];
+        trail.Advance(dt);
+        trail.Place(o.position + m_Puzzle.field_data.position + o.particle_fx_delta, false);
     }
     for (const int i : m_Covers)
     {
@@ -341,14 +320,10 @@ void CFindSameObjects::DrawElement(int index)
 
 void CFindSameObjects::DrawExtras()
 {
-    const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
     for (const int i : m_Objects)
-        if (ElementAt(i)->particleFx >= 0)
-            g_ParticleManager.RenderEmitter(ElementAt(i)->particleFx, &alpha, false);
+        m_Trails[static_cast<size_t>(i)].Draw(m_Alpha);
 }
 
-// "pieces" (ReportTemplatePieces, kind "groups"): busy while a flight or a cover's fade runs;
-// an element counts done when it is a placed object or an open cover; then "phase=P".
 std::string CFindSameObjects::ReportForTests(const std::string& question)
 {
     if (question != "pieces")

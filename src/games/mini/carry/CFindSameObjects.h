@@ -13,6 +13,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ public:
 
     CFindSameObjects();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The start layout; no group picked or flying, no trail.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The topmost numbered element under the point, open covers passed over.
@@ -58,7 +59,6 @@ private:
     void LaunchGroup();
     void StepFlights(float dt);
     void StepEffects(float dt);
-    void StopTrails();
 
     int m_Phase = kPlaying;
     // Element indices: the objects picked of the current group, in picking order; those on their
@@ -67,8 +67,11 @@ private:
     std::vector<int> m_Flying;
     std::vector<int> m_Covers;
     std::vector<int> m_Objects;
+    // Each object's trail while it flies and until its last particles fade, by element index.
+    std::vector<TOwnedEmitter> m_Trails;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "pieces" (ReportTemplatePieces, kind "groups"): busy while a flight or a cover's fade runs;
+    // an element counts done when it is a placed object or an open cover; then "phase=P".
     std::string ReportForTests(const std::string& question) override;
 };

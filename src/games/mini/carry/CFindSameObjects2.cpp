@@ -1,14 +1,12 @@
 #include "games/mini/carry/CFindSameObjects2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +14,6 @@
 
 namespace
 {
-constexpr int kIdle = 1;
 constexpr int kDone = 3;
 
 // Clicks are the button's press, found by the game's own search; hover by look with the cursor
@@ -36,18 +33,6 @@ constexpr TMiniGameRow kFindSameObjects2Row = {
 } // namespace
 
 CFindSameObjects2::CFindSameObjects2() : CTemplateMiniGame(kFindSameObjects2Row) {}
-
-CFindSameObjects2::~CFindSameObjects2()
-{
-    DestroyEffect();
-}
-
-void CFindSameObjects2::DestroyEffect()
-{
-    if (m_Effect >= 0)
-        g_ParticleManager.DestroyEmitter(&m_Effect);
-    m_Effect = -1;
-}
 
 bool CFindSameObjects2::LoadDescription(const char* path)
 {
@@ -81,13 +66,10 @@ bool CFindSameObjects2::LoadDescription(const char* path)
 
 void CFindSameObjects2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        if (e.statesSprites.size() >= 2)
-            SetElementState(&e, kIdle);
-        e.visible = e.mutex != kPanelRole;
-    }
-    DestroyEffect();
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    m_Effect.Free();
     m_Phase = kChoosing;
 }
 
@@ -164,15 +146,8 @@ void CFindSameObjects2::ClickPanelItem(TSpriteStates& item)
     PlayNamedSound(m_Words.sound_win);
     item.visible = false;
     SetElementState(slot, kDone);
-    DestroyEffect();
-    m_Effect = slot->particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(slot->particle_fx.c_str());
-    if (m_Effect >= 0)
-    {
-        g_ParticleManager.SetEmitterPosition(m_Effect, slot->particle_fx_delta, true);
-        g_ParticleManager.StartEmitter(m_Effect);
-    }
-    else
-        m_Effect = -1;
+    if (m_Effect.Make(slot->particle_fx))
+        m_Effect.StartAt(slot->particle_fx_delta);
     const bool unfilled = std::any_of(Elements().begin(), Elements().end(), [&](const TSpriteStates& e) {
         return e.mutex == kSlotRole && e.parent == panel->id && e.currentState != kDone;
     });
@@ -204,8 +179,7 @@ void CFindSameObjects2::Step(const TMiniInput& input, float dt)
                 e.visible = false;
         return;
     }
-    if (m_Effect >= 0)
-        g_ParticleManager.UpdateEmitter(dt, m_Effect);
+    m_Effect.Advance(dt);
     TSpriteStates* hit = input.under;
     const bool click = hit && input.click;
     if (click && !m_Pages.empty())
@@ -291,17 +265,10 @@ void CFindSameObjects2::DrawExtras()
     const TSpriteStates* panel = ElementAt(m_FinishedPanel);
     if (m_Phase == kMoviePlaying && panel && m_Movie.Holds() && !m_Movie.Finished())
         m_Movie.Draw(panel->need_position, std::trunc(m_Alpha));
-    if (m_Effect >= 0 && g_ParticleManager.IsEmitterActive(m_Effect))
-    {
-        const int alpha = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.RenderEmitter(m_Effect, &alpha, false);
-    }
+    if (m_Effect.IsActive())
+        m_Effect.Draw(m_Alpha);
 }
 
-// "pieces" (ReportTemplatePieces, kind "panels"): busy while a movie plays or the wait holds; an
-// element counts done when it is a done object, a filled slot or a used item; then "phase=P
-// page=N pages=N open=ID" (the open panel's id, 0 for none) and per item "iK=INDEX,PANEL,PAGE"
-// (the id of its slot's panel, 0 for none; the index of its page, -1 for none).
 std::string CFindSameObjects2::ReportForTests(const std::string& question)
 {
     if (question != "pieces")

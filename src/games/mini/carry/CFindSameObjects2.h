@@ -16,6 +16,7 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TClipHolder.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 #include <vector>
@@ -35,11 +36,9 @@ public:
     static constexpr int kNextPage = 410;
 
     CFindSameObjects2();
-    ~CFindSameObjects2() override;
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Looks idle, everything shown but the panels, no effect, choosing; the page stays.
+    // The start layout, no effect, choosing; the page and the solved flag stay.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     int PickByGame(const engVector& point) override;
@@ -62,7 +61,6 @@ private:
     void ClickPanelItem(TSpriteStates& item);
     // The panel's object done, the panel closed, choosing again (or every object done).
     void CompletePanel(int panel);
-    void DestroyEffect();
 
     int m_Phase = kChoosing;
     // The panel whose movie plays (element index).
@@ -72,9 +70,14 @@ private:
     int m_Page = 0;
     // Per element: shown on the bar's current page (only items ever leave it).
     std::vector<char> m_OnPage;
-    int m_Effect = -1;
+    // The last filled slot's effect, at its "particle_fx_delta" on the design screen.
+    TOwnedEmitter m_Effect;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "pieces" (ReportTemplatePieces, kind "panels"): busy while a movie plays or the wait holds;
+    // an element counts done when it is a done object, a filled slot or a used item; then
+    // "phase=P page=N pages=N open=ID" (the open panel's id, 0 for none) and per item
+    // "iK=INDEX,PANEL,PAGE" (the id of its slot's panel, 0 for none; the index of its page, -1
+    // for none).
     std::string ReportForTests(const std::string& question) override;
 };

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
@@ -52,11 +51,11 @@ bool CHanoiTower::LoadDescription(const char* path)
 
 void CHanoiTower::ResetPlay()
 {
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kHanoiIdle);
-        e.position = e.startPosition;
-    }
     m_State = kChoosing;
     m_Carry.Clear();
     m_DropTarget = m_HomePeg = -1;
@@ -91,8 +90,7 @@ void CHanoiTower::BuildTowers()
                 continue;
             if (!stacked.insert(disc).second)
             {
-                EngineLog("CHanoiTower game_n=%d: disc %d stands on peg %d's vector_int and an earlier peg's; it stays on the earlier",
-                          GetGameNumber(), mutex, peg.mutex);
+                GameLog("disc %d stands on peg %d's vector_int and an earlier peg's; it stays on the earlier", mutex, peg.mutex);
                 continue;
             }
             StackDisc(peg.mutex, stack, disc);
@@ -312,10 +310,6 @@ void CHanoiTower::DrawExtras()
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
 }
 
-// "steps": whether a click is taken now and the held disc's "mutex" (0: none); per peg its
-// "mutex", a design point where a click reaches it and its discs' "mutex" values bottom up
-// ("a+b"); per disc its "mutex", where a click reaches it, its "paint", its width and the peg it
-// belongs on.
 std::string CHanoiTower::ReportForTests(const std::string& question)
 {
     if (question != "steps")

@@ -28,10 +28,9 @@ public:
 
     CHanoiTower();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element idle at its start, the towers as the description stacks them; the solved
-    // flag stays.
+    // The start layout, every element idle, the towers as the description stacks them; the
+    // solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // Choosing: the top discs; holding: the pegs; pegs in ascending "mutex" order.
@@ -71,6 +70,11 @@ private:
     bool TakeSavedTowers(const std::vector<int>& values);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "steps": the state, ready (past the start delay), held (the held disc's "mutex", 0 for
+    // none); per peg in ascending "mutex" order "pK=mutex,cx,cy,a+b" (a design point where a
+    // click reaches it, -1,-1 for none, and its discs' "mutex" values bottom up) and their count
+    // "pegs"; per disc "dK=mutex,cx,cy,paint,width,need" (where a click reaches it, its width and
+    // the peg it belongs on) and "discs". Told here, not declared: the pegs go by the towers'
+    // order, not the element list's.
     std::string ReportForTests(const std::string& question) override;
 };

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -11,7 +10,6 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/carry/KeptPlaces.h"
-#include "media/CParticleManager.h"
 
 namespace
 {
@@ -47,14 +45,16 @@ CKnightsMove_2::CKnightsMove_2() : CTemplateMiniGame(kKnightsRow) {}
 
 bool CKnightsMove_2::LoadDescription(const char* path)
 {
+    m_Trails.clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
+    m_Trails.resize(Elements().size());
     TLoadCheck check(*this, loaded);
     check.RequireRole(1, 99, "cell");
     check.RequireRole(101, 999, "piece");
     m_Step = check.PositiveOr(m_Words.step, 1.0f, "step");
     if (loaded && (m_Words.width_segment <= 0 || m_Words.height_segment <= 0))
-        EngineLog("CKnightsMove_2 game_n=%d: width_segment %d and height_segment %d must be above 0; the board stands as given",
-                  GetGameNumber(), m_Words.width_segment, m_Words.height_segment);
+        GameLog("width_segment %d and height_segment %d must be above 0; the board stands as given", m_Words.width_segment,
+                m_Words.height_segment);
     for (TSpriteStates& e : Elements())
         if (IsCell(e))
             e.position = m_Words.border_local_position +
@@ -121,33 +121,22 @@ bool CKnightsMove_2::IsBoardCovered()
 
 void CKnightsMove_2::UpdateMoveParticles(int piece)
 {
-    if (TSpriteStates* carried = ElementAt(piece))
+    if (ElementAt(piece))
     {
-        if (carried->particleFx >= 0)
-            g_ParticleManager.DestroyEmitter(&carried->particleFx);
-        carried->particleFx = -1;
+        m_Trails[static_cast<size_t>(piece)].Free();
         return;
     }
-    for (TSpriteStates& e : Elements())
+    for (size_t i = 0; i < Elements().size(); ++i)
     {
-        if (!IsPiece(e) || Closer(e.position, e.startPosition, kKnightsMatch))
+        const TSpriteStates& e = Elements()[i];
+        TOwnedEmitter& trail = m_Trails[i];
+        if (!IsPiece(e) || Closer(e.position, e.startPosition, kKnightsMatch) || trail.IsActive() || !trail.Make(e.particle_fx))
             continue;
-        if (e.particleFx >= 0 && g_ParticleManager.IsEmitterActive(e.particleFx))
-            continue;
-        if (e.particleFx >= 0)
-            g_ParticleManager.DestroyEmitter(&e.particleFx);
-        e.particleFx = e.particle_fx.empty() ? -1 : g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-        if (e.particleFx < 0)
-        {
-            e.particleFx = -1;
-            continue;
-        }
         engVector parent;
         if (e.parentElement)
             e.parentElement->GetAbsolutePosition(parent);
-        g_ParticleManager.StartEmitter(e.particleFx);
-        g_ParticleManager.SetEmitterPosition(e.particleFx, e.position + parent + m_Puzzle.field_data.position + e.particle_fx_delta,
-                                             false);
+        trail.Start();
+        trail.Place(e.position + parent + m_Puzzle.field_data.position + e.particle_fx_delta, false);
     }
 }
 
@@ -162,9 +151,7 @@ void CKnightsMove_2::ResetPlay()
         if (e.mutex == 0)
             continue;
         SetElementState(&e, kKnightsPlain);
-        if (e.particleFx >= 0)
-            g_ParticleManager.DestroyEmitter(&e.particleFx);
-        e.particleFx = -1;
+        m_Trails[i].Free();
         if (IsPiece(e))
         {
             m_Returning.push_back(static_cast<int>(i));
@@ -273,9 +260,8 @@ void CKnightsMove_2::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
-    for (TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+    for (TOwnedEmitter& trail : m_Trails)
+        trail.Advance(dt);
 }
 
 void CKnightsMove_2::KeepState(TStateKeeper& keep)
@@ -292,18 +278,13 @@ void CKnightsMove_2::KeepState(TStateKeeper& keep)
 
 void CKnightsMove_2::DrawExtras()
 {
-    const int alpha = static_cast<int>(m_Alpha);
-    for (const TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.RenderEmitter(e.particleFx, &alpha, false);
+    for (const TOwnedEmitter& trail : m_Trails)
+        trail.Draw(m_Alpha);
     TElementLook look;
     if (m_Carry.IsCarrying() && ChosenLook(m_Carry.Carried(), look) && look.sprite)
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
 }
 
-// "knights": the phase, whether a click is taken now, the carried piece's index (-1: none), the
-// catch radius; per cell "c<i>=x,y,lit" at its design point; per piece "p<i>=x,y,sx,sy" its
-// design point and its description place's.
 std::string CKnightsMove_2::ReportForTests(const std::string& question)
 {
     if (question != "knights")

@@ -14,6 +14,7 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TCarry.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,6 @@ public:
 
     CKnightsMove_2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
     // The pieces glide back to their description places; cells plain until the next pick-up.
     void ResetPlay() override;
@@ -56,11 +56,17 @@ public:
     int m_Hovered = -1;
     // The catch radius, "step" (above 0).
     float m_Step = 1.0f;
+    // Each piece's "particle_fx" while it stands away from its start, by element index.
+    std::vector<TOwnedEmitter> m_Trails;
 
 private:
     void PutDown();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "knights": the phase, ready (past the start delay), carried (the carried piece's index, -1
+    // for none), step (the catch radius), segment (width and height); per cell "c<i>=x,y,lit" at
+    // its design point; per piece "p<i>=x,y,sx,sy,moves" its design point, its description
+    // place's and its "Points" ("a:b+c:d", "-" for none); <i> the element's index. Told here,
+    // not declared: a sheet's rows count from 0.
     std::string ReportForTests(const std::string& question) override;
 };

@@ -63,12 +63,11 @@ bool CLinkedObjects::LoadDescription(const char* path)
 
 void CLinkedObjects::ResetPlay()
 {
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     for (TSpriteStates& e : Elements())
-    {
         SetElementState(&e, kPlain);
-        e.position = e.startPosition;
-        e.accept_good_state = false;
-    }
     m_Phase = kIdle;
     m_Carry.Clear();
     m_Gliding = -1;
@@ -213,9 +212,6 @@ void CLinkedObjects::DrawExtras()
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(std::trunc(m_Alpha)));
 }
 
-// "sockets": the phase, whether a click is taken now, the piece carried or gliding (-1: none),
-// the catch radius; per piece "p<i>=cx,cy,x,y,nx,ny" (where a click reaches it, its place and
-// its "need_position", design points), per socket "s<i>=x,y" its place.
 std::string CLinkedObjects::ReportForTests(const std::string& question)
 {
     if (question != "sockets")

@@ -26,8 +26,8 @@ public:
 
     CLinkedObjects();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The start layout, every element plain; nothing carried; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // Every numbered element, the last first, by its own picture.
@@ -61,6 +61,10 @@ private:
     float m_Speed = 1.0f;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "sockets": the phase, ready (past the start delay), moving (the piece carried or gliding,
+    // -1 for none), reach (the catch radius), solved; per piece "p<i>=cx,cy,x,y,nx,ny" (where a
+    // click reaches it, its place and its "need_position", design points), per socket
+    // "s<i>=x,y" its place; <i> the element's index. Told here, not declared: a sheet's rows
+    // count from 0.
     std::string ReportForTests(const std::string& question) override;
 };

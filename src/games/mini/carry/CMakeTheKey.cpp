@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engParse.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
@@ -13,6 +12,7 @@
 #include "games/framework/ShownElements.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
 
@@ -87,33 +87,12 @@ bool CMakeTheKey::LoadDescription(const char* path)
     for (const TSpriteStates& e : Elements())
     {
         if (e.mutex == kSlot && (e.icon_position.x < 0.0f || static_cast<float>(e.Points.size()) <= e.icon_position.x))
-            EngineLog("CMakeTheKey game_n=%d: slot %d has no Points entry for its required depth %g; it cannot be tested",
-                      GetGameNumber(), e.id, e.icon_position.x);
+            GameLog("slot %d has no Points entry for its required depth %g; it cannot be tested", e.id,
+                    static_cast<double>(e.icon_position.x));
         if (e.mutex == kSelector && !GetElementById(e.brush))
-            EngineLog("CMakeTheKey game_n=%d: selector %d's brush %d names no element; it sets nothing", GetGameNumber(), e.id,
-                      e.brush);
+            GameLog("selector %d's brush %d names no element; it sets nothing", e.id, e.brush);
     }
-    m_Carry.Clear();
     m_KeyHover = -1;
-    ResetPlay();
-    return loaded;
-}
-
-void CMakeTheKey::BuildGrid(const TSpriteStates& outline)
-{
-    std::fill(m_Grid.begin(), m_Grid.end(), engVector(0.0f, 0.0f));
-    for (size_t row = 0; row < outline.strings.size() && row < kGridRows; ++row)
-    {
-        const std::vector<engVector> line = ParsePointList(outline.strings[row]);
-        for (size_t column = 0; column < line.size() && column < kGridColumns; ++column)
-            m_Grid[column * kGridRows + row] = line[column];
-    }
-    m_Outline = ParsePointList(outline.need_states);
-}
-
-void CMakeTheKey::ResetPlay()
-{
-    m_Returning.clear();
     m_Slots.clear();
     m_OutlineIndex = m_DotIndex = -1;
     std::vector<TSpriteStates>& elements = Elements();
@@ -121,7 +100,6 @@ void CMakeTheKey::ResetPlay()
     {
         TSpriteStates& e = elements[i];
         SetElementState(&e, kKeyPlain);
-        e.position = e.startPosition;
         switch (e.mutex)
         {
         case kOutline:
@@ -151,6 +129,35 @@ void CMakeTheKey::ResetPlay()
             break;
         }
     }
+    ClearPlay();
+    return loaded;
+}
+
+void CMakeTheKey::BuildGrid(const TSpriteStates& outline)
+{
+    std::fill(m_Grid.begin(), m_Grid.end(), engVector(0.0f, 0.0f));
+    for (size_t row = 0; row < outline.strings.size() && row < kGridRows; ++row)
+    {
+        const std::vector<engVector> line = ParsePointList(outline.strings[row]);
+        for (size_t column = 0; column < line.size() && column < kGridColumns; ++column)
+            m_Grid[column * kGridRows + row] = line[column];
+    }
+    m_Outline = ParsePointList(outline.need_states);
+}
+
+void CMakeTheKey::ResetPlay()
+{
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    ClearPlay();
+}
+
+void CMakeTheKey::ClearPlay()
+{
+    for (auto& [slot, piece] : m_Slots)
+        piece = -1;
+    m_Returning.clear();
     // A piece carried at the reset is home again, out of every slot.
     m_Carry.Clear();
     m_CarriedFrom = -1;
@@ -613,46 +620,37 @@ void CMakeTheKey::DrawExtras()
                          0.0f, 1.0f, 1.0f, WhiteWithAlpha(static_cast<float>(static_cast<int>(m_Alpha))));
 }
 
-// "steps": the phase, whether input is taken, the carried piece's id (0: none), whether the test
-// button may be pressed and where (its click point, -1,-1 without one); per slot "sK=id,x,y,
-// depth,need depth,need piece paint,piece id (0: empty)" (x, y: its place on the screen); per
-// piece "pK=id,x,y,paint,cx,cy" (its place, and where a click reaches it); per selector
-// "eK=id,x,y,brush,paint,look" (where a click reaches it).
-std::string CMakeTheKey::ReportForTests(const std::string& question)
+void CMakeTheKey::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const auto clickPoint = [this](const TSpriteStates& e) { return ReportOpaqueClickPoint(*this, e); };
-    std::string out;
-    int slots = 0;
-    int pieces = 0;
-    int selectors = 0;
-    std::string button = "-1,-1";
-    for (TSpriteStates& e : Elements())
-    {
-        const std::string place = ReportNumber(origin.x + e.position.x) + "," + ReportNumber(origin.y + e.position.y);
-        if (e.mutex == kSlot)
-        {
-            const TSpriteStates* piece = ElementAt(PieceIn(IndexOf(&e)));
-            out += " s" + std::to_string(slots++) + "=" + std::to_string(e.id) + "," + place + "," + std::to_string(e.paint) + "," +
-                   ReportNumber(e.icon_position.x) + "," + ReportNumber(e.icon_position.y) + "," +
-                   std::to_string(piece ? piece->id : 0);
-        }
-        else if (e.mutex == kPiece)
-            out += " p" + std::to_string(pieces++) + "=" + std::to_string(e.id) + "," + place + "," + std::to_string(e.paint) + "," +
-                   clickPoint(e);
-        else if (e.mutex == kSelector)
-            out += " e" + std::to_string(selectors++) + "=" + std::to_string(e.id) + "," + clickPoint(e) + "," +
-                   std::to_string(e.brush) + "," + std::to_string(e.paint) + "," + std::to_string(e.currentState);
-        else if (e.mutex == kTestButton && e.visible)
-            button = clickPoint(e);
-    }
-    const TSpriteStates* carried = ElementAt(m_Carry.Carried());
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (IsStartDelayOver() && m_Phase == kIdle ? "1" : "0") +
-           " held=" + std::to_string(carried ? carried->id : 0) + " testable=" + (AllSlotsFilled() ? "1" : "0") +
-           " button=" + button + " slots=" + std::to_string(slots) + " pieces=" + std::to_string(pieces) +
-           " selectors=" + std::to_string(selectors) + out;
+    using namespace report;
+    const auto isRole = [](int mutex) { return [mutex](const TSpriteStates& e) { return e.mutex == mutex; }; };
+    const auto depths = [](int, const TSpriteStates& e) {
+        return ReportNumber(e.icon_position.x) + "," + ReportNumber(e.icon_position.y);
+    };
+    const auto held = [this](int index, const TSpriteStates&) {
+        const TSpriteStates* piece = ElementAt(PieceIn(index));
+        return std::to_string(piece ? piece->id : 0);
+    };
+    sheet.Answer("steps")
+        .Int("phase", m_Phase)
+        .Flag("ready", [this] { return IsStartDelayOver() && m_Phase == kIdle; })
+        .Int("held", [this] {
+            const TSpriteStates* carried = ElementAt(m_Carry.Carried());
+            return long{carried ? carried->id : 0};
+        })
+        .Flag("testable", [this] { return AllSlotsFilled(); })
+        .Text("button", [this] {
+            // The last shown test button's.
+            std::string button = "-1,-1";
+            for (const TSpriteStates& e : Elements())
+                if (e.mutex == kTestButton && e.visible)
+                    button = ReportOpaqueClickPoint(*this, e);
+            return button;
+        })
+        .Rows("s", isRole(kSlot), {Id(), Place(), Field(&TSpriteStates::paint), Of(depths), Of(held)}, "slots")
+        .Rows("p", isRole(kPiece), {Id(), Place(), Field(&TSpriteStates::paint), OpaqueClick()}, "pieces")
+        .Rows("e", isRole(kSelector),
+              {Id(), OpaqueClick(), Field(&TSpriteStates::brush), Field(&TSpriteStates::paint), Look()}, "selectors");
 }
 
 DEFINE_GAME_CREATOR(CMakeTheKey)

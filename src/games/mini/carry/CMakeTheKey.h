@@ -50,8 +50,11 @@ public:
 
     CMakeTheKey();
 
-    bool IsSolved() override { return m_Solved; }
+    // The template's load, then the start: every look plain (a selector of "paint" 0 chosen),
+    // the outline and its dot hidden, the slots empty at depth 0, the normal picture shown.
     bool LoadDescription(const char* path) override;
+    // The start layout; every slot empty, nothing carried or gliding, idle; the solved flag
+    // stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     int PickByGame(const engVector& point) override;
@@ -60,7 +63,13 @@ public:
     bool LookOf(int index, TElementLook& look);
     void DrawElement(int index) override;
     void DrawExtras() override;
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": the phase, ready (a click is taken now), held (the carried piece's id, 0 for
+    // none), testable (the test button may be pressed), button (its click point, -1,-1 without
+    // one); per slot "sK=id,x,y,depth,need depth,need piece paint,piece id (0: empty)" (x, y its
+    // place on the screen) and "slots"; per piece "pK=id,x,y,paint,cx,cy" (its place, and where a
+    // click reaches it) and "pieces"; per selector "eK=id,cx,cy,brush,paint,look" (where a click
+    // reaches it) and "selectors".
+    void DeclareReport(TReportSheet& sheet) override;
 
     // True when no slot is empty (also without slots).
     bool AllSlotsFilled() const;
@@ -74,6 +83,8 @@ private:
     // "a|b|c" of points, blanks removed.
     static std::vector<engVector> ParsePointList(const std::string& text);
     void BuildGrid(const TSpriteStates& outline);
+    // What a Reset puts back beside the elements: no slot holds a piece, no glide, no tracing.
+    void ClearPlay();
     // The (column, row) of the first cell holding exactly the point; (9999, 9999) for none.
     std::pair<int, int> FindGridCell(const engVector& point) const;
     void AddCandidate(int column, int row);

@@ -2,12 +2,11 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/carry/KeptPlaces.h"
 #include "platform/SaturateCast.h"
@@ -70,9 +69,7 @@ bool CPutSpriteInPoint::LoadDescription(const char* path)
             const TRule rule = ParseRule(e.Animations.back());
             m_Rules[static_cast<int>(i)] = rule;
             if (loaded && !FindElementByMutex(rule[1]))
-                EngineLog("CPutSpriteInPoint game_n=%d: point %d's Animations rule names mutex %d, which no element has; it switches "
-                          "nothing",
-                          GetGameNumber(), e.id, rule[1]);
+                GameLog("point %d's Animations rule names mutex %d, which no element has; it switches nothing", e.id, rule[1]);
         }
         if (e.mutex == kPiece)
             m_Remembered = static_cast<int>(i);
@@ -86,13 +83,13 @@ bool CPutSpriteInPoint::LoadDescription(const char* path)
 
 void CPutSpriteInPoint::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        e.position = e.startPosition;
-    for (size_t i = 0; i < Elements().size(); ++i)
-        if (Elements()[i].mutex == kIndicator)
-            ApplyPictureGroup(1, static_cast<int>(i));
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
     m_Carry.Clear();
     m_Phase = kWaiting;
+    m_Highlighted = -1;
+    m_PieceOnTop = false;
 }
 
 bool CPutSpriteInPoint::ApplyPictureGroup(int group, int index)
@@ -278,44 +275,30 @@ bool CPutSpriteInPoint::DrawOrder(std::vector<int>& order)
     return true;
 }
 
-// "switch": the phase, whether a click is taken now, the held piece's id (0: none), whether the
-// game is solved; per piece "pK=id,cx,cy" (where a click reaches it), per point
-// "tK=id,cx,cy,a,b,c,target" (its rule and the id of the element the rule switches, 0 for none;
-// "-" for the rule of a point without one), per indicator "iK=id,group,need".
-std::string CPutSpriteInPoint::ReportForTests(const std::string& question)
+void CPutSpriteInPoint::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "switch")
-        return CTemplateMiniGame::ReportForTests(question);
-    const auto clickPoint = [&](const TSpriteStates& e) { return ReportClickPoint(*this, e); };
-    std::string out;
-    int pieces = 0;
-    int points = 0;
-    int indicators = 0;
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        const std::string id = std::to_string(e.id);
-        if (e.mutex == kPiece)
-            out += " p" + std::to_string(pieces++) + "=" + id + "," + clickPoint(e);
-        else if (e.mutex == kPoint)
-        {
-            std::string rule = "-,-,-,0";
-            if (const auto found = m_Rules.find(static_cast<int>(i)); found != m_Rules.end())
-            {
-                const TSpriteStates* target = FindElementByMutex(found->second[1]);
-                rule = std::to_string(found->second[0]) + "," + std::to_string(found->second[1]) + "," +
-                       std::to_string(found->second[2]) + "," + std::to_string(target ? target->id : 0);
-            }
-            out += " t" + std::to_string(points++) + "=" + id + "," + clickPoint(e) + "," + rule;
-        }
-        else if (e.mutex == kIndicator)
-            out += " i" + std::to_string(indicators++) + "=" + id + "," + std::to_string(e.paint) + "," + std::to_string(e.need_state);
-    }
-    const TSpriteStates* held = ElementAt(m_Carry.Carried());
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (IsTakingInput() ? "1" : "0") +
-           " held=" + std::to_string(held ? held->id : 0) + " solved=" + (m_Solved ? "1" : "0") +
-           " pieces=" + std::to_string(pieces) + " points=" + std::to_string(points) +
-           " indicators=" + std::to_string(indicators) + out;
+    using namespace report;
+    const auto rule = [this](int index, const TSpriteStates&) {
+        const auto found = m_Rules.find(index);
+        if (found == m_Rules.end())
+            return std::string("-,-,-,0");
+        const auto& [piece, mutex, group] = found->second;
+        const TSpriteStates* target = FindElementByMutex(mutex);
+        return std::to_string(piece) + "," + std::to_string(mutex) + "," + std::to_string(group) + "," +
+               std::to_string(target ? target->id : 0);
+    };
+    sheet.Answer("switch")
+        .Int("phase", m_Phase)
+        .Open("ready")
+        .Int("held", [this] {
+            const TSpriteStates* held = ElementAt(m_Carry.Carried());
+            return long{held ? held->id : 0};
+        })
+        .Solved()
+        .Rows("p", [](const TSpriteStates& e) { return e.mutex == kPiece; }, {Id(), Click()}, "pieces")
+        .Rows("t", [](const TSpriteStates& e) { return e.mutex == kPoint; }, {Id(), Click(), Of(rule)}, "points")
+        .Rows("i", [](const TSpriteStates& e) { return e.mutex == kIndicator; },
+              {Id(), Field(&TSpriteStates::paint), Field(&TSpriteStates::need_state)}, "indicators");
 }
 
 DEFINE_GAME_CREATOR(CPutSpriteInPoint)

@@ -37,16 +37,21 @@ public:
 
     CPutSpriteInPoint();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
-    // Every element at its start, every indicator in group 1, waiting for a pick-up.
+    // The start layout, waiting for a pick-up, the piece drawn in its turn; the solved flag
+    // stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     int PickByGame(const engVector& point) override;
     void SetElementCursor(TSpriteStates* element) override;
     void KeepState(TStateKeeper& keep) override;
     bool DrawOrder(std::vector<int>& order) override;
-    std::string ReportForTests(const std::string& question) override;
+    // "switch": the phase, ready (a click is taken now), held (the held piece's id, 0 for none),
+    // solved; per piece "pK=id,cx,cy" (where a click reaches it) and "pieces", per point
+    // "tK=id,cx,cy,a,b,c,target" (its rule and the id of the element the rule switches, 0 for
+    // none; "-,-,-,0" for a point without one) and "points", per indicator "iK=id,group,need"
+    // and "indicators".
+    void DeclareReport(TReportSheet& sheet) override;
 
     // "a|b|c" with blanks anywhere; a missing number is 0.
     static TRule ParseRule(const std::string& text);

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
@@ -12,10 +11,10 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/carry/KeptPlaces.h"
 #include "gui/CLayeredMovie.h"
-#include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
 
 #include <cmath>
@@ -53,29 +52,20 @@ CPutSpriteInPoint_2::CPutSpriteInPoint_2() : CTemplateMiniGame(kPutSpriteInPoint
 
 bool CPutSpriteInPoint_2::LoadDescription(const char* path)
 {
+    m_Effects.clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     TLoadCheck check(*this, loaded);
     check.RequireRole(1, 20, "piece");
     const bool points = check.RequireRole(kPoint, kPoint, "point") > 0;
     m_Step = StripMode() ? check.PositiveOr(m_Words.step, kDragFallbackStep, "step") : m_Words.step;
     m_Points.clear();
-    m_LoadedSequence.clear();
     m_MovieHolder = -1;
+    m_Effects.resize(Elements().size());
     for (size_t i = 0; i < Elements().size(); ++i)
     {
-        TSpriteStates& e = Elements()[i];
-        m_LoadedSequence.push_back(e.sequence);
-        if (e.particleFx < 0 && !e.particle_fx.empty())
-        {
-            e.particleFx = g_ParticleManager.CreateEmitter(e.particle_fx.c_str());
-            if (e.particleFx >= 0)
-            {
-                g_ParticleManager.SetEmitterPosition(e.particleFx, e.position + e.particle_fx_delta, false);
-                g_ParticleManager.StartEmitter(e.particleFx);
-            }
-            else
-                e.particleFx = -1;
-        }
+        const TSpriteStates& e = Elements()[i];
+        if (m_Effects[i].Make(e.particle_fx))
+            m_Effects[i].StartAt(e.position + e.particle_fx_delta, false);
         if (e.mutex == kPoint)
             m_Points.push_back(static_cast<int>(i));
         if (e.mutex == kMovieHolder && m_MovieHolder < 0)
@@ -88,8 +78,7 @@ bool CPutSpriteInPoint_2::LoadDescription(const char* path)
     if (first && first->maskSprite)
         m_Hang = engVector(first->maskSprite->GetRegionWidth() / 2.0f, first->maskSprite->GetRegionHeight() / 2.0f);
     else if (loaded && points)
-        EngineLog("CPutSpriteInPoint_2 game_n=%d: the first point %d has no mask_spt picture; a taken piece hangs by its corner",
-                  GetGameNumber(), first->id);
+        GameLog("the first point %d has no mask_spt picture; a taken piece hangs by its corner", first->id);
     m_Movie.Reset();
     if (const TSpriteStates* holder = ElementAt(m_MovieHolder); holder && m_Movie.Take(holder->movie))
     {
@@ -107,20 +96,16 @@ bool CPutSpriteInPoint_2::LoadDescription(const char* path)
 
 void CPutSpriteInPoint_2::ResetPlay()
 {
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        e.position = e.startPosition;
-        if (i < m_LoadedSequence.size())
-            e.sequence = m_LoadedSequence[i];
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    for (TSpriteStates& e : Elements())
         SetElementState(&e, kDragPlain);
-    }
     m_Occupants.assign(m_Points.size(), -1);
     m_Held = -1;
     m_Carry.Clear();
     m_Phase = kIdle;
     m_Offset = m_Words.gun_delta_pos;
-    ShiftStrip(m_Offset.x);
 }
 
 int CPutSpriteInPoint_2::SlotOf(int point) const
@@ -337,9 +322,8 @@ void CPutSpriteInPoint_2::Step(const TMiniInput& input, float dt)
             break;
         }
     }
-    for (const TSpriteStates& e : Elements())
-        if (e.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, e.particleFx);
+    for (TOwnedEmitter& effect : m_Effects)
+        effect.Advance(dt);
 }
 
 bool CPutSpriteInPoint_2::AreAllPointsRight()
@@ -400,11 +384,8 @@ void CPutSpriteInPoint_2::KeepState(TStateKeeper& keep)
 void CPutSpriteInPoint_2::DrawElement(int index)
 {
     DrawChosenLook(index);
-    const TSpriteStates* e = ElementAt(index);
-    if (!e || e->particleFx < 0)
-        return;
-    const int alpha = static_cast<int>(m_Alpha);
-    g_ParticleManager.RenderEmitter(e->particleFx, &alpha, false);
+    if (index >= 0 && static_cast<size_t>(index) < m_Effects.size())
+        m_Effects[static_cast<size_t>(index)].Draw(m_Alpha);
 }
 
 void CPutSpriteInPoint_2::DrawExtras()
@@ -420,39 +401,31 @@ void CPutSpriteInPoint_2::DrawExtras()
                      WhiteWithAlpha(static_cast<float>(static_cast<int>(m_Alpha))));
 }
 
-// "drag": the phase, whether a click is taken now, the held piece's id (0: none), whether the
-// game is solved, the strip mode, the hang (the pointer less this is where a taken piece's
-// corner goes) and the strip offset; per piece "pK=id,cx,cy,mutex" (where a click reaches it),
-// per point "tK=id,x,y,need_state,occupant id (0: none),open" (x, y its corner on the screen),
-// per arrow "aK=id,cx,cy".
-std::string CPutSpriteInPoint_2::ReportForTests(const std::string& question)
+void CPutSpriteInPoint_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "drag")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const auto clickPoint = [&](const TSpriteStates& e) { return ReportClickPoint(*this, e); };
-    std::string out;
-    int pieces = 0;
-    int arrows = 0;
-    for (TSpriteStates& e : Elements())
-        if (IsPiece(e))
-            out += " p" + std::to_string(pieces++) + "=" + std::to_string(e.id) + "," + clickPoint(e) + "," + std::to_string(e.mutex);
-        else if (e.mutex == kArrow)
-            out += " a" + std::to_string(arrows++) + "=" + std::to_string(e.id) + "," + clickPoint(e);
-    for (size_t slot = 0; slot < m_Points.size(); ++slot)
-    {
-        const TSpriteStates& point = *ElementAt(m_Points[slot]);
-        const TSpriteStates* occupant = ElementAt(m_Occupants[slot]);
-        out += " t" + std::to_string(slot) + "=" + std::to_string(point.id) + "," + ReportNumber(origin.x + point.position.x) + "," +
-               ReportNumber(origin.y + point.position.y) + "," + std::to_string(point.need_state) + "," +
-               std::to_string(occupant ? occupant->id : 0) + "," + (IsOpen(slot) ? "1" : "0");
-    }
-    const TSpriteStates* held = ElementAt(m_Held);
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (IsTakingInput() ? "1" : "0") + " held=" +
-           std::to_string(held ? held->id : 0) + " solved=" + (m_Solved ? "1" : "0") + " strip=" + (StripMode() ? "1" : "0") +
-           " hang=" + ReportNumber(m_Hang.x) + "," + ReportNumber(m_Hang.y) + " offset=" + ReportNumber(m_Offset.x) +
-           " pieces=" + std::to_string(pieces) + " points=" + std::to_string(m_Points.size()) + " arrows=" + std::to_string(arrows) +
-           out;
+    using namespace report;
+    const auto occupant = [this](int index, const TSpriteStates&) {
+        const TSpriteStates* e = ElementAt(OccupantOf(index));
+        return std::to_string(e ? e->id : 0);
+    };
+    const auto open = [this](int index, const TSpriteStates&) {
+        return std::string(IsOpen(static_cast<size_t>(SlotOf(index))) ? "1" : "0");
+    };
+    sheet.Answer("drag")
+        .Int("phase", m_Phase)
+        .Open("ready")
+        .Int("held", [this] {
+            const TSpriteStates* held = ElementAt(m_Held);
+            return long{held ? held->id : 0};
+        })
+        .Solved()
+        .Flag("strip", [this] { return StripMode(); })
+        .Text("hang", [this] { return ReportNumber(m_Hang.x) + "," + ReportNumber(m_Hang.y); })
+        .Number("offset", m_Offset.x)
+        .Rows("p", IsPiece, {Id(), Click(), Mutex()}, "pieces")
+        .Rows("t", [](const TSpriteStates& e) { return e.mutex == kPoint; },
+              {Id(), Place(), Field(&TSpriteStates::need_state), Of(occupant), Of(open)}, "points")
+        .Rows("a", [](const TSpriteStates& e) { return e.mutex == kArrow; }, {Id(), Click()}, "arrows");
 }
 
 DEFINE_GAME_CREATOR(CPutSpriteInPoint_2)

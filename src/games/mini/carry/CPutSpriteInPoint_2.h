@@ -17,6 +17,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TCarry.h"
 #include "games/framework/TClipHolder.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ public:
 
     CPutSpriteInPoint_2();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The start layout (the strip at its start offset), every element plain, no point taken,
+    // nothing held; the effects and the movie run on; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The topmost shown element of non-zero "mutex"; none for a locked piece.
@@ -48,7 +50,12 @@ public:
     void KeepState(TStateKeeper& keep) override;
     void DrawElement(int index) override;
     void DrawExtras() override;
-    std::string ReportForTests(const std::string& question) override;
+    // "drag": the phase, ready (a click is taken now), held (the held piece's id, 0 for none),
+    // solved, strip (the strip mode), hang (the pointer less this is where a taken piece's corner
+    // goes) and offset (the strip's); per piece "pK=id,cx,cy,mutex" (where a click reaches it)
+    // and "pieces", per point "tK=id,x,y,need_state,occupant id (0: none),open" (x, y its corner
+    // on the screen) and "points", per arrow "aK=id,cx,cy" and "arrows".
+    void DeclareReport(TReportSheet& sheet) override;
 
     static bool IsPiece(const TSpriteStates& e) { return e.mutex != 0 && e.mutex <= 20; }
     bool StripMode() const { return m_Words.gun_default_strings == 1; }
@@ -81,8 +88,10 @@ private:
     // The points in list order and each one's occupant (-1 empty).
     std::vector<int> m_Points;
     std::vector<int> m_Occupants;
-    // Each element's "sequence" as loaded.
-    std::vector<int> m_LoadedSequence;
+    // Each element's "particle_fx", started at the load at its position plus
+    // "particle_fx_delta" (field units), run on every frame and drawn over the element's look,
+    // shown or not; by element index.
+    std::vector<TOwnedEmitter> m_Effects;
     // Half the first point's mask picture: where a taken piece hangs from the pointer.
     engVector m_Hang;
     float m_Step = 0.0f;

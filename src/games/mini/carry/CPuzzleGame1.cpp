@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -13,6 +12,7 @@
 #include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 
 #include <algorithm>
 #include <utility>
@@ -84,16 +84,13 @@ void CPuzzleGame1::SetUpPlay()
 
 void CPuzzleGame1::ResetPlay()
 {
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        // Faced back first, as the rebuilt picture lists would be.
-        Face(static_cast<int>(i), false);
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    // The picture lists are the load's again: every element faces the start bank.
+    m_Facing.assign(Elements().size(), false);
+    for (TSpriteStates& e : Elements())
         SetElementState(&e, kRiverPlain);
-        e.position = e.startPosition;
-    }
-    LinkParentsByMutex(*this);
-    TurnToFirstAngles(*this);
     m_Phase = kWaiting;
     m_Seats.clear();
     std::fill(m_ErrorLeft.begin(), m_ErrorLeft.end(), 0.0f);
@@ -308,48 +305,42 @@ void CPuzzleGame1::DrawElement(int index)
                      WhiteWithAlpha(static_cast<float>(static_cast<int>(m_Alpha))));
 }
 
-// "river": the phase, whether a click is taken now, whether the game is solved; the boat
-// "boat=id,cx,cy,side" (side 0 at its start, 2 at its "need_position", 1 between), the seats
-// "seats=a+b+..." (ids, 0 free; "-" while none), the seats a boarding may take ("usable": the
-// boat's Points, and 2 seats for the first to board an empty boat); per passenger
-// "pK=id,cx,cy,mutex,sequence,where" (where a click reaches it; 0 start bank, 1 boat, 2 far
-// bank).
-std::string CPuzzleGame1::ReportForTests(const std::string& question)
+void CPuzzleGame1::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "river")
-        return CTemplateMiniGame::ReportForTests(question);
-    const auto click = [&](const TSpriteStates& e) {
-        const engVector at = ReportTurnedOpaquePoint(*this, e);
-        return ReportNumber(at.x) + "," + ReportNumber(at.y);
+    using namespace report;
+    const auto where = [this](int index, const TSpriteStates&) {
+        int bank = kInBoat;
+        for (const int side : {kStartBank, kFarBank})
+            if (m_Groups[static_cast<size_t>(side)].count(index))
+                bank = side;
+        return std::to_string(bank);
     };
-    std::string out;
-    int passengers = 0;
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        const TSpriteStates& e = Elements()[i];
-        if (!IsPassenger(e))
-            continue;
-        int where = kInBoat;
-        for (const int bank : {kStartBank, kFarBank})
-            if (m_Groups[static_cast<size_t>(bank)].count(static_cast<int>(i)))
-                where = bank;
-        out += " p" + std::to_string(passengers++) + "=" + std::to_string(e.id) + "," + click(e) + "," + std::to_string(e.mutex) +
-               "," + std::to_string(e.sequence) + "," + std::to_string(where);
-    }
-    std::vector<int> seats;
-    for (const int seat : m_Seats)
-        seats.push_back(ElementAt(seat) ? ElementAt(seat)->id : 0);
-    std::string boat = "0,0,0,1";
-    size_t usable = 0;
-    if (const TSpriteStates* b = ElementAt(m_Boat))
-    {
-        const int side = BoatAt(b->startPosition) ? kStartBank : BoatAt(b->need_position) ? kFarBank : kInBoat;
-        boat = std::to_string(b->id) + "," + click(*b) + "," + std::to_string(side);
-        usable = std::min(m_Seats.empty() ? size_t{2} : m_Seats.size(), b->Points.size());
-    }
-    return "phase=" + std::to_string(m_Phase) + " ready=" + (IsTakingInput() ? "1" : "0") + " solved=" + (m_Solved ? "1" : "0") +
-           " boat=" + boat + " seats=" + ReportJoin(seats) + " usable=" + std::to_string(usable) +
-           " passengers=" + std::to_string(passengers) + out;
+    sheet.Answer("river")
+        .Int("phase", m_Phase)
+        .Open("ready")
+        .Solved()
+        .Text("boat",
+              [this] {
+                  const TSpriteStates* b = ElementAt(m_Boat);
+                  if (!b)
+                      return std::string("0,0,0,1");
+                  const engVector at = ReportTurnedOpaquePoint(*this, *b);
+                  const int side = BoatAt(b->startPosition) ? kStartBank : BoatAt(b->need_position) ? kFarBank : kInBoat;
+                  return std::to_string(b->id) + "," + ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + std::to_string(side);
+              })
+        .Text("seats",
+              [this] {
+                  std::vector<int> ids;
+                  for (const int seat : m_Seats)
+                      ids.push_back(ElementAt(seat) ? ElementAt(seat)->id : 0);
+                  return ReportJoin(ids);
+              })
+        .Int("usable",
+             [this] {
+                 const TSpriteStates* b = ElementAt(m_Boat);
+                 return b ? static_cast<long>(std::min(m_Seats.empty() ? size_t{2} : m_Seats.size(), b->Points.size())) : 0L;
+             })
+        .Rows("p", IsPassenger, {Id(), TurnedClick(), Mutex(), Field(&TSpriteStates::sequence), Of(where)}, "passengers");
 }
 
 DEFINE_GAME_CREATOR(CPuzzleGame1)

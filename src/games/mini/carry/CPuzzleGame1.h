@@ -37,12 +37,18 @@ public:
 
     CPuzzleGame1();
 
-    bool IsSolved() override { return m_Solved; }
     bool LoadDescription(const char* path) override;
+    // The start layout, every element plain and facing the start bank; the boat empty, no
+    // flash; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void DrawElement(int index) override;
-    std::string ReportForTests(const std::string& question) override;
+    // "river": the phase, ready (a click is taken now), solved; the boat "boat=id,cx,cy,side"
+    // (side 0 at its start, 2 at its "need_position", 1 between), the seats "seats=a+b+..." (ids,
+    // 0 free; "-" while none), the seats a boarding may take ("usable": the boat's Points, and 2
+    // seats for the first to board an empty boat); per passenger "pK=id,cx,cy,mutex,sequence,where"
+    // (where a click reaches it; 0 start bank, 1 boat, 2 far bank) and "passengers".
+    void DeclareReport(TReportSheet& sheet) override;
 
     static bool IsPassenger(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 999; }
     // The first rower on a bank (start, then far) without its guard there; -1 for none.

@@ -1,7 +1,6 @@
 #include "games/mini/rings/CMagicCircles.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
@@ -126,10 +125,9 @@ bool CMagicCircles::LoadDescription(const char* path)
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     for (const TSpriteStates& ring : Elements())
         if (ring.angles < 1)
-            EngineLog("CMagicCircles game_n=%d: ring %d has \"angles\" %d; it counts as one position", GetGameNumber(),
-                      ring.id, ring.angles);
+            GameLog("ring %d has \"angles\" %d; it counts as one position", ring.id, ring.angles);
     if (loaded && Elements().empty())
-        EngineLog("CMagicCircles game_n=%d: the description %s has no rings", GetGameNumber(), path ? path : "(none)");
+        GameLog("the description %s has no rings", path ? path : "(none)");
     PlaceRingsAtStart();
     // A description that cannot be read leaves no rings, which must not count as a solved game.
     return loaded;
@@ -140,10 +138,7 @@ void CMagicCircles::ResetPlay()
     RestoreStartLayout();
     m_TurnSound.StopLoop(0);
     for (TSpriteStates& ring : Elements())
-    {
         SetElementState(&ring, 1);
-        ring.position = ring.startPosition;
-    }
     PlaceRingsAtStart();
     m_TurnState = kIdle;
     m_Held = -1;

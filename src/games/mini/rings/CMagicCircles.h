@@ -29,7 +29,7 @@ public:
 
     // Sets every ring to its place in the solution; true when the game was solved already.
     bool ShowSolved() override;
-    // Every ring back to its first position; nothing held, not solved.
+    // The start layout, every ring plain at its first position; nothing held, not solved.
     void ResetPlay() override;
     // The template's load, then every ring at its "first_angle".
     bool LoadDescription(const char* path) override;
@@ -81,6 +81,6 @@ private:
     void QuantiseAll();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "elements" (ReportTemplateElements, kind "rings"), then "turn=T" (the turn state).
     std::string ReportForTests(const std::string& question) override;
 };
