@@ -8,12 +8,12 @@ std::string CTemplateMiniGame::ReportForTests(const std::string& question)
     {
         m_ReportSheet = std::make_unique<TReportSheet>(*this);
         DeclareReport(*m_ReportSheet);
+        if (!m_ReportSheet->Answers("pieces"))
+            m_ReportSheet->Pieces("template");
     }
     if (m_ReportSheet->Answers(question))
         return m_ReportSheet->Compose(question);
     if (question == "elements")
         return ReportTemplateElements(*this, "template", std::string());
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "template", false, nullptr, std::string());
     return CFindWords::ReportForTests(question);
 }

@@ -188,6 +188,40 @@ TReportColumn ByRole(std::vector<TRoleColumns> roles)
         }
     }};
 }
+TReportColumn StartPlace()
+{
+    return {[](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
+        PutPoint(out, between, game.m_Puzzle.field_data.position + e.startPosition);
+    }};
+}
+
+TReportColumn Points()
+{
+    return {[](std::string& out, char, CTemplateMiniGame&, int, const TSpriteStates& e) { out += ReportPoints(e.Points); }};
+}
+
+namespace
+{
+TReportColumn MiddleAt(engVector TSpriteStates::*point)
+{
+    return {[point](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
+        const engVector middle = ReportSpriteMiddle(game.HitSprite(e), game.m_Puzzle.field_data.position + e.*point);
+        out += std::to_string(std::lround(middle.x));
+        out += between;
+        out += std::to_string(std::lround(middle.y));
+    }};
+}
+} // namespace
+
+TReportColumn Middle()
+{
+    return MiddleAt(&TSpriteStates::position);
+}
+
+TReportColumn NeedMiddle()
+{
+    return MiddleAt(&TSpriteStates::need_position);
+}
 } // namespace report
 
 TReportSheet& TReportSheet::Answer(const char* question)
@@ -335,6 +369,59 @@ TReportSheet& TReportSheet::Rows(const char* prefix, TFilter which, std::vector<
             out += std::to_string(rows);
         }
     });
+}
+
+TReportSheet& TReportSheet::RowsByIndex(const char* prefix, TFilter which, std::vector<TReportColumn> columns)
+{
+    return Add([this, prefix, which = std::move(which), columns = std::move(columns)](std::string& out) {
+        std::vector<TSpriteStates>& elements = m_Game.Elements();
+        for (int i = 0; i < static_cast<int>(elements.size()); ++i)
+        {
+            const TSpriteStates& e = elements[static_cast<size_t>(i)];
+            if (which && !which(e))
+                continue;
+            PutKey(out, (prefix + std::to_string(i)).c_str());
+            for (size_t c = 0; c < columns.size(); ++c)
+            {
+                if (c > 0)
+                    out += ',';
+                columns[c].put(out, ',', m_Game, i, e);
+            }
+        }
+    });
+}
+
+TReportSheet& TReportSheet::Table(const char* prefix, std::function<int()> count, std::function<std::string(int k)> row,
+                                  const char* countKey)
+{
+    return Add([prefix, count = std::move(count), row = std::move(row), countKey](std::string& out) {
+        const int rows = count();
+        for (int k = 0; k < rows; ++k)
+        {
+            PutKey(out, (prefix + std::to_string(k)).c_str());
+            out += row(k);
+        }
+        if (countKey)
+        {
+            PutKey(out, countKey);
+            out += std::to_string(rows > 0 ? rows : 0);
+        }
+    });
+}
+
+TReportSheet& TReportSheet::Pieces(const char* kind, std::function<bool()> busy, TFilter right)
+{
+    using namespace report;
+    const auto counted = [right = std::move(right)](int, const TSpriteStates& e) {
+        return std::string(right && right(e) ? "1" : "0");
+    };
+    const auto looks = [](int, const TSpriteStates& e) { return std::to_string(static_cast<int>(e.States.size())); };
+    if (!busy)
+        busy = [] { return false; };
+    Answer("pieces").Kind(kind).Flag("busy", std::move(busy));
+    return Rows("e", nullptr,
+                {Index(), Id(), Mutex(), Middle(), NeedMiddle(), Field(&TSpriteStates::frame), Look(), Of(counted),
+                 Field(&TSpriteStates::sequence), Field(&TSpriteStates::need_state), Of(looks)});
 }
 
 TReportSheet& TReportSheet::Joined(const char* key, TFilter which, std::vector<TReportColumn> columns, char between, char within)

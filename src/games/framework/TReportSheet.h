@@ -66,6 +66,14 @@ struct TRoleColumns
     std::vector<TReportColumn> columns;
 };
 TReportColumn ByRole(std::vector<TRoleColumns> roles);
+// Its start place on the design screen (the field origin plus "startPosition"), "x,y".
+TReportColumn StartPlace();
+// Its "Points", "x:y+x:y..." ("-" for none).
+TReportColumn Points();
+// The middle of its hit picture placed at its position, or at its "need_position", rounded to
+// whole design pixels, "x,y".
+TReportColumn Middle();
+TReportColumn NeedMiddle();
 } // namespace report
 
 class TReportSheet
@@ -106,6 +114,17 @@ public:
     // One word per element the filter takes (every element without one), in list order:
     // PREFIXk=col,col,... with k counting the rows from 0, and countKey=N (none for a null key).
     TReportSheet& Rows(const char* prefix, TFilter which, std::vector<TReportColumn> columns, const char* countKey = "count");
+    // The same, each word keyed by the element's index in the element list (PREFIX5=...), no count.
+    TReportSheet& RowsByIndex(const char* prefix, TFilter which, std::vector<TReportColumn> columns);
+    // One word per entry of a table of the game's own (its cells, its bubbles): PREFIXk=TEXT for k
+    // from 0 to count() - 1, `row` giving entry k's text, and countKey=N (none for a null key).
+    TReportSheet& Table(const char* prefix, std::function<int()> count, std::function<std::string(int k)> row,
+                        const char* countKey = "count");
+    // The "pieces" answer every piece game gives alike: kind=KIND, busy, count=N and per element
+    // eK=INDEX,ID,MUTEX,X,Y,NX,NY,FRAME,LOOK,RIGHT,SEQUENCE,NEED,LOOKS (the middle of its hit
+    // picture at its place and at its "need_position", rounded; RIGHT 1 where `right` takes it;
+    // NEED its "need_state"; LOOKS its number of "States"). The game's own words follow it.
+    TReportSheet& Pieces(const char* kind, std::function<bool()> busy = nullptr, TFilter right = nullptr);
     // The same elements in one word: KEY=col:col+col:col ("-" for none), the columns parted by
     // `within` (a point's two numbers too) and the elements by `between`.
     TReportSheet& Joined(const char* key, TFilter which, std::vector<TReportColumn> columns, char between = '+', char within = ':');

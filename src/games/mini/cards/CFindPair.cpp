@@ -7,7 +7,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
@@ -247,13 +247,10 @@ void CFindPair::DrawExtras()
             effect->Draw(m_Alpha);
 }
 
-std::string CFindPair::ReportForTests(const std::string& question)
+void CFindPair::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "carousel", !IsStartDelayOver() || m_Phase != kChoosing,
-                                    [](const TSpriteStates& e, size_t) { return IsCard(e) && e.first_state == 1; },
-                                    std::string());
-    return CShowDoubleImage::ReportForTests(question);
+    sheet.Pieces("carousel", [this] { return !IsStartDelayOver() || m_Phase != kChoosing; },
+                 [](const TSpriteStates& e) { return IsCard(e) && e.first_state == 1; });
 }
 
 DEFINE_GAME_CREATOR(CFindPair)

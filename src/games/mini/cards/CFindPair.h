@@ -56,6 +56,7 @@ protected:
     int FlipSprite(const TSpriteStates& card, int look) const override;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "carousel", in place of the double image's): busy until the delay is over
+    // and while a pair turns; a card counts done once its pair is found.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -7,7 +7,7 @@
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -324,19 +324,14 @@ void CMemory::DrawExtras()
             g_ParticleManager.RenderEmitter(e.particleFx, &alpha, false);
 }
 
-std::string CMemory::ReportForTests(const std::string& question)
+void CMemory::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-    {
-        const bool busy = m_State != kPlaying || m_Second >= 0 ||
-                          std::any_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) {
-                              return IsCard(e) && e.mode != kCardDown && e.mode != kCardGone;
-                          });
-        return ReportTemplatePieces(*this, "memory", busy,
-                                    [](const TSpriteStates& e, size_t) { return IsCard(e) && e.mode == kCardGone; },
-                                    std::string());
-    }
-    return CTemplateMiniGame::ReportForTests(question);
+    const auto busy = [this] {
+        return m_State != kPlaying || m_Second >= 0 || std::any_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) {
+                   return IsCard(e) && e.mode != kCardDown && e.mode != kCardGone;
+               });
+    };
+    sheet.Pieces("memory", busy, [](const TSpriteStates& e) { return IsCard(e) && e.mode == kCardGone; });
 }
 
 DEFINE_GAME_CREATOR(CMemory)

@@ -78,6 +78,7 @@ private:
     void DrawFadingFrom(int index);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "memory"): busy while a pair shows or a card turns; a card counts done once
+    // gone.
+    void DeclareReport(TReportSheet& sheet) override;
 };

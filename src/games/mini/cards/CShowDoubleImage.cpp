@@ -6,7 +6,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -174,13 +174,10 @@ void CShowDoubleImage::DrawElement(int index)
         DrawLook(look);
 }
 
-std::string CShowDoubleImage::ReportForTests(const std::string& question)
+void CShowDoubleImage::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "double", !IsStartDelayOver() || m_Phase != kChoosing,
-                                    [](const TSpriteStates& e, size_t) { return IsCard(e) && e.currentState == kMatched; },
-                                    std::string());
-    return CTemplateMiniGame::ReportForTests(question);
+    sheet.Pieces("double", [this] { return !IsStartDelayOver() || m_Phase != kChoosing; },
+                 [](const TSpriteStates& e) { return IsCard(e) && e.currentState == kMatched; });
 }
 
 DEFINE_GAME_CREATOR(CShowDoubleImage)

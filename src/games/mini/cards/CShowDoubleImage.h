@@ -77,6 +77,7 @@ protected:
     virtual int FlipSprite(const TSpriteStates& card, int look) const;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "double"): busy until the delay is over and while a pair turns; a card
+    // counts done once matched.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -7,7 +7,7 @@
 #include "games/GameFactory.h"
 #include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -324,17 +324,15 @@ void CFindSameObjects::DrawExtras()
         m_Trails[static_cast<size_t>(i)].Draw(m_Alpha);
 }
 
-std::string CFindSameObjects::ReportForTests(const std::string& question)
+void CFindSameObjects::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "pieces")
-        return CTemplateMiniGame::ReportForTests(question);
-    const bool busy = !m_Flying.empty() ||
-                      std::any_of(m_Covers.begin(), m_Covers.end(), [&](int i) { return ElementAt(i)->alpha != 255.0f; });
-    return ReportTemplatePieces(*this, "groups", busy,
-                                [](const TSpriteStates& e, size_t) {
-                                    return (IsObject(e) && e.currentState == kPlaced) || (IsCover(e) && e.currentState != kClosed);
-                                },
-                                " phase=" + std::to_string(m_Phase));
+    const auto busy = [this] {
+        return !m_Flying.empty() ||
+               std::any_of(m_Covers.begin(), m_Covers.end(), [&](int i) { return ElementAt(i)->alpha != 255.0f; });
+    };
+    sheet.Pieces("groups", busy, [](const TSpriteStates& e) {
+             return (IsObject(e) && e.currentState == kPlaced) || (IsCover(e) && e.currentState != kClosed);
+         }).Int("phase", m_Phase);
 }
 
 DEFINE_GAME_CREATOR(CFindSameObjects)

@@ -71,7 +71,7 @@ private:
     std::vector<TOwnedEmitter> m_Trails;
 
 public:
-    // "pieces" (ReportTemplatePieces, kind "groups"): busy while a flight or a cover's fade runs;
-    // an element counts done when it is a placed object or an open cover; then "phase=P".
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "groups"): busy while a flight or a cover's fade runs; an element counts done
+    // when it is a placed object or an open cover; then "phase=P".
+    void DeclareReport(TReportSheet& sheet) override;
 };

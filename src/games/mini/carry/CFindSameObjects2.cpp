@@ -3,7 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -269,35 +269,35 @@ void CFindSameObjects2::DrawExtras()
         m_Effect.Draw(m_Alpha);
 }
 
-std::string CFindSameObjects2::ReportForTests(const std::string& question)
+void CFindSameObjects2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "pieces")
-        return CTemplateMiniGame::ReportForTests(question);
-    int open = 0;
-    std::string items;
-    int count = 0;
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        const TSpriteStates& e = Elements()[i];
-        if (e.mutex == kPanelRole && e.visible)
-            open = e.id;
-        if (e.mutex != kItemRole)
-            continue;
+    using namespace report;
+    const auto open = [this] {
+        long id = 0;
+        for (const TSpriteStates& e : Elements())
+            if (e.mutex == kPanelRole && e.visible)
+                id = e.id;
+        return id;
+    };
+    const auto panel = [this](int, const TSpriteStates& e) {
         const TSpriteStates* slot = GetElementById(e.sequence);
-        const TSpriteStates* panel = slot ? GetElementById(slot->parent) : nullptr;
-        const auto page = std::find(m_Pages.begin(), m_Pages.end(), e.paint);
-        items += " i" + std::to_string(count++) + "=" + std::to_string(i) + "," + std::to_string(panel ? panel->id : 0) + "," +
-                 std::to_string(page == m_Pages.end() ? -1 : static_cast<int>(page - m_Pages.begin()));
-    }
-    const bool busy = m_Phase == kMoviePlaying || !IsStartDelayOver();
-    return ReportTemplatePieces(*this, "panels", busy,
-                                [](const TSpriteStates& e, size_t) {
-                                    return ((e.mutex == kObjectRole || e.mutex == kSlotRole) && e.currentState == kDone) ||
-                                           (e.mutex == kItemRole && !e.visible);
-                                },
-                                " phase=" + std::to_string(m_Phase) + " page=" + std::to_string(m_Page) +
-                                    " pages=" + std::to_string(m_Pages.size()) + " open=" + std::to_string(open) +
-                                    " items=" + std::to_string(count) + items);
+        const TSpriteStates* owner = slot ? GetElementById(slot->parent) : nullptr;
+        return std::to_string(owner ? owner->id : 0);
+    };
+    const auto page = [this](int, const TSpriteStates& e) {
+        const auto at = std::find(m_Pages.begin(), m_Pages.end(), e.paint);
+        return std::to_string(at == m_Pages.end() ? -1 : static_cast<int>(at - m_Pages.begin()));
+    };
+    sheet.Pieces("panels", [this] { return m_Phase == kMoviePlaying || !IsStartDelayOver(); },
+                 [](const TSpriteStates& e) {
+                     return ((e.mutex == kObjectRole || e.mutex == kSlotRole) && e.currentState == kDone) ||
+                            (e.mutex == kItemRole && !e.visible);
+                 })
+        .Int("phase", m_Phase)
+        .Int("page", m_Page)
+        .Int("pages", [this] { return static_cast<long>(m_Pages.size()); })
+        .Int("open", open)
+        .Rows("i", [](const TSpriteStates& e) { return e.mutex == kItemRole; }, {Index(), Of(panel), Of(page)}, "items");
 }
 
 DEFINE_GAME_CREATOR(CFindSameObjects2)

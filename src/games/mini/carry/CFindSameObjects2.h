@@ -74,10 +74,10 @@ private:
     TOwnedEmitter m_Effect;
 
 public:
-    // "pieces" (ReportTemplatePieces, kind "panels"): busy while a movie plays or the wait holds;
+    // "pieces" (kind "panels"): busy while a movie plays or the wait holds;
     // an element counts done when it is a done object, a filled slot or a used item; then
     // "phase=P page=N pages=N open=ID" (the open panel's id, 0 for none) and per item
     // "iK=INDEX,PANEL,PAGE" (the id of its slot's panel, 0 for none; the index of its page, -1
     // for none).
-    std::string ReportForTests(const std::string& question) override;
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -215,8 +215,8 @@ void CCombinationLock_8::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
     const auto selectable = [this](int i, const TSpriteStates&) { return std::string(IsSelectable(i) ? "1" : "0"); };
-    DeclarePieces(sheet, "pairedtiles", [this] { return m_Phase != kPicking; },
-                  [](const TSpriteStates& e) { return IsTile(e) && e.currentState == kTileDone; });
+    sheet.Pieces("pairedtiles", [this] { return m_Phase != kPicking; },
+                 [](const TSpriteStates& e) { return IsTile(e) && e.currentState == kTileDone; });
     sheet.Answer("steps")
         .Kind("pairedtiles")
         .Ready()

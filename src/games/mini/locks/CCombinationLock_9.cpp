@@ -135,7 +135,7 @@ void CCombinationLock_9::DrawExtras()
 
 void CCombinationLock_9::DeclareReport(TReportSheet& sheet)
 {
-    DeclarePieces(sheet, "chained", [this] { return !IsStartDelayOver() || m_Phase == kStepClip; })
+    sheet.Pieces("chained", [this] { return !IsStartDelayOver() || m_Phase == kStepClip; })
         .Int("step",
              [this] {
                  const TSpriteStates* step = ElementAt(m_Step);

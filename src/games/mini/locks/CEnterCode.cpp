@@ -191,7 +191,7 @@ void CEnterCode::DeclareReport(TReportSheet& sheet)
     const auto text = [](int, const TSpriteStates& e) {
         return Spelled(g_LocalizationTable.GetText(e.need_states.c_str()));
     };
-    DeclarePieces(sheet, "keypad", [this] { return m_Phase != kEntering; });
+    sheet.Pieces("keypad", [this] { return m_Phase != kEntering; });
     sheet.Answer("steps")
         .Kind("keypad")
         .Ready()

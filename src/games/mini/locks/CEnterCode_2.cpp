@@ -135,8 +135,8 @@ void CEnterCode_2::KeepState(TStateKeeper& keep)
 void CEnterCode_2::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    DeclarePieces(sheet, "codewheels", [] { return false; },
-                  [](const TSpriteStates& e) { return IsWheel(e) && e.brush == e.need_state; });
+    sheet.Pieces("codewheels", [] { return false; },
+                 [](const TSpriteStates& e) { return IsWheel(e) && e.brush == e.need_state; });
     sheet.Answer("steps")
         .Kind("codewheels")
         .Ready()

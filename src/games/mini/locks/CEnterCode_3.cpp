@@ -109,7 +109,7 @@ void CEnterCode_3::DrawBeneath()
 
 void CEnterCode_3::DeclareReport(TReportSheet& sheet)
 {
-    DeclarePieces(sheet, "moviekeys", [this] { return !IsStartDelayOver() || m_Phase == kMoviePlays; })
+    sheet.Pieces("moviekeys", [this] { return !IsStartDelayOver() || m_Phase == kMoviePlays; })
         .Ints("code", m_Code.Code())
         .Ints("entry", m_Code.Entry())
         .Int("phase", m_Phase);

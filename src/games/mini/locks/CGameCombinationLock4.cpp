@@ -289,8 +289,8 @@ void CGameCombinationLock4::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
     const auto values = [](int, const TSpriteStates& e) { return std::to_string(ValuesOf(e)); };
-    DeclarePieces(sheet, "wheellock", [this] { return m_Phase != kWaiting; },
-                  [](const TSpriteStates& e) { return IsWheel(e) && e.paint == e.need_state; });
+    sheet.Pieces("wheellock", [this] { return m_Phase != kWaiting; },
+                 [](const TSpriteStates& e) { return IsWheel(e) && e.paint == e.need_state; });
     sheet.Answer("steps")
         .Kind("wheellock")
         .Ready()

@@ -138,8 +138,8 @@ void CGameCombinationLock_5::DrawElement(int index)
 
 void CGameCombinationLock_5::DeclareReport(TReportSheet& sheet)
 {
-    DeclarePieces(sheet, "buttoncode", [this] { return !IsStartDelayOver(); },
-                  [this](const TSpriteStates& e) { return IsButton(e) && m_Code.Holds(e.mutex); })
+    sheet.Pieces("buttoncode", [this] { return !IsStartDelayOver(); },
+                 [this](const TSpriteStates& e) { return IsButton(e) && m_Code.Holds(e.mutex); })
         .Ints("code", m_Code.Code())
         .Int("phase", m_Phase);
 }

@@ -451,8 +451,8 @@ void CGameCombinationLock_6::DeclareReport(TReportSheet& sheet)
         return cylinder && e.parentElement == cylinder && e.position.x < kSetPinX;
     };
     const auto absoluteX = [this](int, const TSpriteStates& e) { return ReportNumber(Absolute(e).x); };
-    DeclarePieces(sheet, "pickandpin", [this] { return m_Phase != kWaiting; },
-                  [](const TSpriteStates& e) { return e.position.x >= kSetPinX; });
+    sheet.Pieces("pickandpin", [this] { return m_Phase != kWaiting; },
+                 [](const TSpriteStates& e) { return e.position.x >= kSetPinX; });
     sheet.Answer("steps")
         .Kind("pickandpin")
         .Ready()

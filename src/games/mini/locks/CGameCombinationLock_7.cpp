@@ -149,8 +149,8 @@ void CGameCombinationLock_7::DrawElement(int index)
 
 void CGameCombinationLock_7::DeclareReport(TReportSheet& sheet)
 {
-    DeclarePieces(sheet, "clipsequence", [this] { return !IsStartDelayOver() || m_Phase == kClipPlays; },
-                  [](const TSpriteStates& e) { return e.currentState == kDone; })
+    sheet.Pieces("clipsequence", [this] { return !IsStartDelayOver() || m_Phase == kClipPlays; },
+                 [](const TSpriteStates& e) { return e.currentState == kDone; })
         .Ints("code", m_Code.Code())
         .Int("progress", [this] { return static_cast<long>(m_Code.Progress()); })
         .Int("phase", m_Phase);

@@ -305,8 +305,8 @@ void CLockpick::DeclareReport(TReportSheet& sheet)
         }
         return out.empty() ? std::string("-") : out;
     };
-    DeclarePieces(sheet, "lockpick", [this] { return !IsStartDelayOver() || m_Phase != kPlaying; },
-                  [](const TSpriteStates& e) { return e.mutex == kPinMutex && e.position == e.need_position; })
+    sheet.Pieces("lockpick", [this] { return !IsStartDelayOver() || m_Phase != kPlaying; },
+                 [](const TSpriteStates& e) { return e.mutex == kPinMutex && e.position == e.need_position; })
         .Ints("ints", m_Words.ints)
         .Int("progress", m_Progress)
         .Int("phase", m_Phase)

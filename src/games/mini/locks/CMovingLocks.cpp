@@ -147,8 +147,8 @@ void CMovingLocks::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
     const auto open = [](int, const TSpriteStates& e) { return std::string(e.currentState == kLockOpen ? "1" : "0"); };
-    DeclarePieces(sheet, "movinglocks", [this] { return m_Phase != kIdle; },
-                  [](const TSpriteStates& e) { return IsLock(e) && e.currentState == kLockOpen; });
+    sheet.Pieces("movinglocks", [this] { return m_Phase != kIdle; },
+                 [](const TSpriteStates& e) { return IsLock(e) && e.currentState == kLockOpen; });
     sheet.Answer("steps")
         .Kind("movinglocks")
         .Ready()

@@ -192,8 +192,8 @@ void COwl::KeepState(TStateKeeper& keep)
 
 void COwl::DeclareReport(TReportSheet& sheet)
 {
-    DeclarePieces(sheet, "ordered", [this] { return !IsStartDelayOver(); },
-                  [](const TSpriteStates& e) { return e.currentState == kDone; })
+    sheet.Pieces("ordered", [this] { return !IsStartDelayOver(); },
+                 [](const TSpriteStates& e) { return e.currentState == kDone; })
         .Text("order",
               [this] {
                   const TSpriteStates* sequence = ElementAt(m_Sequence);

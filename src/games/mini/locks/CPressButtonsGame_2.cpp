@@ -291,7 +291,7 @@ void CPressButtonsGame_2::DrawElement(int index)
 
 void CPressButtonsGame_2::DeclareReport(TReportSheet& sheet)
 {
-    DeclarePieces(sheet, "shownsequence", [this] { return !IsStartDelayOver() || m_State != kPlayersTurn; })
+    sheet.Pieces("shownsequence", [this] { return !IsStartDelayOver() || m_State != kPlayersTurn; })
         .Int("level", m_Level)
         .Text("answer", [this] { return ReportJoin(AnswerOf(m_Level)); })
         .Int("pressed", [this] { return static_cast<long>(m_Entry.Progress()); })

@@ -212,8 +212,8 @@ void CPuzzleAround::DeclareReport(TReportSheet& sheet)
             (out += out.empty() ? "" : "/") += std::to_string(mutex);
         return out.empty() ? std::string("-") : out;
     };
-    DeclarePieces(sheet, "dials", [this] { return m_Phase != kWaiting; },
-                  [](const TSpriteStates& e) { return IsDial(e) && e.currentState == e.need_state; });
+    sheet.Pieces("dials", [this] { return m_Phase != kWaiting; },
+                 [](const TSpriteStates& e) { return IsDial(e) && e.currentState == e.need_state; });
     sheet.Answer("steps")
         .Kind("dials")
         .Ready()
