@@ -251,6 +251,35 @@ TEST_F(CollectKeptTextsTest, TheTwoModeCollectorKeepsPlacesWithACarriedPieceAtIt
                      PointsText({{0, 0}, {300, 110}, {70, 180}, {160, 270}, {70, 300}, {190, 60}, {190, 150}})});
 }
 
+// Played (a piece placed, the mode switched), reset and played again, the board saves what it
+// saved from its load on, and shows the mode and the pieces as loaded.
+TEST_F(CollectKeptTextsTest, TheTwoModeCollectorsResetGivesTheBoardBackAsLoaded)
+{
+    const std::vector<TRun> runs = {TRun{PressAt(75, 95), MoveTo(2, 2), PressAt(305, 115), Wait(40)},
+                                    TRun{PressAt(195, 155), Wait(40)}};
+    auto game = Play<CCollectorPuzzle2>("modes");
+    std::vector<std::string> loaded = {Saved(game->Serialize())};
+    for (const TRun& run : runs)
+    {
+        Run(*game, run);
+        loaded.push_back(Saved(game->Serialize()));
+    }
+    ASSERT_EQ(game->CurrentMode(), 1) << "the switch has run";
+    ASSERT_FALSE(ById(*game, 10).visible) << "the placed piece of mode 0 is hidden";
+
+    game->Reset();
+    EXPECT_EQ(game->CurrentMode(), 0);
+    EXPECT_TRUE(ById(*game, 10).visible);
+    EXPECT_FALSE(game->IsWon());
+    std::vector<std::string> again = {Saved(game->Serialize())};
+    for (const TRun& run : runs)
+    {
+        Run(*game, run);
+        again.push_back(Saved(game->Serialize()));
+    }
+    EXPECT_EQ(again, loaded);
+}
+
 TEST_F(CollectKeptTextsTest, TheOtherCollectingGamesKeepNothingOfTheirPlay)
 {
     const std::string noPoints = PointsText({});

@@ -5,6 +5,7 @@
 // - a wrong kind sets the game back when it lands, not when it is caught, and the win waits for
 //   the last flight to land (a wrong last catch never wins);
 // - travel a fixed step per update at any frame rate, slower on a longer segment, round the loop;
+// - a Reset puts the objects back where the load's step put them;
 // - curves without segments leave the objects where they stand, with a log line;
 // - the input delay, and a board without objects;
 // - element movies: taken by their "movie" names, advanced by the updates, given back.
@@ -213,6 +214,24 @@ TEST_F(CollectObjectTest, ObjectsTravelAFixedStepPerUpdateWeightedBySegmentRound
         EXPECT_NEAR(game->m_Travelling[2].t, 0.62f, 1e-3f);
         driver().afterGuiUpdate = nullptr;
     }
+}
+
+TEST_F(CollectObjectTest, AResetPutsTheObjectsBackWhereTheLoadsStepPutThem)
+{
+    const std::string curve = Curve({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+    auto game = Started<Game>(
+        Description({Object(1, 1, 0, 0, "<speed>0.01</speed><min_height>0.1</min_height>"), Collector()}, curve), false);
+    const float loadedT = game->m_Travelling[0].t;
+    const engVector loadedAt = game->E(1).position;
+    ASSERT_NE(loadedAt, engVector(0.0f, 0.0f)) << "the load's step puts the object on the curve";
+    driver().Frame(0.8f);
+    driver().Frames(30);
+    ASSERT_NE(game->m_Travelling[0].t, loadedT);
+    game->Reset();
+    ASSERT_EQ(game->m_Travelling.size(), 1u);
+    EXPECT_EQ(game->m_Travelling[0].t, loadedT);
+    EXPECT_EQ(game->E(1).position, loadedAt);
+    driver().afterGuiUpdate = nullptr;
 }
 
 TEST_F(CollectObjectTest, ACurveWithoutSegmentsLeavesTheObjectsWhereTheyStand)

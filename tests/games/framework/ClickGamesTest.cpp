@@ -309,7 +309,7 @@ TEST_F(ClickGamesTest, AWildCardFitsOnlyAheadOfTheOthersInTheElementList)
 TEST_F(ClickGamesTest, ClicksOfTheFirst700MillisecondsAreIgnored)
 {
     auto game = Started<Triples>(Description({Card(1), Card(1), Card(1)}, "<fire_anim>no_such_effect</fire_anim>"), false);
-    EXPECT_EQ(game->m_Emitter, -1) << "an unknown effect: the game runs without it";
+    EXPECT_FALSE(game->m_Emitter.Has()) << "an unknown effect: the game runs without it";
     // Two frames of 16 ms have run.
     engine.driver.Frame(0.667f);
     Click(0, 0.0f);

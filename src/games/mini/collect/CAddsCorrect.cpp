@@ -9,7 +9,6 @@
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
-#include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -18,11 +17,6 @@
 
 namespace
 {
-int MakeEmitter(const std::string& kind)
-{
-    return kind.empty() ? -1 : g_ParticleManager.CreateEmitter(kind.c_str());
-}
-
 // A new press picks up and drops; the field, the effects and the elements stop under a dialog.
 constexpr TMiniGameRow kAddsCorrectRow = {
     .name = "CAddsCorrect",
@@ -35,32 +29,6 @@ constexpr TMiniGameRow kAddsCorrectRow = {
 } // namespace
 
 CAddsCorrect::CAddsCorrect() : CTemplateMiniGame(kAddsCorrectRow) {}
-
-CAddsCorrect::~CAddsCorrect()
-{
-    DestroyEmitters();
-}
-
-void CAddsCorrect::DestroyEmitters()
-{
-    for (int* emitter : {&m_FireEmitter, &m_IdleEmitter, &m_RightEmitter, &m_WrongEmitter})
-    {
-        g_ParticleManager.DestroyEmitter(emitter);
-        *emitter = -1;
-    }
-}
-
-void CAddsCorrect::Interrupt(int emitter)
-{
-    if (emitter >= 0)
-        g_ParticleManager.StopEmitter(emitter, false);
-}
-
-void CAddsCorrect::StartIfIdle(int emitter)
-{
-    if (emitter >= 0 && !g_ParticleManager.IsEmitterActive(emitter))
-        g_ParticleManager.StartEmitter(emitter);
-}
 
 bool CAddsCorrect::Init()
 {
@@ -84,23 +52,18 @@ void CAddsCorrect::ChooseWanted()
 bool CAddsCorrect::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    // A second load must not leave the first load's emitters behind.
-    DestroyEmitters();
-    m_FireEmitter = MakeEmitter(m_Words.fire_anim);
-    m_IdleEmitter = MakeEmitter(m_Words.steam_def_anim);
-    m_RightEmitter = MakeEmitter(m_Words.steam_right_anim);
-    m_WrongEmitter = MakeEmitter(m_Words.steam_wrong_anim);
-    if (m_FireEmitter >= 0)
-        g_ParticleManager.StartEmitter(m_FireEmitter);
-    if (m_IdleEmitter >= 0)
-        g_ParticleManager.StartEmitter(m_IdleEmitter);
+    // Every load makes the emitters anew (the last load's freed).
+    m_FireEmitter.Make(m_Words.fire_anim);
+    m_IdleEmitter.Make(m_Words.steam_def_anim);
+    m_RightEmitter.Make(m_Words.steam_right_anim);
+    m_WrongEmitter.Make(m_Words.steam_wrong_anim);
+    m_FireEmitter.Start();
+    m_IdleEmitter.Start();
     m_EffectTimer = m_Words.steam_time;
     if (loaded && Elements().empty())
-        EngineLog("CAddsCorrect game_n=%d: the description %s has no elements; nothing can be dropped", GetGameNumber(),
-                  path ? path : "(none)");
+        GameLog("the description %s has no elements; nothing can be dropped", path ? path : "(none)");
     if (loaded && !m_MaskBoilerSprite)
-        EngineLog("CAddsCorrect game_n=%d: the target sprite \"%s\" is missing; no drop can count", GetGameNumber(),
-                  m_Words.mask_boiler.c_str());
+        GameLog("the target sprite \"%s\" is missing; no drop can count", m_Words.mask_boiler.c_str());
     ChooseWanted();
     return loaded;
 }
@@ -108,12 +71,10 @@ bool CAddsCorrect::LoadDescription(const char* path)
 void CAddsCorrect::ResetPlay()
 {
     RestoreStartLayout();
-    for (TSpriteStates& element : Elements())
-        element.position = element.startPosition;
     m_CarryState = kCarryNone;
     m_Carried = -1;
-    for (int emitter : {m_FireEmitter, m_IdleEmitter, m_RightEmitter, m_WrongEmitter})
-        Interrupt(emitter);
+    for (TOwnedEmitter* emitter : {&m_FireEmitter, &m_IdleEmitter, &m_RightEmitter, &m_WrongEmitter})
+        emitter->Stop();
 }
 
 bool CAddsCorrect::IsOnTarget(const engVector& point) const
@@ -127,25 +88,24 @@ void CAddsCorrect::Step(const TMiniInput& input, float dt)
     const engVector mouse = input.mouse;
     SetElementCursor(HitTestElement(mouse, nullptr));
 
-    for (int emitter : {m_FireEmitter, m_IdleEmitter, m_RightEmitter, m_WrongEmitter})
-        if (emitter >= 0)
-            g_ParticleManager.UpdateEmitter(dt, emitter);
+    for (TOwnedEmitter* emitter : {&m_FireEmitter, &m_IdleEmitter, &m_RightEmitter, &m_WrongEmitter})
+        emitter->Advance(dt);
 
     switch (m_EffectState)
     {
     case kEffectIdle:
-        StartIfIdle(m_IdleEmitter);
-        Interrupt(m_RightEmitter);
-        Interrupt(m_WrongEmitter);
+        if (!m_IdleEmitter.IsActive())
+            m_IdleEmitter.Start();
+        m_RightEmitter.Stop();
+        m_WrongEmitter.Stop();
         break;
     case kEffectRight:
     case kEffectWrong:
     {
         const bool right = m_EffectState == kEffectRight;
-        Interrupt(m_IdleEmitter);
-        Interrupt(right ? m_WrongEmitter : m_RightEmitter);
-        if (const int emitter = right ? m_RightEmitter : m_WrongEmitter; emitter >= 0)
-            g_ParticleManager.StartEmitter(emitter);
+        m_IdleEmitter.Stop();
+        (right ? m_WrongEmitter : m_RightEmitter).Stop();
+        (right ? m_RightEmitter : m_WrongEmitter).Start();
         m_EffectTimer = m_Words.steam_time;
         m_EffectState = kEffectRunning;
         break;
@@ -209,12 +169,9 @@ void CAddsCorrect::DrawBeneath()
     if (const TSpriteStates* wanted = ElementAt(m_Wanted); wanted && wanted->iconSprite)
         DrawSpriteTinted(wanted->iconSprite, origin.x + wanted->icon_position.x, origin.y + wanted->icon_position.y, 0.0f,
                          1.0f, 1.0f, WhiteWithAlpha(alpha));
-    const int cap = static_cast<int>(alpha);
-    const auto draw = [&](int emitter, const engVector& at) {
-        if (emitter < 0)
-            return;
-        g_ParticleManager.SetEmitterPosition(emitter, origin + at, false);
-        g_ParticleManager.RenderEmitter(emitter, &cap, false);
+    const auto draw = [&](TOwnedEmitter& emitter, const engVector& at) {
+        emitter.Place(origin + at, false);
+        emitter.Draw(alpha);
     };
     draw(m_FireEmitter, m_Words.fire_position);
     draw(m_IdleEmitter, m_Words.steam_position);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 class CAddsCorrect : public CTemplateMiniGame
 {
@@ -27,13 +28,11 @@ public:
     };
 
     CAddsCorrect();
-    // Destroys the four emitters.
-    ~CAddsCorrect() override;
 
     // The field's Init only (not the word game's), then the opening click is not the game's.
     bool Init() override;
-    // Elements back to their start, nothing carried, the effects interrupted; the count and the
-    // wanted element stay.
+    // The layout as loaded, nothing carried, the effects interrupted; the count and the wanted
+    // element stay.
     void ResetPlay() override;
     // The cursor, the effects, the carry and the drop, then the elements' pressed looks.
     void Step(const TMiniInput& input, float dt) override;
@@ -51,10 +50,10 @@ public:
     // A new wanted element at random (-1 when there is none).
     void ChooseWanted();
 
-    int m_FireEmitter = -1;
-    int m_IdleEmitter = -1;
-    int m_RightEmitter = -1;
-    int m_WrongEmitter = -1;
+    TOwnedEmitter m_FireEmitter;
+    TOwnedEmitter m_IdleEmitter;
+    TOwnedEmitter m_RightEmitter;
+    TOwnedEmitter m_WrongEmitter;
     float m_EffectTimer = 0.0f;
     int m_Wanted = -1;
     int m_RightCount = 0;
@@ -63,12 +62,8 @@ public:
     int m_EffectState = kEffectIdle;
     int m_CarryState = kCarryNone;
 
-private:
-    void DestroyEmitters();
-    void Interrupt(int emitter);
-    void StartIfIdle(int emitter);
-
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "elements": the kit's answer (ReportTemplateElements), kind=drop, then wanted, tx and ty
+    // (a point of the target), carry (the carry state) and right (the right drops in a row).
     std::string ReportForTests(const std::string& question) override;
 };

@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementLinks.h"
@@ -82,29 +81,39 @@ bool CCollectObject::LoadDescription(const char* path)
     m_Path = TBezierPath();
     const size_t points = m_Words.points.size();
     if (loaded && (points == 0 || points % 3 != 1))
-        EngineLog("CCollectObject game_n=%d: the curve has %zu points, not 3k + 1; the objects stay where they are",
-                  GetGameNumber(), points);
+        GameLog("the curve has %zu points, not 3k + 1; the objects stay where they are", points);
     m_Path.SetPoints(m_Words.points);
     if (loaded && points % 3 == 1 && !m_Path.HasSegments())
-        EngineLog("CCollectObject game_n=%d: the curve has no segment with a length; the objects stay where they are",
-                  GetGameNumber());
+        GameLog("the curve has no segment with a length; the objects stay where they are");
     for (TTraveller& traveller : m_Travelling)
     {
         TSpriteStates& e = *ElementAt(traveller.object);
         if (!std::isfinite(e.speed) || !std::isfinite(e.min_height))
         {
-            EngineLog("CCollectObject game_n=%d: object %d has a speed or start that is no number; it stands at 0",
-                      GetGameNumber(), e.id);
+            GameLog("object %d has a speed or start that is no number; it stands at 0", e.id);
             e.speed = 0.0f;
             traveller.t = 0.0f;
         }
     }
     MoveObjects();
+    m_LoadedTravelling = m_Travelling;
     return loaded;
 }
 
 void CCollectObject::ResetPlay()
 {
+    RestoreStartLayout();
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, 1);
+    m_Travelling = m_LoadedTravelling;
+    m_Collected.clear();
+    m_Movies.Rewind();
+    m_Phase = kPlaying;
+}
+
+void CCollectObject::SetBack()
+{
+    ForgetHover();
     for (TSpriteStates& e : Elements())
     {
         SetElementState(&e, 1);
@@ -181,7 +190,7 @@ bool CCollectObject::MoveFlights(float dt)
     }
     if (wrongLanded)
     {
-        Reset();
+        SetBack();
         return true;
     }
     // The win waits for the last flight: a wrong last catch sets the game back when it lands.
@@ -217,21 +226,18 @@ void CCollectObject::DrawElement(int index)
     m_Movies.Draw(static_cast<size_t>(index), at + m_Puzzle.field_data.position, std::clamp(m_Alpha, 0.0f, 255.0f));
 }
 
-std::string CCollectObject::ReportForTests(const std::string& question)
+void CCollectObject::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "collect")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Objects and collectors; a collector's target is its catch point.
-    return ReportCollectGame(*this, " kind=curve", m_Phase, IsStartDelayOver(),
-                             [this](TSpriteStates& e, const engVector& origin, TCollectPiece* piece) {
-                                 piece->role = e.mutex == kObjectMutex ? 'o' : e.mutex == kCollectorMutex ? 'c' : '-';
-                                 if (piece->role == 'c')
-                                     piece->target = origin + CatchPoint(e);
-                                 const int index = static_cast<int>(&e - Elements().data());
-                                 for (size_t k = 0; k < m_Travelling.size(); ++k)
-                                     if (m_Travelling[k].object == index)
-                                         piece->travel = static_cast<int>(k);
-                             });
+    sheet.Answer("collect").Kind("curve");
+    DeclareCollectWords(sheet, *this, m_Phase,
+                        [this](int index, const TSpriteStates& e, const engVector& origin, TCollectPiece* piece) {
+                            piece->role = e.mutex == kObjectMutex ? 'o' : e.mutex == kCollectorMutex ? 'c' : '-';
+                            if (piece->role == 'c')
+                                piece->target = origin + CatchPoint(e);
+                            for (size_t k = 0; k < m_Travelling.size(); ++k)
+                                if (m_Travelling[k].object == index)
+                                    piece->travel = static_cast<int>(k);
+                        });
 }
 
 DEFINE_GAME_CREATOR(CCollectObject)

@@ -44,9 +44,8 @@ public:
 
     CCollectObject();
 
-    bool IsSolved() override { return m_Solved; }
-    // Curve and objects empty, every element back at its start, the phase 0; the solved flag
-    // stays.
+    // The board as loaded (the objects where the load's step put them), every element idle,
+    // nothing caught, the movies from their start, the phase 0.
     void ResetPlay() override;
     // The template's load, the element movies, the parent links, start angles and curve
     // parameters, the curve, and one move of the objects; the load's answer.
@@ -76,11 +75,18 @@ public:
 
 private:
     void PutObjectsOnCurve();
+    // A wrong catch landed: nothing hovered or caught, every element idle at its described
+    // place, the objects back on their start parameters, the movies from their start.
+    void SetBack();
     void Catch(TSpriteStates& collector);
     // Moves the caught objects on; true when a wrong catch landed and the game was set back.
     bool MoveFlights(float dt);
 
+    // The travellers as the load left them, for Reset.
+    std::vector<TTraveller> m_LoadedTravelling;
+
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "collect" (DeclareCollectWords), kind=curve: objects (o) and collectors (c), a
+    // collector's target its catch point, an object's travel its place among the travellers.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,7 +1,6 @@
 #include "games/mini/collect/CCollectSprites.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDesignMouse.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
@@ -19,7 +18,7 @@
 
 namespace
 {
-constexpr float kTileQuarterTurn = 1.5707964f;
+constexpr float kTileQuarterTurn = kPi / 2.0f;
 
 // The game hovers itself: a swap button lights its tiles.
 constexpr TMiniGameRow kCollectSpritesRow = TurningGroupsRow("CCollectSprites");
@@ -31,19 +30,18 @@ void CCollectSprites::StartTiles()
 {
     for (TSpriteStates& e : Elements())
         if (IsTile(e))
-            PutAtStart(e, true);
+        {
+            e.parent = e.paint;
+            e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
+        }
     AreAllTilesHome();
 }
 
 bool CCollectSprites::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    for (TSpriteStates& e : Elements())
-        if (IsTile(e))
-            e.parent = e.paint;
     if (loaded && !(std::isfinite(m_Words.step) && m_Words.step > 0.0f))
-        EngineLog("CCollectSprites game_n=%d: the turn speed (step) %g would never end a turn; it turns at 1",
-                  GetGameNumber(), static_cast<double>(m_Words.step));
+        GameLog("the turn speed (step) %g would never end a turn; it turns at 1", static_cast<double>(m_Words.step));
     StartTiles();
     m_Phase = kIdle;
     m_HoverIndex = m_TileA = m_TileB = -1;
@@ -53,7 +51,7 @@ bool CCollectSprites::LoadDescription(const char* path)
 
 void CCollectSprites::ResetPlay()
 {
-    StartTiles();
+    RestoreStartLayout();
     m_Phase = kIdle;
     m_TileA = m_TileB = -1;
 }
@@ -218,12 +216,10 @@ void CCollectSprites::Step(const TMiniInput& input, float dt)
     }
 }
 
-std::string CCollectSprites::ReportForTests(const std::string& question)
+void CCollectSprites::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "collect")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Tiles, turn buttons and swap buttons.
-    return ReportCollectGame(*this, " kind=groups", m_Phase, IsStartDelayOver(), [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+    sheet.Answer("collect").Kind("groups");
+    DeclareCollectWords(sheet, *this, m_Phase, [](int, const TSpriteStates& e, const engVector&, TCollectPiece* piece) {
         piece->role = e.mutex == kTileMutex ? 't' : e.mutex == kTurnMutex ? 'r' : e.mutex == kSwapMutex ? 'w' : '-';
         piece->right = piece->role == 't' && IsTileHome(e);
     });

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 
 #include <cstdint>
 
@@ -21,13 +22,12 @@ public:
     static constexpr int kTurnMutex = 100;
     static constexpr int kTileMutex = 200;
     static constexpr int kSwapMutex = 300;
-    static constexpr float kPickTolerance = 3.1415927f / 18.0f;
-    static constexpr float kHomeTolerance = 3.1415927f / 36.0f;
+    static constexpr float kPickTolerance = kPi / 18.0f;
+    static constexpr float kHomeTolerance = kPi / 36.0f;
 
     CCollectSprites();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every tile back in its start group, place and angle; the phase 0.
+    // The board as loaded: every tile in its start group, place and angle; the phase 0.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     // Hover (swap buttons choose their tiles), then the phase's rule.
@@ -48,6 +48,8 @@ public:
     bool m_HoverSoundPlayed = false;
 
 private:
+    // Each tile keeps its group as its start group, takes its first angle, and its look by
+    // whether it is home.
     void StartTiles();
     void Hover(int under);
     void ChooseSwapTiles(const TSpriteStates& button);
@@ -56,6 +58,7 @@ private:
     void PlayWinFor(int group);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "collect" (DeclareCollectWords), kind=groups: tiles (t, right when home), turn buttons (r)
+    // and swap buttons (w).
+    void DeclareReport(TReportSheet& sheet) override;
 };

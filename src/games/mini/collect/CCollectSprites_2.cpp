@@ -1,7 +1,6 @@
 #include "games/mini/collect/CCollectSprites_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
@@ -18,7 +17,7 @@
 
 namespace
 {
-constexpr float kLauncherDegree = 3.1415927f / 180.0f;
+constexpr float kLauncherDegree = kPi / 180.0f;
 
 // The game hovers itself, with a sound.
 constexpr TMiniGameRow kCollectSprites2Row = TurningGroupsRow("CCollectSprites_2");
@@ -32,18 +31,6 @@ bool Turns(const TSpriteStates& e)
 
 CCollectSprites_2::CCollectSprites_2() : CTemplateMiniGame(kCollectSprites2Row) {}
 
-void CCollectSprites_2::StartPieces()
-{
-    for (TSpriteStates& e : Elements())
-    {
-        if (!IsPiece(e) && !IsTurnButton(e))
-            continue;
-        SetElementState(&e, 1);
-        // Buttons have no group: only a piece goes back to the group it started in.
-        PutAtStart(e, IsPiece(e));
-    }
-}
-
 bool CCollectSprites_2::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
@@ -56,11 +43,9 @@ bool CCollectSprites_2::LoadDescription(const char* path)
             e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
     }
     if (loaded && !(std::isfinite(m_Words.step) && m_Words.step > 0.0f))
-        EngineLog("CCollectSprites_2 game_n=%d: the speed (step) %g would never end a turn or a flight; it is 1",
-                  GetGameNumber(), static_cast<double>(m_Words.step));
+        GameLog("the speed (step) %g would never end a turn or a flight; it is 1", static_cast<double>(m_Words.step));
     if (loaded && !GetElementById(kTargetId))
-        EngineLog("CCollectSprites_2 game_n=%d: no element has the target's id %d; every shot misses", GetGameNumber(),
-                  kTargetId);
+        GameLog("no element has the target's id %d; every shot misses", kTargetId);
     m_Phase = kIdle;
     m_HoverIndex = m_Flying = m_Launcher = -1;
     m_Outbound = true;
@@ -69,7 +54,10 @@ bool CCollectSprites_2::LoadDescription(const char* path)
 
 void CCollectSprites_2::ResetPlay()
 {
-    StartPieces();
+    RestoreStartLayout();
+    for (TSpriteStates& e : Elements())
+        if (Turns(e))
+            SetElementState(&e, 1);
     m_Phase = kIdle;
     m_Flying = m_Launcher = -1;
     m_Outbound = true;
@@ -195,20 +183,17 @@ void CCollectSprites_2::Step(const TMiniInput& input, float dt)
     }
 }
 
-std::string CCollectSprites_2::ReportForTests(const std::string& question)
+void CCollectSprites_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "collect")
-        return CTemplateMiniGame::ReportForTests(question);
-    // The target, pieces, turn buttons and launchers.
-    return ReportCollectGame(*this, " kind=launchers max=" + std::to_string(m_Words.max_count), m_Phase, IsStartDelayOver(),
-                             [](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
-                                 piece->role = e.id == kTargetId           ? 'g'
-                                               : e.mutex == kPieceMutex  ? 'p'
-                                               : e.mutex == kTurnMutex   ? 'r'
-                                               : e.mutex == kLaunchMutex ? 'l'
-                                                                         : '-';
-                                 piece->right = piece->role == 'p' && e.paint == kLandedGroup;
-                             });
+    sheet.Answer("collect").Kind("launchers").Int("max", m_Words.max_count);
+    DeclareCollectWords(sheet, *this, m_Phase, [](int, const TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+        piece->role = e.id == kTargetId           ? 'g'
+                      : e.mutex == kPieceMutex  ? 'p'
+                      : e.mutex == kTurnMutex   ? 'r'
+                      : e.mutex == kLaunchMutex ? 'l'
+                                                : '-';
+        piece->right = piece->role == 'p' && e.paint == kLandedGroup;
+    });
 }
 
 DEFINE_GAME_CREATOR(CCollectSprites_2)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameAngles.h"
 
 #include <cstdint>
 
@@ -26,14 +27,13 @@ public:
     static constexpr int kLaunchMutex = 300;
     static constexpr int kTargetId = 102;
     static constexpr int kLandedGroup = 2;
-    static constexpr float kPickTolerance = 3.1415927f / 18.0f;
-    static constexpr float kHitTolerance = 3.1415927f / 36.0f;
+    static constexpr float kPickTolerance = kPi / 18.0f;
+    static constexpr float kHitTolerance = kPi / 36.0f;
 
     CCollectSprites_2();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every piece back in its start group, place and angle, the turn buttons at their first
-    // angles; nothing in flight, the phase 0.
+    // The board as loaded: every piece in its start group, place and angle, the turn buttons
+    // at their first angles, pieces and turn buttons idle; nothing in flight, the phase 0.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     // Hover with its sound, then the phase's rule.
@@ -55,12 +55,12 @@ public:
     engVector m_LaunchTarget;
 
 private:
-    void StartPieces();
     void Press(int index);
     // The flight at the turn speed (TurningGroupsSpeed) / 10.
     void Fly(float dt);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "collect" (DeclareCollectWords), kind=launchers, max ("max_count"): the target (g),
+    // pieces (p, right once landed), turn buttons (r) and launchers (l).
+    void DeclareReport(TReportSheet& sheet) override;
 };

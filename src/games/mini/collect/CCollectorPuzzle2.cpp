@@ -2,7 +2,6 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
-#include "engine/EngineRef.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -64,9 +63,7 @@ bool CCollectorPuzzle2::LoadDescription(const char* path)
     m_ModeElement = toggle ? IndexOf(FindElementByMutex(toggle->sequence)) : -1;
     HookOnlyElements({m_ModeElement});
     if (loaded && toggle && m_ModeElement < 0)
-        EngineLog("CCollectorPuzzle2 game_n=%d: no element has the switch's sequence %d as its mutex; no piece can "
-                  "be placed",
-                  GetGameNumber(), toggle->sequence);
+        GameLog("no element has the switch's sequence %d as its mutex; no piece can be placed", toggle->sequence);
     // A second load (a restore) must not take the movies twice.
     ReleaseMovies();
     m_WrongMovie = g_MovieManager.CreateMovie(m_Words.steam_wrong_anim.c_str());
@@ -133,21 +130,15 @@ void CCollectorPuzzle2::ToggleMode()
 
 void CCollectorPuzzle2::ResetPlay()
 {
+    RestoreStartLayout();
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
-    {
-        TSpriteStates& e = *ElementAt(i);
         if (i != m_ModeElement)
-            SetElementState(&e, 1);
-        e.position = e.startPosition;
-        e.visible = true;
-    }
-    if (CurrentMode() != 0)
-        ToggleMode();
+            SetElementState(ElementAt(i), 1);
+    RefreshPieces();
     m_Phase = kIdle;
     m_HoverIndex = m_Dragged = -1;
     m_RunningMovie = nullptr;
     m_GrabOffset = engVector();
-    RefreshPieces();
 }
 
 void CCollectorPuzzle2::ClickInIdle(int index, const engVector& mouse)
@@ -307,17 +298,17 @@ void CCollectorPuzzle2::KeepState(TStateKeeper& keep)
         m_Solved = true;
 }
 
-std::string CCollectorPuzzle2::ReportForTests(const std::string& question)
+void CCollectorPuzzle2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "collect")
-        return CTemplateMiniGame::ReportForTests(question);
-    // The mode, the carried element (-1 for none); pieces, the switch and the mode element.
-    return ReportCollectGame(*this, " kind=modes mode=" + std::to_string(CurrentMode()) + " held=" + std::to_string(m_Dragged),
-                             m_Phase, IsStartDelayOver(), [this](TSpriteStates& e, const engVector&, TCollectPiece* piece) {
-                                 const int index = static_cast<int>(&e - Elements().data());
-                                 piece->role = index == m_ModeElement ? 'm' : index == m_Switch ? 's' : IsPiece(e) ? 'p' : '-';
-                                 piece->right = piece->role == 'p' && IsPlaced(e);
-                             });
+    sheet.Answer("collect")
+        .Kind("modes")
+        .Int("mode", [this] { return static_cast<long>(CurrentMode()); })
+        .Int("held", m_Dragged);
+    DeclareCollectWords(sheet, *this, m_Phase,
+                        [this](int index, const TSpriteStates& e, const engVector&, TCollectPiece* piece) {
+                            piece->role = index == m_ModeElement ? 'm' : index == m_Switch ? 's' : IsPiece(e) ? 'p' : '-';
+                            piece->right = piece->role == 'p' && IsPlaced(e);
+                        });
 }
 
 DEFINE_GAME_CREATOR(CCollectorPuzzle2)

@@ -29,8 +29,8 @@ public:
     // The two switch movies given back.
     ~CCollectorPuzzle2() override;
 
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start and shown, the mode element on mode 0, nothing carried.
+    // The board as loaded (the mode element on the mode it was loaded with), every element but
+    // the mode element idle, the placed pieces refreshed, nothing carried.
     void ResetPlay() override;
     // One point per element, its position; a carried piece is written at its start position.
     // Read: each element takes the next point as its position while points remain, then the
@@ -76,6 +76,8 @@ private:
     CLayeredMovie* m_WrongMovie = nullptr;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "collect" (DeclareCollectWords), kind=modes, mode (the mode shown), held (the carried
+    // element, -1 for none): pieces (p, right when placed), the switch (s) and the mode element
+    // (m).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,13 +1,13 @@
-// The "collect" answer of the collecting games to the end-to-end tests' hook
-// (CBaseGame::ReportForTests). Game thread only.
+// The "collect" answer of the collecting games to the end-to-end tests' hook, declared on the
+// game's report sheet (TReportSheet). Game thread only.
 #pragma once
 
 #include "engine/engVector.h"
 
 #include <functional>
-#include <string>
 
 class CTemplateMiniGame;
+class TReportSheet;
 struct TSpriteStates;
 
 // What a collecting game tells of one element: its role letter ('-' for none), whether it is
@@ -21,7 +21,11 @@ struct TCollectPiece
     engVector target;
 };
 
-// "count=N" + `words` + " phase=P ready=0/1 eK=..." (see app/TestHook.h); `piece` fills in what
-// the game tells of each element, given the field's origin.
-std::string ReportCollectGame(CTemplateMiniGame& game, const std::string& words, int phase, bool ready,
-                              const std::function<void(TSpriteStates&, const engVector& origin, TCollectPiece*)>& piece);
+// What the game tells of the element at the index, given the field's origin.
+using TCollectTell =
+    std::function<void(int index, const TSpriteStates& e, const engVector& origin, TCollectPiece* piece)>;
+
+// The words of the answer begun on the sheet after the game's own: "phase=P ready=0/1", then
+// per element "eK=K,ID,MUTEX,ROLE,CX,CY,X,Y,TX,TY,ANGLE,..." (see app/TestHook.h) and
+// "count=N".
+void DeclareCollectWords(TReportSheet& sheet, CTemplateMiniGame& game, const int& phase, TCollectTell tell);

@@ -8,21 +8,13 @@
 
 namespace
 {
-constexpr float kDegree = 3.1415927f / 180.0f;
-constexpr float kEndTolerance = 3.1415927f / 36.0f;
+constexpr float kDegree = kPi / 180.0f;
+constexpr float kEndTolerance = kPi / 36.0f;
 } // namespace
 
 float TurningGroupsSpeed(float step)
 {
     return std::isfinite(step) && step > 0.0f ? step : 1.0f;
-}
-
-void PutAtStart(TSpriteStates& e, bool grouped)
-{
-    if (grouped)
-        e.paint = e.parent;
-    e.position = e.startPosition;
-    e.angle = e.spareAngle = DegreesToRadians(static_cast<float>(e.first_angle));
 }
 
 bool TurnGroupsStep(std::vector<TSpriteStates>& elements, bool (*turns)(const TSpriteStates&), float speed, float dt)

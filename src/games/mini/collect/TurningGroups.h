@@ -1,6 +1,6 @@
 // What the two games of turning groups share (CCollectSprites, type 229, and CCollectSprites_2,
 // type 235): their frame, their speed, the turn of a group toward its target angles and the
-// hovered element let go, and where an element starts. Game thread only.
+// hovered element let go. Game thread only.
 #pragma once
 
 #include "games/framework/TMiniGameRow.h"
@@ -29,10 +29,6 @@ constexpr TMiniGameRow TurningGroupsRow(const char* name)
 
 // "step" as the turn speed (step x 10 degrees a second): 1 for none or nonsense.
 float TurningGroupsSpeed(float step);
-
-// An element back where it started: a grouped one in its start group ("paint" from the
-// "parent" the load kept it in), at its start place, its angle and target its "first_angle".
-void PutAtStart(TSpriteStates& e, bool grouped);
 
 // One step of a turn at that speed: each element `turns` takes, that stands within 5 degrees of
 // its target angle (spareAngle) or past it, takes its target; each other one turns on. True

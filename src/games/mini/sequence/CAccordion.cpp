@@ -1,7 +1,6 @@
 #include "games/mini/sequence/CAccordion.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
@@ -103,49 +102,39 @@ bool CAccordion::LoadDescription(const char* path)
 
 void CAccordion::ReportLayout()
 {
-    const int game = GetGameNumber();
     TSpriteStates* accordion = Accordion();
     if (!accordion)
     {
-        EngineLog("CAccordion game_n=%d: the description has no accordion (id %d); no key can be checked", game,
-                  kAccordionId);
+        GameLog("the description has no accordion (id %d); no key can be checked", kAccordionId);
         return;
     }
     if (CountElementsWithId(*this, kAccordionId) > 1)
-        EngineLog("CAccordion game_n=%d: id %d is given twice; the first is the accordion", game, kAccordionId);
+        GameLog("id %d is given twice; the first is the accordion", kAccordionId);
     if (Level() < 1 || Level() > kLevels)
     {
-        EngineLog("CAccordion game_n=%d: the accordion's level %d lies outside 1 to %d; it starts at level 1", game,
-                  Level(), kLevels);
+        GameLog("the accordion's level %d lies outside 1 to %d; it starts at level 1", Level(), kLevels);
         accordion->brush = 1;
     }
     for (int level = 1; level <= kLevels; ++level)
     {
         const std::vector<int>& sequence = m_Sequences[level - 1];
         if (sequence.empty())
-            EngineLog("CAccordion game_n=%d: level %d has no key sequence; it cannot be finished", game, level);
+            GameLog("level %d has no key sequence; it cannot be finished", level);
         for (size_t i = 0; i < sequence.size(); ++i)
         {
             const TSpriteStates* key = GetElementById(sequence[i]);
             if (!key || sequence[i] >= kKeyIdBelow || key->mutex == 0)
-                EngineLog("CAccordion game_n=%d: key %d of level %d is no key; the level cannot be finished", game,
-                          sequence[i], level);
+                GameLog("key %d of level %d is no key; the level cannot be finished", sequence[i], level);
             if (!GetElementById(LampBase(level) + static_cast<int>(i)))
-                EngineLog("CAccordion game_n=%d: level %d has no lamp %d; that place lights nothing", game, level,
-                          LampBase(level) + static_cast<int>(i));
+                GameLog("level %d has no lamp %d; that place lights nothing", level,
+                        LampBase(level) + static_cast<int>(i));
         }
     }
 }
 
 void CAccordion::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        e.visible = e.mutex < kIndicatorMutex;
-    if (TSpriteStates* accordion = Accordion())
-    {
-        accordion->position = accordion->startPosition;
-        accordion->brush = 1;
-    }
+    RestoreStartLayout();
     for (TSpriteStates& e : Elements())
         SetState(&e, kAccordionIdle);
     m_RowComplete = false;
@@ -153,7 +142,7 @@ void CAccordion::ResetPlay()
     m_PauseClock = 0.0f;
     m_Counter = 101;
     m_Phase = kPlay;
-    RestartRow();
+    m_Progress = 0;
 }
 
 void CAccordion::RestartRow()
@@ -329,14 +318,19 @@ void CAccordion::KeepState(TStateKeeper& keep)
     m_Counter = keep.ScalarInt(EKeptScalar::MaxWait, counter, -999999, 999999, "counter") ? counter : 0;
 }
 
-std::string CAccordion::ReportForTests(const std::string& question)
+void CAccordion::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    const std::vector<int>* sequence = Sequence(Level());
-    return std::string("kind=accordion ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " level=" + std::to_string(Level()) + " progress=" + std::to_string(m_Progress) +
-           " complete=" + (m_RowComplete ? "1" : "0") + " seq=" + ReportJoin(sequence ? *sequence : std::vector<int>());
+    sheet.Answer("steps")
+        .Kind("accordion")
+        .Ready()
+        .Int("phase", [this] { return static_cast<long>(m_Phase); })
+        .Int("level", [this] { return static_cast<long>(Level()); })
+        .Int("progress", m_Progress)
+        .Flag("complete", m_RowComplete)
+        .Text("seq", [this] {
+            const std::vector<int>* sequence = Sequence(Level());
+            return ReportJoin(sequence ? *sequence : std::vector<int>());
+        });
 }
 
 DEFINE_GAME_CREATOR(CAccordion)

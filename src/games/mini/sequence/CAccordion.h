@@ -35,8 +35,7 @@ public:
 
     CAccordion();
 
-    bool IsSolved() override { return m_Solved; }
-    // Level 1 from its start, indicators hidden, every element idle; the solved flag stays.
+    // The layout as loaded (the level it started on, indicators hidden), every element idle.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -82,6 +81,7 @@ private:
     int CounterSlot() const;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": kind=accordion, ready, phase, level, progress (the places of the row lit),
+    // complete (the row wants the accordion's click) and seq, the level's key ids ("a+b+c").
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -1,14 +1,12 @@
 #include "games/mini/sequence/CCasket.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -38,8 +36,6 @@ CCasket::CCasket() : CTemplateMiniGame(kCasketRow) {}
 
 CCasket::~CCasket()
 {
-    g_ParticleManager.DestroyEmitter(&m_RightEffect);
-    g_ParticleManager.DestroyEmitter(&m_WrongEffect);
     ReleaseMovie();
     StopChannel();
 }
@@ -82,11 +78,12 @@ bool CCasket::LoadDescription(const char* path)
             m_MovieAt = e.position;
         }
     }
-    if (m_RightEffect == -1 && !m_Words.steam_right_anim.empty())
-        m_RightEffect = g_ParticleManager.CreateEmitter(m_Words.steam_right_anim.c_str());
-    if (m_WrongEffect == -1 && !m_Words.steam_wrong_anim.empty())
-        m_WrongEffect = g_ParticleManager.CreateEmitter(m_Words.steam_wrong_anim.c_str());
-    m_ShownEffect = -1;
+    // The effects are made once a game.
+    if (!m_RightEffect.Has())
+        m_RightEffect.Make(m_Words.steam_right_anim);
+    if (!m_WrongEffect.Has())
+        m_WrongEffect.Make(m_Words.steam_wrong_anim);
+    m_ShownEffect = nullptr;
     m_Phase = kComposing;
     m_PlaybackIndex = m_RightCount = 0;
     m_LampsDirty = false;
@@ -97,19 +94,15 @@ bool CCasket::LoadDescription(const char* path)
 
 void CCasket::ReportLayout()
 {
-    const int game = GetGameNumber();
     if (!Pointer())
-        EngineLog("CCasket game_n=%d: the description has no pointer (id %d); the playback runs without it", game,
-                  kPointerId);
+        GameLog("the description has no pointer (id %d); the playback runs without it", kPointerId);
     if (!PlayButton())
-        EngineLog("CCasket game_n=%d: the description has no play button (id %d); the tune cannot be played", game,
-                  kPlayButtonId);
+        GameLog("the description has no play button (id %d); the tune cannot be played", kPlayButtonId);
     if (m_Lamps.empty())
-        EngineLog("CCasket game_n=%d: the description has no lamp (mutex %d); the playback shows no steps", game,
-                  kLampMutex);
+        GameLog("the description has no lamp (mutex %d); the playback shows no steps", kLampMutex);
     for (int id : {kPointerId, kPlayButtonId, kMovieHolderId})
         if (CountElementsWithId(*this, id) > 1)
-            EngineLog("CCasket game_n=%d: id %d is given twice; the first one is used", game, id);
+            GameLog("id %d is given twice; the first one is used", id);
     const std::vector<int>& tune = Tune();
     for (size_t i = 0; i < tune.size(); ++i)
     {
@@ -118,8 +111,8 @@ void CCasket::ReportLayout()
         });
         const bool repeated = std::find(tune.begin(), tune.begin() + static_cast<long>(i), tune[i]) != tune.begin() + static_cast<long>(i);
         if (!found || repeated)
-            EngineLog("CCasket game_n=%d: note %d of the tune %s; the tune cannot be composed", game, tune[i],
-                      found ? "comes twice (a composition holds each note once)" : "has no key");
+            GameLog("note %d of the tune %s; the tune cannot be composed", tune[i],
+                    found ? "comes twice (a composition holds each note once)" : "has no key");
     }
 }
 
@@ -132,13 +125,12 @@ const std::vector<int>& CCasket::Tune() const
 
 void CCasket::ResetPlay()
 {
+    RestoreStartLayout();
+    for (TSpriteStates& e : Elements())
+        SetElementState(&e, kCasketIdle);
     m_StepClock = m_Words.pause_time;
     m_PlaybackIndex = m_RightCount = 0;
     m_Composition.clear();
-    for (TSpriteStates& e : Elements())
-        SetElementState(&e, kCasketIdle);
-    if (TSpriteStates* pointer = Pointer())
-        pointer->position.x = pointer->max_height;
     m_Phase = kComposing;
 }
 
@@ -202,13 +194,13 @@ void CCasket::PlaybackStep()
     TSpriteStates& key = *ElementAt(m_Composition[static_cast<size_t>(m_PlaybackIndex)].first);
     const bool withinTune = m_PlaybackIndex < static_cast<int>(tune.size());
     const bool right = withinTune && key.need_delta_first_angle == tune[static_cast<size_t>(m_PlaybackIndex)];
-    int effect = m_WrongEffect;
+    TOwnedEmitter* effect = &m_WrongEffect;
     if (right)
     {
         ++m_RightCount;
         SetElementState(LampOf(key), kCasketRightLamp);
         SetElementState(pointer, kCasketPressed);
-        effect = m_RightEffect;
+        effect = &m_RightEffect;
     }
     else
     {
@@ -216,12 +208,8 @@ void CCasket::PlaybackStep()
         if (withinTune)
             m_RightCount = 0;
     }
-    if (effect >= 0)
-    {
-        g_ParticleManager.StopEmitter(effect, true);
-        g_ParticleManager.StartEmitter(effect);
-        g_ParticleManager.SetEmitterPosition(effect, m_Puzzle.field_data.position + key.position, true);
-    }
+    effect->Stop(true);
+    effect->StartAt(m_Puzzle.field_data.position + key.position);
     m_ShownEffect = effect;
     if (pointer)
     {
@@ -261,8 +249,8 @@ void CCasket::Step(const TMiniInput& input, float dt)
     case kPlaying:
         if (m_Movie)
             CLayeredMovie::Update(m_Movie, dt);
-        if (m_ShownEffect >= 0)
-            g_ParticleManager.UpdateEmitter(dt, m_ShownEffect);
+        if (m_ShownEffect)
+            m_ShownEffect->Advance(dt);
         SetElementState(pointer, kCasketIdle);
         m_StepClock += dt;
         if (m_StepClock >= m_Words.pause_time)
@@ -276,11 +264,8 @@ void CCasket::Step(const TMiniInput& input, float dt)
 
 void CCasket::DrawElement(int index)
 {
-    if (index == m_PointerIndex && m_Phase == kPlaying && m_ShownEffect >= 0 && g_ParticleManager.IsEmitterActive(m_ShownEffect))
-    {
-        const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-        g_ParticleManager.RenderEmitter(m_ShownEffect, &cap, false);
-    }
+    if (index == m_PointerIndex && m_Phase == kPlaying && m_ShownEffect && m_ShownEffect->IsActive())
+        m_ShownEffect->Draw(m_Alpha);
     DrawChosenLook(index);
     if (index == m_MovieHolderIndex && m_Movie && !m_Movie->IsFinished())
     {
@@ -315,27 +300,22 @@ void CCasket::KeepState(TStateKeeper& keep)
     });
 }
 
-std::string CCasket::ReportForTests(const std::string& question)
+void CCasket::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    std::vector<long> composed;
-    for (const auto& entry : m_Composition)
-        if (const TSpriteStates* key = ElementAt(entry.first))
-            composed.push_back(key->need_delta_first_angle);
-    std::string keys;
-    for (const TSpriteStates& e : Elements()) {
-        if (!IsKey(e))
-            continue;
-        if (!keys.empty())
-            keys += '+';
-        keys += std::to_string(e.id);
-        keys += ':';
-        keys += std::to_string(e.need_delta_first_angle);
-    }
-    return std::string("kind=casket ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " tune=" + ReportJoin(Tune()) + " composed=" + ReportJoin(composed) +
-           " keys=" + (keys.empty() ? std::string("-") : keys);
+    using namespace report;
+    sheet.Answer("steps")
+        .Kind("casket")
+        .Ready()
+        .Int("phase", [this] { return static_cast<long>(m_Phase); })
+        .Text("tune", [this] { return ReportJoin(Tune()); })
+        .Text("composed", [this] {
+            std::vector<long> composed;
+            for (const auto& entry : m_Composition)
+                if (const TSpriteStates* key = ElementAt(entry.first))
+                    composed.push_back(key->need_delta_first_angle);
+            return ReportJoin(composed);
+        })
+        .Joined("keys", IsKey, {Id(), Field(&TSpriteStates::need_delta_first_angle)});
 }
 
 DEFINE_GAME_CREATOR(CCasket)

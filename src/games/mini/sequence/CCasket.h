@@ -13,6 +13,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <utility>
 #include <vector>
@@ -37,11 +38,10 @@ public:
     static constexpr int kFirstComposedState = 3;
 
     CCasket();
-    // The effects and the movie released, the tune's sound stopped.
+    // The movie released, the tune's sound stopped.
     ~CCasket() override;
 
-    bool IsSolved() override { return m_Solved; }
-    // Nothing composed, every element idle, the pointer at rest; the solved flag stays.
+    // The layout as loaded, every element idle, nothing composed.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -72,9 +72,10 @@ public:
     int m_MovieHolderIndex = -1;
     CLayeredMovie* m_Movie = nullptr;
     engVector m_MovieAt;
-    int m_RightEffect = -1;
-    int m_WrongEffect = -1;
-    int m_ShownEffect = -1;
+    TOwnedEmitter m_RightEffect;
+    TOwnedEmitter m_WrongEffect;
+    // The effect of the last step played back; null for none.
+    TOwnedEmitter* m_ShownEffect = nullptr;
     float m_StepClock = 0.0f;
     int m_PlaybackIndex = 0;
     int m_RightCount = 0;
@@ -87,6 +88,7 @@ private:
     void ReportLayout();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "steps": kind=casket, ready, phase, tune and composed (notes, "a+b+c") and keys, each
+    // key's id and note ("id:note+id:note").
+    void DeclareReport(TReportSheet& sheet) override;
 };

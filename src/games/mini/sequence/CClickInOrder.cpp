@@ -37,13 +37,21 @@ bool CClickInOrder::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     if (loaded && std::none_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return IsButton(e); }))
-        EngineLog("CClickInOrder game_n=%d: the description has no button (mutex 11 to 99); it cannot be solved",
-                  GetGameNumber());
-    ResetPlay();
+        GameLog("the description has no button (mutex 11 to 99); it cannot be solved");
+    ThrowBack();
     return loaded;
 }
 
 void CClickInOrder::ResetPlay()
+{
+    const bool won = m_Solved;
+    RestoreStartLayout();
+    m_Solved = won;
+    m_Phase = kPlaying;
+    m_Pending.clear();
+}
+
+void CClickInOrder::ThrowBack()
 {
     for (TSpriteStates& element : Elements())
         if (IsButton(element))
@@ -110,7 +118,7 @@ void CClickInOrder::Step(const TMiniInput& input, float)
         }
         else
         {
-            ResetPlay();
+            ThrowBack();
             PlayNamedSound(m_Words.user_sound2);
         }
     }

@@ -22,8 +22,7 @@ public:
 
     CClickInOrder();
 
-    bool IsSolved() override { return m_Solved; }
-    // Every button idle, playing, no open group; the solved flag stays.
+    // The layout as loaded (every button idle), playing, no open group; a win stays.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
@@ -41,7 +40,11 @@ public:
     // The clicked buttons of the group being worked through (element indices), in click order.
     std::vector<int> m_Pending;
 
+private:
+    // Every button idle, playing, no open group: the load's start, and a switch too early.
+    void ThrowBack();
+
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "pieces": the kit's answer (ReportTemplatePieces), kind=inorder, a clicked button done.
     std::string ReportForTests(const std::string& question) override;
 };

@@ -1,12 +1,10 @@
 #include "games/mini/sequence/CClickSameSprites.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
-#include "media/CParticleManager.h"
 
 #include <algorithm>
 #include <map>
@@ -36,11 +34,6 @@ constexpr TMiniGameRow kClickSameSpritesRow = {
 
 CClickSameSprites::CClickSameSprites() : CTemplateMiniGame(kClickSameSpritesRow) {}
 
-CClickSameSprites::~CClickSameSprites()
-{
-    g_ParticleManager.DestroyEmitter(&m_Emitter);
-}
-
 bool CClickSameSprites::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
@@ -48,29 +41,19 @@ bool CClickSameSprites::LoadDescription(const char* path)
         ReportUnsolvableDeal();
     m_Selection.clear();
     m_WrongPick = false;
-    if (m_Emitter == -1 && !m_Words.fire_anim.empty())
-    {
-        m_Emitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
-        if (m_Emitter >= 0)
-        {
-            g_ParticleManager.StartEmitter(m_Emitter);
-            g_ParticleManager.SetEmitterPosition(m_Emitter, m_Words.fire_position, true);
-        }
-    }
+    if (!m_Emitter.Has() && m_Emitter.Make(m_Words.fire_anim))
+        m_Emitter.StartAt(m_Words.fire_position);
     m_Phase = kPlaying;
     return loaded;
 }
 
 void CClickSameSprites::ResetPlay()
 {
+    RestoreStartLayout();
     for (TSpriteStates& element : Elements())
-        if (IsCard(element))
-        {
-            element.visible = true;
-            if (element.statesSprites.size() >= 2)
-                SetElementState(&element, kCardIdle);
-        }
-    DropSelection();
+        if (IsCard(element) && element.statesSprites.size() >= 2)
+            SetElementState(&element, kCardIdle);
+    m_Selection.clear();
     m_WrongPick = false;
     m_Phase = kPlaying;
 }
@@ -124,15 +107,13 @@ void CClickSameSprites::ReportUnsolvableDeal()
         if (IsCard(e))
             ++kinds[e.sequence];
     if (kinds.empty())
-        EngineLog("CClickSameSprites game_n=%d: the description has no card (mutex 100); it cannot be solved",
-                  GetGameNumber());
+        GameLog("the description has no card (mutex 100); it cannot be solved");
     // Cards of "sequence" 0 go with any kind; without them every kind must come in threes.
     if (kinds.count(0))
         return;
     for (const auto& [sequence, count] : kinds)
         if (count % static_cast<int>(kGroupSize) != 0)
-            EngineLog("CClickSameSprites game_n=%d: %d cards of sequence %d are no whole threes; the game cannot be solved",
-                      GetGameNumber(), count, sequence);
+            GameLog("%d cards of sequence %d are no whole threes; the game cannot be solved", count, sequence);
 }
 
 void CClickSameSprites::EndIfAllRemoved()
@@ -144,8 +125,7 @@ void CClickSameSprites::EndIfAllRemoved()
 
 void CClickSameSprites::Step(const TMiniInput& input, float dt)
 {
-    if (m_Emitter >= 0)
-        g_ParticleManager.UpdateEmitter(dt, m_Emitter);
+    m_Emitter.Advance(dt);
     if (!input.open)
         return;
     if (m_Phase == kAllRemoved)
@@ -187,9 +167,8 @@ void CClickSameSprites::Step(const TMiniInput& input, float dt)
 
 void CClickSameSprites::DrawBeneath()
 {
-    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    if (m_Emitter >= 0 && g_ParticleManager.IsEmitterActive(m_Emitter))
-        g_ParticleManager.RenderEmitter(m_Emitter, &cap, false);
+    if (m_Emitter.IsActive())
+        m_Emitter.Draw(m_Alpha);
 }
 
 void CClickSameSprites::KeepState(TStateKeeper& keep)
@@ -202,7 +181,6 @@ void CClickSameSprites::KeepState(TStateKeeper& keep)
 
 std::string CClickSameSprites::ReportForTests(const std::string& question)
 {
-    // It takes no click before its start delay, and shows a wrong pick.
     if (question == "pieces")
         return ReportTemplatePieces(*this, "triples", !IsStartDelayOver() || m_WrongPick,
                                     [](const TSpriteStates& e, size_t) { return !e.visible; }, std::string());

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/TOwnedEmitter.h"
 
 #include <set>
 
@@ -20,11 +21,8 @@ public:
     static constexpr int kCardMutex = 100;
 
     CClickSameSprites();
-    // The effect destroyed.
-    ~CClickSameSprites() override;
 
-    bool IsSolved() override { return m_Solved; }
-    // Every card back on the board and idle, no selection, playing.
+    // The board as loaded, every card idle, no selection, playing; the effect runs on.
     void ResetPlay() override;
     // The template's load, the selection dropped, the effect made once per game.
     bool LoadDescription(const char* path) override;
@@ -47,7 +45,8 @@ public:
     // The picked cards' element indices, in element-list order.
     std::set<int> m_Selection;
     bool m_WrongPick = false;
-    int m_Emitter = -1;
+    // "fire_anim", made at the first load that names a kind it can make.
+    TOwnedEmitter m_Emitter;
 
 private:
     // Logs a deal that cannot be played out: no cards, or a kind not in whole threes.
@@ -56,6 +55,7 @@ private:
     void EndIfAllRemoved();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "pieces": the kit's answer (ReportTemplatePieces), kind=triples, busy before the start
+    // delay is over and while a wrong pick shows, a removed card done.
     std::string ReportForTests(const std::string& question) override;
 };

@@ -1,7 +1,6 @@
 #include "games/mini/sequence/CPressButtonsGame.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
@@ -65,8 +64,8 @@ bool CPressButtonsGame::LoadDescription(const char* path)
     for (int entry : m_Sequence)
         if (entry < 0 || entry >= count)
         {
-            EngineLog("CPressButtonsGame game_n=%d: the sequence \"%s\" names element %d of %d; it cannot be solved",
-                      GetGameNumber(), m_Words.words.c_str(), entry, count);
+            GameLog("the sequence \"%s\" names element %d of %d; it cannot be solved", m_Words.words.c_str(), entry,
+                    count);
             break;
         }
     m_State = kWaiting;
@@ -78,8 +77,6 @@ bool CPressButtonsGame::LoadDescription(const char* path)
 void CPressButtonsGame::ResetPlay()
 {
     RestoreStartLayout();
-    for (TSpriteStates& element : Elements())
-        element.position = element.startPosition;
     m_State = kWaiting;
     m_DemoPosition = 0;
     m_PauseTimer = m_Words.type_no_demo ? 0.0f : m_Words.pause_time;

@@ -31,7 +31,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     // The game's two effects at "user_particle_fx_delta".
     void DrawExtras() override;
-    // Elements back to their start; waiting again, no presses.
+    // The layout as loaded; waiting again, no presses.
     void ResetPlay() override;
     // The template's load, then the sequence from "words".
     bool LoadDescription(const char* path) override;
@@ -66,6 +66,7 @@ private:
     void CountPress(int index);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
+    // "elements": the kit's answer (ReportTemplateElements), kind=press, then seq (the
+    // sequence, "a+b+c"), phase (the state) and presses (how many are held).
     std::string ReportForTests(const std::string& question) override;
 };
