@@ -7,6 +7,7 @@
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CTextBox.h"
@@ -420,22 +421,22 @@ void CReversy::KeepState(TStateKeeper& keep)
         BeginPlayerTurn();
 }
 
-std::string CReversy::ReportForTests(const std::string& question)
+void CReversy::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "board")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each cell: column, row, where a click reaches it on the screen, its state.
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string answer = "count=" + std::to_string(m_BoardCells.size()) + " kind=reversi phase=" + std::to_string(m_Phase) +
-                         " turn=" + std::to_string(Turn()) + " started=" + std::to_string(m_Started ? 1 : 0) +
-                         " player=" + std::to_string(m_PlayerCount) + " computer=" + std::to_string(m_ComputerCount);
-    for (size_t i = 0; i < m_BoardCells.size(); ++i)
-    {
-        const TCell& c = m_BoardCells[i];
-        answer += " c" + std::to_string(i) + "=" + std::to_string(c.column) + "," + std::to_string(c.row) + "," +
-                  ReportNumber(origin.x + c.x) + "," + ReportNumber(origin.y + c.y) + "," + std::to_string(c.state);
-    }
-    return answer;
+    const auto cell = [this](int k) {
+        const TCell& c = m_BoardCells[static_cast<size_t>(k)];
+        const engVector origin = m_Puzzle.field_data.position;
+        return std::to_string(c.column) + "," + std::to_string(c.row) + "," + ReportNumber(origin.x + c.x) + "," +
+               ReportNumber(origin.y + c.y) + "," + std::to_string(c.state);
+    };
+    sheet.Answer("board")
+        .Kind("reversi")
+        .Int("phase", m_Phase)
+        .Int("turn", [this] { return long{Turn()}; })
+        .Flag("started", m_Started)
+        .Int("player", m_PlayerCount)
+        .Int("computer", m_ComputerCount)
+        .Table("c", [this] { return static_cast<int>(m_BoardCells.size()); }, cell);
 }
 
 DEFINE_GAME_CREATOR(CReversy)

@@ -109,6 +109,6 @@ public:
 public:
     // "board": count (cells), kind=reversi, phase, turn (1 while the computer waits), started,
     // player, computer (the last counts) and cK=COLUMN,ROW,X,Y,STATE per cell (its middle on the
-    // design screen; its state). Told here, not declared: the cells are no elements.
-    std::string ReportForTests(const std::string& question) override;
+    // design screen; its state).
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -6,7 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/carry/KeptPlaces.h"
@@ -285,32 +285,18 @@ void CKnightsMove_2::DrawExtras()
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
 }
 
-std::string CKnightsMove_2::ReportForTests(const std::string& question)
+void CKnightsMove_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "knights")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    std::string out = "phase=" + std::to_string(m_Phase) + " ready=" + (IsStartDelayOver() ? "1" : "0") +
-                      " carried=" + std::to_string(m_Carry.Carried()) + " step=" + ReportNumber(m_Step) + " segment=" +
-                      std::to_string(m_Words.width_segment) + "," + std::to_string(m_Words.height_segment);
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        const TSpriteStates& e = Elements()[i];
-        const engVector at = origin + e.position;
-        if (IsCell(e))
-            out += " c" + std::to_string(i) + "=" + ReportNumber(at.x) + "," + ReportNumber(at.y) + "," +
-                   (e.currentState >= kKnightsLit ? "1" : "0");
-        else if (IsPiece(e))
-        {
-            const engVector start = origin + e.startPosition;
-            std::string points;
-            for (const engVector& m : e.Points)
-                (points += points.empty() ? "" : "+") += ReportNumber(m.x) + ":" + ReportNumber(m.y);
-            out += " p" + std::to_string(i) + "=" + ReportNumber(at.x) + "," + ReportNumber(at.y) + "," + ReportNumber(start.x) +
-                   "," + ReportNumber(start.y) + "," + (points.empty() ? "-" : points);
-        }
-    }
-    return out;
+    using namespace report;
+    const auto lit = [](int, const TSpriteStates& e) { return std::string(e.currentState >= kKnightsLit ? "1" : "0"); };
+    sheet.Answer("knights")
+        .Int("phase", m_Phase)
+        .Ready()
+        .Int("carried", [this] { return long{m_Carry.Carried()}; })
+        .Number("step", m_Step)
+        .Text("segment", [this] { return std::to_string(m_Words.width_segment) + "," + std::to_string(m_Words.height_segment); })
+        .RowsByIndex("c", IsCell, {Place(), Of(lit)})
+        .RowsByIndex("p", IsPiece, {Place(), StartPlace(), Points()});
 }
 
 DEFINE_GAME_CREATOR(CKnightsMove_2)

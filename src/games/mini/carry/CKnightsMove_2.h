@@ -66,7 +66,6 @@ public:
     // "knights": the phase, ready (past the start delay), carried (the carried piece's index, -1
     // for none), step (the catch radius), segment (width and height); per cell "c<i>=x,y,lit" at
     // its design point; per piece "p<i>=x,y,sx,sy,moves" its design point, its description
-    // place's and its "Points" ("a:b+c:d", "-" for none); <i> the element's index. Told here,
-    // not declared: a sheet's rows count from 0.
-    std::string ReportForTests(const std::string& question) override;
+    // place's and its "Points" ("a:b+c:d", "-" for none); <i> the element's index.
+    void DeclareReport(TReportSheet& sheet) override;
 };

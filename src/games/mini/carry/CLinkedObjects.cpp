@@ -6,7 +6,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TStateKeeper.h"
@@ -212,28 +212,17 @@ void CLinkedObjects::DrawExtras()
         DrawSpriteTinted(look.sprite, look.place.x, look.place.y, 0.0f, 1.0f, 1.0f, WhiteWithAlpha(std::trunc(m_Alpha)));
 }
 
-std::string CLinkedObjects::ReportForTests(const std::string& question)
+void CLinkedObjects::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "sockets")
-        return CTemplateMiniGame::ReportForTests(question);
-    const engVector origin = m_Puzzle.field_data.position;
-    const auto point = [](const engVector& p) { return ReportNumber(p.x) + "," + ReportNumber(p.y); };
-    std::string out = "phase=" + std::to_string(m_Phase) + " ready=" + (IsStartDelayOver() ? "1" : "0") +
-                      " moving=" + std::to_string(Moving()) + " reach=" + ReportNumber(m_Reach) + " solved=" + (m_Solved ? "1" : "0");
-    for (size_t i = 0; i < Elements().size(); ++i)
-    {
-        TSpriteStates& e = Elements()[i];
-        if (IsPiece(e))
-        {
-            engVector click = origin + e.position;
-            ReportOpaqueGridPoint(HitSprite(e), origin + e.position, &click);
-            out += " p" + std::to_string(i) + "=" + point(click) + "," + point(origin + e.position) + "," +
-                   point(origin + e.need_position);
-        }
-        else if (IsSocket(e))
-            out += " s" + std::to_string(i) + "=" + point(origin + e.position);
-    }
-    return out;
+    using namespace report;
+    sheet.Answer("sockets")
+        .Int("phase", m_Phase)
+        .Ready()
+        .Int("moving", [this] { return long{Moving()}; })
+        .Number("reach", m_Reach)
+        .Solved()
+        .RowsByIndex("p", IsPiece, {Click(), Place(), NeedPlace()})
+        .RowsByIndex("s", IsSocket, {Place()});
 }
 
 DEFINE_GAME_CREATOR(CLinkedObjects)

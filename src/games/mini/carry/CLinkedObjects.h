@@ -64,7 +64,6 @@ public:
     // "sockets": the phase, ready (past the start delay), moving (the piece carried or gliding,
     // -1 for none), reach (the catch radius), solved; per piece "p<i>=cx,cy,x,y,nx,ny" (where a
     // click reaches it, its place and its "need_position", design points), per socket
-    // "s<i>=x,y" its place; <i> the element's index. Told here, not declared: a sheet's rows
-    // count from 0.
-    std::string ReportForTests(const std::string& question) override;
+    // "s<i>=x,y" its place; <i> the element's index.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -4,7 +4,7 @@
 #include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -138,12 +138,9 @@ void CClickInOrder::KeepState(TStateKeeper& keep)
         m_Phase = kAllClicked;
 }
 
-std::string CClickInOrder::ReportForTests(const std::string& question)
+void CClickInOrder::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "inorder", false,
-                                    [](const TSpriteStates& e, size_t) { return e.currentState == 3; }, std::string());
-    return CTemplateMiniGame::ReportForTests(question);
+    sheet.Pieces("inorder", nullptr, [](const TSpriteStates& e) { return e.currentState == kButtonClicked; });
 }
 
 DEFINE_GAME_CREATOR(CClickInOrder)

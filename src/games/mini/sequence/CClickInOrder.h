@@ -45,6 +45,6 @@ private:
     void ThrowBack();
 
 public:
-    // "pieces": the kit's answer (ReportTemplatePieces), kind=inorder, a clicked button done.
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces": the kit's answer, kind=inorder, a clicked button done.
+    void DeclareReport(TReportSheet& sheet) override;
 };

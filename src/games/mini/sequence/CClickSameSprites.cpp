@@ -3,7 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
@@ -179,12 +179,10 @@ void CClickSameSprites::KeepState(TStateKeeper& keep)
         EndIfAllRemoved();
 }
 
-std::string CClickSameSprites::ReportForTests(const std::string& question)
+void CClickSameSprites::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "triples", !IsStartDelayOver() || m_WrongPick,
-                                    [](const TSpriteStates& e, size_t) { return !e.visible; }, std::string());
-    return CTemplateMiniGame::ReportForTests(question);
+    sheet.Pieces("triples", [this] { return !IsStartDelayOver() || m_WrongPick; },
+                 [](const TSpriteStates& e) { return !e.visible; });
 }
 
 DEFINE_GAME_CREATOR(CClickSameSprites)

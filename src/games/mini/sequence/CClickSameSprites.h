@@ -55,7 +55,7 @@ private:
     void EndIfAllRemoved();
 
 public:
-    // "pieces": the kit's answer (ReportTemplatePieces), kind=triples, busy before the start
-    // delay is over and while a wrong pick shows, a removed card done.
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces": the kit's answer, kind=triples, busy before the start delay is over and while a
+    // wrong pick shows, a removed card done.
+    void DeclareReport(TReportSheet& sheet) override;
 };
