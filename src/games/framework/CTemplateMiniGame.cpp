@@ -58,15 +58,18 @@ void CTemplateMiniGame::StopElementEffects()
         element.particleFx = element.particleFxHighlight = -1;
     }
     m_RunningEffects.clear();
+    m_RowEffects.clear();
 }
 
 void CTemplateMiniGame::StartRowEffects()
 {
+    m_RowEffects.clear();
     if (m_Row->effects == EElementEffects::None)
         return;
     const engVector origin = m_Puzzle.field_data.position;
-    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
+    for (int i = 0; i < static_cast<int>(m_Words.Sprites_Desc_States.size()); ++i)
     {
+        TSpriteStates& element = m_Words.Sprites_Desc_States[static_cast<size_t>(i)];
         if (element.particle_fx.empty())
             continue;
         if (element.particleFx < 0)
@@ -78,24 +81,32 @@ void CTemplateMiniGame::StartRowEffects()
             element.GetAbsolutePosition(at);
         g_ParticleManager.SetEmitterPosition(element.particleFx, origin + at + element.particle_fx_delta, true);
         g_ParticleManager.StartEmitter(element.particleFx);
+        m_RowEffects.push_back(i);
     }
 }
 
 void CTemplateMiniGame::AdvanceRowEffects(float dt)
 {
-    for (TSpriteStates& element : m_Words.Sprites_Desc_States)
-        if (element.particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, element.particleFx);
+    for (const int i : m_RowEffects)
+        if (const TSpriteStates* element = ElementAt(i); element && element->particleFx >= 0)
+            g_ParticleManager.UpdateEmitter(dt, element->particleFx);
 }
 
-void CTemplateMiniGame::DrawRowEffect(const TSpriteStates& element, const engVector& place) const
+void CTemplateMiniGame::DrawRowEffect(int index, const engVector* place) const
 {
-    if (element.particleFx < 0)
+    const TSpriteStates* element = ElementAt(index);
+    if (!element || element->particleFx < 0 || !(element->visible || m_Row->drawHidden))
         return;
     if (m_Row->effects == EElementEffects::FollowElement)
-        g_ParticleManager.SetEmitterPosition(element.particleFx, place + element.particle_fx_delta, false);
+    {
+        engVector at = element->position;
+        if (element->parentElement)
+            element->GetAbsolutePosition(at);
+        g_ParticleManager.SetEmitterPosition(element->particleFx,
+                                             (place ? *place : m_Puzzle.field_data.position + at) + element->particle_fx_delta, false);
+    }
     const int cap = static_cast<int>(std::clamp(m_Alpha >= 0.0f ? m_Alpha : 0.0f, 0.0f, 255.0f));
-    g_ParticleManager.RenderEmitter(element.particleFx, &cap, false);
+    g_ParticleManager.RenderEmitter(element->particleFx, &cap, false);
 }
 
 void CTemplateMiniGame::RebuildIdMap()

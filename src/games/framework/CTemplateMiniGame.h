@@ -271,7 +271,7 @@ private:
     void FrameStep(const TMiniInput& input, float dt) final
     {
         Step(input, dt);
-        if (input.open && m_Row->effects != EElementEffects::None) [[unlikely]]
+        if (input.open && !m_RowEffects.empty()) [[unlikely]]
             AdvanceRowEffects(dt);
         if (!m_Words.CheckButtonNeed && m_Row->solvedAfterStep)
             m_Solved = IsSolvedPlayable();
@@ -297,12 +297,14 @@ private:
         const engVector place = m_Puzzle.field_data.position + at;
         DrawSpriteTinted(sprite, place.x, place.y, m_Row->drawTurned ? element.angle : 0.0f, 1.0f, 1.0f, m_LookTint);
     }
-    // Looks drawn by the game: DrawOrder, then DrawElement for each.
+    // Looks drawn by the game: DrawOrder, then DrawElement for each (and the row's effect of each,
+    // when some element has one).
     void DrawGameLooks();
-    // DrawElement, then the row's effect of the element.
-    void DrawGameElement(int index);
-    // The row's effect of an element in its turn, after its look (shown elements only).
-    void DrawRowEffect(const TSpriteStates& element, const engVector& place) const;
+    template <bool kEffects>
+    void DrawGameLooksOf();
+    // The row's effect of element `index` in its turn, after its look (shown elements only);
+    // `place` is its place on the design screen when the caller has it.
+    void DrawRowEffect(int index, const engVector* place = nullptr) const;
     // The row's element effects by dt.
     void AdvanceRowEffects(float dt);
     // The template's two passes of cross-faded looks by mode.
@@ -315,6 +317,8 @@ private:
     // HookOnlyElements: whether it holds since the last load, and its elements.
     bool m_HookSome = false;
     std::vector<int> m_HookedElements;
+    // The elements whose row effect runs (StartRowEffects), in list order.
+    std::vector<int> m_RowEffects;
     // The game's tint of this frame's chosen looks (Render takes it).
     uint32_t m_LookTint = 0xFFFFFFFFu;
 

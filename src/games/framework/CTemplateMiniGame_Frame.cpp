@@ -128,7 +128,7 @@ void CTemplateMiniGame::DrawChosenLooks(int from, int to)
     const engVector origin = m_Puzzle.field_data.position;
     const bool hidden = m_Row->drawHidden;
     const bool turned = m_Row->drawTurned;
-    const bool effects = m_Row->effects != EElementEffects::None;
+    const bool effects = !m_RowEffects.empty();
     const TSpriteStates* const first = Elements().data();
     for (const TSpriteStates *e = first + from, *end = first + to; e != end; ++e)
     {
@@ -137,8 +137,8 @@ void CTemplateMiniGame::DrawChosenLooks(int from, int to)
             continue;
         if (look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, tint);
-        if (effects) [[unlikely]]
-            DrawRowEffect(*e, look.place);
+        if (effects && e->particleFx >= 0) [[unlikely]]
+            DrawRowEffect(static_cast<int>(e - first), &look.place);
     }
 }
 
@@ -151,33 +151,33 @@ void CTemplateMiniGame::HookOnlyElements(std::vector<int> indices)
     m_HookSome = true;
 }
 
-void CTemplateMiniGame::DrawGameElement(int index)
-{
-    DrawElement(index);
-    if (m_Row->effects == EElementEffects::None) [[likely]]
-        return;
-    // The effect of a shown element, at its place.
-    const TSpriteStates* e = ElementAt(index);
-    if (!e || !(e->visible || m_Row->drawHidden))
-        return;
-    engVector at = e->position;
-    if (e->parentElement)
-        e->GetAbsolutePosition(at);
-    DrawRowEffect(*e, m_Puzzle.field_data.position + at);
-}
-
 void CTemplateMiniGame::DrawGameLooks()
 {
+    // A game without row effects draws by its hook alone, with no test per element.
+    if (m_RowEffects.empty()) [[likely]]
+        DrawGameLooksOf<false>();
+    else
+        DrawGameLooksOf<true>();
+}
+
+template <bool kEffects>
+void CTemplateMiniGame::DrawGameLooksOf()
+{
+    const auto draw = [this](int i) {
+        DrawElement(i);
+        if constexpr (kEffects)
+            DrawRowEffect(i);
+    };
     if (const std::vector<int>* kept = KeptDrawOrder())
     {
         for (const int i : *kept)
-            DrawGameElement(i);
+            draw(i);
         return;
     }
     m_DrawOrder.clear();
     if (DrawOrder(m_DrawOrder))
         for (const int i : m_DrawOrder)
-            DrawGameElement(i);
+            draw(i);
     else if (m_HookSome)
     {
         const int count = static_cast<int>(Elements().size());
@@ -187,14 +187,14 @@ void CTemplateMiniGame::DrawGameLooks()
             if (i >= count)
                 break;
             DrawChosenLooks(from, i);
-            DrawGameElement(i);
+            draw(i);
             from = i + 1;
         }
         DrawChosenLooks(from, count);
     }
     else
         for (int i = 0, count = static_cast<int>(Elements().size()); i < count; ++i)
-            DrawGameElement(i);
+            draw(i);
 }
 
 bool CTemplateMiniGame::IsTakingInput() const

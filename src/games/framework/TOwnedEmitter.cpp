@@ -30,45 +30,33 @@ void TOwnedEmitter::Free()
     m_Handle = -1;
 }
 
-void TOwnedEmitter::Start()
+void TOwnedEmitter::StartHeld()
 {
-    if (m_Handle >= 0)
-        g_ParticleManager.StartEmitter(m_Handle);
+    g_ParticleManager.StartEmitter(m_Handle);
 }
 
-void TOwnedEmitter::StartAt(const engVector& point, bool withoutTail)
+void TOwnedEmitter::PlaceHeld(const engVector& point, bool withoutTail)
 {
-    Place(point, withoutTail);
-    Start();
+    g_ParticleManager.SetEmitterPosition(m_Handle, point, withoutTail);
 }
 
-void TOwnedEmitter::Place(const engVector& point, bool withoutTail)
+void TOwnedEmitter::StopHeld(bool immediately)
 {
-    if (m_Handle >= 0)
-        g_ParticleManager.SetEmitterPosition(m_Handle, point, withoutTail);
+    g_ParticleManager.StopEmitter(m_Handle, immediately);
 }
 
-void TOwnedEmitter::Stop(bool immediately)
+bool TOwnedEmitter::IsHeldActive() const
 {
-    if (m_Handle >= 0)
-        g_ParticleManager.StopEmitter(m_Handle, immediately);
+    return g_ParticleManager.IsEmitterActive(m_Handle);
 }
 
-bool TOwnedEmitter::IsActive() const
+void TOwnedEmitter::AdvanceHeld(float dt)
 {
-    return m_Handle >= 0 && g_ParticleManager.IsEmitterActive(m_Handle);
+    g_ParticleManager.UpdateEmitter(dt, m_Handle);
 }
 
-void TOwnedEmitter::Advance(float dt)
+void TOwnedEmitter::DrawHeld(float alpha) const
 {
-    if (m_Handle >= 0)
-        g_ParticleManager.UpdateEmitter(dt, m_Handle);
-}
-
-void TOwnedEmitter::Draw(float alpha) const
-{
-    if (m_Handle < 0)
-        return;
     const int cap = static_cast<int>(std::clamp(alpha >= 0.0f ? alpha : 0.0f, 0.0f, 255.0f));
     g_ParticleManager.RenderEmitter(m_Handle, &cap, false);
 }

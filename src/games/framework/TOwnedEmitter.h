@@ -27,19 +27,51 @@ public:
     // The particle manager's handle; -1 for none.
     int Handle() const { return m_Handle; }
 
-    void Start();
+    // The calls below test for an emitter inline: games call them for every element and frame.
+    void Start()
+    {
+        if (m_Handle >= 0)
+            StartHeld();
+    }
     // Placed at the point (design units), then started.
-    void StartAt(const engVector& point, bool withoutTail = true);
+    void StartAt(const engVector& point, bool withoutTail = true)
+    {
+        Place(point, withoutTail);
+        Start();
+    }
     // Without tail the live particles move along; with tail they stay where they are.
-    void Place(const engVector& point, bool withoutTail = true);
+    void Place(const engVector& point, bool withoutTail = true)
+    {
+        if (m_Handle >= 0)
+            PlaceHeld(point, withoutTail);
+    }
     // Immediately: its particles gone at once; else no new ones, the live ones finish.
-    void Stop(bool immediately = false);
+    void Stop(bool immediately = false)
+    {
+        if (m_Handle >= 0)
+            StopHeld(immediately);
+    }
     // Running or interrupted.
-    bool IsActive() const;
-    void Advance(float dt);
+    bool IsActive() const { return m_Handle >= 0 && IsHeldActive(); }
+    void Advance(float dt)
+    {
+        if (m_Handle >= 0)
+            AdvanceHeld(dt);
+    }
     // Drawn with every particle's alpha lowered to `alpha` (0-255, clamped).
-    void Draw(float alpha) const;
+    void Draw(float alpha) const
+    {
+        if (m_Handle >= 0)
+            DrawHeld(alpha);
+    }
 
 private:
+    void StartHeld();
+    void PlaceHeld(const engVector& point, bool withoutTail);
+    void StopHeld(bool immediately);
+    bool IsHeldActive() const;
+    void AdvanceHeld(float dt);
+    void DrawHeld(float alpha) const;
+
     int m_Handle = -1;
 };
