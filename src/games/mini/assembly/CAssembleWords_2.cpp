@@ -1,7 +1,6 @@
 #include "games/mini/assembly/CAssembleWords_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
@@ -76,40 +75,32 @@ bool CAssembleWords_2::LoadDescription(const char* path)
 
 void CAssembleWords_2::ReportLayout()
 {
-    const int game = GetGameNumber();
     const TSpriteStates* frame = ElementAt(m_FrameIndex);
     if (!frame)
-        EngineLog("CAssembleWords_2 game_n=%d: the description has no frame (id %d); the letters exchange unseen under it",
-                  game, kFrameId);
+        GameLog("the description has no frame (id %d); the letters exchange unseen under it", kFrameId);
     else if (!(std::isfinite(frame->speed) && frame->speed > 0.0f))
-        EngineLog("CAssembleWords_2 game_n=%d: the frame's speed %g would never bring it to its place; it glides at 1",
-                  game, static_cast<double>(frame->speed));
+        GameLog("the frame's speed %g would never bring it to its place; it glides at 1",
+                static_cast<double>(frame->speed));
     if (m_Places.size() < 2)
-        EngineLog("CAssembleWords_2 game_n=%d: the row has %zu letters (mutex %d); nothing can be exchanged", game,
-                  m_Places.size(), kLetterMutex);
+        GameLog("the row has %zu letters (mutex %d); nothing can be exchanged", m_Places.size(), kLetterMutex);
     std::set<int> ids;
     for (const TPlace& place : m_Places)
         if (!ids.insert(place.id).second)
-            EngineLog("CAssembleWords_2 game_n=%d: letter id %d is given twice; only the later one moves", game, place.id);
+            GameLog("letter id %d is given twice; only the later one moves", place.id);
     for (int id : {kFrameId, kLeftId, kRightId, kExchangeId})
         if (CountElementsWithId(*this, id) > 1)
-            EngineLog("CAssembleWords_2 game_n=%d: id %d is given twice; the later one is used", game, id);
+            GameLog("id %d is given twice; the later one is used", id);
     for (int id : {kLeftId, kRightId, kExchangeId})
     {
         const TSpriteStates* button = GetElementById(id);
         if (!button || !IsButton(*button))
-            EngineLog("CAssembleWords_2 game_n=%d: there is no button %d (mutex %d)", game, id, kButtonMutex);
+            GameLog("there is no button %d (mutex %d)", id, kButtonMutex);
     }
 }
 
 void CAssembleWords_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.position = e.startPosition;
-        SetElementState(&e, kFrameIdle);
-    }
-    ApplyPlacementTest();
+    RestoreStartLayout();
     m_Phase = kPlay;
     m_Cursor = 0;
     BuildPlaces();

@@ -43,8 +43,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     // Only the buttons hover.
     bool HoversByRole(const TSpriteStates& element) override { return IsButton(element); }
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start, the frame on the first places; the solved flag stays.
+    // The row as loaded, the frame on the first places.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
 

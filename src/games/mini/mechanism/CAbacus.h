@@ -44,8 +44,7 @@ public:
 
     CAbacus();
 
-    bool IsSolved() override { return m_Solved; }
-    // Beads back at their start, the rods rebuilt, waiting; the solved flag stays.
+    // The beads as loaded, the rods rebuilt, waiting.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     // A click on a bead starts its slide; a slide runs; the rods are checked. A closed frame
@@ -55,8 +54,6 @@ public:
     // Each bead's (rod, place); read, the saved beads go on their places and the next frame
     // checks the rods.
     void KeepState(TStateKeeper& keep) override;
-    // The element's effect, over its look.
-    void DrawElement(int index) override;
 
     static bool IsRod(const TSpriteStates& element);
     static bool IsBead(const TSpriteStates& element);
@@ -75,6 +72,7 @@ public:
     int m_SlidingRod = -1;
 
 private:
+    // Every element idle, each bead on its rod's nearest place.
     void BuildRods();
     // The slide of the sliding rod for one frame; at its end the rods are checked.
     void RunSlide(float dt);
