@@ -4,9 +4,11 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace
@@ -173,21 +175,27 @@ void CAssembleWords_2::Step(const TMiniInput& input, float dt)
     }
 }
 
-std::string CAssembleWords_2::ReportForTests(const std::string& question)
+void CAssembleWords_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each place's letter, the place's x and the letter's right places' x (field units).
-    std::string slots;
-    for (const TPlace& place : m_Places) {
-        const TSpriteStates* letter = GetElementById(place.id);
-        char entry[96];
-        std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", slots.empty() ? "" : "+", place.id, std::lround(place.x),
-                      letter ? std::lround(letter->need_position.x) : -1L, letter ? std::lround(letter->need_position2.x) : -1L);
-        slots += entry;
-    }
-    return std::string("kind=frame ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " cursor=" + std::to_string(m_Cursor) + " slots=" + (slots.empty() ? std::string("-") : slots);
+    const auto slots = [this] {
+        std::string out;
+        for (const TPlace& place : m_Places)
+        {
+            const TSpriteStates* letter = GetElementById(place.id);
+            char entry[96];
+            std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", out.empty() ? "" : "+", place.id, std::lround(place.x),
+                          letter ? std::lround(letter->need_position.x) : -1L,
+                          letter ? std::lround(letter->need_position2.x) : -1L);
+            out += entry;
+        }
+        return out.empty() ? std::string("-") : out;
+    };
+    sheet.Answer("steps")
+        .Kind("frame")
+        .Ready()
+        .Int("phase", [this] { return static_cast<long>(m_Phase); })
+        .Int("cursor", m_Cursor)
+        .Text("slots", slots);
 }
 
 DEFINE_GAME_CREATOR(CAssembleWords_2)

@@ -67,10 +67,10 @@ public:
     engVector m_FrameTarget;
     float m_FrameSpeed = 0.1f;
 
+    // "steps": kind=frame, ready, phase, cursor, slots=ID:X:NEED:NEED2+... (each place's letter,
+    // the place's x and the letter's right places' x, field units, rounded; "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
+
 private:
     void ReportLayout();
-
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
 };

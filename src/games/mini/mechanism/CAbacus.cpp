@@ -4,6 +4,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <cmath>
@@ -370,20 +371,23 @@ void CAbacus::KeepState(TStateKeeper& keep)
     m_Phase = kChecking;
 }
 
-std::string CAbacus::ReportForTests(const std::string& question)
+void CAbacus::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each rod's wanted count and the bead id on each of its places (0 for none).
-    std::string out = std::string(" ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-                      " rods=" + std::to_string(m_Rods.size());
-    for (size_t r = 0; r < m_Rods.size(); ++r) {
-        std::vector<long> beads;
-        for (const TPlace& place : m_Rods[r].places)
-            beads.push_back(ElementAt(place.bead) ? ElementAt(place.bead)->id : 0);
-        out += " r" + std::to_string(r) + "=" + std::to_string(ElementAt(m_Rods[r].element) ? ElementAt(m_Rods[r].element)->need_state : 0) + "," + ReportJoin(beads);
-    }
-    return "kind=abacus" + out;
+    using namespace report;
+    // Every rod element has its rod, in list order.
+    const auto beads = [this](int index, const TSpriteStates&) {
+        std::vector<long> ids;
+        for (const TRod& rod : m_Rods)
+            if (rod.element == index)
+                for (const TPlace& place : rod.places)
+                    ids.push_back(ElementAt(place.bead) ? ElementAt(place.bead)->id : 0);
+        return ReportJoin(ids);
+    };
+    sheet.Answer("steps")
+        .Kind("abacus")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Rows("r", IsRod, {Field(&TSpriteStates::need_state), Of(beads)}, "rods");
 }
 
 DEFINE_GAME_CREATOR(CAbacus)

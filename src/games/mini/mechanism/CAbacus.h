@@ -71,6 +71,10 @@ public:
     std::vector<TRod> m_Rods;
     int m_SlidingRod = -1;
 
+    // "steps": kind=abacus, ready, phase, rods=N and rK=NEED,ID+ID+... per rod (its wanted count
+    // and the bead id on each of its places, 0 for none).
+    void DeclareReport(TReportSheet& sheet) override;
+
 private:
     // Every element idle, each bead on its rod's nearest place.
     void BuildRods();
@@ -78,8 +82,4 @@ private:
     void RunSlide(float dt);
     // Logs the rods and beads that the rule cannot play out.
     void ReportLayout();
-
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
 };
