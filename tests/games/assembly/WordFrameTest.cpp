@@ -1,7 +1,7 @@
-// The word frame on a row of six letters (ids 1 to 6, places 60 pixels apart): the frame's
-// slides by a table (a gap of "height_segment" 3 and "width_segment" 5 skipped both ways, the
-// cursor kept on the first to the last but one place whatever the gap says), exchanges up to
-// the win, the letters' looks, clicks while the frame glides, a description without a frame
+// The word frame on a row of six letters (ids 1 to 6, places 60 pixels apart): the frame's slides
+// by a table (a gap of "height_segment" 3 and "width_segment" 5 skipped both ways, the cursor kept
+// on the first to the last but one place whatever the gap says), exchanges up to the win and again
+// after a Reset, the letters' looks, clicks while the frame glides, a description without a frame
 // or with a letter id twice, and a restore that starts from the loaded layout.
 #include "games/framework/StateGamesFixture.h"
 
@@ -124,6 +124,19 @@ TEST_F(WordFrameTest, ExchangesUnderTheFramePutTheWordInOrder)
     // Finished is final.
     Press(*game, 203);
     EXPECT_EQ(Ids(*game), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(WordFrameTest, AWonRowResetIsPlayedAgain)
+{
+    auto game = Opened(Row({1, 0, 2, 3, 4, 5}));
+    Press(*game, 203);
+    ASSERT_TRUE(game->IsWon());
+    game->Reset();
+    Frames(1);
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_EQ(Ids(*game), (std::vector<int>{2, 1, 3, 4, 5, 6}));
+    Press(*game, 203);
+    EXPECT_TRUE(game->IsWon());
 }
 
 TEST_F(WordFrameTest, ClicksWhileTheFrameGlidesAreIgnored)

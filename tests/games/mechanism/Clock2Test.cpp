@@ -1,9 +1,9 @@
-// The gears game on three stations in a row (300, 301, 302) and two gears of four steps (30
-// driven by 300 with the button's way, 30 and 31 by 301 against it): the goal test by a table
-// of angles (a goal of 0 degrees met in [0, 0.4) only), each way of a turn by a table, a game
-// played to its end, the hand's steps and travels with the highlights that follow it, the
-// start delay in game time, a speed that never ends a turn, a description without a hand, and the restore
-// that starts from the description.
+// The gears game on three stations in a row (300, 301, 302) and two gears of four steps (30 driven
+// by 300 with the button's way, 30 and 31 by 301 against it): the goal test by a table of angles (a
+// goal of 0 degrees met in [0, 0.4) only), each way of a turn by a table, a game played to its end
+// and again after a Reset, the hand's steps and travels with the highlights that follow it, the
+// start delay in game time, a speed that never ends a turn, a description without a hand, and the
+// restore that starts from the description.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/framework/MiniGameSavedState.h"
@@ -128,6 +128,22 @@ TEST_F(Clock2Test, TurningEveryGoalIntoPlaceSolvesTheGame)
     PressButton(*game, 104);
     EXPECT_TRUE(game->IsWon());
     EXPECT_FLOAT_EQ(ById(*game, 30).angle, kPi / 2);
+}
+
+TEST_F(Clock2Test, ResetTakesASetClockBackAsLoadedAndItIsSetAgain)
+{
+    auto game = Made(Clock("20", true, true));
+    PressButton(*game, 103);
+    Frames(1);
+    ASSERT_TRUE(game->IsWon());
+    game->Reset();
+    Frames(1);
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_FLOAT_EQ(ById(*game, 30).angle, 0.0f);
+    EXPECT_EQ(ById(*game, 30).currentState, 3) << "listed by the hand's first station, as loaded";
+    PressButton(*game, 103);
+    Frames(1);
+    EXPECT_TRUE(game->IsWon());
 }
 
 TEST_F(Clock2Test, TheHandStepsAndTravelsBetweenStationsAndTheHighlightsFollowIt)

@@ -1,7 +1,6 @@
 #include "games/mini/assembly/CAssembleFigure.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
@@ -130,8 +129,7 @@ void CAssembleFigure::ReportBadElements()
         ++ids[e.id];
     for (const auto& [id, count] : ids)
         if (count > 1 && (id == kDoneElementId || (id > kMovieHolderBase && id <= kMovieHolderBase + kLastStage)))
-            EngineLog("CAssembleFigure game_n=%d: %d elements carry the id %d; the last of them is used", GetGameNumber(),
-                      count, id);
+            GameLog("%d elements carry the id %d; the last of them is used", count, id);
     bool anyPiece = false;
     for (const TSpriteStates& e : Elements())
     {
@@ -139,32 +137,30 @@ void CAssembleFigure::ReportBadElements()
             continue;
         anyPiece = true;
         if (e.brush < 1 || e.brush > kLastStage)
-            EngineLog("CAssembleFigure game_n=%d: piece %d belongs to stage %d, which does not exist; it takes no part",
-                      GetGameNumber(), e.id, e.brush);
+            GameLog("piece %d belongs to stage %d, which does not exist; it takes no part", e.id, e.brush);
         else if (!GetElementById(e.sequence))
-            EngineLog("CAssembleFigure game_n=%d: the place of piece %d names the element %d, which does not exist; stage "
-                      "%d cannot be completed",
-                      GetGameNumber(), e.id, e.sequence, e.brush);
+            GameLog("the place of piece %d names the element %d, which does not exist; stage %d cannot be completed",
+                    e.id, e.sequence, e.brush);
     }
     if (!anyPiece)
-        EngineLog("CAssembleFigure game_n=%d: the description has no piece (mutex 100)", GetGameNumber());
+        GameLog("the description has no piece (mutex 100)");
     for (int stage = 1; stage <= kLastStage; ++stage)
     {
         const TSpriteStates* holder = GetElementById(kMovieHolderBase + stage);
         if (!holder)
-            EngineLog("CAssembleFigure game_n=%d: the movie holder %d of stage %d is missing; the stage plays no movie",
-                      GetGameNumber(), kMovieHolderBase + stage, stage);
+            GameLog("the movie holder %d of stage %d is missing; the stage plays no movie", kMovieHolderBase + stage,
+                    stage);
         else if (!g_MovieManager.IsDeclared(holder->neighbors))
-            EngineLog("CAssembleFigure game_n=%d: the movie \"%s\" of stage %d is not declared; the stage plays no movie",
-                      GetGameNumber(), holder->neighbors.c_str(), stage);
+            GameLog("the movie \"%s\" of stage %d is not declared; the stage plays no movie", holder->neighbors.c_str(),
+                    stage);
     }
 }
 
 void CAssembleFigure::ResetPlay()
 {
+    RestoreStartLayout();
     m_Chain.Clear();
-    for (TSpriteStates& e : Elements())
-        e.position = e.startPosition;
+    m_Exchange.Clear();
     m_Stage = 1;
     m_Phase = kPlay;
     m_LastUnder = m_MovieButton = -1;

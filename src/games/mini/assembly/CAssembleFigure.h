@@ -48,9 +48,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     // The stage movie in its holder's layer.
     void DrawElement(int index) override;
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start position; stage 1, playing; the stage movie again. The
-    // selection and the looks stay.
+    // The board as loaded, nothing selected; stage 1, playing; the stage movie again.
     void ResetPlay() override;
     // The stage. Written: the music resumed and the loop stopped first. Read: the last saved
     // value, its board shifted up as far as it had slid; stage 4 ends the game; a stage that

@@ -1,8 +1,8 @@
 #include "games/mini/assembly/CAssembleSprites.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 
@@ -32,17 +32,12 @@ CAssembleSprites::CAssembleSprites() : CTemplateMiniGame(kSpritesRow)
     m_Places.isPiece = SpritesIsPiece;
 }
 
-void CAssembleSprites::TurnByFirstAngle()
-{
-    for (TSpriteStates& e : Elements())
-        e.angle = static_cast<float>(e.first_angle) * 3.1415927f / 180.0f;
-}
-
 bool CAssembleSprites::LoadDescription(const char* path)
 {
     m_Exchange.Clear();
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    TurnByFirstAngle();
+    for (TSpriteStates& e : Elements())
+        e.angle = static_cast<float>(e.first_angle) * kPi / 180.0f;
     m_Phase = kPlay;
     if (loaded)
     {
@@ -52,23 +47,17 @@ bool CAssembleSprites::LoadDescription(const char* path)
             {
                 anyPiece = true;
                 if (e.Points.empty())
-                    EngineLog("CAssembleSprites game_n=%d: piece %d lists no place (\"Points\"); the game cannot be won",
-                              GetGameNumber(), e.id);
+                    GameLog("piece %d lists no place (\"Points\"); the game cannot be won", e.id);
             }
         if (!anyPiece)
-            EngineLog("CAssembleSprites game_n=%d: the description has no piece (mutex 100)", GetGameNumber());
+            GameLog("the description has no piece (mutex 100)");
     }
     return loaded;
 }
 
 void CAssembleSprites::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.position = e.startPosition;
-        SetElementState(&e, kSpritesStateNormal);
-    }
-    TurnByFirstAngle();
+    RestoreStartLayout();
     m_Phase = kPlay;
     m_Exchange.Clear();
 }

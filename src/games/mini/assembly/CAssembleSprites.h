@@ -27,9 +27,7 @@ public:
 
     // A click on a piece: the pick and, after an exchange, the placed test.
     void Step(const TMiniInput& input, float dt) override;
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start position, normal, turned by its "first_angle"; playing,
-    // nothing picked.
+    // The layout as loaded; playing, nothing picked.
     void ResetPlay() override;
     // The template's load, then every element turned by its "first_angle".
     bool LoadDescription(const char* path) override;
@@ -41,8 +39,6 @@ public:
     TSpriteStates* Picked() { return ElementAt(m_Exchange.Selected()); }
 
 private:
-    void TurnByFirstAngle();
-
     int m_Phase = kPlay;
     TPiecePlaces m_Places;
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::AtOnce, true, true, 1.0f}};

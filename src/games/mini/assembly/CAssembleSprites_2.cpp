@@ -1,7 +1,6 @@
 #include "games/mini/assembly/CAssembleSprites_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameReport.h"
@@ -44,13 +43,12 @@ bool CAssembleSprites_2::LoadDescription(const char* path)
 {
     m_LastUnder = -1;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    ResetPlay();
+    m_Phase = kPlay;
     float step = m_Words.step;
     if (!std::isfinite(step) || step < 0.0f)
     {
         if (loaded)
-            EngineLog("CAssembleSprites_2 game_n=%d: the \"step\" %g is no speed; the pieces slide at the default",
-                      GetGameNumber(), static_cast<double>(step));
+            GameLog("the \"step\" %g is no speed; the pieces slide at the default", static_cast<double>(step));
         step = 0.0f;
     }
     m_Speed = (step != 0.0f ? step : kPartnersDefaultStep) / 10.0f;
@@ -63,25 +61,20 @@ bool CAssembleSprites_2::LoadDescription(const char* path)
         {
             anyPiece = true;
             if (e.Points.empty())
-                EngineLog("CAssembleSprites_2 game_n=%d: piece %d lists no place (\"Points\"); the game cannot be won",
-                          GetGameNumber(), e.id);
+                GameLog("piece %d lists no place (\"Points\"); the game cannot be won", e.id);
         }
         for (int id : e.vector_int)
             if (!GetElementById(id))
-                EngineLog("CAssembleSprites_2 game_n=%d: element %d moves the element %d along, which does not exist; it "
-                          "is passed over",
-                          GetGameNumber(), e.id, id);
+                GameLog("element %d moves the element %d along, which does not exist; it is passed over", e.id, id);
     }
     if (!anyPiece)
-        EngineLog("CAssembleSprites_2 game_n=%d: the description has no piece (mutex 100)", GetGameNumber());
+        GameLog("the description has no piece (mutex 100)");
     return true;
 }
 
 void CAssembleSprites_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        if (PartnersIsPiece(e))
-            e.position = Target(e) = e.startPosition;
+    RestoreStartLayout();
     m_Phase = kPlay;
     m_LastUnder = -1;
 }

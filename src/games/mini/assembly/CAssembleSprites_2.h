@@ -28,10 +28,9 @@ public:
 
     // The group under the pointer lit, then the phase's step.
     void Step(const TMiniInput& input, float dt) override;
-    bool IsSolved() override { return m_Solved; }
-    // Every piece at its start position with nowhere to go; playing. The looks stay.
+    // The layout as loaded, every piece with nowhere to go; playing.
     void ResetPlay() override;
-    // The template's load, then ResetPlay.
+    // The template's load; playing.
     bool LoadDescription(const char* path) override;
 
     // The element's partner; null when its "parent" names no element.

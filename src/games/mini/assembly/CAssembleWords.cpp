@@ -1,7 +1,6 @@
 #include "games/mini/assembly/CAssembleWords.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameElements.h"
@@ -9,7 +8,6 @@
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
 #include "gui/CMovieManager.h"
-#include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -49,7 +47,6 @@ CAssembleWords::CAssembleWords() : CTemplateMiniGame(kWordsRow)
 
 CAssembleWords::~CAssembleWords()
 {
-    g_ParticleManager.DestroyEmitter(&m_Emitter);
     if (m_LevelMovie)
         g_MovieManager.ReleaseMovie(m_LevelMovie);
 }
@@ -94,8 +91,8 @@ bool CAssembleWords::LoadDescription(const char* path)
     for (TSpriteStates& e : Elements())
         if (WordsIsPiece(e) && e.id > kPiecesPerLevel)
             e.visible = false;
-    if (m_Emitter == -1 && !m_Words.fire_anim.empty())
-        m_Emitter = g_ParticleManager.CreateEmitter(m_Words.fire_anim.c_str());
+    if (!m_Emitter.Has())
+        m_Emitter.Make(m_Words.fire_anim);
     if (!m_LevelMovie && !m_Words.steam_right_anim.empty())
         m_LevelMovie = g_MovieManager.CreateMovie(m_Words.steam_right_anim.c_str());
     m_Level = 1;
@@ -109,16 +106,14 @@ bool CAssembleWords::LoadDescription(const char* path)
 
 void CAssembleWords::ReportBadElements()
 {
-    const int game = GetGameNumber();
     std::map<int, int> ids;
     for (const TSpriteStates& e : Elements())
         ++ids[e.id];
     if (ids[kIndicatorId] == 0)
-        EngineLog("CAssembleWords game_n=%d: the level indicator (element %d) is missing; the levels show no indicator",
-                  game, kIndicatorId);
+        GameLog("the level indicator (element %d) is missing; the levels show no indicator", kIndicatorId);
     for (const auto& [id, count] : ids)
         if (count > 1)
-            EngineLog("CAssembleWords game_n=%d: %d elements carry the id %d; the last of them is used", game, count, id);
+            GameLog("%d elements carry the id %d; the last of them is used", count, id);
     int perLevel[kLastLevel + 1] = {};
     for (const TSpriteStates& e : Elements())
     {
@@ -127,26 +122,23 @@ void CAssembleWords::ReportBadElements()
         const int level = LevelOfPiece(e);
         if (level == 0)
         {
-            EngineLog("CAssembleWords game_n=%d: letter %d has an id outside 1-40; it is never shown", game, e.id);
+            GameLog("letter %d has an id outside 1-40; it is never shown", e.id);
             continue;
         }
         ++perLevel[level];
         std::vector<engVector> places;
         RightPlaces(e, &places);
         if (places.empty())
-            EngineLog("CAssembleWords game_n=%d: the places of letter %d (\"need_position\" %g, %g) name no element; its "
-                      "word cannot be assembled",
-                      game, e.id, static_cast<double>(e.need_position.x), static_cast<double>(e.need_position.y));
+            GameLog("the places of letter %d (\"need_position\" %g, %g) name no element; its word cannot be assembled",
+                    e.id, static_cast<double>(e.need_position.x), static_cast<double>(e.need_position.y));
     }
     for (int level = 1; level <= kLastLevel; ++level)
         if (perLevel[level] == 0)
-            EngineLog("CAssembleWords game_n=%d: level %d has no letter; it is passed at once", game, level);
-    if (m_Emitter < 0)
-        EngineLog("CAssembleWords game_n=%d: the effect \"%s\" does not exist; won levels show none", game,
-                  m_Words.fire_anim.c_str());
+            GameLog("level %d has no letter; it is passed at once", level);
+    if (!m_Emitter.Has())
+        GameLog("the effect \"%s\" does not exist; won levels show none", m_Words.fire_anim.c_str());
     if (!m_LevelMovie)
-        EngineLog("CAssembleWords game_n=%d: the movie \"%s\" is not declared; won levels play none", game,
-                  m_Words.steam_right_anim.c_str());
+        GameLog("the movie \"%s\" is not declared; won levels play none", m_Words.steam_right_anim.c_str());
 }
 
 void CAssembleWords::SetIndicatorLook(int look)
@@ -188,17 +180,11 @@ void CAssembleWords::ShowLevelPieces()
 
 void CAssembleWords::ResetPlay()
 {
+    RestoreStartLayout();
     m_Chain.Clear();
+    m_Exchange.Clear();
+    m_Emitter.Stop(true);
     m_Level = 1;
-    for (TSpriteStates& e : Elements())
-    {
-        if (WordsIsPiece(e))
-            e.position = e.startPosition;
-        if (e.mutex == kCoverMutex)
-            e.visible = true;
-    }
-    ApplyLevel();
-    ShowLevelPieces();
     m_Phase = kPlay;
 }
 
@@ -239,7 +225,8 @@ void CAssembleWords::StartLevelChain()
     PlayNamedSound(m_Words.sound_win);
     m_LevelApplied = false;
     m_Chain.Begin(Owner());
-    m_Chain.AddEffect(kEffect, m_Emitter, m_Words.fire_position, "\"" + m_Words.fire_anim + "\" of a won level");
+    m_Chain.AddEffect(kEffect, m_Emitter.Handle(), m_Words.fire_position,
+                      "\"" + m_Words.fire_anim + "\" of a won level");
     if (m_Level <= kLastLevel)
         m_Chain.AddMovie(kMovie, m_LevelMovie, "\"" + m_Words.steam_right_anim + "\" of a won level", [this](float clock) {
             const TSpriteStates* indicator = Indicator();
@@ -302,12 +289,11 @@ void CAssembleWords::Step(const TMiniInput& input, float dt)
 
 void CAssembleWords::DrawExtras()
 {
-    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    if (m_Emitter >= 0 && g_ParticleManager.IsEmitterActive(m_Emitter))
-        g_ParticleManager.RenderEmitter(m_Emitter, &cap, false);
+    if (m_Emitter.IsActive())
+        m_Emitter.Draw(m_Alpha);
     if (m_Phase == kMovie && m_LevelMovie && !m_LevelMovie->IsFinished())
     {
-        m_LevelMovie->SetAlphaCap(cap);
+        m_LevelMovie->SetAlphaCap(static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f)));
         CLayeredMovie::Render(m_LevelMovie, &m_Words.steam_position, nullptr);
     }
 }

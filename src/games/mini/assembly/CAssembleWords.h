@@ -19,6 +19,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/PiecePlaces.h"
 #include "games/framework/TLevelChain.h"
+#include "games/framework/TOwnedEmitter.h"
 #include "games/framework/TPickTwoExchange.h"
 
 class CLayeredMovie;
@@ -42,7 +43,7 @@ public:
     static constexpr int kPiecesPerLevel = 10;
 
     CAssembleWords();
-    // The effect destroyed, the movie released.
+    // The movie released.
     ~CAssembleWords() override;
 
     // The phase's step: a click on a letter, the won level's effect and movie, the end.
@@ -51,8 +52,7 @@ public:
     bool HoversByRole(const TSpriteStates& element) override;
     // The effect and, while it plays, the level movie.
     void DrawExtras() override;
-    bool IsSolved() override { return m_Solved; }
-    // Level 1 with every letter at its start position and every cover back; playing.
+    // Level 1 as loaded, its letters and covers; the effect stopped; playing.
     void ResetPlay() override;
     // The level. Read: the last saved value; its covers lifted and its letters shown as loaded;
     // level 5 ends the game; a level that does not exist leaves the loaded layout.
@@ -71,7 +71,7 @@ public:
     int Phase() const { return m_Phase; }
     bool IsBusy() const { return m_Phase != kPlay && m_Phase != kFinished; }
     const TPiecePlaces& Places() const { return m_Places; }
-    int Emitter() const { return m_Emitter; }
+    int Emitter() const { return m_Emitter.Handle(); }
     CLayeredMovie* LevelMovie() const { return m_LevelMovie; }
 
 private:
@@ -100,7 +100,7 @@ private:
     int m_IndicatorIndex = -1;
     // By element index.
     std::vector<TRightIds> m_RightIds;
-    int m_Emitter = -1;
+    TOwnedEmitter m_Emitter;
     CLayeredMovie* m_LevelMovie = nullptr;
     bool m_LevelApplied = false;
     TPiecePlaces m_Places;

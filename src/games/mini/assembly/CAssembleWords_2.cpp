@@ -1,13 +1,14 @@
 #include "games/mini/assembly/CAssembleWords_2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace
@@ -76,40 +77,32 @@ bool CAssembleWords_2::LoadDescription(const char* path)
 
 void CAssembleWords_2::ReportLayout()
 {
-    const int game = GetGameNumber();
     const TSpriteStates* frame = ElementAt(m_FrameIndex);
     if (!frame)
-        EngineLog("CAssembleWords_2 game_n=%d: the description has no frame (id %d); the letters exchange unseen under it",
-                  game, kFrameId);
+        GameLog("the description has no frame (id %d); the letters exchange unseen under it", kFrameId);
     else if (!(std::isfinite(frame->speed) && frame->speed > 0.0f))
-        EngineLog("CAssembleWords_2 game_n=%d: the frame's speed %g would never bring it to its place; it glides at 1",
-                  game, static_cast<double>(frame->speed));
+        GameLog("the frame's speed %g would never bring it to its place; it glides at 1",
+                static_cast<double>(frame->speed));
     if (m_Places.size() < 2)
-        EngineLog("CAssembleWords_2 game_n=%d: the row has %zu letters (mutex %d); nothing can be exchanged", game,
-                  m_Places.size(), kLetterMutex);
+        GameLog("the row has %zu letters (mutex %d); nothing can be exchanged", m_Places.size(), kLetterMutex);
     std::set<int> ids;
     for (const TPlace& place : m_Places)
         if (!ids.insert(place.id).second)
-            EngineLog("CAssembleWords_2 game_n=%d: letter id %d is given twice; only the later one moves", game, place.id);
+            GameLog("letter id %d is given twice; only the later one moves", place.id);
     for (int id : {kFrameId, kLeftId, kRightId, kExchangeId})
         if (CountElementsWithId(*this, id) > 1)
-            EngineLog("CAssembleWords_2 game_n=%d: id %d is given twice; the later one is used", game, id);
+            GameLog("id %d is given twice; the later one is used", id);
     for (int id : {kLeftId, kRightId, kExchangeId})
     {
         const TSpriteStates* button = GetElementById(id);
         if (!button || !IsButton(*button))
-            EngineLog("CAssembleWords_2 game_n=%d: there is no button %d (mutex %d)", game, id, kButtonMutex);
+            GameLog("there is no button %d (mutex %d)", id, kButtonMutex);
     }
 }
 
 void CAssembleWords_2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.position = e.startPosition;
-        SetElementState(&e, kFrameIdle);
-    }
-    ApplyPlacementTest();
+    RestoreStartLayout();
     m_Phase = kPlay;
     m_Cursor = 0;
     BuildPlaces();
@@ -182,21 +175,27 @@ void CAssembleWords_2::Step(const TMiniInput& input, float dt)
     }
 }
 
-std::string CAssembleWords_2::ReportForTests(const std::string& question)
+void CAssembleWords_2::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each place's letter, the place's x and the letter's right places' x (field units).
-    std::string slots;
-    for (const TPlace& place : m_Places) {
-        const TSpriteStates* letter = GetElementById(place.id);
-        char entry[96];
-        std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", slots.empty() ? "" : "+", place.id, std::lround(place.x),
-                      letter ? std::lround(letter->need_position.x) : -1L, letter ? std::lround(letter->need_position2.x) : -1L);
-        slots += entry;
-    }
-    return std::string("kind=frame ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-           " cursor=" + std::to_string(m_Cursor) + " slots=" + (slots.empty() ? std::string("-") : slots);
+    const auto slots = [this] {
+        std::string out;
+        for (const TPlace& place : m_Places)
+        {
+            const TSpriteStates* letter = GetElementById(place.id);
+            char entry[96];
+            std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", out.empty() ? "" : "+", place.id, std::lround(place.x),
+                          letter ? std::lround(letter->need_position.x) : -1L,
+                          letter ? std::lround(letter->need_position2.x) : -1L);
+            out += entry;
+        }
+        return out.empty() ? std::string("-") : out;
+    };
+    sheet.Answer("steps")
+        .Kind("frame")
+        .Ready()
+        .Int("phase", [this] { return static_cast<long>(m_Phase); })
+        .Int("cursor", m_Cursor)
+        .Text("slots", slots);
 }
 
 DEFINE_GAME_CREATOR(CAssembleWords_2)

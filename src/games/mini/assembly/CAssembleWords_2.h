@@ -43,8 +43,7 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     // Only the buttons hover.
     bool HoversByRole(const TSpriteStates& element) override { return IsButton(element); }
-    bool IsSolved() override { return m_Solved; }
-    // Every element back at its start, the frame on the first places; the solved flag stays.
+    // The row as loaded, the frame on the first places.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
 
@@ -68,10 +67,10 @@ public:
     engVector m_FrameTarget;
     float m_FrameSpeed = 0.1f;
 
+    // "steps": kind=frame, ready, phase, cursor, slots=ID:X:NEED:NEED2+... (each place's letter,
+    // the place's x and the letter's right places' x, field units, rounded; "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
+
 private:
     void ReportLayout();
-
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
 };

@@ -1,7 +1,6 @@
 #include "games/mini/assembly/CBishopsMove.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
@@ -135,9 +134,8 @@ bool CBishopsMove::LoadDescription(const char* path)
         float speed = e.speed;
         if (IsPiece(e) && !(std::isfinite(speed) && speed > 0.0f))
         {
-            EngineLog("CBishopsMove game_n=%d: piece %d has the speed %g, which would never bring it to its cell; it "
-                      "glides at 1",
-                      GetGameNumber(), e.id, static_cast<double>(speed));
+            GameLog("piece %d has the speed %g, which would never bring it to its cell; it glides at 1", e.id,
+                    static_cast<double>(speed));
             speed = 1.0f;
         }
         m_Speeds.push_back(speed);
@@ -157,13 +155,11 @@ bool CBishopsMove::LoadDescription(const char* path)
 
 void CBishopsMove::ReportBadElements()
 {
-    const int game = GetGameNumber();
     if (m_Words.width_segment <= 0 || m_Words.height_segment <= 0)
-        EngineLog("CBishopsMove game_n=%d: the cells are %d x %d pixels; a side below 1 counts as 1", game,
-                  m_Words.width_segment, m_Words.height_segment);
+        GameLog("the cells are %d x %d pixels; a side below 1 counts as 1", m_Words.width_segment,
+                m_Words.height_segment);
     if (m_Words.width <= 0 || m_Words.height <= 0)
-        EngineLog("CBishopsMove game_n=%d: the board has %d x %d cells; no piece can move", game, m_Words.width,
-                  m_Words.height);
+        GameLog("the board has %d x %d cells; no piece can move", m_Words.width, m_Words.height);
     std::map<std::pair<float, float>, int> taken;
     bool anyPiece = false;
     for (const TSpriteStates& e : Elements())
@@ -172,19 +168,18 @@ void CBishopsMove::ReportBadElements()
             continue;
         anyPiece = true;
         if (e.Points.empty())
-            EngineLog("CBishopsMove game_n=%d: piece %d lists no cell (\"Points\"); the game cannot be won", game, e.id);
+            GameLog("piece %d lists no cell (\"Points\"); the game cannot be won", e.id);
         const engVector cell = CellAt(e.position);
         if (!IsCellOnBoard(cell))
-            EngineLog("CBishopsMove game_n=%d: piece %d stands off the board, at cell %g, %g", game, e.id,
-                      static_cast<double>(cell.x), static_cast<double>(cell.y));
+            GameLog("piece %d stands off the board, at cell %g, %g", e.id, static_cast<double>(cell.x),
+                    static_cast<double>(cell.y));
         if (taken[{e.position.x, e.position.y}]++ == 1)
-            EngineLog("CBishopsMove game_n=%d: two pieces stand on cell %g, %g", game, static_cast<double>(cell.x),
-                      static_cast<double>(cell.y));
+            GameLog("two pieces stand on cell %g, %g", static_cast<double>(cell.x), static_cast<double>(cell.y));
     }
     if (!anyPiece)
-        EngineLog("CBishopsMove game_n=%d: the description has no piece (mutex other than 0 and 1000)", game);
+        GameLog("the description has no piece (mutex other than 0 and 1000)");
     if (!FindElementByMutex(kSignMutex))
-        EngineLog("CBishopsMove game_n=%d: the description has no sign (mutex 1000); reachable cells are not shown", game);
+        GameLog("the description has no sign (mutex 1000); reachable cells are not shown");
 }
 
 void CBishopsMove::ResetPlay()

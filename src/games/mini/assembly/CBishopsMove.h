@@ -37,7 +37,6 @@ public:
     // The sign on every target cell (in the sign's turn), the selected piece on top.
     void DrawElement(int index) override;
     void DrawExtras() override;
-    bool IsSolved() override { return m_Solved; }
     // Every piece glides back to its start cell; nothing selected.
     void ResetPlay() override;
     // Positions in element order. Read: an entry that is no number, or puts a piece off the

@@ -35,10 +35,14 @@ int CCollectRightGame::SwapState() const
 
 void CCollectRightGame::ResetPlay()
 {
-    for (TSpriteStates& element : Elements())
-        element.position = element.startPosition;
+    std::vector<engVector> looks;
+    for (const TSpriteStates& element : Elements())
+        looks.push_back(element.drawPosition);
+    CStrangePuzzleGame::ResetPlay();
+    std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0; i < elements.size() && i < looks.size(); ++i)
+        elements[i].drawPosition = looks[i];
     m_Exchange.Clear();
-    m_HeldIndex = -1;
 }
 
 void CCollectRightGame::Step(const TMiniInput& input, float dt)

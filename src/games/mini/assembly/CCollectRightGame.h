@@ -24,7 +24,8 @@ public:
     // The pieces' looks as the jigsaw's, then the swap: a pick, or the glide of the pair; the
     // other pieces glide after their positions.
     void Step(const TMiniInput& input, float dt) override;
-    // Every piece back to where it was loaded, gliding there; the swap forgotten.
+    // The layout as loaded (the jigsaw's Reset), each piece's look gliding home from where it was
+    // drawn; the swap forgotten.
     void ResetPlay() override;
 
     // The pieces at indices a and b (both present, not the same) exchange positions and become

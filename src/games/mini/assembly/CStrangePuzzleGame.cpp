@@ -70,8 +70,8 @@ bool CStrangePuzzleGame::LoadDescription(const char* path)
     m_ReturnSpeed = m_Words.coeff_swap;
     if (!std::isfinite(m_ReturnSpeed) || m_ReturnSpeed < 0.0f)
     {
-        EngineLog("%s game_n=%d: \"coeff_swap\" %g is no speed; a wrongly dropped piece stays where it is dropped",
-                  GameName(), GetGameNumber(), static_cast<double>(m_ReturnSpeed));
+        GameLog("\"coeff_swap\" %g is no speed; a wrongly dropped piece stays where it is dropped",
+                static_cast<double>(m_ReturnSpeed));
         m_ReturnSpeed = 0.0f;
     }
     return loaded;

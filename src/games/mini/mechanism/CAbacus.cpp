@@ -1,16 +1,11 @@
 #include "games/mini/mechanism/CAbacus.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
-#include "engine/engDesignMouse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSavedState.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/hidden/hints/HintButton.h"
-#include "media/CParticleManager.h"
 
 #include <cmath>
 #include <limits>
@@ -34,7 +29,6 @@ constexpr TMiniGameRow kAbacusRow = {
     .delay = {EStartDelay::FewerThan, 500},
     .edge = EClickEdge::Press,
     .pointer = kLightShown,
-    .looks = EDrawnLooks::ByGame,
     .kept = EKeptContainer::Points,
 };
 
@@ -73,10 +67,8 @@ bool CAbacus::LoadDescription(const char* path)
     m_Rods.clear();
     m_SlidingRod = -1;
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
-    // drawPosition keeps each element's start: this game never glides through the template.
-    for (TSpriteStates& e : Elements())
-        e.drawPosition = e.position;
-    ResetPlay();
+    BuildRods();
+    m_Phase = kWaiting;
     if (loaded)
         ReportLayout();
     return loaded;
@@ -91,15 +83,13 @@ void CAbacus::ReportLayout()
         {
             anyRod = true;
             if (!rodMutexes.insert(e.mutex).second)
-                EngineLog("CAbacus game_n=%d: rod %d repeats mutex %d; its beads slide on the first rod of it",
-                          GetGameNumber(), e.id, e.mutex);
+                GameLog("rod %d repeats mutex %d; its beads slide on the first rod of it", e.id, e.mutex);
         }
     if (!anyRod)
-        EngineLog("CAbacus game_n=%d: the description has no rod (mutex 101 to 120); no bead can slide", GetGameNumber());
+        GameLog("the description has no rod (mutex 101 to 120); no bead can slide");
     for (const TSpriteStates& e : Elements())
         if (IsBead(e) && !rodMutexes.count(e.sequence))
-            EngineLog("CAbacus game_n=%d: bead %d names rod %d, which does not exist; it stays where it is",
-                      GetGameNumber(), e.id, e.sequence);
+            GameLog("bead %d names rod %d, which does not exist; it stays where it is", e.id, e.sequence);
     for (const TRod& rod : m_Rods)
     {
         int beads = 0;
@@ -108,8 +98,8 @@ void CAbacus::ReportLayout()
         const int places = static_cast<int>(rod.places.size());
         const TSpriteStates& element = *ElementAt(rod.element);
         if (element.need_state < 0 || element.need_state > beads || (element.need_state < places && beads == places))
-            EngineLog("CAbacus game_n=%d: rod %d wants %d beads at its end but holds %d on %d places; it cannot be set",
-                      GetGameNumber(), element.id, element.need_state, beads, places);
+            GameLog("rod %d wants %d beads at its end but holds %d on %d places; it cannot be set", element.id,
+                    element.need_state, beads, places);
     }
 }
 
@@ -127,8 +117,8 @@ void CAbacus::BuildRods()
         if (std::isfinite(e.speed) && e.speed > 0.0f)
             rod.speed = e.speed;
         else
-            EngineLog("CAbacus game_n=%d: rod %d has speed %g, which would never bring a bead to its place; it glides at 1",
-                      GetGameNumber(), e.id, static_cast<double>(e.speed));
+            GameLog("rod %d has speed %g, which would never bring a bead to its place; it glides at 1", e.id,
+                    static_cast<double>(e.speed));
         for (const engVector& point : e.Points)
             rod.places.push_back({point, -1});
         // Each bead takes the place nearest to it (the nearer bead wins a place, ties to the
@@ -174,8 +164,7 @@ void CAbacus::BuildRods()
             if (p >= 0)
                 rod.places[static_cast<size_t>(p)].bead = b;
             else
-                EngineLog("CAbacus game_n=%d: rod %d has no place left for bead %d; it stays off the rod", GetGameNumber(),
-                          e.id, ElementAt(b)->id);
+                GameLog("rod %d has no place left for bead %d; it stays off the rod", e.id, ElementAt(b)->id);
         }
         m_Rods.push_back(std::move(rod));
     }
@@ -183,9 +172,7 @@ void CAbacus::BuildRods()
 
 void CAbacus::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-        if (IsBead(e))
-            e.position = e.drawPosition;
+    RestoreStartLayout();
     BuildRods();
     m_Phase = kWaiting;
     m_SlidingRod = -1;
@@ -317,19 +304,6 @@ void CAbacus::Step(const TMiniInput& input, float dt)
         m_Solved = true;
 }
 
-void CAbacus::DrawElement(int index)
-{
-    DrawChosenLook(index);
-    TSpriteStates& e = *ElementAt(index);
-    if (e.particleFx < 0)
-        return;
-    const int cap = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
-    engVector at;
-    e.GetAbsolutePosition(at);
-    g_ParticleManager.SetEmitterPosition(e.particleFx, m_Puzzle.field_data.position + at + e.particle_fx_delta, true);
-    g_ParticleManager.RenderEmitter(e.particleFx, &cap, false);
-}
-
 void CAbacus::KeepState(TStateKeeper& keep)
 {
     // A bead on no rod is written as (number of rods, -1).
@@ -378,41 +352,42 @@ void CAbacus::KeepState(TStateKeeper& keep)
         TRod* rod = whole ? &m_Rods[static_cast<size_t>(saved.rod)] : nullptr;
         if (!rod || saved.place >= static_cast<float>(rod->places.size()))
         {
-            EngineLog("CAbacus game_n=%d: the saved place (%g, %g) of bead %d does not exist; the bead stays off the rods",
-                      GetGameNumber(), static_cast<double>(saved.rod), static_cast<double>(saved.place), e.id);
+            GameLog("the saved place (%g, %g) of bead %d does not exist; the bead stays off the rods",
+                    static_cast<double>(saved.rod), static_cast<double>(saved.place), e.id);
             continue;
         }
         TPlace& place = rod->places[static_cast<size_t>(saved.place)];
         if (const TSpriteStates* holder = ElementAt(place.bead))
         {
-            EngineLog("CAbacus game_n=%d: bead %d is saved on the place of bead %d; it stays off the rods", GetGameNumber(),
-                      e.id, holder->id);
+            GameLog("bead %d is saved on the place of bead %d; it stays off the rods", e.id, holder->id);
             continue;
         }
         place.bead = index;
         e.position = place.at;
     }
     if (beads.size() > next)
-        EngineLog("CAbacus game_n=%d: the save holds %zu places for %zu beads; the rest are passed over", GetGameNumber(),
-                  beads.size(), next);
+        GameLog("the save holds %zu places for %zu beads; the rest are passed over", beads.size(), next);
     m_SlidingRod = -1;
     m_Phase = kChecking;
 }
 
-std::string CAbacus::ReportForTests(const std::string& question)
+void CAbacus::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "steps")
-        return CTemplateMiniGame::ReportForTests(question);
-    // Each rod's wanted count and the bead id on each of its places (0 for none).
-    std::string out = std::string(" ready=") + (IsStartDelayOver() ? "1" : "0") + " phase=" + std::to_string(m_Phase) +
-                      " rods=" + std::to_string(m_Rods.size());
-    for (size_t r = 0; r < m_Rods.size(); ++r) {
-        std::vector<long> beads;
-        for (const TPlace& place : m_Rods[r].places)
-            beads.push_back(ElementAt(place.bead) ? ElementAt(place.bead)->id : 0);
-        out += " r" + std::to_string(r) + "=" + std::to_string(ElementAt(m_Rods[r].element) ? ElementAt(m_Rods[r].element)->need_state : 0) + "," + ReportJoin(beads);
-    }
-    return "kind=abacus" + out;
+    using namespace report;
+    // Every rod element has its rod, in list order.
+    const auto beads = [this](int index, const TSpriteStates&) {
+        std::vector<long> ids;
+        for (const TRod& rod : m_Rods)
+            if (rod.element == index)
+                for (const TPlace& place : rod.places)
+                    ids.push_back(ElementAt(place.bead) ? ElementAt(place.bead)->id : 0);
+        return ReportJoin(ids);
+    };
+    sheet.Answer("steps")
+        .Kind("abacus")
+        .Ready()
+        .Int("phase", m_Phase)
+        .Rows("r", IsRod, {Field(&TSpriteStates::need_state), Of(beads)}, "rods");
 }
 
 DEFINE_GAME_CREATOR(CAbacus)

@@ -44,8 +44,7 @@ public:
 
     CAbacus();
 
-    bool IsSolved() override { return m_Solved; }
-    // Beads back at their start, the rods rebuilt, waiting; the solved flag stays.
+    // The beads as loaded, the rods rebuilt, waiting.
     void ResetPlay() override;
     bool LoadDescription(const char* path) override;
     // A click on a bead starts its slide; a slide runs; the rods are checked. A closed frame
@@ -55,8 +54,6 @@ public:
     // Each bead's (rod, place); read, the saved beads go on their places and the next frame
     // checks the rods.
     void KeepState(TStateKeeper& keep) override;
-    // The element's effect, over its look.
-    void DrawElement(int index) override;
 
     static bool IsRod(const TSpriteStates& element);
     static bool IsBead(const TSpriteStates& element);
@@ -74,14 +71,15 @@ public:
     std::vector<TRod> m_Rods;
     int m_SlidingRod = -1;
 
+    // "steps": kind=abacus, ready, phase, rods=N and rK=NEED,ID+ID+... per rod (its wanted count
+    // and the bead id on each of its places, 0 for none).
+    void DeclareReport(TReportSheet& sheet) override;
+
 private:
+    // Every element idle, each bead on its rod's nearest place.
     void BuildRods();
     // The slide of the sliding rod for one frame; at its end the rods are checked.
     void RunSlide(float dt);
     // Logs the rods and beads that the rule cannot play out.
     void ReportLayout();
-
-public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
 };

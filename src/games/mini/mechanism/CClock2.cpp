@@ -1,16 +1,12 @@
 #include "games/mini/mechanism/CClock2.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/TStateKeeper.h"
-#include "games/hidden/hints/HintButton.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -22,7 +18,6 @@ namespace
 constexpr int kClockStateIdle = 1;
 constexpr int kClockStateListed = 3;
 constexpr int kClockStateMet = 4;
-constexpr float kClockPi = 3.14159265f;
 
 // A click is the button going down, once 700 ms of game time have passed; the pointer picks
 // shown numbered elements, which hover by role (gears never); nothing runs, the hint button
@@ -71,17 +66,22 @@ bool CClock2::LoadDescription(const char* path)
             if (const TSpriteStates* station = GetElementById(id))
                 m_Stations.push_back(station->position);
         if (!m_Stations.empty())
-            m_HandStart = hand->position = m_Stations.front();
+            hand->position = m_Stations.front();
+        hand->brush = 1;
     }
-    if (loaded)
-        for (const TSpriteStates& e : Elements())
-            if ((e.mutex == kGearMutex || &e == Hand()) && !(e.rotate > 0.0f))
-                EngineLog("CClock2 game_n=%d: element %d turns in %g steps; it turns in 1", GetGameNumber(), e.id,
-                          static_cast<double>(e.rotate));
-    ResetPlay();
-    // A game that cannot be played lets the player through; a description that was not read
-    // is no such game.
-    m_Phase = (Hand() && !m_Stations.empty()) || !loaded ? kIdle : kDone;
+    for (TSpriteStates& e : Elements())
+    {
+        if (loaded && (e.mutex == kGearMutex || &e == Hand()) && !(e.rotate > 0.0f))
+            GameLog("element %d turns in %g steps; it turns in 1", e.id, static_cast<double>(e.rotate));
+        e.angle = e.spareAngle = static_cast<float>(e.first_angle) * kPi / 180.0f;
+        if (!(e.rotate > 0.0f))
+            e.rotate = 1.0f;
+        SetElementStateFor(&e, kClockStateIdle);
+    }
+    m_HandMoving = false;
+    StopChannel(&m_TurnChannel);
+    StopChannel(&m_TravelChannel);
+    m_Phase = StartPhase();
     RefreshHighlights();
     if (loaded)
         ReportLayout();
@@ -90,55 +90,47 @@ bool CClock2::LoadDescription(const char* path)
 
 void CClock2::ReportLayout()
 {
-    const int game = GetGameNumber();
     const TSpriteStates* hand = Hand();
     if (!hand)
-        EngineLog("CClock2 game_n=%d: the description has no hand (id %d); the game counts as solved", game, kHandId);
+        GameLog("the description has no hand (id %d); the game counts as solved", kHandId);
     else if (m_Stations.empty())
-        EngineLog("CClock2 game_n=%d: the hand names no station; the game counts as solved", game);
+        GameLog("the hand names no station; the game counts as solved");
     if (hand)
         for (int id : hand->vector_int)
         {
             const TSpriteStates* station = GetElementById(id);
             if (!station || station->mutex != kStationMutex)
-                EngineLog("CClock2 game_n=%d: the hand's station %d is no station (mutex %d)", game, id, kStationMutex);
+                GameLog("the hand's station %d is no station (mutex %d)", id, kStationMutex);
         }
     if (!GetElementById(kGoalListId))
-        EngineLog("CClock2 game_n=%d: the description has no goal list (id %d); the clock is never set", game, kGoalListId);
+        GameLog("the description has no goal list (id %d); the clock is never set", kGoalListId);
     const bool gears = std::any_of(Elements().begin(), Elements().end(), [](const TSpriteStates& e) { return e.mutex == kGearMutex; });
     const float speed = m_Words.states_interpolation_speed;
     if (gears && !(std::isfinite(speed) && speed > 0.0f))
-        EngineLog("CClock2 game_n=%d: states_interpolation_speed %g turns no gear; a turn never ends", game,
-                  static_cast<double>(speed));
+        GameLog("states_interpolation_speed %g turns no gear; a turn never ends", static_cast<double>(speed));
     for (int id : {kNextId, kPreviousId, kForwardId, kBackwardId})
         if (!GetElementById(id))
-            EngineLog("CClock2 game_n=%d: there is no button %d", game, id);
+            GameLog("there is no button %d", id);
     for (int id : {kHandId, kGoalListId, kNextId, kPreviousId, kForwardId, kBackwardId})
         if (CountElementsWithId(*this, id) > 1)
-            EngineLog("CClock2 game_n=%d: id %d is given twice; the later one is used", game, id);
+            GameLog("id %d is given twice; the later one is used", id);
+}
 
+int CClock2::StartPhase()
+{
+    // A game that cannot be played lets the player through; a description that was not read
+    // is no such game.
+    return (Hand() && !m_Stations.empty()) || !IsDescriptionLoaded() ? kIdle : kDone;
 }
 
 void CClock2::ResetPlay()
 {
-    for (TSpriteStates& e : Elements())
-    {
-        e.angle = e.spareAngle = static_cast<float>(e.first_angle) * kClockPi / 180.0f;
-        if (!(e.rotate > 0.0f))
-            e.rotate = 1.0f;
-    }
-    if (TSpriteStates* hand = Hand())
-    {
-        hand->position = m_HandStart;
-        hand->brush = 1;
-        hand->paint = 0;
-    }
+    RestoreStartLayout();
+    m_Turning.clear();
     m_HandMoving = false;
-    for (TSpriteStates& e : Elements())
-        SetElementStateFor(&e, kClockStateIdle);
     StopChannel(&m_TurnChannel);
     StopChannel(&m_TravelChannel);
-    m_Phase = kIdle;
+    m_Phase = StartPhase();
 }
 
 int CClock2::GetStationIndex(const engVector& point) const
@@ -191,7 +183,7 @@ bool CClock2::IsClockSet()
         if (!element)
             continue;
         const float angle = WrapToTwoPi(element->angle);
-        const float goal = static_cast<float>(element->need_angle) * kClockPi / 180.0f;
+        const float goal = static_cast<float>(element->need_angle) * kPi / 180.0f;
         const bool met = std::fabs(angle - goal) < kGoalTolerance;
         SetElementStateFor(element, met ? kClockStateMet : kClockStateIdle);
         set = set && met;

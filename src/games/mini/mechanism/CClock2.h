@@ -44,9 +44,11 @@ public:
 
     CClock2();
 
-    bool IsSolved() override { return m_Solved; }
-    // Start angles, the hand on its first station, every element idle; the solved flag stays.
+    // The gears, the hand and the highlights as loaded, nothing turning; idle (solved at once
+    // when the game cannot be played).
     void ResetPlay() override;
+    // The template's load, then the start angles ("first_angle"), the hand on its first
+    // station, every element idle and the highlights of that station.
     bool LoadDescription(const char* path) override;
     void Step(const TMiniInput& input, float dt) override;
     // Writing stops the sounds; an empty list is written and nothing is read back.
@@ -71,7 +73,6 @@ public:
     int m_Phase = kIdle;
     // The hand's element index; -1 for none.
     int m_Hand = -1;
-    engVector m_HandStart;
     engVector m_HandTarget;
     bool m_HandMoving = false;
     std::vector<engVector> m_Stations;
@@ -83,6 +84,8 @@ public:
     int m_TravelChannel = 0;
 
 private:
+    // Idle, or done for a game without a hand or stations.
+    int StartPhase();
     void StopChannel(int* channel);
     void ReportLayout();
     // The hand has stopped on a station: the highlights follow it.

@@ -1,13 +1,10 @@
 #include "games/mini/mechanism/COpenDoorGame.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
-#include "games/framework/MiniGameSavedState.h"
 #include "games/framework/TStateKeeper.h"
 #include "platform/SaturateCast.h"
 
@@ -52,17 +49,15 @@ bool COpenDoorGame::LoadDescription(const char* path)
         const int x = SaturateCast<int>(pair.x);
         const int y = SaturateCast<int>(pair.y);
         if (static_cast<float>(x) != pair.x || static_cast<float>(y) != pair.y)
-            EngineLog("COpenDoorGame game_n=%d: the pair (%g, %g) of \"points\" is no pair of whole numbers; it is taken as "
-                      "(%d, %d)",
-                      GetGameNumber(), static_cast<double>(pair.x), static_cast<double>(pair.y), x, y);
+            GameLog("the pair (%g, %g) of \"points\" is no pair of whole numbers; it is taken as (%d, %d)",
+                    static_cast<double>(pair.x), static_cast<double>(pair.y), x, y);
         m_Pairs.emplace_back(x, y);
     }
     const float step = m_Words.step;
     m_Speed = step == 0.0f ? 1.0f : step;
     if (!std::isfinite(step) || step < 0.0f)
     {
-        EngineLog("COpenDoorGame game_n=%d: \"step\" %g would never end an exchange; the pieces move at 1", GetGameNumber(),
-                  static_cast<double>(step));
+        GameLog("\"step\" %g would never end an exchange; the pieces move at 1", static_cast<double>(step));
         m_Speed = 1.0f;
     }
     return loaded;

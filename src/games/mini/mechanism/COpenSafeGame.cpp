@@ -1,7 +1,6 @@
 #include "games/mini/mechanism/COpenSafeGame.h"
 
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
@@ -67,8 +66,7 @@ int COpenSafeGame::FirstFrame(const TSpriteStates& element) const
     const int states = static_cast<int>(element.States.size());
     if (element.first_state >= 0 && (element.first_state < states || (states == 0 && element.first_state == 0)))
         return element.first_state;
-    EngineLog("COpenSafeGame game_n=%d: element %d starts at state %d of %d; it starts at 0", GetGameNumber(),
-              element.id, element.first_state, states);
+    GameLog("element %d starts at state %d of %d; it starts at 0", element.id, element.first_state, states);
     return 0;
 }
 
@@ -79,8 +77,8 @@ bool COpenSafeGame::LoadDescription(const char* path)
     for (TSpriteStates& element : Elements())
     {
         if (!element.statesSprites.empty() && element.statesSprites.size() != element.States.size())
-            EngineLog("COpenSafeGame game_n=%d: element %d shows %zu of its %zu states; it turns through those it shows",
-                      GetGameNumber(), element.id, element.statesSprites.size(), element.States.size());
+            GameLog("element %d shows %zu of its %zu states; it turns through those it shows", element.id,
+                    element.statesSprites.size(), element.States.size());
         element.frame = FirstFrame(element);
         element.needStateValues =
             element.need_states.empty() ? std::vector<int>() : ParseNeedStates(element.need_states);
@@ -94,13 +92,8 @@ bool COpenSafeGame::LoadDescription(const char* path)
 
 void COpenSafeGame::ResetPlay()
 {
-    for (TSpriteStates& element : Elements())
-    {
-        element.position = element.startPosition;
-        element.frame = FirstFrame(element);
-    }
+    RestoreStartLayout();
     m_Under = -1;
-    m_Solved = false;
 }
 
 std::vector<int> COpenSafeGame::ParseNeedStates(const std::string& text)

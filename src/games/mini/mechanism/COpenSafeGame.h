@@ -30,7 +30,7 @@ public:
 
     // The field game's Init (not the word game's); the opening click is not the game's.
     bool Init() override;
-    // Positions and frames as loaded; the hover and the solved flag cleared.
+    // The dials as loaded, their effects gone; the hover and the solved flag cleared.
     void ResetPlay() override;
     // The template's load; every frame then starts at "first_state".
     bool LoadDescription(const char* path) override;

@@ -1,0 +1,93 @@
+// Reset of the assembly games, each played on its gallery description: after a few clicks the
+// game is put back as a fresh load of the same description left it (every element's place,
+// look, turn, frame and showing) and saves the same text; the glide swaps' looks glide home
+// first. A won level's effect of the letters stops at Reset.
+#include "games/framework/KeptTextsFixture.h"
+
+#include "games/mini/assembly/CAssembleFigure.h"
+#include "games/mini/assembly/CAssembleSprites.h"
+#include "games/mini/assembly/CAssembleSprites_2.h"
+#include "games/mini/assembly/CAssembleWords.h"
+#include "games/mini/assembly/CAssembleWords_2.h"
+#include "games/mini/assembly/CCollectRightGame.h"
+#include "media/CParticleManager.h"
+
+#include <string>
+#include <vector>
+
+namespace assembly_reset_test {
+
+using namespace kept_texts_fixture;
+
+class AssemblyResetTest : public kept_texts_fixture::KeptTextsTest
+{
+protected:
+    // The game played on the demo by clicks on those ids, Reset, then `frames` of a sixtieth:
+    // each element as a fresh load of the description leaves it, and the same saved text.
+    template <class Game>
+    void ExpectResetAsLoaded(const std::string& demo, const std::vector<int>& ids, int frames = 0)
+    {
+        SCOPED_TRACE(demo);
+        auto played = Play<Game>(demo);
+        auto fresh = Loaded<Game>();
+        ClickIds(*played, ids);
+        ASSERT_FALSE(SameLayout(played->Elements(), fresh->Elements())) << "the clicks played";
+        played->Reset();
+        Frames(frames, 1.0f / 60.0f);
+        EXPECT_TRUE(SameLayout(played->Elements(), fresh->Elements()));
+        EXPECT_EQ(Saved(played->Serialize()), Saved(fresh->Serialize()));
+        EXPECT_FALSE(played->IsWon());
+    }
+    // A game of the same description, loaded and never played.
+    template <class Game>
+    std::unique_ptr<AnyTile<Game>> Loaded()
+    {
+        auto game = std::make_unique<AnyTile<Game>>();
+        game->tile = tile.get();
+        game->SetDescription(&desc);
+        EXPECT_TRUE(game->LoadDescription(desc.path.c_str()));
+        return game;
+    }
+    // Each element at the same place, turn, look, frame, mode and showing.
+    static ::testing::AssertionResult SameLayout(const std::vector<TSpriteStates>& a,
+                                                 const std::vector<TSpriteStates>& b)
+    {
+        if (a.size() != b.size())
+            return ::testing::AssertionFailure() << a.size() << " elements for " << b.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].id == b[i].id && a[i].position == b[i].position && a[i].angle == b[i].angle &&
+                  a[i].currentState == b[i].currentState && a[i].frame == b[i].frame && a[i].mode == b[i].mode &&
+                  a[i].visible == b[i].visible && a[i].drawPosition == b[i].drawPosition))
+                return ::testing::AssertionFailure() << "element " << b[i].id << " differs";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(AssemblyResetTest, ResetPutsEachGameBackAsItsDescriptionLoads)
+{
+    // The figure's first stage put together and the board slid; the letters' first word done.
+    ExpectResetAsLoaded<CAssembleFigure>("figure", {10, 11, 12, 13});
+    ExpectResetAsLoaded<CAssembleWords>("letters", {1, 3, 1, 2});
+    ExpectResetAsLoaded<CAssembleSprites>("sprites", {1, 2, 3});
+    ExpectResetAsLoaded<CAssembleSprites_2>("partners", {2});
+    ExpectResetAsLoaded<CAssembleWords_2>("frame", {202, 203});
+    ExpectResetAsLoaded<CCollectRightGame>("swaps", {1, 4}, 120);
+}
+
+TEST_F(AssemblyResetTest, TheLettersEffectStopsAtReset)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations());
+    auto game = Play<CAssembleWords>("letters");
+    ASSERT_GE(game->Emitter(), 0) << "the description's \"fire_anim\" is made";
+    // The first word put together: its effect burns.
+    ClickIds(*game, {1, 3, 1});
+    ClickIds(*game, {2});
+    ASSERT_EQ(game->Phase(), CAssembleWords::kEffect);
+    ASSERT_TRUE(g_ParticleManager.IsEmitterActive(game->Emitter()));
+    game->Reset();
+    EXPECT_FALSE(g_ParticleManager.IsEmitterActive(game->Emitter()));
+    game.reset();
+    g_ParticleManager.DestroyAll();
+}
+
+} // namespace assembly_reset_test
