@@ -119,10 +119,15 @@ DEFINE_GAME_CREATOR(CObjectActionGame)
 
 void CObjectActionGame::GameLog(const char* format, ...) const
 {
-    char text[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    GameLogV(format, args);
     va_end(args);
+}
+
+void CObjectActionGame::GameLogV(const char* format, va_list args) const
+{
+    char text[1024];
+    std::vsnprintf(text, sizeof text, format, args);
     EngineLog("%s game_n=%d: %s", GameName(), GetGameNumber(), text);
 }

@@ -7,6 +7,8 @@
 #include "games/framework/TMiniFrame.h"
 #include "games/hidden/CFindObject.h"
 
+#include <cstdarg>
+
 class CObjectActionGame : public CFindObject, protected TMiniFrame::IGame
 {
 public:
@@ -42,6 +44,7 @@ public:
     const char* GameName() const { return m_Frame.Row() ? m_Frame.Row()->name : "CObjectActionGame"; }
     // One log line, "<class> game_n=<n>: " and the text.
     void GameLog(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+    void GameLogV(const char* format, va_list args) const __attribute__((format(printf, 2, 0)));
 
 protected:
     // The frame by that row (which outlives the game).

@@ -284,6 +284,8 @@ private:
     void HoverByLook(int under);
     // Chosen looks: those of elements [from, to) in list order, without the game's hooks.
     void DrawChosenLooks(int from, int to);
+    template <bool kEffects>
+    void DrawChosenLooksOf(int from, int to);
     // The chosen look of an element that has one to show; inline, as the games' DrawElement
     // draws it once per element and frame.
     void DrawShownLook(const TSpriteStates& element) const

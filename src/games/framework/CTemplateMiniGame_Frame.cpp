@@ -123,22 +123,30 @@ bool CTemplateMiniGame::ChosenLook(int index, TElementLook& look) const
 
 void CTemplateMiniGame::DrawChosenLooks(int from, int to)
 {
+    // A game without row effects draws the looks alone, with no test per element.
+    if (m_RowEffects.empty()) [[likely]]
+        DrawChosenLooksOf<false>(from, to);
+    else
+        DrawChosenLooksOf<true>(from, to);
+}
+
+template <bool kEffects>
+void CTemplateMiniGame::DrawChosenLooksOf(int from, int to)
+{
     // A chosen look has no opacity of its own: the game's tint, once a frame.
     const uint32_t tint = m_LookTint;
     const engVector origin = m_Puzzle.field_data.position;
     const bool hidden = m_Row->drawHidden;
     const bool turned = m_Row->drawTurned;
-    const bool effects = !m_RowEffects.empty();
     const TSpriteStates* const first = Elements().data();
     for (const TSpriteStates *e = first + from, *end = first + to; e != end; ++e)
     {
         TElementLook look;
-        if (!ChosenLookOf(*e, origin, hidden, turned, look))
-            continue;
-        if (look.sprite)
+        if (ChosenLookOf(*e, origin, hidden, turned, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, tint);
-        if (effects && e->particleFx >= 0) [[unlikely]]
-            DrawRowEffect(static_cast<int>(e - first), &look.place);
+        if constexpr (kEffects)
+            if (e->particleFx >= 0)
+                DrawRowEffect(static_cast<int>(e - first), nullptr);
     }
 }
 

@@ -184,27 +184,6 @@ std::string ReportTemplateElements(CTemplateMiniGame& game, const char* kind, co
     return "count=" + std::to_string(count) + " kind=" + kind + out + extra;
 }
 
-std::string ReportTemplatePieces(CTemplateMiniGame& game, const char* kind, bool busy,
-                                 const std::function<bool(const TSpriteStates&, size_t)>& right, const std::string& extra)
-{
-    const engVector origin = game.m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = game.Elements();
-    std::string out;
-    for (size_t i = 0; i < elements.size(); ++i) {
-        TSpriteStates& e = elements[i];
-        CSprite* sprite = game.HitSprite(e);
-        const engVector at = ReportSpriteMiddle(sprite, origin + e.position);
-        const engVector to = ReportSpriteMiddle(sprite, origin + e.need_position);
-        char entry[192];
-        std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%ld,%ld,%ld,%ld,%d,%d,%d,%d,%d,%d", static_cast<int>(i),
-                      static_cast<int>(i), e.id, e.mutex, std::lround(at.x), std::lround(at.y), std::lround(to.x),
-                      std::lround(to.y), e.frame, e.currentState, right && right(e, i) ? 1 : 0, e.sequence, e.need_state,
-                      static_cast<int>(e.States.size()));
-        out += entry;
-    }
-    return "count=" + std::to_string(elements.size()) + " kind=" + kind + " busy=" + (busy ? "1" : "0") + out + extra;
-}
-
 std::string ReportAssemblyGame(CTemplateMiniGame& game, const char* kind, bool busy, int level, int phase,
                                const std::function<void(TSpriteStates&, TAssemblyPiece*)>& piece, const std::string& extra)
 {

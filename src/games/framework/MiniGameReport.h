@@ -42,10 +42,6 @@ std::string ReportCells(CPuzzleGame& game, const std::wstring* letters);
 
 // The "elements" answer of a template game: "count=N kind=KIND eK=..." and then `extra`.
 std::string ReportTemplateElements(CTemplateMiniGame& game, const char* kind, const std::string& extra);
-// The "pieces" answer of a template game: "count=N kind=KIND busy=B eK=..." and then `extra`;
-// `right` tells whether the game counts the element (at that index) done.
-std::string ReportTemplatePieces(CTemplateMiniGame& game, const char* kind, bool busy,
-                                 const std::function<bool(const TSpriteStates&, size_t)>& right, const std::string& extra);
 
 // What an assembly game tells of one element: where it stands (field units; the bishops: its
 // cell), whether it counts placed, and its right places.

@@ -2,7 +2,6 @@
 
 #include "data/TCirclesDesc.h"
 #include "data/TSpriteStates.h"
-#include "engine/EngineRef.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "platform/SaturateCast.h"
@@ -11,7 +10,6 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 namespace
@@ -287,10 +285,8 @@ bool TStateKeeper::ScalarInt(EKeptScalar slot, int& value, int lo, int hi, const
 
 void TStateKeeper::Log(const char* format, ...) const
 {
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    m_Game.GameLogV(format, args);
     va_end(args);
-    m_Game.GameLog("%s", text);
 }

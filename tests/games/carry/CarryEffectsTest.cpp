@@ -21,23 +21,6 @@ using namespace kept_texts_fixture;
 
 namespace
 {
-// The first particle kind of the game's declarations that can be made; empty for none.
-std::string MakeableKind()
-{
-    if (!g_ParticleManager.LoadDeclarations())
-        return std::string();
-    for (const auto& [name, declaration] : g_ParticleManager.Declarations())
-    {
-        int probe = g_ParticleManager.CreateEmitter(name.c_str());
-        if (probe >= 0)
-        {
-            g_ParticleManager.DestroyEmitter(&probe);
-            return name;
-        }
-    }
-    return std::string();
-}
-
 // The description's "particle_fx" all of that kind (or none, for an empty kind).
 std::string WithEffects(const std::string& xml, const std::string& kind)
 {
@@ -101,7 +84,7 @@ public:
 
 TEST_F(CarryEffectsTest, EachGameMakesItsEffectsByItsPlayAndFreesThemAtAResetAReloadAndItsEnd)
 {
-    const std::string kind = MakeableKind();
+    const std::string kind = framework_fixture::MakeableParticleKind();
     ASSERT_FALSE(kind.empty()) << "no particle kind of the game's declarations can be made";
     // The knights' gallery has no effect: the first piece gets one.
     const std::string knights = std::regex_replace(Demo("knights"), std::regex("<id>101</id>"),

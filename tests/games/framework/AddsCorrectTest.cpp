@@ -146,18 +146,7 @@ TEST_F(AddsCorrectTest, ADropBesideTheTargetOnlyLetsGo)
 
 TEST_F(AddsCorrectTest, ReloadsAndAFailedRestoreThenStartKeepOneSetOfEmitters)
 {
-    ASSERT_TRUE(g_ParticleManager.LoadDeclarations());
-    std::string kind;
-    for (const auto& [name, declaration] : g_ParticleManager.Declarations())
-    {
-        int probe = g_ParticleManager.CreateEmitter(name.c_str());
-        if (probe >= 0)
-        {
-            kind = name;
-            g_ParticleManager.DestroyEmitter(&probe);
-            break;
-        }
-    }
+    const std::string kind = framework_fixture::MakeableParticleKind();
     ASSERT_FALSE(kind.empty()) << "no particle kind of the game's declarations can be made";
     const size_t initial = g_ParticleManager.LiveCount();
     {

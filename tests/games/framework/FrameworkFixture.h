@@ -13,6 +13,7 @@
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
+#include "media/CParticleManager.h"
 #include "gui/CXDialog.h"
 #include "gui/IGuiGameLink.h"
 #include "platform/NullGfxDevice.h"
@@ -29,6 +30,23 @@
 #include <vector>
 
 namespace framework_fixture {
+
+// The first particle kind of the game's declarations that can be made; empty for none.
+inline std::string MakeableParticleKind()
+{
+    if (!g_ParticleManager.LoadDeclarations())
+        return std::string();
+    for (const auto& [name, declaration] : g_ParticleManager.Declarations())
+    {
+        int probe = g_ParticleManager.CreateEmitter(name.c_str());
+        if (probe >= 0)
+        {
+            g_ParticleManager.DestroyEmitter(&probe);
+            return name;
+        }
+    }
+    return std::string();
+}
 
 // The presses that are not the player's own for a game that takes a press: the click that
 // opened it (still held as it begins), a press a modal dialog over it took, and the press that

@@ -63,16 +63,35 @@ protected:
         }
         return texts;
     }
-    // The text restored into a new game of the same description, saved again.
+    // A game of the same description, loaded and never played.
     template <class Game>
-    std::string Again(const std::string& text)
+    std::unique_ptr<AnyTile<Game>> Loaded()
     {
         auto game = std::make_unique<AnyTile<Game>>();
         game->tile = tile.get();
         game->SetDescription(&desc);
         EXPECT_TRUE(game->LoadDescription(desc.path.c_str()));
+        return game;
+    }
+    // The text restored into a new game of the same description, saved again.
+    template <class Game>
+    std::string Again(const std::string& text)
+    {
+        auto game = Loaded<Game>();
         game->Deserialize(text.c_str());
         return Saved(game->Serialize());
+    }
+    // Each element at the same place, drawn place, turn, look, frame, mode and showing.
+    static ::testing::AssertionResult SameLayout(const std::vector<TSpriteStates>& a, const std::vector<TSpriteStates>& b)
+    {
+        if (a.size() != b.size())
+            return ::testing::AssertionFailure() << a.size() << " elements for " << b.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i].id == b[i].id && a[i].position == b[i].position && a[i].angle == b[i].angle &&
+                  a[i].currentState == b[i].currentState && a[i].frame == b[i].frame && a[i].mode == b[i].mode &&
+                  a[i].visible == b[i].visible && a[i].drawPosition == b[i].drawPosition))
+                return ::testing::AssertionFailure() << "element " << b[i].id << " differs";
+        return ::testing::AssertionSuccess();
     }
 };
 

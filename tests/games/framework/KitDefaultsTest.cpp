@@ -94,23 +94,6 @@ public:
     PaintedSprite box{40, 0, 0, 40, 40};
 };
 
-// The first particle kind of the game's declarations that can be made.
-std::string MakeableKind()
-{
-    if (!g_ParticleManager.LoadDeclarations())
-        return std::string();
-    for (const auto& [name, declaration] : g_ParticleManager.Declarations())
-    {
-        int probe = g_ParticleManager.CreateEmitter(name.c_str());
-        if (probe >= 0)
-        {
-            g_ParticleManager.DestroyEmitter(&probe);
-            return name;
-        }
-    }
-    return std::string();
-}
-
 class KitDefaultsTest : public MiniGameTest
 {
 protected:
@@ -131,7 +114,7 @@ protected:
 
 TEST_F(KitDefaultsTest, AGameOfOnlyAStepIsWonResetToItsWholeLoadAndKeepsOneSetOfEffects)
 {
-    const std::string kind = MakeableKind();
+    const std::string kind = framework_fixture::MakeableParticleKind();
     ASSERT_FALSE(kind.empty()) << "no particle kind of the game's declarations can be made";
     struct Case
     {

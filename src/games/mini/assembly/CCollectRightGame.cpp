@@ -3,7 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 
 namespace
 {
@@ -64,12 +64,9 @@ void CCollectRightGame::Step(const TMiniInput& input, float dt)
             MovePointToward(elements[static_cast<size_t>(i)].drawPosition, elements[static_cast<size_t>(i)].position, 1.0f, dt);
 }
 
-std::string CCollectRightGame::ReportForTests(const std::string& question)
+void CCollectRightGame::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "swaps", SwapState() != kSwapNone,
-                                    [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
-    return CStrangePuzzleGame::ReportForTests(question);
+    sheet.Pieces("swaps", [this] { return SwapState() != kSwapNone; }, IsWithinTolerance);
 }
 
 DEFINE_GAME_CREATOR(CCollectRightGame)

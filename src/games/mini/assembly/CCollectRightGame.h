@@ -37,6 +37,7 @@ public:
     TPickTwoExchange m_Exchange{{TPickTwoExchange::EMotion::Glided, false, false, 1.0f}};
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "swaps", in place of the jigsaw's): busy while a swap glides; a piece counts
+    // done within its tolerance of its place.
+    void DeclareReport(TReportSheet& sheet) override;
 };

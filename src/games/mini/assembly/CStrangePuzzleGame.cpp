@@ -10,7 +10,7 @@
 #include "games/IGameServices.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
@@ -448,12 +448,9 @@ void CStrangePuzzleGame::KeepState(TStateKeeper& keep)
     RebuildIdMap();
 }
 
-std::string CStrangePuzzleGame::ReportForTests(const std::string& question)
+void CStrangePuzzleGame::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "jigsaw", DragState() != kDragIdle,
-                                    [](const TSpriteStates& e, size_t) { return IsWithinTolerance(e); }, std::string());
-    return CTemplateMiniGame::ReportForTests(question);
+    sheet.Pieces("jigsaw", [this] { return DragState() != kDragIdle; }, IsWithinTolerance);
 }
 
 DEFINE_GAME_CREATOR(CStrangePuzzleGame)

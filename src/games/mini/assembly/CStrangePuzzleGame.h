@@ -87,6 +87,7 @@ protected:
     void StepPieceLooks(const TMiniInput& input, float dt);
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "jigsaw"): busy while a piece is carried or flies; a piece counts done
+    // within its tolerance of its place.
+    void DeclareReport(TReportSheet& sheet) override;
 };

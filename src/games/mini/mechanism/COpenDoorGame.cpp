@@ -4,7 +4,7 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "platform/SaturateCast.h"
 
@@ -247,23 +247,22 @@ bool COpenDoorGame::Arrange(const std::vector<int>& values, const TStateKeeper& 
     return true;
 }
 
-std::string COpenDoorGame::ReportForTests(const std::string& question)
+void COpenDoorGame::DeclareReport(TReportSheet& sheet)
 {
-    if (question != "pieces")
-        return COpenSafeGame::ReportForTests(question);
     // Its allowed pairs.
-    std::string links;
-    for (const engVector& pair : m_Words.points) {
-        if (!links.empty())
-            links += '+';
-        links += std::to_string(SaturateCast<int>(pair.x));
-        links += ':';
-        links += std::to_string(SaturateCast<int>(pair.y));
-    }
-    return ReportTemplatePieces(
-        *this, "door", ExchangeState() != kExchangeIdle,
-        [](const TSpriteStates& e, size_t i) { return e.mutex == kFixedMutex || e.need_state == static_cast<int>(i); },
-        " links=" + (links.empty() ? std::string("-") : links));
+    const auto links = [this] {
+        std::string out;
+        for (const engVector& pair : m_Words.points)
+        {
+            if (!out.empty())
+                out += '+';
+            out += std::to_string(SaturateCast<int>(pair.x)) + ':' + std::to_string(SaturateCast<int>(pair.y));
+        }
+        return out.empty() ? std::string("-") : out;
+    };
+    sheet.Pieces("door", [this] { return ExchangeState() != kExchangeIdle; },
+                 [this](const TSpriteStates& e) { return e.mutex == kFixedMutex || e.need_state == IndexOf(&e); })
+        .Text("links", links);
 }
 
 DEFINE_GAME_CREATOR(COpenDoorGame)

@@ -63,6 +63,8 @@ private:
     void CompleteExchange();
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "door", in place of the safe's): busy while a pair is exchanged; a piece
+    // counts done when it is fixed or stands on its place; then links=A:B+... (its allowed pairs,
+    // "-" for none).
+    void DeclareReport(TReportSheet& sheet) override;
 };

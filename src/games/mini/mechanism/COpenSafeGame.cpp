@@ -6,7 +6,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameReport.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
@@ -311,12 +311,9 @@ void COpenSafeGame::KeepState(TStateKeeper& keep)
         elements[i].frame = frames[i];
 }
 
-std::string COpenSafeGame::ReportForTests(const std::string& question)
+void COpenSafeGame::DeclareReport(TReportSheet& sheet)
 {
-    if (question == "pieces")
-        return ReportTemplatePieces(*this, "safe", m_State != kStateIdle,
-                                    [this](const TSpriteStates& e, size_t) { return IsElementRight(&e); }, std::string());
-    return CTemplateMiniGame::ReportForTests(question);
+    sheet.Pieces("safe", [this] { return m_State != kStateIdle; }, [this](const TSpriteStates& e) { return IsElementRight(&e); });
 }
 
 DEFINE_GAME_CREATOR(COpenSafeGame)

@@ -75,6 +75,6 @@ private:
     bool m_HoverLook = false;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests).
-    std::string ReportForTests(const std::string& question) override;
+    // "pieces" (kind "safe"): busy while a piece turns; a piece counts done in its right state.
+    void DeclareReport(TReportSheet& sheet) override;
 };

@@ -376,11 +376,12 @@ void CMoveInPath_3::RunParticles(float dt)
 {
     std::vector<TSpriteStates>& elements = Elements();
     const engVector origin = m_Puzzle.field_data.position;
-    for (size_t i = 0; i < elements.size() && i < m_Effects.size(); ++i)
+    const size_t count = std::min(elements.size(), m_Effects.size());
+    for (size_t i = 0; i < count; ++i)
     {
         const TSpriteStates& e = elements[i];
         TOwnedEmitter& effect = m_Effects[i];
-        if (!m_EmitterAsked[i])
+        if (!e.particle_fx.empty() && !m_EmitterAsked[i]) [[unlikely]]
         {
             m_EmitterAsked[i] = true;
             if (effect.Make(e.particle_fx))

@@ -84,8 +84,8 @@ bool CMoveSptToField::LoadDescription(const char* path)
 
 void CMoveSptToField::PlaceEmitter(int index, const engVector& at)
 {
-    if (const TSpriteStates* item = ElementAt(index); item && static_cast<size_t>(index) < m_Effects.size())
-        m_Effects[static_cast<size_t>(index)].Place(at + item->particle_fx_delta);
+    if (index >= 0 && static_cast<size_t>(index) < m_Effects.size() && m_Effects[static_cast<size_t>(index)].Has())
+        m_Effects[static_cast<size_t>(index)].Place(at + ElementAt(index)->particle_fx_delta);
 }
 
 void CMoveSptToField::ResetPlay()
@@ -110,8 +110,9 @@ void CMoveSptToField::Step(const TMiniInput& input, float dt)
 {
     if (m_Movie)
         CLayeredMovie::Update(m_Movie, dt);
-    for (size_t i = 0; i < m_Effects.size() && i < Elements().size(); ++i)
-        if (Elements()[i].visible)
+    const std::vector<TSpriteStates>& elements = Elements();
+    for (size_t i = 0, count = std::min(elements.size(), m_Effects.size()); i < count; ++i)
+        if (m_Effects[i].Has() && elements[i].visible)
             m_Effects[i].Advance(dt);
 
     const engVector origin = m_Puzzle.field_data.position;
