@@ -270,7 +270,7 @@ void CCollectFlower_4::DeclareReport(TReportSheet& sheet)
         std::string items;
         if (IsWheel(e))
             for (const int item : e.vector_int)
-                items += (items.empty() ? "" : ":") + std::to_string(item);
+                (items += items.empty() ? "" : ":") += std::to_string(item);
         else if (e.mutex == kSwapButtonMutex)
             items = std::to_string(std::lround(e.rect.x1)) + ":" + std::to_string(std::lround(e.rect.y1 * 1000.0f)) + ":" +
                     std::to_string(std::lround(e.rect.x2)) + ":" + std::to_string(std::lround(e.rect.y2 * 1000.0f));
@@ -280,7 +280,7 @@ void CCollectFlower_4::DeclareReport(TReportSheet& sheet)
         std::string goals;
         if (const auto it = m_Goals.find(e.mutex); IsWheel(e) && it != m_Goals.end())
             for (const auto& goal : it->second)
-                goals += (goals.empty() ? "" : ":") + std::to_string(goal.first);
+                (goals += goals.empty() ? "" : ":") += std::to_string(goal.first);
         return goals.empty() ? std::string("-") : goals;
     };
     sheet.Answer("wheels")
