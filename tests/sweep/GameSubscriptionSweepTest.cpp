@@ -27,6 +27,7 @@
 #include "shell/CEventDispatcher.h"
 
 #include "support/GameSolvers.h"
+#include "support/LoneGame.h"
 
 #include <gtest/gtest.h>
 
@@ -43,41 +44,6 @@ namespace
 {
 constexpr uint32_t kFrameMs = 40;
 constexpr int kFrames = 100;
-
-CBaseGame* s_Game = nullptr;
-
-bool GameFrame()
-{
-    const float dt = static_cast<float>(kFrameMs) / 1000.0f;
-    s_Game->Update(dt);
-    s_Game->UpdateAlways(dt);
-    return false;
-}
-
-bool GameRender()
-{
-    if (g_Engine->Gfx_BeginScene(nullptr)) {
-        g_Engine->Gfx_Clear(0);
-        s_Game->Render();
-        g_Engine->Gfx_CloseScene();
-    }
-    return false;
-}
-
-// The first demo game of each type, read as the program reads the location records.
-std::map<int, TGame> FirstDemoGameByType()
-{
-    std::map<int, TGame> first;
-    for (const TLocationListEntry& entry : g_LocationList.GetEntries()) {
-        TLocation location;
-        if (!LoadLocation(1, entry.name, "", 0, &location))
-            continue;
-        for (const TSubLocation& sub : location.Location)
-            for (const TGame& desc : sub.Games)
-                first.emplace(desc.game_type, desc);
-    }
-    return first;
-}
 
 // What the dispatcher holds now, its queued removals applied.
 std::vector<TEventSubscription> Held()
@@ -110,35 +76,24 @@ std::string LeftBehind(const std::vector<TEventSubscription>& before, const std:
 std::string RunAndDestroy(TGame& desc, TSaveSubLocation* record, TSaveSubLocation* saved)
 {
     const std::vector<TEventSubscription> before = Held();
-    CBaseGame* game = CreateGameByType(desc.game_type);
+    CBaseGame* game = MakeLoneGame(desc, record);
     if (!game)
         return "\n  the factory made no game";
-    game->SetDescription(&desc);
-    game->SetParams(desc.game_params);
-    if (!record || !game->RestoreFromSave(*record, false))
-        game->Start(&desc);
-    game->Init();
     CBaseGame* const behind = g_MainGame;
-    g_MainGame = s_Game = game;
-    Engine_Impl* engine = dynamic_cast<Engine_Impl*>(g_Engine);
-    const EngineCallback frame = g_Engine->System_GetCallback(ENGINE_FRAME_FUNC);
-    const EngineCallback render = g_Engine->System_GetCallback(ENGINE_RENDER_FUNC);
-    g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, GameFrame);
-    g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, GameRender);
     bool ran = true;
-    for (int f = 0; f < kFrames && ran; ++f)
-        ran = engine->StepFrame(kFrameMs);
-    g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, frame);
-    g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, render);
+    {
+        TLoneFrames frames;
+        g_MainGame = TLoneFrames::game = game;
+        Engine_Impl* engine = dynamic_cast<Engine_Impl*>(g_Engine);
+        for (int f = 0; f < kFrames && ran; ++f)
+            ran = engine->StepFrame(kFrameMs);
+    }
     if (saved)
         game->SaveState(*saved);
 
     const void* address = game;
+    DropLoneGame(game);
     g_MainGame = behind;
-    s_Game = nullptr;
-    g_WorldObjectRegistry.ReleaseGameObjects(game);
-    delete game;
-    g_WorldObjectRegistry.Update(0.0f);
     const std::string left = LeftBehind(before, Held(), address);
     return ran ? left : "\n  the frame loop ended" + left;
 }
@@ -149,7 +104,7 @@ TEST(GameSubscriptionSweepTest, EveryFactoryTypeTakesBackItsSubscriptionsWhenDes
     ASSERT_NE(g_Engine, nullptr) << "the program was not started";
     ASSERT_NE(dynamic_cast<Engine_Impl*>(g_Engine), nullptr);
     ASSERT_NE(g_ProfileManager.GetCurrentProfile(), nullptr);
-    std::map<int, TGame> demo = FirstDemoGameByType();
+    std::map<int, TGame> demo = DemoGameByType(false);
     ASSERT_FALSE(demo.empty()) << "the demo data has no game";
     Engine_Impl* engine = dynamic_cast<Engine_Impl*>(g_Engine);
     g_NextLocationName = "Gallery";

@@ -53,6 +53,7 @@
 #include "data/TLocationListEntry.h"
 
 #include "support/GameSolvers.h"
+#include "support/LoneGame.h"
 #include "support/Match3HelperSolvers.h"
 #include "support/ScratchFolder.h"
 
@@ -201,23 +202,6 @@ std::string Named(const TDemoGame& game)
 {
     return "game " + std::to_string(game.n) + " (" + game.name + ", type " + std::to_string(game.type) +
            ") of sub-location " + std::to_string(game.subLocation) + " of " + game.location;
-}
-
-std::vector<uint8_t> Bytes(const TSaveSubLocation& record)
-{
-    std::vector<uint8_t> out;
-    CSaveFileWriter(out).WriteSubLocation(record);
-    return out;
-}
-
-// The record with the numbers of the scene's fields taken out of its texts: the registry gives
-// a field its number anew at each opening.
-TSaveSubLocation WithoutFieldNumbers(TSaveSubLocation record)
-{
-    static const std::regex number("<field>(\\s*)<index>-?[0-9]+</index>");
-    for (std::string* text : {&record.m_SceneText1, &record.m_SceneText2, &record.m_SceneText3, &record.m_TextA})
-        *text = std::regex_replace(*text, number, "<field>$1<index>-</index>");
-    return record;
 }
 
 // Games whose restored state saves other bytes than they stored when they are left in the
@@ -379,7 +363,7 @@ public:
         TSaveSubLocation restored;
         g_AddlyGame->SaveState(restored);
         if (!kTypesRestoringOtherBytes.count(type))
-            EXPECT_EQ(Bytes(WithoutFieldNumbers(stored)), Bytes(WithoutFieldNumbers(restored)))
+            EXPECT_EQ(SavedBytes(WithoutFieldNumbers(stored)), SavedBytes(WithoutFieldNumbers(restored)))
                 << "the state it restored saves other bytes than it stored:\n"
                 << stored.StateText() << "\n-- then --\n" << restored.StateText();
         const bool open = WaitUntil("the window open again", [&] {
@@ -418,49 +402,6 @@ public:
     int py = 0;
 };
 
-// A game alone in the program's frame loop, for the factory sweep.
-CBaseGame* s_LoneGame = nullptr;
-
-bool LoneFrame()
-{
-    const float dt = static_cast<float>(kFrameMs) / 1000.0f;
-    s_LoneGame->Update(dt);
-    s_LoneGame->UpdateAlways(dt);
-    return false;
-}
-
-bool LoneRender()
-{
-    if (g_Engine->Gfx_BeginScene(nullptr)) {
-        g_Engine->Gfx_Clear(0);
-        s_LoneGame->Render();
-        g_Engine->Gfx_CloseScene();
-    }
-    return false;
-}
-
-// A game of the type made from its description and entered as the controller enters one:
-// restored from the record when it takes it, else started; then initialised.
-CBaseGame* MakeGame(TGame& desc, TSaveSubLocation* record)
-{
-    CBaseGame* game = CreateGameByType(desc.game_type);
-    if (!game)
-        return nullptr;
-    game->SetDescription(&desc);
-    if (!record || !game->RestoreFromSave(*record, false))
-        game->Start(&desc);
-    game->Init();
-    return game;
-}
-
-void DropGame(CBaseGame* game)
-{
-    if (g_MainGame == game)
-        g_MainGame = nullptr;
-    g_WorldObjectRegistry.ReleaseGameObjects(game);
-    delete game;
-    g_WorldObjectRegistry.Update(0.0f);
-}
 // A control takes the click where it was drawn: one not drawn yet stands at the corner.
 bool ControlClickable(const std::string& control)
 {
@@ -494,8 +435,6 @@ TEST(GameSweepTest, EveryFactoryTypeRunsDrawsAndKeepsItsSavedState)
 {
     ASSERT_TRUE(ProgramStart::started);
     Engine_Impl* engine = SteppedEngine();
-    const EngineCallback frame = g_Engine->System_GetCallback(ENGINE_FRAME_FUNC);
-    const EngineCallback render = g_Engine->System_GetCallback(ENGINE_RENDER_FUNC);
     for (int i = 0; i < GameClassCount; ++i) {
         const TGameClass& type = GameClasses[i];
         SCOPED_TRACE(std::string(type.className) + " (type " + std::to_string(type.gameType) + ")");
@@ -503,28 +442,25 @@ TEST(GameSweepTest, EveryFactoryTypeRunsDrawsAndKeepsItsSavedState)
         desc.game_type = type.gameType;
         desc.n = 0;
         desc.unique_name = "sweep_" + std::to_string(type.gameType);
-        CBaseGame* game = MakeGame(desc, nullptr);
+        CBaseGame* game = MakeLoneGame(desc, nullptr);
         ASSERT_NE(game, nullptr);
-        g_MainGame = s_LoneGame = game;
-        g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, LoneFrame);
-        g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, LoneRender);
-        for (int f = 0; f < 300; ++f)
-            ASSERT_TRUE(StepOneFrame(engine));
-        g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, frame);
-        g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, render);
-
+        {
+            TLoneFrames frames;
+            g_MainGame = TLoneFrames::game = game;
+            for (int f = 0; f < 300; ++f)
+                ASSERT_TRUE(StepOneFrame(engine));
+        }
         TSaveSubLocation first;
         game->SaveState(first);
-        DropGame(game);
-        s_LoneGame = nullptr;
+        DropLoneGame(game);
 
         TSaveSubLocation copy = first;
-        CBaseGame* again = MakeGame(desc, &copy);
+        CBaseGame* again = MakeLoneGame(desc, &copy);
         ASSERT_NE(again, nullptr);
         TSaveSubLocation second;
         again->SaveState(second);
-        DropGame(again);
-        EXPECT_EQ(Bytes(first), Bytes(second)) << "save -> restore -> save changed the saved state";
+        DropLoneGame(again);
+        EXPECT_EQ(SavedBytes(first), SavedBytes(second)) << "save -> restore -> save changed the saved state";
     }
 }
 

@@ -1,0 +1,112 @@
+#include "support/LoneGame.h"
+
+#include "app/GlobalObjects.h"
+#include "data/TGame.h"
+#include "data/TLocation.h"
+#include "data/TLocationListEntry.h"
+#include "data/TSaveSubLocation.h"
+#include "engine/Engine.h"
+#include "games/CBaseGame.h"
+#include "games/GameFactory.h"
+#include "map/CLocationList.h"
+#include "profiles/CSaveFileWriter.h"
+#include "scenes/CWorldObjectRegistry.h"
+#include "scenes/LocationLoader.h"
+
+#include <regex>
+
+CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record)
+{
+    CBaseGame* game = CreateGameByType(desc.game_type);
+    if (!game)
+        return nullptr;
+    game->SetDescription(&desc);
+    game->SetParams(desc.game_params);
+    if (!record || !game->RestoreFromSave(*record, false))
+        game->Start(&desc);
+    game->Init();
+    return game;
+}
+
+void DropLoneGame(CBaseGame* game)
+{
+    if (g_MainGame == game)
+        g_MainGame = nullptr;
+    if (TLoneFrames::game == game)
+        TLoneFrames::game = nullptr;
+    g_WorldObjectRegistry.ReleaseGameObjects(game);
+    delete game;
+    g_WorldObjectRegistry.Update(0.0f);
+}
+
+namespace
+{
+bool LoneFrame()
+{
+    const float dt = static_cast<float>(TLoneFrames::kFrameMs) / 1000.0f;
+    if (CBaseGame* game = TLoneFrames::game) {
+        game->Update(dt);
+        game->UpdateAlways(dt);
+    }
+    return false;
+}
+
+bool LoneRender()
+{
+    if (g_Engine->Gfx_BeginScene(nullptr)) {
+        g_Engine->Gfx_Clear(0);
+        if (CBaseGame* game = TLoneFrames::game)
+            game->Render();
+        g_Engine->Gfx_CloseScene();
+    }
+    return false;
+}
+} // namespace
+
+TLoneFrames::TLoneFrames()
+    : m_Frame(g_Engine->System_GetCallback(ENGINE_FRAME_FUNC)), m_Render(g_Engine->System_GetCallback(ENGINE_RENDER_FUNC))
+{
+    g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, LoneFrame);
+    g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, LoneRender);
+}
+
+TLoneFrames::~TLoneFrames()
+{
+    g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, m_Frame);
+    g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, m_Render);
+    game = nullptr;
+}
+
+std::vector<uint8_t> SavedBytes(const TSaveSubLocation& record)
+{
+    std::vector<uint8_t> out;
+    CSaveFileWriter(out).WriteSubLocation(record);
+    return out;
+}
+
+TSaveSubLocation WithoutFieldNumbers(TSaveSubLocation record)
+{
+    static const std::regex number("<field>(\\s*)<index>-?[0-9]+</index>");
+    for (std::string* text : {&record.m_SceneText1, &record.m_SceneText2, &record.m_SceneText3, &record.m_TextA})
+        *text = std::regex_replace(*text, number, "<field>$1<index>-</index>");
+    return record;
+}
+
+std::map<int, TGame> DemoGameByType(bool galleryFirst)
+{
+    std::map<int, TGame> byType;
+    std::map<int, bool> fromGallery;
+    for (const TLocationListEntry& entry : g_LocationList.GetEntries()) {
+        TLocation location;
+        if (!LoadLocation(1, entry.name, "", 0, &location))
+            continue;
+        const bool gallery = entry.name == "Gallery";
+        for (const TSubLocation& sub : location.Location)
+            for (const TGame& desc : sub.Games)
+                if (!byType.count(desc.game_type) || (galleryFirst && gallery && !fromGallery[desc.game_type])) {
+                    byType[desc.game_type] = desc;
+                    fromGallery[desc.game_type] = gallery;
+                }
+    }
+    return byType;
+}

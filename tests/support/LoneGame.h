@@ -1,0 +1,48 @@
+// A game made alone from its description, as the game-flow controller makes one (restored from
+// a record when it takes it, else started; then initialised), run in the program's frame loop
+// in place of the scenes, and destroyed as a closing window destroys it: for the sweeps over
+// the game types on the null backends.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CBaseGame;
+struct TGame;
+struct TSaveSubLocation;
+
+// Made, its parameters given, restored from `record` when it takes it (else started), and
+// initialised; null when the factory has no such type.
+CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record);
+// Its world objects released and the game destroyed; the main game's pointer cleared if it
+// was the main game.
+void DropLoneGame(CBaseGame* game);
+
+// While it lives, the program's frame and render callbacks update and draw `game` alone
+// (nothing while it is null); the callbacks before it come back at its end.
+class TLoneFrames
+{
+public:
+    TLoneFrames();
+    ~TLoneFrames();
+    TLoneFrames(const TLoneFrames&) = delete;
+    TLoneFrames& operator=(const TLoneFrames&) = delete;
+    static inline CBaseGame* game = nullptr;
+    static constexpr uint32_t kFrameMs = 40;
+
+private:
+    using Callback = bool (*)();
+    Callback m_Frame;
+    Callback m_Render;
+};
+
+// The record as the save file writes it.
+std::vector<uint8_t> SavedBytes(const TSaveSubLocation& record);
+// The record with the numbers of the scene's fields taken out of its texts: the registry gives
+// a field its number anew at each opening.
+TSaveSubLocation WithoutFieldNumbers(TSaveSubLocation record);
+// A demo game of each type, read as the program reads the location records: the first of the
+// location list, or with `galleryFirst` the gallery's first where it has one.
+std::map<int, TGame> DemoGameByType(bool galleryFirst);

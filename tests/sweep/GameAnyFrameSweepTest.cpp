@@ -1,0 +1,341 @@
+// Every mini-game type played alone by its solver on its demo description (the gallery's where
+// it has one), on the null backends, in the program this folder's sweep started
+// (GameSweepTest.cpp), with a save or a Reset at frames spread over the whole play, about
+// kPoints of them, at most kMostApart frames apart:
+// - save anywhere: at each such frame the game is saved and restored into a new instance; the
+//   restored game saves the bytes it was restored from, a game won when saved is won at once,
+//   and the type's solver, started on the restored game, wins it (a game that was ending, every
+//   piece home or its win effect running, wins without a move). The saved game then goes on.
+// - reset anywhere: at such a frame the game is Reset as its button resets it; it saves what a
+//   fresh load saves, and the solver, started again, wins from there. Each play resets later
+//   than the one before, until one wins first.
+// A save or a Reset never falls while the solver holds the button: a drag is ended first.
+#include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
+#include "app/TestHook.h"
+#include "data/TGame.h"
+#include "data/TSaveSubLocation.h"
+#include "engine/Engine_Impl.h"
+#include "games/CBaseGame.h"
+#include "games/framework/CPuzzleGame.h"
+#include "platform/PlatformNullWindow.h"
+
+#include "support/GameSolvers.h"
+#include "support/LoneGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace game_any_frame_sweep_test {
+
+namespace
+{
+constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
+constexpr int kPoints = 24;
+constexpr int kMostApart = 50;
+constexpr int kLeastApart = 3;
+constexpr int kShards = 8;
+
+// Types whose solver plays them only in the program's flow.
+const std::map<int, const char*> kPlayedOnlyInTheFlow = {
+    {3000, "the object game opens its sub-games from the scene"},
+};
+
+struct TAbandon
+{
+};
+
+// The game alone, its pointer as events of the null window, time as frames stepped here; after
+// each frame `afterFrame` looks at the play (not while it runs frames of its own).
+class LoneController : public IGameController
+{
+public:
+    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
+    {
+        return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
+    }
+    void MoveTo(float x, float y) override
+    {
+        DesignToWindowPoint(&x, &y);
+        px = static_cast<int>(std::lround(x));
+        py = static_cast<int>(std::lround(y));
+        if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
+            window->SetCursorPos(px, py);
+            window->PushMouseMove(px, py);
+        }
+    }
+    void Button(bool down) override
+    {
+        held = down;
+        if (PlatformNullWindow* window = PlatformNullWindow::Current())
+            window->PushButton(1, down, px, py);
+    }
+    bool WaitUntil(const std::string&, const std::function<bool()>& done, const std::function<void()>& poke) override
+    {
+        for (int frame = 0; frame < kWaitFrames; ++frame) {
+            if (done())
+                return true;
+            if (poke && frame % 10 == 0)
+                poke();
+            Step();
+        }
+        return done();
+    }
+    void Settle() override
+    {
+        Step();
+        Step();
+    }
+    std::string LastReport() override { return "state " + AnswerTestHookQuestion("state", ""); }
+
+    void Step()
+    {
+        Engine_Impl* engine = dynamic_cast<Engine_Impl*>(g_Engine);
+        ASSERT_TRUE(engine && engine->StepFrame(TLoneFrames::kFrameMs)) << "the frame loop ended";
+        ++frames;
+        if (afterFrame && !looking) {
+            looking = true;
+            afterFrame(*this);
+            looking = false;
+        }
+    }
+
+    std::function<void(LoneController&)> afterFrame;
+    int frames = 0;
+    bool held = false;
+    bool looking = false;
+    int px = 0;
+    int py = 0;
+};
+
+CBaseGame* Played()
+{
+    return TLoneFrames::game;
+}
+
+void Play(CBaseGame* game)
+{
+    g_MainGame = TLoneFrames::game = game;
+}
+
+// The played game won (or finished) by the type's solver.
+bool Solve(LoneController& game, int type, std::string* why)
+{
+    if (!FindGameSolver(type)(game, why))
+        return false;
+    if (game.WaitUntil("won", [] { return Played() && (Played()->IsWon() || Played()->IsFinished()); }, nullptr))
+        return true;
+    *why = "the solver ended, the game is not won (" + game.LastReport() + ")";
+    return false;
+}
+
+std::string Saved(CBaseGame* game, std::vector<uint8_t>* bytes)
+{
+    TSaveSubLocation record;
+    game->SaveState(record);
+    *bytes = SavedBytes(WithoutFieldNumbers(record));
+    return record.StateText();
+}
+
+struct TType
+{
+    int type;
+    TGame desc;
+};
+
+// GAME_SWEEP_TYPES="T1 T2 ..." plays only those types (in the first shard).
+std::set<int> ChosenTypes()
+{
+    std::set<int> chosen;
+    if (const char* list = std::getenv("GAME_SWEEP_TYPES"))
+        for (std::istringstream in(list); in;) {
+            int type = 0;
+            if (in >> type)
+                chosen.insert(type);
+        }
+    return chosen;
+}
+
+// The demo games of the types this shard plays: every kShards-th type with a solver that stands
+// alone.
+std::vector<TType> ShardTypes(int shard)
+{
+    std::vector<TType> out;
+    int index = 0;
+    const std::set<int> chosen = ChosenTypes();
+    for (auto& [type, desc] : DemoGameByType(true)) {
+        if (!FindGameSolver(type) || kPlayedOnlyInTheFlow.count(type))
+            continue;
+        if (!chosen.empty()) {
+            if (shard == 0 && chosen.count(type))
+                out.push_back({type, desc});
+            continue;
+        }
+        CBaseGame* probe = MakeLoneGame(desc, nullptr);
+        const bool alone = dynamic_cast<CPuzzleGame*>(probe) != nullptr;
+        if (probe)
+            DropLoneGame(probe);
+        if (alone && index++ % kShards == shard)
+            out.push_back({type, desc});
+    }
+    return out;
+}
+
+// The frames of a plain play to the win; 0 when the solver does not win.
+int PlainPlay(TType& t, std::string* why)
+{
+    LoneController game;
+    Play(MakeLoneGame(t.desc, nullptr));
+    const bool won = Solve(game, t.type, why);
+    DropLoneGame(Played());
+    return won ? game.frames : 0;
+}
+
+int Apart(int frames)
+{
+    return std::clamp(frames / kPoints, kLeastApart, kMostApart);
+}
+
+// Saved at every `apart`-th frame of the play and restored into a new game, which its solver
+// plays to the win; then the saved game goes on.
+void SaveAnywhere(TType& t, int apart)
+{
+    LoneController game;
+    CBaseGame* played = MakeLoneGame(t.desc, nullptr);
+    Play(played);
+    int points = 0;
+    game.afterFrame = [&](LoneController& outer) {
+        if (outer.frames % apart != 0 || outer.held || !played)
+            return;
+        ++points;
+        const bool won = played->IsWon();
+        TSaveSubLocation stored;
+        played->SaveState(stored);
+        TSaveSubLocation copy = stored;
+        CBaseGame* restored = MakeLoneGame(t.desc, &copy);
+        ASSERT_NE(restored, nullptr);
+        Play(restored);
+        std::vector<uint8_t> again;
+        const std::string againText = Saved(restored, &again);
+        EXPECT_EQ(SavedBytes(WithoutFieldNumbers(stored)), again)
+            << "saved at frame " << outer.frames << ", the restored game saves other bytes:\n"
+            << stored.StateText() << "\n-- then --\n" << againText;
+        EXPECT_TRUE(!won || restored->IsWon()) << "saved won at frame " << outer.frames << ", restored not won";
+        LoneController inner;
+        inner.MoveTo(0.0f, 0.0f);
+        std::string why;
+        EXPECT_TRUE(Solve(inner, t.type, &why)) << "saved at frame " << outer.frames << ", restored: " << why << "\n"
+                                                << stored.StateText();
+        if (inner.held)
+            inner.Button(false);
+        DropLoneGame(restored);
+        Play(played);
+        // The pointer back where the play had it.
+        if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
+            window->SetCursorPos(outer.px, outer.py);
+            window->PushMouseMove(outer.px, outer.py);
+        }
+    };
+    std::string why;
+    EXPECT_TRUE(Solve(game, t.type, &why)) << "the play saved " << points << " times: " << why;
+    if (game.held)
+        game.Button(false);
+    DropLoneGame(played);
+    std::printf("sweep: type %d saved and restored at %d frames, %d apart, of %d\n", t.type, points, apart, game.frames);
+    std::fflush(stdout);
+}
+
+// Reset at the play's `apart`-th frame, then started again and reset `apart` frames later, and
+// so on, until a play wins before its Reset.
+void ResetAnywhere(TType& t, int apart)
+{
+    LoneController game;
+    CBaseGame* played = MakeLoneGame(t.desc, nullptr);
+    Play(played);
+    std::vector<uint8_t> fresh;
+    const std::string freshText = Saved(played, &fresh);
+    int resetAt = apart;
+    int start = 0;
+    int resets = 0;
+    game.afterFrame = [&](LoneController& outer) {
+        if (outer.frames - start < resetAt || outer.held)
+            return;
+        played->Reset();
+        ++resets;
+        std::vector<uint8_t> now;
+        const std::string nowText = Saved(played, &now);
+        EXPECT_EQ(now, fresh) << "reset at frame " << outer.frames - start
+                              << " of a play, the game saves other bytes than a fresh load:\n"
+                              << nowText << "\n-- a fresh load --\n" << freshText;
+        throw TAbandon{};
+    };
+    bool won = false;
+    std::string why;
+    for (;;) {
+        start = game.frames;
+        try {
+            won = Solve(game, t.type, &why);
+            break;
+        } catch (const TAbandon&) {
+            resetAt += apart;
+        }
+    }
+    EXPECT_TRUE(won) << "reset " << resets << " times, the last at frame " << resetAt - apart << " of its play: " << why;
+    if (game.held)
+        game.Button(false);
+    DropLoneGame(played);
+    std::printf("sweep: type %d reset %d times, %d apart\n", t.type, resets, apart);
+    std::fflush(stdout);
+}
+
+enum class TSweep
+{
+    Save,
+    Reset,
+};
+
+void SweepShard(int shard, TSweep sweep)
+{
+    ASSERT_NE(dynamic_cast<Engine_Impl*>(g_Engine), nullptr) << "the program was not started";
+    TLoneFrames frames;
+    for (TType& t : ShardTypes(shard)) {
+        SCOPED_TRACE("type " + std::to_string(t.type) + " (" + t.desc.unique_name + ")");
+        std::string why;
+        const int length = PlainPlay(t, &why);
+        ASSERT_GT(length, 0) << "the solver does not win a plain play: " << why;
+        if (sweep == TSweep::Save)
+            SaveAnywhere(t, Apart(length));
+        else
+            ResetAnywhere(t, Apart(length));
+    }
+}
+} // namespace
+
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard0) { SweepShard(0, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard1) { SweepShard(1, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard2) { SweepShard(2, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard3) { SweepShard(3, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard4) { SweepShard(4, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard5) { SweepShard(5, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard6) { SweepShard(6, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, SavedAnywhereShard7) { SweepShard(7, TSweep::Save); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard0) { SweepShard(0, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard1) { SweepShard(1, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard2) { SweepShard(2, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard3) { SweepShard(3, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard4) { SweepShard(4, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard5) { SweepShard(5, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard6) { SweepShard(6, TSweep::Reset); }
+TEST(GameAnyFrameSweepTest, ResetAnywhereShard7) { SweepShard(7, TSweep::Reset); }
+
+} // namespace game_any_frame_sweep_test
