@@ -5,7 +5,8 @@
 // - save anywhere: at each such frame the game is saved and restored into a new instance; the
 //   restored game saves the bytes it was restored from, a game won when saved is won at once,
 //   and the type's solver, started on the restored game, wins it (a game that was ending, every
-//   piece home or its win effect running, wins without a move). The saved game then goes on.
+//   piece home or its win effect running, wins without a move). The saved game goes on, and
+//   the records are restored once it has ended, one game alive at a time.
 // - reset anywhere: at such a frame the game is Reset as its button resets it; it saves what a
 //   fresh load saves, and the solver, started again, wins from there. Each play resets later
 //   than the one before, until one wins first.
@@ -206,52 +207,70 @@ int Apart(int frames)
     return std::clamp(frames / kPoints, kLeastApart, kMostApart);
 }
 
-// Saved at every `apart`-th frame of the play and restored into a new game, which its solver
-// plays to the win; then the saved game goes on.
+// Saved at every `apart`-th frame of the play, which goes on; once it has ended, each saved
+// record is restored into a new game, which the solver plays to the win (one game at a time,
+// as the program has).
 void SaveAnywhere(TType& t, int apart)
 {
-    LoneController game;
-    CBaseGame* played = MakeLoneGame(t.desc, nullptr);
-    Play(played);
-    int points = 0;
-    game.afterFrame = [&](LoneController& outer) {
-        if (outer.frames % apart != 0 || outer.held || !played)
-            return;
-        ++points;
-        const bool won = played->IsWon();
-        TSaveSubLocation stored;
-        played->SaveState(stored);
-        TSaveSubLocation copy = stored;
+    struct TPoint
+    {
+        int frame;
+        bool won;
+        TSaveSubLocation record;
+    };
+    std::vector<TPoint> points;
+    // A save ends a move half made (a carried piece goes back), which may leave the solver's
+    // play behind it lost: a new play then saves on from the frame of the last record.
+    int covered = 0;
+    int frames = 0;
+    for (bool won = false; !won;) {
+        LoneController game;
+        CBaseGame* played = MakeLoneGame(t.desc, nullptr);
+        Play(played);
+        const size_t before = points.size();
+        game.afterFrame = [&](LoneController& outer) {
+            if (outer.frames <= covered || outer.frames % apart != 0 || outer.held)
+                return;
+            TPoint point{outer.frames, played->IsWon(), {}};
+            played->SaveState(point.record);
+            points.push_back(std::move(point));
+            covered = outer.frames;
+        };
+        std::string why;
+        won = Solve(game, t.type, &why);
+        // Saved won too, its win effect running.
+        for (int frame = 0; won && frame < 2 * apart; ++frame)
+            game.Step();
+        if (game.held)
+            game.Button(false);
+        DropLoneGame(played);
+        frames += game.frames;
+        if (!won && points.size() == before) {
+            ADD_FAILURE() << "a play saved from frame " << covered << " on is not won: " << why;
+            break;
+        }
+    }
+    std::string why;
+    for (TPoint& point : points) {
+        TSaveSubLocation copy = point.record;
         CBaseGame* restored = MakeLoneGame(t.desc, &copy);
         ASSERT_NE(restored, nullptr);
         Play(restored);
         std::vector<uint8_t> again;
         const std::string againText = Saved(restored, &again);
-        EXPECT_EQ(SavedBytes(WithoutFieldNumbers(stored)), again)
-            << "saved at frame " << outer.frames << ", the restored game saves other bytes:\n"
-            << stored.StateText() << "\n-- then --\n" << againText;
-        EXPECT_TRUE(!won || restored->IsWon()) << "saved won at frame " << outer.frames << ", restored not won";
+        EXPECT_EQ(SavedBytes(WithoutFieldNumbers(point.record)), again)
+            << "saved at frame " << point.frame << ", the restored game saves other bytes:\n"
+            << point.record.StateText() << "\n-- then --\n" << againText;
+        EXPECT_TRUE(!point.won || restored->IsWon()) << "saved won at frame " << point.frame << ", restored not won";
         LoneController inner;
-        inner.MoveTo(0.0f, 0.0f);
-        std::string why;
-        EXPECT_TRUE(Solve(inner, t.type, &why)) << "saved at frame " << outer.frames << ", restored: " << why << "\n"
-                                                << stored.StateText();
+        EXPECT_TRUE(Solve(inner, t.type, &why)) << "saved at frame " << point.frame << ", restored: " << why << "\n"
+                                                << point.record.StateText();
         if (inner.held)
             inner.Button(false);
         DropLoneGame(restored);
-        Play(played);
-        // The pointer back where the play had it.
-        if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
-            window->SetCursorPos(outer.px, outer.py);
-            window->PushMouseMove(outer.px, outer.py);
-        }
-    };
-    std::string why;
-    EXPECT_TRUE(Solve(game, t.type, &why)) << "the play saved " << points << " times: " << why;
-    if (game.held)
-        game.Button(false);
-    DropLoneGame(played);
-    std::printf("sweep: type %d saved and restored at %d frames, %d apart, of %d\n", t.type, points, apart, game.frames);
+    }
+    std::printf("sweep: type %d saved and restored at %zu frames, %d apart, of %d\n", t.type, points.size(), apart,
+                frames);
     std::fflush(stdout);
 }
 
