@@ -217,7 +217,7 @@ bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
     DescriptionLoaded();
     const std::string& text = record.StateText();
     const bool read = !text.empty() && Deserialize(text.c_str());
-    m_Solved = IsSolvedPlayable();
+    m_Solved = IsSolvedPlayable() || (read && IsMarkedSolved(text.c_str()));
     return read;
 }
 

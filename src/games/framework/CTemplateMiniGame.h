@@ -61,8 +61,8 @@ public:
     bool IsWon() override { return m_Solved; }
     bool GetBackImage(CSprite** sprite, engVector* point) override;
     void SaveState(TSaveSubLocation& record) override;
-    // Load -> Deserialize -> solved = IsSolvedPlayable (whatever the read gave); the read's
-    // answer.
+    // Load -> Deserialize -> solved = IsSolvedPlayable, or the read text was written solved
+    // (IsMarkedSolved); the read's answer.
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     bool ResetsSolvedOnOpen() override { return m_Words.CheckButtonNeed; }
     // The word game's load, the element resolve (also when the load failed) and the over-back
@@ -70,9 +70,11 @@ public:
     bool LoadDescription(const char* path) override;
     // Nothing hovered, the delay renewed when the row says so, then ResetPlay.
     void Reset() override;
-    // The game's finish-the-move steps, then what KeepState lists in the row's container; null
-    // without a container.
+    // The game's finish-the-move steps, then what KeepState lists in the row's container, its
+    // root marked solved="1" while the game is solved; null without a container.
     char* Serialize() override;
+    // The saved text's root is marked solved.
+    static bool IsMarkedSolved(const char* text);
     // False (nothing changed) for a text that is not the row's container or a row that reads
     // nothing back; otherwise KeepState reads the saved values, checked, and true unless the
     // game refused the text as a whole (TStateKeeper::Refuse).

@@ -4,6 +4,46 @@
 
 #include "engine/engDesignMouse.h"
 #include "games/framework/TStateKeeper.h"
+#include "shell/XmlInputLimits.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+namespace
+{
+// A state written while the game is solved says so on its root element: a win that came with
+// the last move (or with a move the save finished) is not always told by the layout alone.
+constexpr char kRoot[] = "<Serialize";
+constexpr char kSolvedMark[] = " solved=\"1\"";
+
+char* MarkSolved(char* text)
+{
+    const char* root = text ? std::strstr(text, kRoot) : nullptr;
+    if (!root)
+        return text;
+    const size_t at = static_cast<size_t>(root - text) + sizeof kRoot - 1;
+    const size_t length = std::strlen(text);
+    char* marked = new char[length + sizeof kSolvedMark];
+    std::memcpy(marked, text, at);
+    std::memcpy(marked + at, kSolvedMark, sizeof kSolvedMark - 1);
+    std::memcpy(marked + at + sizeof kSolvedMark - 1, text + at, length - at + 1);
+    delete[] text;
+    return marked;
+}
+} // namespace
+
+bool CTemplateMiniGame::IsMarkedSolved(const char* text)
+{
+    if (!text)
+        return false;
+    TiXmlDocument document;
+    if (!ParseXmlText(&document, text, std::strlen(text)))
+        return false;
+    const TiXmlElement* root = document.RootElement();
+    const char* solved = root ? root->Attribute("solved") : nullptr;
+    return solved && std::strcmp(solved, "1") == 0;
+}
 
 char* CTemplateMiniGame::Serialize()
 {
@@ -18,7 +58,8 @@ char* CTemplateMiniGame::Serialize()
         return nullptr;
     TStateKeeper keeper(*this, m_Row->kept);
     KeepState(keeper);
-    return keeper.Print();
+    char* text = keeper.Print();
+    return m_Solved ? MarkSolved(text) : text;
 }
 
 bool CTemplateMiniGame::Deserialize(const char* text)
