@@ -3,7 +3,8 @@
 // by Reset, keeps one set of element effects over loads, Resets and restores and frees them
 // with itself (the sanitizers watch for leaks and use after free); its answers come from its
 // declarations, the turned click column one the turned search finds (or none); a press and
-// release within one frame is a click for the press-or-held edge.
+// release within one frame is a click for the press-or-held edge; a state written solved restores
+// won.
 #include "MiniGameFixture.h"
 
 #include "data/TSaveSubLocation.h"
@@ -268,6 +269,52 @@ TEST_F(KitDefaultsTest, APressAndReleaseWithinOneFrameIsAClickOnlyForThePressOrH
         driver().Frame();
         driver().Frames(2);
         EXPECT_EQ(game->clicks, c.clicks ? 1 : 0);
+    }
+}
+// A win its Step told by a flag: the state written solved says so, and a restore of it is won
+// (nothing else tells the layout of two boxes moved from one of three); a state written before
+// the win, or a mark the text does not carry as written or on a text that cannot be read,
+// restores unsolved.
+TEST_F(KitDefaultsTest, AStateWrittenSolvedRestoresWonAndNoOtherStateIsMarked)
+{
+    auto game = Enter(std::make_unique<BareGame<EElementEffects::None>>(), "boxes.xml", BoxesXml(""));
+    ClickBox(*game, 0);
+    TSaveSubLocation before;
+    game->SaveState(before);
+    EXPECT_EQ(before.StateText().find("solved"), std::string::npos) << "an unsolved state is written as before";
+    ClickBox(*game, 2);
+    ASSERT_TRUE(game->IsWon());
+    TSaveSubLocation won;
+    game->SaveState(won);
+    EXPECT_NE(won.StateText().find("<Serialize solved=\"1\""), std::string::npos) << won.StateText();
+
+    std::string moved = won.StateText();
+    moved.replace(moved.find(" solved=\"1\""), 11, " solved=\"0\"");
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        bool won;
+    };
+    const Case cases[] = {
+        {"written solved", won.StateText(), true},
+        {"written before the win", before.StateText(), false},
+        {"marked other than solved", moved, false},
+        {"marked on a text cut short", "<Serialize solved=\"1\"><eng_vec_array size=", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TSaveSubLocation record = won;
+        record.m_TextA = record.m_SceneText1 = record.m_SceneText3 = c.text;
+        auto restored = std::make_unique<BareGame<EElementEffects::None>>();
+        restored->SetDescription(&desc);
+        restored->RestoreFromSave(record, false);
+        EXPECT_EQ(restored->IsWon(), c.won);
+        TSaveSubLocation again;
+        restored->SaveState(again);
+        if (c.won)
+            EXPECT_EQ(again.StateText(), won.StateText()) << "a restored win is written as it was read";
     }
 }
 } // namespace
