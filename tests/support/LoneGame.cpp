@@ -15,15 +15,18 @@
 
 #include <regex>
 
-CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record)
+CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record, bool* took)
 {
     CBaseGame* game = CreateGameByType(desc.game_type);
     if (!game)
         return nullptr;
     game->SetDescription(&desc);
     game->SetParams(desc.game_params);
-    if (!record || !game->RestoreFromSave(*record, false))
+    const bool restored = record && game->RestoreFromSave(*record, false);
+    if (!restored)
         game->Start(&desc);
+    if (took)
+        *took = restored;
     game->Init();
     return game;
 }
@@ -109,4 +112,17 @@ std::map<int, TGame> DemoGameByType(bool galleryFirst)
                 }
     }
     return byType;
+}
+
+const std::set<int>& TypesRestoringOtherBytes()
+{
+    static const std::set<int> types = {
+        170, // the pop-up targets
+        244, // the flying objects
+        14,  // the match-3 board
+        51,  // the small match-3 board
+        251, // the key: only its phase is read back, its slots start empty
+        250, // the rays: their positions are written, none is read back
+    };
+    return types;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ struct TGame;
 struct TSaveSubLocation;
 
 // Made, its parameters given, restored from `record` when it takes it (else started), and
-// initialised; null when the factory has no such type.
-CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record);
+// initialised; null when the factory has no such type. `took` tells whether the record was taken.
+CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record, bool* took = nullptr);
 // Its world objects released and the game destroyed; the main game's pointer cleared if it
 // was the main game.
 void DropLoneGame(CBaseGame* game);
@@ -46,3 +47,8 @@ TSaveSubLocation WithoutFieldNumbers(TSaveSubLocation record);
 // A demo game of each type, read as the program reads the location records: the first of the
 // location list, or with `galleryFirst` the gallery's first where it has one.
 std::map<int, TGame> DemoGameByType(bool galleryFirst);
+// Types whose restored state saves other bytes than they stored when they are left in the
+// middle of a move: the pop-up and the flying targets save where their moving elements are,
+// which a restore does not take back (they start their flights again); a match-3 board saved
+// while a stone falls restores with other stones.
+const std::set<int>& TypesRestoringOtherBytes();

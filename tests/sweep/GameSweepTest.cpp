@@ -204,18 +204,6 @@ std::string Named(const TDemoGame& game)
            ") of sub-location " + std::to_string(game.subLocation) + " of " + game.location;
 }
 
-// Games whose restored state saves other bytes than they stored when they are left in the
-// middle of a move: the pop-up and the flying targets save where their moving elements are,
-// which a restore does not take back (they start their flights again); a match-3 board saved
-// while a stone falls restores with other stones.
-const std::set<int> kTypesRestoringOtherBytes = {
-    170, // the pop-up targets
-    244, // the flying objects
-    14,  // the match-3 board
-    51,  // the small match-3 board
-    251, // the key: only its phase is read back, its slots start empty
-    250, // the rays: their positions are written, none is read back
-};
 
 // The program inside the test: the hook's answers by a call, the pointer as events of the null
 // window, time as frames of the engine's loop stepped here.
@@ -316,7 +304,7 @@ public:
 
     static bool ReenteredWhenRead(CBaseGame* game)
     {
-        return game->m_Desc && kTypesRestoringOtherBytes.count(game->m_Desc->game_type);
+        return game->m_Desc && TypesRestoringOtherBytes().count(game->m_Desc->game_type);
     }
 
     // Before a press on the game in the mini window (before a read at rest, for a game that
@@ -362,7 +350,7 @@ public:
         ASSERT_NE(g_AddlyGame, nullptr);
         TSaveSubLocation restored;
         g_AddlyGame->SaveState(restored);
-        if (!kTypesRestoringOtherBytes.count(type))
+        if (!TypesRestoringOtherBytes().count(type))
             EXPECT_EQ(SavedBytes(WithoutFieldNumbers(stored)), SavedBytes(WithoutFieldNumbers(restored)))
                 << "the state it restored saves other bytes than it stored:\n"
                 << stored.StateText() << "\n-- then --\n" << restored.StateText();

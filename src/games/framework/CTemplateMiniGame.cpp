@@ -217,13 +217,18 @@ bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
     DescriptionLoaded();
     const std::string& text = record.StateText();
     const bool read = !text.empty() && Deserialize(text.c_str());
-    m_Solved = IsSolvedPlayable() || (read && IsMarkedSolved(text.c_str()));
+    m_Solved = IsSolvedPlayable() || (read && HasPlayableLoad() && IsMarkedSolved(text.c_str()));
     return read;
+}
+
+bool CTemplateMiniGame::HasPlayableLoad() const
+{
+    return m_DescriptionLoaded && !m_Words.Sprites_Desc_States.empty();
 }
 
 bool CTemplateMiniGame::IsSolvedPlayable()
 {
-    return m_DescriptionLoaded && !m_Words.Sprites_Desc_States.empty() && IsSolved();
+    return HasPlayableLoad() && IsSolved();
 }
 
 void CTemplateMiniGame::AdvanceGameEmitters(float dt)

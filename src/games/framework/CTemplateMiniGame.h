@@ -243,6 +243,8 @@ public:
     // The game's own test, for a description read and holding elements: an empty or unread one
     // is never won, whatever its rule says of no elements. Every solved flag is set from it.
     bool IsSolvedPlayable();
+    // The description loaded with elements: a game that can be played, and solved.
+    bool HasPlayableLoad() const;
 
     float m_OverlayAlpha = 0.0f;
     float m_EffectDuration = 0.0f;

@@ -59,7 +59,9 @@ char* CTemplateMiniGame::Serialize()
     TStateKeeper keeper(*this, m_Row->kept);
     KeepState(keeper);
     char* text = keeper.Print();
-    return m_Solved ? MarkSolved(text) : text;
+    // A row that reads nothing back starts afresh at a restore, and a game without elements
+    // is never solved by one: nothing to mark.
+    return m_Solved && m_Row->keptReadsBack && HasPlayableLoad() ? MarkSolved(text) : text;
 }
 
 bool CTemplateMiniGame::Deserialize(const char* text)
