@@ -3,12 +3,17 @@
 # video object, against `ffmpeg -i CLIP -f null -` decoding the same clip with one decoder
 # thread and with its default, in rounds taking turns; the medians are printed:
 #   video frames=<n> engine_ms=<a> ffmpeg_1t_ms=<b> ffmpeg_ms=<c> engine_cpu_ms=<d>
-#     ffmpeg_1t_cpu_ms=<e> decode_cpu_ms=<f> convert_cpu_ms=<g>
-# (one line). The *_ms are real time: ffmpeg's that of its own decoding loop (its -benchmark
-# "rtime"), so its start-up is left out just as the engine's window set-up is. The *_cpu_ms
-# are processor time, steadier on a loaded machine (ffmpeg's user and system time); decode
-# and convert are the engine's decoding alone and its conversion to BGRA (bench/video.cpp).
-# Goal: engine_ms within 1.5 times ffmpeg_1t_ms.
+#     ffmpeg_1t_cpu_ms=<e> decode_cpu_ms=<f> convert_cpu_ms=<g> device_ms=<h> device_cpu_ms=<i>
+# (one line). The engine writes frames as the GL device takes them: on a software rasteriser
+# (llvmpipe here) converted on the processor, else as planes converted by a shader; device_*
+# are its figures with the device's conversion whatever the driver (bench_video --on-device).
+# The *_ms are real time: ffmpeg's that of its own decoding loop (its -benchmark "rtime"), so
+# its start-up is left out just as the engine's window set-up is. The *_cpu_ms are processor
+# time, steadier on a loaded machine (ffmpeg's user and system time; the engine's std::clock,
+# which counts every thread of the process, the software driver's too); decode and convert
+# are the engine's decoding alone and its conversion to BGRA (bench/video.cpp).
+# Goal: engine_ms within 1.5 times ffmpeg_1t_ms; where the device converts (a hardware
+# driver), engine_cpu_ms within 1.3 times decode_cpu_ms.
 # Usage: bench/run-video.sh BUILD_FOLDER   (DISPLAY must be set)
 set -euo pipefail
 build=${1:?usage: run-video.sh BUILD_FOLDER}
@@ -48,11 +53,14 @@ for r in $(seq "$rounds"); do
   out=$(cd "$root" && SDL_AUDIODRIVER=dummy GAME_NO_DIALOGS=1 HOME="$work" "$exe" "$clip")
   frames=$(sed -n 's/^frames=\([0-9]*\).*/\1/p' <<<"$out")
   for name in ms cpu_ms decode_cpu_ms convert_cpu_ms; do engine_figure "$name" "$out"; done
+  out=$(cd "$root" && SDL_AUDIODRIVER=dummy GAME_NO_DIALOGS=1 HOME="$work" "$exe" "$clip" --on-device)
+  sed -n 's/.* ms=\([0-9.-]*\).*/\1/p' <<<"$out" >>"$work/device_ms"
+  sed -n 's/.* cpu_ms=\([0-9.-]*\).*/\1/p' <<<"$out" >>"$work/device_cpu_ms"
   ffmpeg_times ffmpeg_1t -threads 1
   ffmpeg_times ffmpeg
 done
 [ -n "$frames" ] && [ -s "$work/ms" ] && [ -s "$work/ffmpeg_1t" ] || { echo "video: no figure" >&2; exit 1; }
-printf 'video frames=%s engine_ms=%s ffmpeg_1t_ms=%s ffmpeg_ms=%s engine_cpu_ms=%s ffmpeg_1t_cpu_ms=%s decode_cpu_ms=%s convert_cpu_ms=%s\n' \
+printf 'video frames=%s engine_ms=%s ffmpeg_1t_ms=%s ffmpeg_ms=%s engine_cpu_ms=%s ffmpeg_1t_cpu_ms=%s decode_cpu_ms=%s convert_cpu_ms=%s device_ms=%s device_cpu_ms=%s\n' \
   "$frames" "$(median <"$work/ms")" "$(median <"$work/ffmpeg_1t")" "$(median <"$work/ffmpeg")" \
   "$(median <"$work/cpu_ms")" "$(median <"$work/ffmpeg_1t_cpu")" "$(median <"$work/decode_cpu_ms")" \
-  "$(median <"$work/convert_cpu_ms")"
+  "$(median <"$work/convert_cpu_ms")" "$(median <"$work/device_ms")" "$(median <"$work/device_cpu_ms")"

@@ -1,17 +1,20 @@
 // Plays a clip through a video object in the engine's window, one update per frame of the
-// clip, each frame decoded, converted to BGRA and uploaded into the object's texture, and
-// prints the frames, the milliseconds taken and the processor time, then where the time goes:
+// clip, each frame decoded and written into the object's texture as the GL device takes it
+// (converted to BGRA here and uploaded on a software rasteriser, else its planes uploaded and
+// converted on the device; with --on-device always the latter), and prints the frames, the
+// milliseconds taken and the processor time (the driver's threads' too), then where the time goes:
 // the processor time of the same clip decoded alone and decoded and converted without the
 // engine (converted in the video object's strips), each a whole pass of its own:
 //   frames=N ms=X cpu_ms=C open_cpu_ms=O decode_cpu_ms=D convert_cpu_ms=V
 // (open_cpu_ms is the opening's part of cpu_ms; convert_cpu_ms is the second pass less the
 // first; the rest of cpu_ms is the upload and the object.)
-// Usage: bench_video CLIP (the repository root as the working folder)
+// Usage: bench_video CLIP [--on-device] (the repository root as the working folder)
 #include "engine/Engine.h"
 #include "media/CAVIObject.h"
 #include "media/CVideoDecoder.h"
 #include "media/CVideoPlayer.h"
 #include "platform/CodecLibrary.h"
+#include "platform/GlDevice.h"
 #include "platform/VideoStream.h"
 
 #include <epoxy/gl.h>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -56,8 +60,8 @@ double StreamPass(const char* clip, bool convert)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_video CLIP\n");
+    if (argc < 2 || (argc > 2 && std::strcmp(argv[2], "--on-device") != 0)) {
+        std::fprintf(stderr, "usage: bench_video CLIP [--on-device]\n");
         return 2;
     }
     Engine* engine = AcquireEngine(ENGINE_VERSION);
@@ -77,6 +81,14 @@ int main(int argc, char** argv)
     if (!CodecLibrary::Ffmpeg()) {
         std::fprintf(stderr, "video: %s\n", CodecLibrary::FfmpegError().c_str());
         return 1;
+    }
+    if (argc > 2) {
+        auto* gl = dynamic_cast<GlDevice*>(static_cast<GfxDevice*>(engine->Gfx_GetDevice()));
+        if (!gl) {
+            std::fprintf(stderr, "video: no GL device\n");
+            return 1;
+        }
+        gl->SetVideoOnDevice(true);
     }
     // The driver's first flush and first texture are the window's set-up, as ffmpeg's output
     // set-up is left out of its figure.

@@ -1,6 +1,6 @@
-// Clip decoding from memory: whatever FFmpeg's demuxers take as a video, its frames read
-// and converted to BGRA in bands, then a rewind and a looped read that decodes ahead after each
-// frame. Frames per input are capped so that any input finishes quickly.
+// Clip decoding from memory: whatever FFmpeg's demuxers take as a video, its frames read,
+// their planes' corners touched where they are handed out, and converted to BGRA in bands, then
+// a rewind and a looped read that decodes ahead after each frame. Frames per input are capped so that any input finishes quickly.
 #include "platform/PlatformLog.h"
 #include "platform/VideoStream.h"
 
@@ -23,6 +23,17 @@ void ReadSome(VideoStream& s, int frames, bool ahead)
         const VideoReadResult r = s.ReadFrame();
         if (r != VideoReadResult::Frame && r != VideoReadResult::Looped)
             return;
+        // The last byte of each plane a device would read: the half-sized chroma rows too.
+        VideoPlanes planes;
+        if (s.Planes(&planes)) {
+            for (int p = 0; p < 4 && planes.data[p]; ++p) {
+                const bool half = p == 1 || p == 2;
+                const size_t rows = static_cast<size_t>(half ? s.Height() / 2 : s.Height());
+                const size_t width = static_cast<size_t>(half ? s.Width() / 2 : s.Width());
+                volatile uint8_t corner = planes.data[p][(rows - 1) * static_cast<size_t>(planes.pitch[p]) + width - 1];
+                (void)corner;
+            }
+        }
         // In bands of an odd height, which the scaler may have to give from larger ones.
         const int height = s.Height();
         for (int y = 0; y < height; y += kBandRows) {

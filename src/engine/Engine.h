@@ -11,6 +11,7 @@
 struct TEngineTexture;      // reference-counted texture record; null means no texture
 struct TEngineRenderTarget; // render target record owned by the engine
 struct EngineWindowOpaque;  // the platform's window, never looked into outside it
+struct GfxYuvFrame;         // the planes of a video frame (platform/GfxDevice.h)
 
 // Window handles are opaque: only the platform layer knows what they point to.
 using EngineWindowHandle = EngineWindowOpaque*;
@@ -355,6 +356,10 @@ public:
     // texture cannot take them. `opaque`: the caller knows every alpha to be 255 (a video
     // frame of a format without alpha), which spares the device looking at the pixels.
     virtual bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch, bool opaque = false) = 0;
+    // Converts a video frame's planes into the whole of a texture of its size on the graphics
+    // device. False when the device cannot (the null one): the caller converts on the CPU and
+    // writes the pixels.
+    virtual bool Texture_WriteYuv(TEngineTexture* texture, const GfxYuvFrame& frame) = 0;
 
     // --- device objects ---
     virtual EngineDeviceHandle Gfx_GetDevice() = 0;

@@ -198,6 +198,7 @@ public:
     int32_t Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination) override;
     bool Texture_FillFromPixels(int width, int height, const void* pixels, TEngineTexture* const* texture, TEngineTexture* const* alpha) override;
     bool Texture_WriteRect(TEngineTexture* texture, int x, int y, int width, int height, const uint32_t* pixels, int pitch, bool opaque = false) override;
+    bool Texture_WriteYuv(TEngineTexture* texture, const GfxYuvFrame& frame) override;
 
     EngineDeviceHandle Gfx_GetDevice() override;
     EngineDeviceHandle Gfx_GetDirect3D() override;

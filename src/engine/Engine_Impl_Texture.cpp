@@ -510,6 +510,14 @@ bool Engine_Impl::Texture_WriteRect(TEngineTexture* texture, int x, int y, int w
     return g.device->WriteTexture(texture->deviceTexture, GfxRect{x, y, width, height}, pixels, pitch, opaque);
 }
 
+bool Engine_Impl::Texture_WriteYuv(TEngineTexture* texture, const GfxYuvFrame& frame)
+{
+    EngineGfxState& g = *m_gfxState;
+    if (!texture || !g.device || !EnsureTextureLoaded(*this, texture))
+        return false;
+    return g.device->WriteTextureYuv(texture->deviceTexture, frame);
+}
+
 int32_t Engine_Impl::Texture_UploadToDevice(TEngineTexture* source, TEngineTexture* destination)
 {
     EngineGfxState& g = *m_gfxState;

@@ -46,7 +46,7 @@ bool CVideoDecoder::Open(const std::string& path, std::string* error)
     return true;
 }
 
-bool CVideoDecoder::Advance(float dt, const StripWriter& write)
+bool CVideoDecoder::Advance(float dt, const StripWriter& write, const PlaneWriter& planes)
 {
     if (!m_main)
         return false;
@@ -75,7 +75,7 @@ bool CVideoDecoder::Advance(float dt, const StripWriter& write)
             // The next frame is handed out while this one is converted and uploaded; the
             // one after it decodes once this one is let go, into its buffer.
             DecodeAhead(true);
-            const bool written = write && WriteFrame(write);
+            const bool written = (write || planes) && WriteFrame(write, planes);
             m_main->DropFrame();
             if (m_alpha)
                 m_alpha->DropFrame();
@@ -193,10 +193,46 @@ void CVideoDecoder::WorkerLoop()
     }
 }
 
-bool CVideoDecoder::WriteFrame(const StripWriter& write)
+bool CVideoDecoder::FramePlanes(GfxYuvFrame* frame) const
+{
+    VideoPlanes main;
+    if (!m_main->Planes(&main))
+        return false;
+    frame->width = m_main->Width();
+    frame->height = m_main->Height();
+    for (int i = 0; i < 3; ++i) {
+        frame->planes[i] = main.data[i];
+        frame->pitches[i] = main.pitch[i];
+    }
+    frame->alpha = GfxYuvAlpha::None;
+    if (m_alpha && m_alpha->HasFrame()) {
+        VideoPlanes alpha;
+        if (!m_alpha->Planes(&alpha))
+            return false;
+        frame->planes[3] = alpha.data[0];
+        frame->pitches[3] = alpha.pitch[0];
+        frame->planes[4] = alpha.data[1];
+        frame->pitches[4] = alpha.pitch[1];
+        frame->alpha = GfxYuvAlpha::CompanionBlue;
+    } else if (main.data[3]) {
+        frame->planes[3] = main.data[3];
+        frame->pitches[3] = main.pitch[3];
+        frame->alpha = GfxYuvAlpha::Plane;
+    }
+    return true;
+}
+
+bool CVideoDecoder::WriteFrame(const StripWriter& write, const PlaneWriter& planes)
 {
     m_frameOpaque = false;
     if (!m_main)
+        return false;
+    GfxYuvFrame frame;
+    if (planes && FramePlanes(&frame) && planes(frame)) {
+        m_frameOpaque = frame.alpha == GfxYuvAlpha::None;
+        return true;
+    }
+    if (!write)
         return false;
     const int width = m_main->Width(), height = m_main->Height();
     const size_t rowBytes = static_cast<size_t>(width) * 4;

@@ -6,10 +6,12 @@
 // From the first frame on (or from Prepare), a worker thread of its own decodes the next
 // frame of each stream (VideoStream::DecodeAhead, then FeedAhead) while the game thread
 // converts and uploads the shown one; the game thread reads the streams again once that
-// frame is there. Frames are converted in strips of rows, so that no whole BGRA frame is
-// held beside the texture it goes to, and let go once written.
+// frame is there. A frame whose planes the device can convert goes to it as planes; others are
+// converted here in strips of rows, so that no whole BGRA frame is held beside the texture it
+// goes to. Either way it is let go once written.
 #pragma once
 
+#include "platform/GfxDevice.h"
 #include "platform/VideoStream.h"
 
 #include <condition_variable>
@@ -40,17 +42,22 @@ public:
     // Writes a strip of BGRA rows [y, y + rows) (Width() * 4 bytes each); `opaque`: every
     // alpha in it is 255. False stops the frame.
     using StripWriter = std::function<bool(int y, int rows, const uint8_t* bgra, bool opaque)>;
+    // Converts a frame's planes into the texture (the main frame's luma and chroma, the alpha
+    // from its own plane or from the companion's luma and blue difference); false when it
+    // cannot, and the frame goes to the strip writer instead.
+    using PlaneWriter = std::function<bool(const GfxYuvFrame& frame)>;
 
     // Adds dt seconds to the play time and decodes the frames that have fallen due; the last
-    // of them is converted strip by strip from the top, the alpha frame's blue as its alpha,
-    // and handed to `write` (when there is one), then let go. The worker hands out the next
+    // of them goes to `planes` when both streams' frames have planes it takes (VideoStream::
+    // Planes), else it is converted strip by strip from the top, the alpha frame's blue as its
+    // alpha, and handed to `write` (when there is one); then it is let go. The worker hands out the next
     // frame meanwhile but decodes the one after it only then, into the shown frame's buffer:
     // no more than two frames are held. True when a frame fell due and `write` took all of
     // it; false when none fell due, the clip ran out, the frame could not be converted or
     // `write` refused a strip.
-    bool Advance(float dt, const StripWriter& write);
+    bool Advance(float dt, const StripWriter& write, const PlaneWriter& planes = {});
     // Every alpha of the frame written last is 255 (no alpha frame went into it and the main
-    // frame's format has no alpha).
+    // frame's format has no alpha), whichever way it was written.
     bool FrameOpaque() const { return m_frameOpaque; }
     // Before the first frame: begins decoding it on the worker, so that it decodes while the
     // caller makes its texture. Nothing once a frame has been read.
@@ -77,7 +84,10 @@ public:
     bool DecodesAhead() const { return m_worker.joinable(); }
 
 private:
-    bool WriteFrame(const StripWriter& write);
+    bool WriteFrame(const StripWriter& write, const PlaneWriter& planes);
+    // The planes of the frame read last with its alpha's; false when either stream's frame has
+    // none to give (a companion without a frame adds no alpha, as in the strips).
+    bool FramePlanes(GfxYuvFrame* frame) const;
     // Asks the worker for the streams' next step (starting the worker the first time);
     // `holding`: its feeding waits for the frame read last to be let go (LetGo).
     void DecodeAhead(bool holding);

@@ -33,11 +33,15 @@ bool CVideoDecoderPool::Advance(CVideoDecoder* decoder, float dt, TEngineTexture
         return false;
     }
     const int width = static_cast<int>(decoder->Width());
-    // Strips known opaque are not looked at; the texture is opaque once every strip was.
-    return decoder->Advance(dt, [&](int y, int rows, const uint8_t* bgra, bool opaque) {
-        return engine->Texture_WriteRect(*texture, 0, y, width, rows, reinterpret_cast<const uint32_t*>(bgra), width,
-                                         opaque);
-    });
+    // Planes are converted by the device where it can; else strips known opaque are not looked
+    // at, and the texture is opaque once every strip was.
+    return decoder->Advance(
+        dt,
+        [&](int y, int rows, const uint8_t* bgra, bool opaque) {
+            return engine->Texture_WriteRect(*texture, 0, y, width, rows, reinterpret_cast<const uint32_t*>(bgra),
+                                             width, opaque);
+        },
+        [&](const GfxYuvFrame& frame) { return engine->Texture_WriteYuv(*texture, frame); });
 }
 
 void CVideoDecoderPool::Free(CVideoDecoder* decoder)

@@ -22,9 +22,10 @@ public:
     CVideoDecoder* Open(const std::string& path, std::string* error);
     // Null does nothing.
     void Rewind(CVideoDecoder* decoder);
-    // Advances the decoder by dt seconds; when a frame falls due its pixels are written
-    // into *texture, a strip of rows at a time (Texture_WriteRect). True when a frame was
-    // written.
+    // Advances the decoder by dt seconds; when a frame falls due it is converted into
+    // *texture on the graphics device from its planes (Texture_WriteYuv), or, where the device
+    // cannot, its pixels are written a strip of rows at a time (Texture_WriteRect). True when a
+    // frame was written.
     bool Advance(CVideoDecoder* decoder, float dt, TEngineTexture* const* texture);
     // Null does nothing.
     void Free(CVideoDecoder* decoder);

@@ -83,6 +83,26 @@ bool GfxDevice::WriteTexture(GfxTexture* texture, const GfxRect& rect, const uin
     return true;
 }
 
+bool GfxDevice::WriteTextureYuv(GfxTexture*, const GfxYuvFrame&)
+{
+    return false;
+}
+
+bool GfxDevice::YuvWritable(const GfxTexture* t, const GfxYuvFrame& f)
+{
+    if (!t || t->locked || t->usage == GfxTextureUsage::RenderTarget || t->width != f.width || t->height != f.height)
+        return false;
+    if ((t->format != GfxPixelFormat::A8R8G8B8 && t->format != GfxPixelFormat::X8R8G8B8) || f.width % 2 || f.height % 2)
+        return false;
+    const int planes = f.alpha == GfxYuvAlpha::None ? 3 : f.alpha == GfxYuvAlpha::Plane ? 4 : 5;
+    for (int i = 0; i < planes; ++i) {
+        const bool half = i == 1 || i == 2 || i == 4;
+        if (!f.planes[i] || f.pitches[i] < (half ? f.width / 2 : f.width))
+            return false;
+    }
+    return true;
+}
+
 GfxTexture* GfxDevice::NewTexture(int width, int height, GfxPixelFormat format, GfxTextureUsage usage,
                                   const void* pixels, int levels, bool withMemory)
 {

@@ -30,8 +30,8 @@ enum class GfxPixelFormat : int { A8R8G8B8, X8R8G8B8, Dxt1, Dxt3, Dxt5 };
 
 // Static and dynamic textures keep a pixel copy in memory (like a managed pool), except
 // that the OpenGL device leaves A8R8G8B8 and X8R8G8B8 pixels to the driver until a lock
-// reads them back (the copy stays from then on); render targets are drawn into and read
-// back on lock.
+// reads them back (the copy stays from then on, until a video frame is converted into the
+// texture on the device); render targets are drawn into and read back on lock.
 enum class GfxTextureUsage : int { Static, Dynamic, RenderTarget };
 
 // Blend bits of the engine's quads.
@@ -73,6 +73,23 @@ struct GfxTexture
     bool Opaque() const { return height > 0 && opaqueRows >= height; }
 };
 
+// Where the alpha of a frame given to WriteTextureYuv comes from.
+enum class GfxYuvAlpha : int {
+    None,         // every alpha 255
+    Plane,        // planes[3], of full size
+    CompanionBlue // the blue of the companion frame of luma planes[3] and blue difference planes[4]
+};
+
+// One 8-bit 4:2:0 video frame for WriteTextureYuv: luma of width x height (both even), the blue-
+// and red-difference planes of half that, then the alpha's planes. Rows of pitches[i] bytes.
+struct GfxYuvFrame
+{
+    int width = 0, height = 0;
+    const uint8_t* planes[5] = {};
+    int pitches[5] = {};
+    GfxYuvAlpha alpha = GfxYuvAlpha::None;
+};
+
 // Counters every backend keeps, so that tests can count draw calls.
 struct GfxDeviceStats
 {
@@ -81,6 +98,7 @@ struct GfxDeviceStats
     uint64_t textureBinds = 0;
     uint64_t clears = 0;
     uint64_t presents = 0;
+    uint64_t videoFrames = 0; // frames converted on the device (WriteTextureYuv)
 };
 
 // Bytes of level 0 for a format, or 0 for a size that is not positive.
@@ -154,6 +172,13 @@ public:
     virtual bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch,
                               bool opaque = false);
 
+    // Converts a video frame on the device into the whole of an A8R8G8B8 or X8R8G8B8 texture of
+    // its size that is not locked, to the pixels the platform's video stream gives on the CPU
+    // (limited range BT.601, each pixel of its own luma and its 2x2 block's chroma, the values
+    // rounded as the scaler's plain path rounds them). False when the backend cannot (the caller
+    // converts on the CPU then), for another texture, or for planes that are missing.
+    virtual bool WriteTextureYuv(GfxTexture* texture, const GfxYuvFrame& frame);
+
     // Reads a rectangle of the screen's back buffer (target null) or a render
     // target as ARGB values, top row first. False when the rectangle is outside.
     virtual bool ReadPixels(GfxTexture* target, const GfxRect& rect, std::vector<uint32_t>& out) = 0;
@@ -168,6 +193,8 @@ protected:
     static void* LockMemory(GfxTexture* texture, const GfxRect* rect, bool readOnly, int* pitch);
     // Whether WriteTexture may write this rectangle of this texture.
     static bool WritableRect(const GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
+    // Whether WriteTextureYuv may write this frame into this texture (sizes, format, planes).
+    static bool YuvWritable(const GfxTexture* texture, const GfxYuvFrame& frame);
     // Copies the rows of a WriteTexture into the memory copy, when there is one.
     static void WriteMemory(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch);
     // A texture with its memory copy sized (and filled when pixels are given), or null;

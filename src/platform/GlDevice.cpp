@@ -1,5 +1,6 @@
 #include "platform/GlDevice.h"
 
+#include "platform/GlYuvConverter.h"
 #include "platform/ImGuiSeam.h"
 #include "platform/PlatformLog.h"
 
@@ -224,6 +225,7 @@ bool GlDevice::Init(SDL_Window* window, const GfxDeviceParams& params, std::stri
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     m_Renderer = renderer ? renderer : "OpenGL";
     m_Version = version ? version : "";
+    m_VideoOnDevice = !IsSoftwareRenderer(m_Renderer);
     m_Width = params.width;
     m_Height = params.height;
     ReadDrawableSize();
@@ -267,6 +269,7 @@ GlDevice::~GlDevice()
     if (!m_Context)
         return;
     SDL_GL_MakeCurrent(m_Window, m_Context);
+    m_Yuv.reset();
     for (GfxTexture* t : m_Textures) {
         if (t->glFramebuffer)
             glDeleteFramebuffers(1, &t->glFramebuffer);
@@ -692,6 +695,41 @@ bool GlDevice::WriteTexture(GfxTexture* t, const GfxRect& rect, const uint32_t* 
     return true;
 }
 
+bool GlDevice::IsSoftwareRenderer(const std::string& renderer)
+{
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (renderer.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool GlDevice::WriteTextureYuv(GfxTexture* t, const GfxYuvFrame& frame)
+{
+    if (!m_VideoOnDevice || !t || !m_Textures.count(t) || !YuvWritable(t, frame))
+        return false;
+    if (!m_Yuv)
+        m_Yuv = std::make_unique<GlYuvConverter>();
+    const bool converted = m_Yuv->Convert(t, t->glName, frame);
+    // The converter's framebuffer, program, viewport and blending give way to the draws' again.
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Target ? m_Target->glFramebuffer : 0);
+    m_ProgramInUse = 0;
+    ApplyViewport();
+    if (m_Blending)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    if (!converted)
+        return false;
+    ++m_Stats.videoFrames;
+    PixelBytes().swap(t->memory);
+    t->opaqueRows = frame.alpha == GfxYuvAlpha::None || t->format == GfxPixelFormat::X8R8G8B8 ? t->height : 0;
+    if (t->levels != 1) {
+        TextureBindingScope bind(t->glName);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return true;
+}
+
 void GlDevice::Upload(GfxTexture* t, const GfxRect& rect)
 {
     TextureBindingScope bind(t->glName);
@@ -716,6 +754,8 @@ void GlDevice::DestroyTexture(GfxTexture* texture)
 {
     if (!texture || !m_Textures.erase(texture))
         return;
+    if (m_Yuv)
+        m_Yuv->Forget(texture);
     if (texture == m_Texture) {
         m_Texture = nullptr;
         glBindTexture(GL_TEXTURE_2D, 0);

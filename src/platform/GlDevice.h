@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 struct SDL_Window;
+class GlYuvConverter;
 
 class GlDevice final : public GfxDevice
 {
@@ -61,6 +62,17 @@ public:
     bool UpdateTexture(GfxTexture* source, GfxTexture* destination) override;
     bool WriteTexture(GfxTexture* texture, const GfxRect& rect, const uint32_t* pixels, int pitch,
                       bool opaque = false) override;
+    // Converts on the device (GlYuvConverter) while VideoOnDevice holds, else answers false; the
+    // texture's pixel copy, if any, is dropped, so that a lock reads the converted pixels back.
+    bool WriteTextureYuv(GfxTexture* texture, const GfxYuvFrame& frame) override;
+    // Whether video frames are converted on the device: on, but for a software rasteriser
+    // (Mesa's llvmpipe and softpipe, the old swrast), where the shading pass of a 1024x768 frame
+    // takes its threads 7 to 10 ms of processor time, some thirty times the scaler's vector code
+    // (a plain fill of that size alone takes half a millisecond). Tests and benchmarks switch it.
+    bool VideoOnDevice() const { return m_VideoOnDevice; }
+    void SetVideoOnDevice(bool on) { m_VideoOnDevice = on; }
+    // The GL_RENDERER text names a software rasteriser.
+    static bool IsSoftwareRenderer(const std::string& renderer);
     bool ReadPixels(GfxTexture* target, const GfxRect& rect, std::vector<uint32_t>& out) override;
 
 private:
@@ -119,6 +131,8 @@ private:
     float m_Matrix[16] = {};
     uint64_t m_MatrixVersion = 0;
     std::unordered_set<GfxTexture*> m_Textures;
+    std::unique_ptr<GlYuvConverter> m_Yuv; // made at the first video frame
+    bool m_VideoOnDevice = true;
     bool m_PresentWaitKnown = false;
     bool m_PresentWaits = false;
     bool m_PaceBySleep = false;

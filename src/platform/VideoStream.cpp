@@ -306,6 +306,34 @@ bool VideoStream::BgraRows(int y, int rows, uint8_t* out)
     return true;
 }
 
+bool VideoStream::Planes(VideoPlanes* out) const
+{
+    const AVFrame* f = m_impl->current;
+    if (!out || !f->data[0] || f->width != m_width || f->height != m_height || m_width % 2 || m_height % 2)
+        return false;
+    // The scaler reads these two formats as limited range whatever the frame says (the full range
+    // ones are other formats), with the default BT.601 matrix.
+    const bool alpha = f->format == AV_PIX_FMT_YUVA420P;
+    if (f->format != AV_PIX_FMT_YUV420P && !alpha)
+        return false;
+    for (int i = 0; i < (alpha ? 4 : 3); ++i) {
+        if (!f->data[i] || f->linesize[i] < 1)
+            return false;
+        out->data[i] = f->data[i];
+        out->pitch[i] = f->linesize[i];
+    }
+    if (!alpha) {
+        out->data[3] = nullptr;
+        out->pitch[3] = 0;
+    }
+    return true;
+}
+
+bool VideoStream::HasFrame() const
+{
+    return m_impl->current->data[0] != nullptr;
+}
+
 void VideoStream::DropFrame()
 {
     m_impl->av.av_frame_unref(m_impl->current);

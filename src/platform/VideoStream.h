@@ -21,6 +21,14 @@ enum class VideoReadResult
     LoopedEmpty = 4 // the clip ran out, started again, and gave no frame
 };
 
+// The 8-bit planes of a decoded 4:2:0 frame: luma, then the blue- and red-difference planes of
+// half its size, then its alpha at full size (null when it has none). Rows of pitch[i] bytes.
+struct VideoPlanes
+{
+    const uint8_t* data[4] = {};
+    int pitch[4] = {};
+};
+
 class VideoStream
 {
 public:
@@ -71,6 +79,15 @@ public:
     // interpolation. False before any frame, for rows outside the frame, or when the frame's
     // pixel format cannot be converted.
     bool BgraRows(int y, int rows, uint8_t* out);
+    // The planes of the last decoded frame, when BgraRows would convert it by the scaler's plain
+    // path: 8-bit 4:2:0 (with or without alpha) of limited range, BT.601, at the stream's size,
+    // both sides even; each BGRA pixel then comes from its own luma and the chroma of its 2x2
+    // block alone, so that a device may convert the planes itself to the same pixels. False
+    // otherwise, and when no frame is held. Valid until the frame is let go; like BgraRows,
+    // it may run beside DecodeAhead and FeedAhead.
+    bool Planes(VideoPlanes* out) const;
+    // A decoded frame is held (read and not yet let go).
+    bool HasFrame() const;
     // Lets the last decoded frame go (BgraRows has none until the next read), so that the
     // decoder may reuse its buffer. Like BgraRows, it may run beside DecodeAhead and FeedAhead.
     void DropFrame();

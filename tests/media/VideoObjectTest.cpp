@@ -15,11 +15,6 @@
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -92,72 +87,6 @@ bool NearBoundary(double t, double step)
 {
     const double frames = t / step;
     return std::fabs(frames - std::round(frames)) < 1e-3;
-}
-
-// Luma across the frame, chroma (and alpha) changing from row to row too, all moving with
-// the frame: a band edge that changed the chroma interpolation would show.
-void PaintPattern(AVFrame* f, int i)
-{
-    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f->format));
-    for (int p = 0; p < 4 && f->data[p]; ++p) {
-        const bool chroma = p == 1 || p == 2;
-        const int w = chroma ? AV_CEIL_RSHIFT(f->width, d->log2_chroma_w) : f->width;
-        const int h = chroma ? AV_CEIL_RSHIFT(f->height, d->log2_chroma_h) : f->height;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const int v = p == 0 ? 16 + (x * 7 + i * 5) % 220 : 16 + (y * 37 + x * (p + 2) + i * 13) % 225;
-                f->data[p][y * f->linesize[p] + x] = static_cast<uint8_t>(v);
-            }
-        }
-    }
-}
-
-// Every frame of the clip converted whole to BGRA by the scaler (bicubic, at its size), decoded
-// apart from VideoStream: what a frame's texture must get.
-std::vector<std::vector<uint8_t>> WholeFrames(const std::string& path)
-{
-    std::vector<std::vector<uint8_t>> frames;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
-        return frames;
-    const AVCodec* decoder = nullptr;
-    AVCodecContext* codec = nullptr;
-    SwsContext* sws = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    const int index = avformat_find_stream_info(format, nullptr) >= 0
-                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0)
-                          : -1;
-    if (index >= 0 && packet && frame && (codec = avcodec_alloc_context3(decoder)) &&
-        avcodec_parameters_to_context(codec, format->streams[index]->codecpar) >= 0 &&
-        avcodec_open2(codec, decoder, nullptr) >= 0) {
-        auto take = [&] {
-            while (avcodec_receive_frame(codec, frame) == 0) {
-                sws = sws_getCachedContext(sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                           frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
-                                           nullptr);
-                std::vector<uint8_t> bgra(static_cast<size_t>(frame->width) * frame->height * 4);
-                uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
-                const int stride[4] = {frame->width * 4, 0, 0, 0};
-                if (sws && sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride) > 0)
-                    frames.push_back(std::move(bgra));
-            }
-        };
-        while (av_read_frame(format, packet) >= 0) {
-            if (packet->stream_index == index)
-                avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
-            take();
-        }
-        avcodec_send_packet(codec, nullptr);
-        take();
-    }
-    sws_freeContext(sws);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
-    return frames;
 }
 
 } // namespace
@@ -662,6 +591,121 @@ TEST(VideoStreamBgra, BandsHaveThePixelsOfTheWholeFramesConversion)
         EXPECT_FALSE(s->BgraRows(-1, 2, band.data()));
         EXPECT_FALSE(s->BgraRows(c.height - 1, 2, band.data()));
         EXPECT_FALSE(s->BgraRows(0, 0, band.data()));
+    }
+}
+
+// A frame's planes are handed out only where the scaler's plain path converts it (8-bit 4:2:0
+// of even sides, with or without alpha), while the frame is held.
+TEST(VideoStreamPlanes, GivenForEvenSided420FramesWhileHeld)
+{
+    ScratchFolder folder;
+    TestClip plain;
+    TestClip own = plain;
+    own.alpha = [](int i) { return 40 + 50 * i; };
+    TestClip oddWide = plain;
+    oddWide.width = 45;
+    oddWide.height = 36;
+    TestClip oddHigh = plain;
+    oddHigh.width = 46;
+    oddHigh.height = 37;
+    const struct
+    {
+        const char* name;
+        const TestClip& clip;
+        bool planes;
+    } cases[] = {{"plain.avi", plain, true}, {"own.avi", own, true}, {"wide.avi", oddWide, false},
+                 {"high.avi", oddHigh, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.name);
+        ASSERT_TRUE(WriteTestClip(path, c.clip));
+        std::unique_ptr<VideoStream> s = VideoStream::OpenFile(path);
+        ASSERT_NE(s, nullptr);
+        VideoPlanes p;
+        EXPECT_FALSE(s->HasFrame());
+        EXPECT_FALSE(s->Planes(&p)) << "no frame yet";
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(s->ReadFrame(), VideoReadResult::Frame);
+            EXPECT_TRUE(s->HasFrame());
+            ASSERT_EQ(s->Planes(&p), c.planes);
+            if (!c.planes)
+                continue;
+            EXPECT_GE(p.pitch[0], c.clip.width);
+            EXPECT_GE(p.pitch[1], c.clip.width / 2);
+            EXPECT_GE(p.pitch[2], c.clip.width / 2);
+            // The flat grey of the frame, neutral chroma, and its own alpha where it has one.
+            const int x = c.clip.width - 1, y = c.clip.height - 1;
+            EXPECT_NEAR(p.data[0][y * p.pitch[0] + x], c.clip.luma(i), 2);
+            EXPECT_NEAR(p.data[1][y / 2 * p.pitch[1] + x / 2], 128, 2);
+            EXPECT_NEAR(p.data[2][y / 2 * p.pitch[2] + x / 2], 128, 2);
+            ASSERT_EQ(p.data[3] != nullptr, static_cast<bool>(c.clip.alpha));
+            if (p.data[3]) {
+                EXPECT_EQ(p.data[3][y * p.pitch[3] + x], c.clip.alpha(i));
+            }
+        }
+        s->DropFrame();
+        EXPECT_FALSE(s->HasFrame());
+        EXPECT_FALSE(s->Planes(&p)) << "let go";
+    }
+}
+
+// The decoder hands a frame's planes to their writer, with the alpha of its own plane or of its
+// companion's luma and blue difference; a frame whose planes the writer refuses, or that has
+// none to give, goes to the strips instead, converted here.
+TEST_F(VideoObjectTest, FramesGoToThePlaneWriterElseToTheStrips)
+{
+    TestClip plain;
+    TestClip own = plain;
+    own.alpha = [](int i) { return 200 - 30 * i; };
+    TestClip mask = plain;
+    mask.luma = [](int i) { return 220 - 20 * i; };
+    TestClip odd = plain;
+    odd.height = 25;
+    Clip("ghost_alpha.avi", mask);
+    const struct
+    {
+        const char* name;
+        const TestClip& clip;
+        bool planes;
+        GfxYuvAlpha alpha;
+    } cases[] = {{"plain.avi", plain, true, GfxYuvAlpha::None},
+                 {"own.avi", own, true, GfxYuvAlpha::Plane},
+                 {"ghost.avi", plain, true, GfxYuvAlpha::CompanionBlue},
+                 {"odd.avi", odd, false, GfxYuvAlpha::None}};
+    for (const auto& c : cases) {
+        for (const bool accept : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (accept ? ", taken" : ", refused"));
+            CVideoDecoder decoder;
+            ASSERT_TRUE(decoder.Open(Clip(c.name, c.clip), nullptr));
+            int planeFrames = 0, stripRows = 0;
+            GfxYuvFrame seen;
+            const auto strips = [&](int, int rows, const uint8_t*, bool) {
+                stripRows += rows;
+                return true;
+            };
+            const auto planes = [&](const GfxYuvFrame& f) {
+                ++planeFrames;
+                seen = f;
+                return accept;
+            };
+            ASSERT_EQ(decoder.Advance(0.01f, strips, planes), true);
+            EXPECT_EQ(planeFrames, c.planes ? 1 : 0);
+            EXPECT_EQ(stripRows, c.planes && accept ? 0 : c.clip.height);
+            EXPECT_EQ(decoder.FrameOpaque(), c.alpha == GfxYuvAlpha::None);
+            if (!c.planes)
+                continue;
+            EXPECT_EQ(seen.width, c.clip.width);
+            EXPECT_EQ(seen.height, c.clip.height);
+            ASSERT_EQ(seen.alpha, c.alpha);
+            // The planes of the first frame, each of its own stream.
+            EXPECT_NEAR(seen.planes[0][0], c.clip.luma(0), 2);
+            if (c.alpha == GfxYuvAlpha::Plane)
+                EXPECT_EQ(seen.planes[3][0], c.clip.alpha(0));
+            if (c.alpha == GfxYuvAlpha::CompanionBlue) {
+                EXPECT_NEAR(seen.planes[3][0], mask.luma(0), 2);
+                EXPECT_NEAR(seen.planes[4][0], 128, 2);
+            }
+        }
     }
 }
 

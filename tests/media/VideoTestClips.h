@@ -8,6 +8,8 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
 }
 
 #include <cmath>
@@ -16,6 +18,7 @@ extern "C" {
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TestClip
@@ -130,4 +133,70 @@ inline int NearestFrame(int value, const TestClip& clip)
         }
     }
     return bestDistance <= 6.0 ? best : -1;
+}
+
+// Luma across the frame, chroma (and alpha) changing from row to row too, all moving with
+// the frame: a band edge that changed the chroma interpolation would show.
+inline void PaintPattern(AVFrame* f, int i)
+{
+    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(f->format));
+    for (int p = 0; p < 4 && f->data[p]; ++p) {
+        const bool chroma = p == 1 || p == 2;
+        const int w = chroma ? AV_CEIL_RSHIFT(f->width, d->log2_chroma_w) : f->width;
+        const int h = chroma ? AV_CEIL_RSHIFT(f->height, d->log2_chroma_h) : f->height;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int v = p == 0 ? 16 + (x * 7 + i * 5) % 220 : 16 + (y * 37 + x * (p + 2) + i * 13) % 225;
+                f->data[p][y * f->linesize[p] + x] = static_cast<uint8_t>(v);
+            }
+        }
+    }
+}
+
+// Every frame of the clip converted whole to BGRA by the scaler (bicubic, at its size), decoded
+// apart from VideoStream: what a frame's texture must get.
+inline std::vector<std::vector<uint8_t>> WholeFrames(const std::string& path)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
+        return frames;
+    const AVCodec* decoder = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* sws = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const int index = avformat_find_stream_info(format, nullptr) >= 0
+                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0)
+                          : -1;
+    if (index >= 0 && packet && frame && (codec = avcodec_alloc_context3(decoder)) &&
+        avcodec_parameters_to_context(codec, format->streams[index]->codecpar) >= 0 &&
+        avcodec_open2(codec, decoder, nullptr) >= 0) {
+        auto take = [&] {
+            while (avcodec_receive_frame(codec, frame) == 0) {
+                sws = sws_getCachedContext(sws, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                           frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
+                                           nullptr);
+                std::vector<uint8_t> bgra(static_cast<size_t>(frame->width) * frame->height * 4);
+                uint8_t* dst[4] = {bgra.data(), nullptr, nullptr, nullptr};
+                const int stride[4] = {frame->width * 4, 0, 0, 0};
+                if (sws && sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride) > 0)
+                    frames.push_back(std::move(bgra));
+            }
+        };
+        while (av_read_frame(format, packet) >= 0) {
+            if (packet->stream_index == index)
+                avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+            take();
+        }
+        avcodec_send_packet(codec, nullptr);
+        take();
+    }
+    sws_freeContext(sws);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+    return frames;
 }
