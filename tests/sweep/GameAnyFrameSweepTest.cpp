@@ -8,7 +8,8 @@
 //   piece home or its win effect running, wins without a move). The saved game goes on, and
 //   the records are restored once it has ended, one game alive at a time.
 // - reset anywhere: at such a frame the game is Reset as its button resets it; it saves what a
-//   fresh load saves, and the solver, started again, wins from there. Each play resets later
+//   fresh load saves and holds the effects a fresh load holds (none left of its win), and the
+//   solver, started again, wins from there. Each play resets later
 //   than the one before, until one wins first.
 // A save or a Reset never falls while the solver holds the button: a drag is ended first.
 #include "app/GlobalObjects.h"
@@ -19,6 +20,7 @@
 #include "engine/Engine_Impl.h"
 #include "games/CBaseGame.h"
 #include "games/framework/CPuzzleGame.h"
+#include "media/CParticleManager.h"
 #include "platform/PlatformNullWindow.h"
 
 #include "support/GameSolvers.h"
@@ -317,6 +319,12 @@ void ResetAnywhere(TType& t, int apart)
     Play(played);
     std::vector<uint8_t> fresh;
     const std::string freshText = Saved(played, &fresh);
+    // The effects a game makes at its first frames (a backdrop's) counted after as many frames
+    // of a fresh load as of a Reset.
+    constexpr int kEffectFrames = 2;
+    for (int frame = 0; frame < kEffectFrames; ++frame)
+        game.Step();
+    const size_t freshEmitters = g_ParticleManager.LiveCount();
     int resetAt = apart;
     int start = 0;
     int resets = 0;
@@ -331,6 +339,10 @@ void ResetAnywhere(TType& t, int apart)
             EXPECT_TRUE(now == fresh) << "reset at frame " << outer.frames - start
                                   << " of a play, the game saves other bytes than a fresh load:\n"
                                   << nowText << "\n-- a fresh load --\n" << freshText;
+        for (int frame = 0; frame < kEffectFrames; ++frame)
+            outer.Step();
+        EXPECT_EQ(g_ParticleManager.LiveCount(), freshEmitters)
+            << "reset at frame " << outer.frames - start << " of a play, the game holds other effects than a fresh load";
         throw TAbandon{};
     };
     bool won = false;
