@@ -1,7 +1,8 @@
 // Every mini-game type played alone by its solver on its demo description (the gallery's where
 // it has one), on the null backends, in the program this folder's sweep started
 // (GameSweepTest.cpp), with a save or a Reset at frames spread over the whole play, about
-// kPoints of them, at least kLeastApart frames apart:
+// kPoints of them (fewer for a long play: each costs about a play), at least kLeastApart
+// frames apart:
 // - save anywhere: at each such frame the game is saved and restored into a new instance; the
 //   restored game saves the bytes it was restored from, a game won when saved is won at once,
 //   and the type's solver, started on the restored game, wins it (a game that was ending, every
@@ -45,6 +46,9 @@ namespace
 {
 constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
 constexpr int kPoints = 24;
+constexpr int kLeastPoints = 6;
+// The frames of the plays a type's points cost together, about.
+constexpr int kFramesOfPoints = 12000;
 constexpr int kLeastApart = 3;
 constexpr int kShards = 8;
 
@@ -121,9 +125,13 @@ public:
         ASSERT_TRUE(engine && engine->StepFrame(TLoneFrames::kFrameMs)) << "the frame loop ended";
         ++frames;
         if (afterFrame && !looking) {
-            looking = true;
+            // Down again however the look ends (a Reset ends the play by a throw).
+            struct TLooking
+            {
+                bool& on;
+                ~TLooking() { on = false; }
+            } guard{looking = true};
             afterFrame(*this);
-            looking = false;
         }
     }
 
@@ -233,7 +241,8 @@ int PlainPlay(TType& t, std::string* why)
 
 int Apart(int frames)
 {
-    return std::max(frames / kPoints, kLeastApart);
+    const int points = std::clamp(kFramesOfPoints / std::max(frames, 1), kLeastPoints, kPoints);
+    return std::max(frames / points, kLeastApart);
 }
 
 // Saved at every `apart`-th frame of the play, which goes on; once it has ended, each saved
@@ -360,7 +369,8 @@ void ResetAnywhere(TType& t, int apart)
     if (game.held)
         game.Button(false);
     DropLoneGame(played);
-    std::printf("sweep: type %d reset %d times, %d apart\n", t.type, resets, apart);
+    std::printf("sweep: type %d reset %d times, %d apart; the last play won in %d frames\n", t.type, resets, apart,
+                game.frames - start);
     std::fflush(stdout);
 }
 
