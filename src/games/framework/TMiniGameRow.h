@@ -176,6 +176,9 @@ struct TMiniGameRow
     // description, unless the check button decides it); false: the game's Step sets it.
     bool solvedAfterStep = true;
     EHintStep hint = EHintStep::EveryFrame;
+    // The game's end sets the hint button back to 0; false: the end leaves it as it stands (a
+    // game that never touches the button).
+    bool hintOffAtEnd = true;
     EDrawnLooks looks = EDrawnLooks::Chosen;
     // Chosen looks: hidden elements ("visible" 0) are drawn too.
     bool drawHidden = false;

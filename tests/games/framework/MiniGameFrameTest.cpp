@@ -6,7 +6,8 @@
 //   still under a modal dialog, and renewed at Reset where the row says so;
 // - the press or release that closes a dialog, and the click that opened the game, never reach
 //   the game, for every edge; a click after them does;
-// - the hint button set by the row's step under each gate (a dialog over the start delay too);
+// - the hint button set by the row's step under each gate (a dialog over the start delay too),
+//   and at the game's end unless the row leaves it;
 // - a dialog the field step opens holds the rest of its frame where the row runs that step
 //   first; the solved flag worked out after the step, or left to it;
 // - hover by look and by role, forgotten at Reset;
@@ -373,6 +374,24 @@ TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
             Frame(0.016f);
             EXPECT_EQ(button.GetState(), c.set ? CButton::Disabled : CButton::Press);
             CloseDialog();
+        }
+}
+
+TEST_F(MiniGameFrameTest, TheGamesEndSetsTheHintButtonTo0UnlessItsRowLeavesIt)
+{
+    for (const EUser user : kUsers)
+        for (const bool off : {true, false})
+        {
+            SCOPED_TRACE(NameOf(user) + (off ? ", set at the end" : ", left at the end"));
+            TMiniGameRow rowOfGame = RowOf(EClickEdge::Press);
+            rowOfGame.hint = EHintStep::Never;
+            rowOfGame.hintOffAtEnd = off;
+            Start(user, rowOfGame);
+            Frame(0.016f);
+            button.SetState(CButton::Press);
+            game.reset();
+            offTemplate.reset();
+            EXPECT_EQ(button.GetState(), off ? CButton::Normal : CButton::Press);
         }
 }
 
