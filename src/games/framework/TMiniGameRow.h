@@ -50,11 +50,13 @@ inline constexpr TRowDelay kOpenPastInputDelay{EStartDelay::MoreThan, kMiniGameI
 inline constexpr TRowDelay kOpenAtInputDelay{EStartDelay::FewerThan, kMiniGameInputDelayMs};
 inline constexpr TRowDelay kOpenPastHalfSecond{EStartDelay::MoreThan, 500};
 
-// When the delay starts again: at every load only (latched once open), or at every load and
-// Reset.
+// When the delay starts again: at a load until it has passed once (a later load of the
+// description finds it passed: it runs once in the game's life), at every load, or at every load
+// and Reset.
 enum class EDelayRenewal
 {
     AtLoad,
+    AtEveryLoad,
     AtLoadAndReset,
 };
 
