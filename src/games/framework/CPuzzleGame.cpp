@@ -48,7 +48,8 @@ CPuzzleGame::CPuzzleGame() : CPuzzleGame(&kPuzzleRow) {}
 
 CPuzzleGame::~CPuzzleGame()
 {
-    SetHintButtonState(0);
+    if (const TMiniGameRow* row = m_Frame.Row(); !row || row->hintOffAtEnd)
+        SetHintButtonState(0);
 }
 
 bool CPuzzleGame::Init()

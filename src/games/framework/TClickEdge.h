@@ -60,6 +60,9 @@ public:
         m_WasHeld = held;
         m_HeldOver = held;
     }
+    // The button as the previous update left it counts as held over: a press down since then
+    // is no new press, nor is its release a click.
+    void HoldOver() { m_HeldOver = m_HeldOver || m_WasHeld; }
     EClickEdge Edge() const { return m_Edge; }
 
 private:

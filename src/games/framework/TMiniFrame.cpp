@@ -7,7 +7,8 @@ void TMiniFrame::IgnoreOpeningClick()
 
 void TMiniFrame::StartDelay()
 {
-    if (m_Row)
+    // A delay renewed at loads only runs once in the game's life: a later load finds it passed.
+    if (m_Row && !(m_Row->renewal == EDelayRenewal::AtLoad && m_Delay.HasPassed()))
         m_Delay.Start(m_Row->delay.kind, m_Row->delay.ms);
 }
 

@@ -1,8 +1,8 @@
 // TMiniFrame: the frame every mini-game shares, in its one order, by the game's row: the modal
 // freeze (the click edge forgets the button while a dialog is open and on the frame one closes),
-// the field's own step, the start delay in game time, the click edge that ignores the opening
-// click, the game's aim at what lies under the pointer, the game's Step with the frame's
-// TMiniInput and dt, and the hint button. CFindWords holds the one frame of the word search, of
+// the field's own step, the start delay in game time (a press from before its end is no click),
+// the click edge that ignores the opening click, the game's aim at what lies under the pointer,
+// the game's Step with the frame's TMiniInput and dt, and the hint button. CFindWords holds the one frame of the word search, of
 // the template games and of the games on neither's rule (the memory cards), and is its IGame: a
 // game passes its row to the constructor and keeps only its rule. Game thread only.
 #pragma once
@@ -64,7 +64,8 @@ public:
     // press nor its release is the game's click. Reads the engine's left button (up without an
     // engine).
     void IgnoreOpeningClick();
-    // At a load: the row's delay counts from 0.
+    // At a load: the row's delay counts from 0, unless it is renewed at loads only and has
+    // passed once (it runs once in the game's life).
     void StartDelay();
     // At a Reset: the delay counts from 0 again when the row renews it then.
     void RenewDelay();
@@ -136,15 +137,22 @@ void TMiniFrame::Run(Game& game, float dt, bool held, bool pressed, const engVec
     }
     if (row.field == EFieldStep::EveryFrame || row.field == EFieldStep::UnlessFrozen)
         game.FrameField(dt);
-    m_Delay.Advance(dt);
     if (!m_Delay.IsOpen()) [[unlikely]]
     {
-        ForgetButton(held);
-        if (row.step == EStepGate::UnlessFrozen || row.step == EStepGate::EveryFrame)
-            game.FrameStep(input, dt);
-        if (SetsHint(false, true))
-            SetHintButtonLast(game.FrameSolved());
-        return;
+        m_Delay.Advance(dt);
+        if (!m_Delay.IsOpen())
+        {
+            ForgetButton(held);
+            if (row.step == EStepGate::UnlessFrozen || row.step == EStepGate::EveryFrame)
+                game.FrameStep(input, dt);
+            if (SetsHint(false, true))
+                SetHintButtonLast(game.FrameSolved());
+            return;
+        }
+        // The delay ends on this frame: a press from before it is held over, so that neither
+        // its release now nor a later one is a click.
+        m_Edge.HoldOver();
+        m_ReleaseEdge.HoldOver();
     }
     if (row.field == EFieldStep::WhenOpen)
         game.FrameField(dt);

@@ -50,11 +50,13 @@ inline constexpr TRowDelay kOpenPastInputDelay{EStartDelay::MoreThan, kMiniGameI
 inline constexpr TRowDelay kOpenAtInputDelay{EStartDelay::FewerThan, kMiniGameInputDelayMs};
 inline constexpr TRowDelay kOpenPastHalfSecond{EStartDelay::MoreThan, 500};
 
-// When the delay starts again: at every load only (latched once open), or at every load and
-// Reset.
+// When the delay starts again: at a load until it has passed once (a later load of the
+// description finds it passed: it runs once in the game's life), at every load, or at every load
+// and Reset.
 enum class EDelayRenewal
 {
     AtLoad,
+    AtEveryLoad,
     AtLoadAndReset,
 };
 
@@ -176,6 +178,9 @@ struct TMiniGameRow
     // description, unless the check button decides it); false: the game's Step sets it.
     bool solvedAfterStep = true;
     EHintStep hint = EHintStep::EveryFrame;
+    // The game's end sets the hint button back to 0; false: the end leaves it as it stands (a
+    // game that never touches the button).
+    bool hintOffAtEnd = true;
     EDrawnLooks looks = EDrawnLooks::Chosen;
     // Chosen looks: hidden elements ("visible" 0) are drawn too.
     bool drawHidden = false;

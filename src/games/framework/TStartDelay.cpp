@@ -11,6 +11,7 @@ constexpr double kLongestFrameUs = 3600.0e6;
 
 void TStartDelay::Start(EStartDelay rule, uint32_t limitMs)
 {
+    m_Started = true;
     m_Rule = rule;
     m_LimitUs = static_cast<int64_t>(limitMs) * 1000;
     m_ElapsedUs = 0;

@@ -34,12 +34,15 @@ public:
         }
         return true;
     }
+    // Started once and open since: the delay has run its course.
+    bool HasPassed() const { return m_Started && IsOpen(); }
     // Milliseconds counted since Start, rounded down.
     uint32_t ElapsedMs() const { return static_cast<uint32_t>(m_ElapsedUs / 1000); }
 
 private:
     void Count(float dt);
 
+    bool m_Started = false;
     EStartDelay m_Rule = EStartDelay::None;
     int64_t m_LimitUs = 0;
     int64_t m_ElapsedUs = 0;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -396,6 +397,24 @@ TEST_F(CardGamesTest, CarouselCardsOnThePlacesTravelOnAfterATryAndChangeSide)
     driver().MoveMouse(200 + 300, 200 - 30);
     driver().Frame();
     EXPECT_EQ(DrawnLook(*game, 4), 6);
+}
+
+TEST_F(CardGamesTest, CarouselCardOfNoSideIsLoggedShowsNoSidesLookAndTurnsAfterAReset)
+{
+    for (const int side : {3, INT_MIN})
+    {
+        SCOPED_TRACE(side);
+        NewLog();
+        auto game = Started<Carousel>(Description(
+            {Card(1, "<brush>" + std::to_string(side) + "</brush><need_state>4</need_state>"), SideCard(1)}, kCarousel));
+        EXPECT_NE(NewLog().find("card 1 has brush (its side) " + std::to_string(side) + ", not 1 or 2"), std::string::npos);
+        const int loaded = DrawnLook(*game, 0);
+        ClickCard(0);
+        driver().Frames(5);
+        EXPECT_EQ(DrawnLook(*game, 0), loaded) << "no look of a side";
+        game->Reset();
+        EXPECT_EQ(game->Elements()[0].brush, 1);
+    }
 }
 
 TEST_F(CardGamesTest, CarouselFoundPairStaysFoundAndACardClickedTwiceTurnsBack)

@@ -73,15 +73,16 @@ std::string Need(float x, float y)
 // nobody's. Stage 2: exhibit 3 belongs on stand 14, which waits at Points[0] and comes to
 // Points[1]; stand 11 leaves to its Points[2] after stage 1. Places are the field origin plus
 // the point. Exhibit 2, on its place, is drawn
-// after the frame (mutex 50, last, with a caption), as is exhibit 1's caption.
-std::string Exhibition()
+// after the frame (mutex 50, last, with a caption), as is exhibit 1's caption. `firstMore`: more
+// members of exhibit 1.
+std::string Exhibition(const std::string& firstMore = std::string())
 {
     const std::string reach = "<min_length>50</min_length>";
     return Description(
         {Staged(11, 100, 1, 100.0f, 100.0f, reach + Points({{-100.0f, -100.0f}, {-100.0f, -100.0f}, {100.0f, -150.0f}})),
          Staged(12, 100, 1, 200.0f, 100.0f, reach), Staged(13, 100, 1, 150.0f, 200.0f, reach),
          Staged(14, 100, 2, 0.0f, 0.0f, reach + Points({{100.0f, 300.0f}, {-100.0f, -150.0f}})),
-         Staged(1, 1, 1, 20.0f, 20.0f, Need(100.0f, 100.0f) + "<dialog>x=2; delta_h = 3;localized_token=cap_a</dialog>"),
+         Staged(1, 1, 1, 20.0f, 20.0f, Need(100.0f, 100.0f) + "<dialog>x=2; delta_h = 3;localized_token=cap_a</dialog>" + firstMore),
          Staged(2, 1, 1, 20.0f, 80.0f, Need(200.0f, 100.0f) + Tag("paint", 50)),
          Staged(3, 1, 2, 20.0f, 140.0f, Need(100.0f, 50.0f)),
          Element(50, 400.0f, 400.0f, Tag("mutex", 50) + "<dialog>localized_token=cap_frame</dialog>")},
@@ -167,6 +168,26 @@ TEST_F(ExpositionTest, EachStageEndsWithItsGlidesAndTheLastWins)
     EXPECT_EQ(ById(*game, 14).position, kField + engVector(-100.0f, -150.0f));
     EXPECT_EQ(ById(*game, 11).position, kField + engVector(100.0f, -150.0f));
     EXPECT_FALSE(game->IsWon());
+    Carry(*game, 3, 100.0f, 50.0f);
+    Frames(1);
+    EXPECT_TRUE(game->IsWon());
+}
+
+TEST_F(ExpositionTest, AFinishedStagesExhibitsStayOnTheirPlacesThoughTheyListPlacesToGlideTo)
+{
+    // Exhibit 1 lists an after-stage place by stand 14's: it stays on stand 11's place, takes
+    // no pointer, and stand 14 is left free for exhibit 3.
+    auto game = Started<CExposition>(Exhibition(Points({{0.0f, 0.0f}, {0.0f, 0.0f}, {-100.0f, -150.0f}})));
+    Carry(*game, 1, 100.0f, 100.0f);
+    Carry(*game, 2, 200.0f, 100.0f);
+    ASSERT_EQ(game->m_Phase, CExposition::kStageChange);
+    const std::string saved = Saved(game->Serialize());
+    EXPECT_NE(saved.find("<eng_vector x=\"100\" y=\"100\">"), std::string::npos) << saved;
+    EXPECT_EQ(ById(*game, 1).position, engVector(100.0f, 100.0f)) << "a save during the glides";
+    EXPECT_EQ(ById(*game, 14).position, kField + engVector(-100.0f, -150.0f));
+    Carry(*game, 1, 100.0f, 50.0f);
+    EXPECT_EQ(ById(*game, 1).position, engVector(100.0f, 100.0f));
+    EXPECT_EQ(ById(*game, 1).currentState, 4);
     Carry(*game, 3, 100.0f, 50.0f);
     Frames(1);
     EXPECT_TRUE(game->IsWon());

@@ -1,12 +1,13 @@
 // Groups under covers on 40 px tiles: objects 11 and 12 (group 1), 13 (group 2, alone) and 14
 // (group 3, alone, "paint" 4) on the top row, their places 200 px below; cover 21 lists a paint
 // no object has, cover 22 lies over 14. The picking rules by a table of clicks, the flights
-// landing and solving, a save during a flight, a restored finished arrangement, and the hint's
-// three choices.
+// landing and solving (the hint button untouched to the game's end), a save during a flight,
+// a restored finished arrangement, and the hint's three choices.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/hidden/hints/CParticleHint.h"
 #include "games/mini/carry/CFindSameObjects.h"
+#include "gui/CButton.h"
 
 namespace find_same_objects_test {
 
@@ -92,6 +93,8 @@ TEST_F(FindSameObjectsTest, PicksOfOneGroupFlyOnceWholeAndAnotherGroupDropsTheCh
 
 TEST_F(FindSameObjectsTest, TheLastLandingWithEveryObjectHomeSolvesAndACoverOpensOnce)
 {
+    framework_fixture::HudHintButton hud;
+    hud.button.SetState(CButton::Press);
     auto game = Open();
     Click(*game, 22);
     TSpriteStates& cover = ById(*game, 22);
@@ -115,6 +118,8 @@ TEST_F(FindSameObjectsTest, TheLastLandingWithEveryObjectHomeSolvesAndACoverOpen
     EXPECT_EQ(game->Phase(), CFindSameObjects::kAllPlaced);
     Frames(1);
     EXPECT_TRUE(game->IsWon());
+    game.reset();
+    EXPECT_EQ(hud.button.GetState(), CButton::Press) << "the hint button is never touched, nor at the game's end";
 }
 
 TEST_F(FindSameObjectsTest, ASaveDuringAFlightLandsItAndTheTextComesBackTheSame)

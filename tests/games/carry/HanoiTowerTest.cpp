@@ -1,8 +1,8 @@
 // The tower of Hanoi on three pegs ("mutex" 501 to 503) with discs 40, 60 and 80 wide: the seven
 // moves that solve three discs, the drop rules by a table (an empty peg, ranks and widths, the
 // home peg, no peg), the pick of top discs only on the release, the saved towers (restored and
-// saved again; groups that do not fit, a disc twice, a short text; a restored right stack
-// solved), a save while a disc is held under a dialog, and the gates.
+// saved again; groups that do not fit, a disc twice, a short text, texts that are not the state;
+// a restored right stack solved), a save while a disc is held under a dialog, and the gates.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/hidden/hints/HintButton.h"
@@ -285,6 +285,19 @@ TEST_F(HanoiTowerTest, TheSavedTowersRestoreWholeOrNotAtAll)
             EXPECT_NE(NewLog().find("CHanoiTower game_n=9: the saved towers"), std::string::npos);
         }
         EXPECT_EQ(ById(*again, 503).currentState, c.solved ? 4 : 1);
+    }
+
+    // Texts that are not the state: the towers as the description stacks them, each disc once.
+    const std::string fresh = Saved(Open(xml)->Serialize());
+    for (const char* text : {"", "not a text", "<Serialize/>", "<Serialise><int_array size=\"0\"/></Serialise>",
+                             "<?xml version=\"1.0\" ?><Serialize><eng_vec_array size=\"0\"/></Serialize>"})
+    {
+        SCOPED_TRACE(text);
+        auto again = Restore(xml, text, &read);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(Stack(*again, 0), (std::vector<int>{3, 2, 1}));
+        EXPECT_TRUE(Stack(*again, 1).empty() && Stack(*again, 2).empty());
+        EXPECT_EQ(Saved(again->Serialize()), fresh);
     }
 }
 

@@ -3,10 +3,12 @@
 // an element game of the template and a game on the word search's description that is not (its
 // own step in place of the word rule, as the memory cards):
 // - the start delay by a table of rows on stepped frames (500 ms ignored, 501 taken), standing
-//   still under a modal dialog, and renewed at Reset where the row says so;
+//   still under a modal dialog, renewed at Reset where the row says so, else run once in the
+//   game's life; a press from before its end no click, released on its last frame or later;
 // - the press or release that closes a dialog, and the click that opened the game, never reach
 //   the game, for every edge; a click after them does;
-// - the hint button set by the row's step under each gate (a dialog over the start delay too);
+// - the hint button set by the row's step under each gate (a dialog over the start delay too),
+//   and at the game's end unless the row leaves it;
 // - a dialog the field step opens holds the rest of its frame where the row runs that step
 //   first; the solved flag worked out after the step, or left to it;
 // - hover by look and by role, forgotten at Reset;
@@ -263,17 +265,84 @@ TEST_F(MiniGameFrameTest, TheDelayStandsStillUnderADialogAndARowRenewsItAtReset)
         EXPECT_EQ(probe.clicks, 1) << "501 ms";
         Up();
 
-        for (EDelayRenewal renewal : {EDelayRenewal::AtLoad, EDelayRenewal::AtLoadAndReset})
+        for (EDelayRenewal renewal : {EDelayRenewal::AtLoad, EDelayRenewal::AtEveryLoad, EDelayRenewal::AtLoadAndReset})
         {
+            SCOPED_TRACE("renewal " + std::to_string(static_cast<int>(renewal)));
+            const bool once = renewal == EDelayRenewal::AtLoad;
             Seen& again = Start(user, RowOf(EClickEdge::Press, EStartDelay::MoreThan, 500, renewal));
             PointAt(1);
             Frame(0.6f);
             Current().Reset();
             Down(0.016f);
-            EXPECT_EQ(again.clicks, renewal == EDelayRenewal::AtLoad ? 1 : 0) << static_cast<int>(renewal);
+            EXPECT_EQ(again.clicks, renewal == EDelayRenewal::AtLoadAndReset ? 0 : 1);
+            Up();
+            // The description loaded again once the delay has passed: it runs once in the
+            // game's life, or again.
+            Frame(0.6f);
+            const int clicks = again.clicks;
+            EXPECT_TRUE(Current().LoadDescription(desc.path.c_str()));
+            Down(0.016f);
+            EXPECT_EQ(again.clicks, clicks + (once ? 1 : 0));
+            EXPECT_EQ(Current().IsStartDelayOver(), once);
             Up();
         }
     }
+}
+
+TEST_F(MiniGameFrameTest, APressFromBeforeTheStartDelayEndsIsNoClickWhenReleasedOnItsLastFrameOrLater)
+{
+    // Held since a frame of the delay, or since an open frame before a Reset started the delay
+    // again and the next frame ends it (no frame of the delay sees the button).
+    enum class EHeldSince
+    {
+        DelayedFrame,
+        BeforeTheReset,
+    };
+    struct Case
+    {
+        EClickEdge edge;
+        EHeldSince since;
+        bool releasedOnTheLastFrame;
+    };
+    std::vector<Case> cases;
+    for (const EClickEdge edge : {EClickEdge::Release, EClickEdge::Held, EClickEdge::NewFromHeld})
+        for (const EHeldSince since : {EHeldSince::DelayedFrame, EHeldSince::BeforeTheReset})
+            for (const bool last : {true, false})
+                cases.push_back({edge, since, last});
+    for (const EUser user : kUsers)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(NameOf(user) + ", edge " + std::to_string(static_cast<int>(c.edge)) +
+                         (c.since == EHeldSince::DelayedFrame ? ", held since a delayed frame" : ", held since before a Reset") +
+                         (c.releasedOnTheLastFrame ? ", released on the delay's last frame" : ", released later"));
+            Seen& probe = Start(user, RowOf(c.edge, EStartDelay::MoreThan, 500, EDelayRenewal::AtLoadAndReset));
+            PointAt(1);
+            if (c.since == EHeldSince::DelayedFrame)
+                Down(0.3f);
+            else
+            {
+                Frame(0.6f);
+                Down(0.016f);
+                Current().Reset();
+            }
+            const int clicks = probe.clicks;
+            const int releases = probe.releases;
+            if (c.releasedOnTheLastFrame)
+                Up(0.6f);
+            else
+            {
+                Frame(0.6f);
+                Up(0.016f);
+            }
+            Frame(0.016f);
+            ASSERT_TRUE(Current().IsStartDelayOver());
+            EXPECT_EQ(probe.clicks, clicks);
+            EXPECT_EQ(probe.releases, releases);
+            // The player's own click.
+            Down(0.016f);
+            Up(0.016f);
+            EXPECT_EQ(probe.clicks, clicks + 1);
+        }
 }
 
 TEST_F(MiniGameFrameTest, TheClickThatClosesADialogOrOpenedTheGameNeverReachesIt)
@@ -373,6 +442,24 @@ TEST_F(MiniGameFrameTest, TheHintButtonIsSetByTheRowUnderEachGate)
             Frame(0.016f);
             EXPECT_EQ(button.GetState(), c.set ? CButton::Disabled : CButton::Press);
             CloseDialog();
+        }
+}
+
+TEST_F(MiniGameFrameTest, TheGamesEndSetsTheHintButtonTo0UnlessItsRowLeavesIt)
+{
+    for (const EUser user : kUsers)
+        for (const bool off : {true, false})
+        {
+            SCOPED_TRACE(NameOf(user) + (off ? ", set at the end" : ", left at the end"));
+            TMiniGameRow rowOfGame = RowOf(EClickEdge::Press);
+            rowOfGame.hint = EHintStep::Never;
+            rowOfGame.hintOffAtEnd = off;
+            Start(user, rowOfGame);
+            Frame(0.016f);
+            button.SetState(CButton::Press);
+            game.reset();
+            offTemplate.reset();
+            EXPECT_EQ(button.GetState(), off ? CButton::Normal : CButton::Press);
         }
 }
 

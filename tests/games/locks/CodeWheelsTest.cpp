@@ -6,6 +6,8 @@
 
 #include "games/mini/locks/CEnterCode_2.h"
 
+#include <climits>
+
 namespace code_wheels_test {
 
 using namespace locks_fixture;
@@ -95,14 +97,20 @@ TEST_F(CodeWheelsTest, ThePressLooksAtTheWheelsValueBlock)
 
 TEST_F(CodeWheelsTest, AWheelStartingOutsideOneToFourIsLoggedAndComesRoundToOne)
 {
-    auto game = Started<CEnterCode_2>(Description({Element(1, 40, 40, Tag("mutex", 100) + Tag("sequence", 2) +
-                                                                          Tag("first_state", 9) + Tag("need_state", 2), 9)}));
-    EXPECT_NE(Log().find("CEnterCode_2 game_n=9: wheel 1 starts at 9 (brush or first_state), outside 1 to 4"),
-              std::string::npos);
-    Frames(45);
-    PressOn(ById(*game, 1));
-    Release();
-    EXPECT_EQ(ById(*game, 1).brush, 1);
+    for (const int start : {9, INT_MIN})
+    {
+        SCOPED_TRACE(start);
+        NewLog();
+        auto game = Started<CEnterCode_2>(Description({Element(
+            1, 40, 40, Tag("mutex", 100) + Tag("sequence", 2) + Tag("first_state", start) + Tag("need_state", 2), 9)}));
+        EXPECT_NE(NewLog().find("CEnterCode_2 game_n=9: wheel 1 starts at " + std::to_string(start) +
+                                " (brush or first_state), outside 1 to 4"),
+                  std::string::npos);
+        Frames(45);
+        PressOn(ById(*game, 1));
+        Release();
+        EXPECT_EQ(ById(*game, 1).brush, 1);
+    }
 }
 
 TEST_F(CodeWheelsTest, APressCountsFrom700Ms)

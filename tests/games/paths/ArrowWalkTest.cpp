@@ -6,7 +6,8 @@
 //   run ends);
 // - a click turns a tile through its directions; a run stopped by the start button;
 // - the tiles' directions saved, restored and saved again; a saved direction naming none;
-// - without a walker or a start button the game logs it and stays as loaded.
+// - without a walker or a start button the game logs it and stays as loaded; a grid count below
+//   0 is a grid of no cells, pushes at its far edge too.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CMoveInPath_3.h"
@@ -178,6 +179,37 @@ TEST_F(ArrowWalkTest, AProgramWalksPushesStopsAtWallsAndMeetsTraps)
             EXPECT_TRUE(game->E(1).accept_good_state);
             EXPECT_FALSE(game->IsWon());
         }
+        driver().afterGuiUpdate = nullptr;
+    }
+}
+
+TEST_F(ArrowWalkTest, AGridCountBelowZeroIsAGridOfNoCellsWhateverThePushes)
+{
+    // The walker's cell has a push toward the far edge the count names: a run goes nowhere,
+    // its numbers never overflow.
+    struct Case
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* push;
+    };
+    const Case cases[] = {
+        {"height INT_MIN, pushed down", "<height>3</height>", "<height>-2147483648</height>", "<action>2:0,0</action>"},
+        {"width INT_MIN, pushed right", "<width>3</width>", "<width>-2147483648</width>", "<action>1:0,0</action>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string grid = Grid();
+        grid.replace(grid.find(c.from), std::string(c.from).size(), c.to);
+        NewLog();
+        auto game = Start({Walker(2, 2, "", c.push), StartButton(), Tile(0, 2), Tile(1, 1)}, grid);
+        EXPECT_NE(NewLog().find("width and height"), std::string::npos);
+        Run(*game);
+        EXPECT_EQ(game->E(1).position, engVector(0, 0));
+        EXPECT_FALSE(game->IsOffBoard());
+        EXPECT_FALSE(game->IsWon());
         driver().afterGuiUpdate = nullptr;
     }
 }

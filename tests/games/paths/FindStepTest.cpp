@@ -16,6 +16,7 @@
 #include "gui/GuiIds.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace find_step_test {
 
@@ -114,6 +115,18 @@ TEST_F(FindStepTest, StepsTakeEffectOnArrivalOrByACheck)
         EXPECT_EQ(game->E(30).visible + game->E(31).visible, c.checksLeft);
         EXPECT_EQ(game->E(1).position, game->ElementAt(game->m_Tile)->position) << "the walker on the tile";
         EXPECT_EQ(game->IsSolved(), c.state == CFindStep::kWon) << "no win effect: solved at once";
+    }
+}
+
+TEST_F(FindStepTest, ATileWhosePaintNamesNoSignShowsNone)
+{
+    for (const int paint : {7, INT_MAX})
+    {
+        SCOPED_TRACE(paint);
+        auto game = Start(Pieces(Tile(14, 500, paint, true)));
+        Press(*game, 14);
+        EXPECT_EQ(game->m_Sign, -1);
+        EXPECT_EQ(game->E(1).position, game->E(14).position) << "the walker on the tile";
     }
 }
 

@@ -183,6 +183,28 @@ TEST_F(Maze2Test, APathToItsEndShowsItsLinksAndTheLastStartWins)
     EXPECT_TRUE(game->IsSolved());
 }
 
+TEST_F(Maze2Test, AClickIsTakenFrom700MsOfPlayOn)
+{
+    struct Case
+    {
+        float waited;
+        bool taken;
+    };
+    for (const Case c : {Case{0.699f, false}, Case{0.7f, true}})
+    {
+        SCOPED_TRACE(c.waited);
+        auto game = Started<Net>(Description(Elements()), false);
+        const TSpriteStates& start = game->E(1);
+        driver().MoveMouse(static_cast<int>(start.position.x + 100.0f), static_cast<int>(start.position.y + 100.0f));
+        driver().Frame(c.waited);
+        driver().ButtonDown();
+        driver().Frame(0.0f);
+        driver().ButtonUp();
+        driver().Frame(0.0f);
+        EXPECT_EQ(game->m_State, c.taken ? CMaze_2::kPathRuns : CMaze_2::kNoPath);
+    }
+}
+
 TEST_F(Maze2Test, AnEndRevealsItsListOneByOneAndASaveShowsTheRestAtOnce)
 {
     TNet net{.revealOf4 = "30|31|77", .withFive = false, .withGate = false};

@@ -3,7 +3,8 @@
 // (200, 400), a goal of 8 x 8 and walls whose sprite is opaque on the field's top 20 rows:
 // - the flyer rises by "min_height" onto the rise point and never past it, whatever its speed;
 // - the slider's offset from its start turns the course each update, the same at 60 and 144 Hz;
-// - a wall stops the flyer for that update and turns its course back; the goal wins;
+// - a wall stops the flyer for that update and turns its course back, a floor it comes down
+//   onto too; the goal wins;
 // - what is missing is logged and the game survives; it saves an empty list, restores nothing.
 #include "../collect/CollectFixture.h"
 #include "../framework/MaskedSprite.h"
@@ -25,14 +26,18 @@ namespace
 struct FlightLooks
 {
     explicit FlightLooks(ScratchFolder& folder)
-        : small(folder, "small", 8, 0, 0, 8, 8), knob(folder, "knob", 64, 0, 0, 64, 64), walls(folder, "walls", 512, 0, 0, 512, 20)
+        : small(folder, "small", 8, 0, 0, 8, 8), knob(folder, "knob", 64, 0, 0, 64, 64), walls(folder, "walls", 512, 0, 0, 512, 20),
+          floor(folder, "floor", 512, 0, 380, 512, 400)
     {
         small.sprite->SetAnchor(0.0f, 0.0f);
         walls.sprite->SetAnchor(0.0f, 0.0f);
+        floor.sprite->SetAnchor(0.0f, 0.0f);
     }
     framework_fixture::MaskedSprite small;
     framework_fixture::MaskedSprite knob;
     framework_fixture::MaskedSprite walls;
+    // Opaque on the field's rows 380 to 399 only.
+    framework_fixture::MaskedSprite floor;
 };
 FlightLooks* g_Looks = nullptr;
 
@@ -45,6 +50,8 @@ public:
             return g_Looks->small.get();
         if (name == "slider")
             return g_Looks->knob.get();
+        if (name == "floor")
+            return g_Looks->floor.get();
         return name == "walls" ? g_Looks->walls.get() : nullptr;
     }
     TSpriteStates& E(int id) { return *GetElementById(id); }
@@ -63,6 +70,7 @@ std::string Slider()
 }
 std::string Goal(float x, float y) { return Element(3, CFlySprite::kGoalMutex, "goal", x, y, ""); }
 std::string Walls() { return Element(4, CFlySprite::kWallsMutex, "walls", 0, 0, ""); }
+std::string Floor() { return Element(4, CFlySprite::kWallsMutex, "floor", 0, 0, ""); }
 std::string Head(float steering = 100) { return "<arroy_rotation>" + Num(steering) + "</arroy_rotation>\n"; }
 
 class FlySpriteTest : public CollectTest
@@ -214,6 +222,40 @@ TEST_F(FlySpriteTest, AWallStopsTheFlyerForAnUpdateAndTurnsItBack)
     const float y = game->E(1).position.y;
     driver().Frames(10);
     EXPECT_GT(game->E(1).position.y, y + 5.0f) << "flies down after the bounce";
+}
+
+TEST_F(FlySpriteTest, AFlyerThatComesDownOntoAFloorBouncesOffItAndTheSliderSteersItAway)
+{
+    // A negative rise sends the flyer down from (200, 300) onto the floor (field rows 380 up):
+    // it bounces up, never into the floor, the slider left alone or dragged to the right.
+    struct Case
+    {
+        const char* what;
+        float sliderTo;
+    };
+    for (const Case c : {Case{"the slider left alone", 300}, Case{"the slider dragged", 340}})
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Start({Floor(), Flyer(-10, 120), Slider()}, Head(1000));
+        UntilFlying(*game);
+        ASSERT_LT(game->m_Course.y, 0.0f) << "flies down";
+        float lowest = 0.0f;
+        for (int i = 0; i < 60; ++i)
+        {
+            driver().Frame(1.0f / 60.0f);
+            lowest = std::max(lowest, game->E(1).position.y);
+        }
+        EXPECT_GT(lowest, 360.0f) << "reached the floor";
+        EXPECT_LE(lowest + 8.0f, 380.0f) << "never into it";
+        if (c.sliderTo != 300)
+            DragSliderTo(*game, c.sliderTo);
+        const engVector landed = game->E(1).position;
+        driver().Frames(60, 1.0f / 60.0f);
+        EXPECT_LT(game->E(1).position.y, landed.y - 40.0f) << "off the floor";
+        if (c.sliderTo != 300)
+            EXPECT_NE(game->E(1).position.x, landed.x) << "steered";
+        driver().ButtonUp();
+    }
 }
 
 TEST_F(FlySpriteTest, TouchingTheGoalWinsAndAGameWithoutOneNeverDoes)

@@ -102,12 +102,13 @@ void CGameMatch3FromHidden::StepChips(float dt)
 
 namespace
 {
-// The opening wait is the kit's start delay; under a modal dialog only the effects run; the
-// hint button is set on every frame the wait does not hold.
+// The opening wait is the kit's start delay, again at every load; under a modal dialog only the
+// effects run; the hint button is set on every frame the wait does not hold.
 constexpr TMiniGameRow kHelperRow = {
     .name = "CGameMatch3FromHidden",
     .field = EFieldStep::Never,
     .delay = kOpenAtInputDelay,
+    .renewal = EDelayRenewal::AtEveryLoad,
     .edge = EClickEdge::Press,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::UnlessDelayed,

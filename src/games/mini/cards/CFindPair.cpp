@@ -65,7 +65,7 @@ void CFindPair::ResetPlay()
 
 int CFindPair::SideSprite(const TSpriteStates& element, int look)
 {
-    const long number = IsCard(element) ? look + static_cast<long>(element.brush - 1) * element.need_state : look;
+    const long number = IsCard(element) ? look + (static_cast<long>(element.brush) - 1) * element.need_state : look;
     return number >= 0 && static_cast<size_t>(number) < element.statesSprites.size() ? static_cast<int>(number) : -1;
 }
 

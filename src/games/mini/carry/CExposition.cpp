@@ -68,12 +68,14 @@ TCaptionText CExposition::ParseCaption(const std::string& dialog)
 
 bool CExposition::StagePlace(const TSpriteStates& e, bool gliding, engVector* place) const
 {
-    if (e.sequence == 0)
+    // An exhibit stands where the player sets it, a finished stage's on its own place: were it
+    // to glide off, it could be carried again onto a stand of the next stage.
+    if (e.sequence == 0 || IsExhibit(e))
         return false;
     size_t point = 0;
     if (e.sequence < m_Stage)
         point = 2;
-    else if (e.sequence == m_Stage && !(gliding && IsExhibit(e)))
+    else if (e.sequence == m_Stage)
         point = 1;
     else if (e.sequence > m_Stage && !gliding)
         point = 0;

@@ -7,9 +7,10 @@
 // exhibit on its own place ("need_position") no longer takes the pointer, and one with a
 // "paint" is then drawn after the first element of that "mutex" (the list reorders). When every
 // exhibit of the stage stands on its own place the stage ends ("user_sound1" of the
-// description): every element of a finished stage glides to its "Points"[2] and those of the
-// new one to "Points"[1] (later stages wait at "Points"[0]; each the field origin plus the
-// point); after the last stage the game is solved with "sound_win". Any element with a
+// description): every element of a finished stage but its exhibits, which stay on their own
+// places, glides to its "Points"[2] and those of the new one to "Points"[1] (later stages wait
+// at "Points"[0]; each the field origin plus the point; an exhibit's "Points" are not read);
+// after the last stage the game is solved with "sound_win". Any element with a
 // "dialog" carries a caption ("x=;y=;width=;height=;delta_h=;align=;font=;localized_token=",
 // blanks ignored) drawn as rich text at its place. Looks: 1 idle, 2 under the pointer, 3
 // carried (a free stand while an exhibit is carried), 4 on a stand. No start delay. Saved as
@@ -75,8 +76,8 @@ public:
     bool IsStageDone();
     // A stand of the current stage with no exhibit on it but the carried one.
     bool IsFreeStand(const TSpriteStates& stand);
-    // Where a staged element goes for the stage: after its stage Points[2], during it Points[1]
-    // (not an exhibit when `gliding`), before it Points[0] (only at load); false when it stays.
+    // Where a staged element that is no exhibit goes for the stage: after its stage Points[2],
+    // during it Points[1], before it Points[0] (only at load); false when it stays.
     bool StagePlace(const TSpriteStates& e, bool gliding, engVector* place) const;
     // The element of that load index (its place in the list); -1 for none.
     int IndexOfLoaded(int loadIndex) const;

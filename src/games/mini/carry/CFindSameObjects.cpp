@@ -28,13 +28,14 @@ constexpr float kCoverFadeSpeed = 1200.0f;
 
 // Objects and covers take the button's release; the game's own search picks; the cursor
 // follows the element under the pointer, but no element lights; the step runs on frozen frames
-// too (the effects and fades go on), and the hint button is never touched.
+// too (the effects and fades go on), and the hint button is never touched, nor at the end.
 constexpr TMiniGameRow kFindSameObjectsRow = {
     .name = "CFindSameObjects",
     .edge = EClickEdge::Release,
     .pointer = {.pick = EPointerPick::ByGame, .hover = EHover::None, .cursor = true},
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::Never,
+    .hintOffAtEnd = false,
     .looks = EDrawnLooks::ByGame,
     .drawHidden = false,
     .drawTurned = false,

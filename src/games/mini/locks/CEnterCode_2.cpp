@@ -60,7 +60,7 @@ bool CEnterCode_2::LoadDescription(const char* path)
 
 void CEnterCode_2::SetLook(TSpriteStates& e, int look)
 {
-    const long number = IsWheel(e) ? static_cast<long>(e.brush - 1) * e.sequence + look : look;
+    const long number = IsWheel(e) ? (static_cast<long>(e.brush) - 1) * e.sequence + look : look;
     if (number < 0 || number >= static_cast<long>(e.statesSprites.size()))
         return;
     e.statesSprites[0] = e.statesSprites[static_cast<size_t>(number)];

@@ -11,6 +11,7 @@
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -184,7 +185,8 @@ void CFindStep::Step(const TMiniInput& input, float dt)
             break;
         if (hit->mutex == kTile)
         {
-            m_Sign = IndexOf(GetElementById(hit->paint + kSign));
+            // A paint past the last id less the signs' names no sign.
+            m_Sign = hit->paint <= INT_MAX - kSign ? IndexOf(GetElementById(hit->paint + kSign)) : -1;
             if (TSpriteStates* sign = ElementAt(m_Sign))
             {
                 sign->need_position = hit->need_position;

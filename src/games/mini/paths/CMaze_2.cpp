@@ -25,7 +25,7 @@ constexpr int kMaze2Visited = 3;
 // looks and cursor; the hint waits out the delay but not a dialog.
 constexpr TMiniGameRow kMaze2Row = {
     .name = "CMaze_2",
-    .delay = kOpenPastInputDelay,
+    .delay = kOpenAtInputDelay,
     .edge = EClickEdge::Press,
     .pointer = {.pick = EPointerPick::ByGame},
     .hint = EHintStep::UnlessDelayed,

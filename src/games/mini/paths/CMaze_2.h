@@ -9,7 +9,7 @@
 // visibility is kept as a link's. Looks 1 normal, 2 steppable, 3 visited ("type_no_demo").
 // Run-time: "paint" visited, "brush" 1 on the running path's start. "mask_boiler" set: a path
 // with no step left starts the game again. Clicks count as the button goes down; input opens
-// more than 700 ms after the load. Saved: per element (visibility or brush, (paint, current)),
+// 700 ms after the load. Saved: per element (visibility or brush, (paint, current)),
 // a reveal run to its end first. Game thread only.
 #pragma once
 

@@ -110,7 +110,7 @@ bool CMoveInPath_3::GetWalkerCell(TCell* cell)
 {
     const TSpriteStates* walker = ElementAt(m_Walker);
     const std::vector<engVector>& points = m_Words.points;
-    if (!walker || points.empty() || m_Words.width <= 0)
+    if (!walker || points.empty() || m_Columns <= 0)
         return false;
     size_t best = 0;
     float bestDistance = (points[0] - walker->position).Length();
@@ -123,7 +123,7 @@ bool CMoveInPath_3::GetWalkerCell(TCell* cell)
             bestDistance = d;
         }
     }
-    const size_t width = static_cast<size_t>(m_Words.width);
+    const size_t width = static_cast<size_t>(m_Columns);
     cell->column = static_cast<int>(best % width);
     cell->row = static_cast<int>(best / width);
     return true;
@@ -131,9 +131,9 @@ bool CMoveInPath_3::GetWalkerCell(TCell* cell)
 
 bool CMoveInPath_3::GetCellPoint(TCell cell, engVector* point) const
 {
-    if (cell.column < 0 || cell.column >= m_Words.width || cell.row < 0 || cell.row >= m_Words.height)
+    if (cell.column < 0 || cell.column >= m_Columns || cell.row < 0 || cell.row >= m_Rows)
         return false;
-    const int64_t index = static_cast<int64_t>(cell.column) + static_cast<int64_t>(cell.row) * m_Words.width;
+    const int64_t index = static_cast<int64_t>(cell.column) + static_cast<int64_t>(cell.row) * m_Columns;
     if (index >= static_cast<int64_t>(m_Words.points.size()))
         return false;
     *point = m_Words.points[static_cast<size_t>(index)];
@@ -189,6 +189,9 @@ bool CMoveInPath_3::LoadDescription(const char* path)
     m_StartButton = IndexOf(FindElementByMutex(kStartMutex));
     m_Inert = !hasWalker || !hasStart;
     m_Speed = check.PositiveOr(m_Words.coeff_swap, 1.0f, "coeff_swap");
+    // A count below 0 (logged below) is a grid of no cells, so that the edges are within reach.
+    m_Columns = std::max(m_Words.width, 0);
+    m_Rows = std::max(m_Words.height, 0);
     if (m_Words.width <= 0 || m_Words.height <= 0)
         check.RequireLength(0, 1, "width and height (the grid's cells)");
     else
@@ -330,9 +333,9 @@ bool CMoveInPath_3::PlanStep()
     {
         if (push.column != static_cast<float>(from.column) || push.row != static_cast<float>(from.row))
             continue;
-        const bool atEdge = (push.direction == kDown && from.row == m_Words.height - 1) ||
+        const bool atEdge = (push.direction == kDown && from.row == m_Rows - 1) ||
                             (push.direction == kLeft && from.column == 0) || (push.direction == kUp && from.row == 0) ||
-                            (push.direction == kRight && from.column == m_Words.width - 1);
+                            (push.direction == kRight && from.column == m_Columns - 1);
         if (atEdge)
         {
             engVector point;

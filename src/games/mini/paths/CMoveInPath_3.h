@@ -116,6 +116,9 @@ private:
     bool m_Inert = true;
     engVector m_WalkerStart;
     engVector m_Target;
+    // The grid's "width" and "height", 0 for a count below 0.
+    int m_Columns = 0;
+    int m_Rows = 0;
     int m_StepCount = 0;
     float m_StepTimer = 0.0f;
     float m_Speed = 1.0f;

@@ -16,7 +16,8 @@ namespace
 {
 // Of MovePointToward: 1 is 333 pixels a second.
 constexpr float kFlyPointSpeedUnit = 333.0f;
-// A bounce takes the floor's normal up to this course angle, the side wall's past it.
+// A bounce takes the floor's normal up to this course angle, the side wall's past it (a
+// descending flyer the side wall's would leave in the walls takes the floor's).
 constexpr float kFlyFloorLimit = kPi / 2.0f;
 constexpr float kFallbackFlySteering = 100.0f;
 constexpr float kFallbackFlyerSpeed = 60.0f;
@@ -112,6 +113,20 @@ void CFlySprite::Drag(const TMiniInput& input)
     m_SteerOffset = slider->position.x - slider->startPosition.x;
 }
 
+engVector CFlySprite::Bounce(const TSpriteStates& flyer)
+{
+    const engVector floorNormal{0.0f, -1.0f};
+    const engVector sideNormal{-1.0f, 0.0f};
+    const bool floor = WrapToTwoPi(GetVectorAngle(m_Course)) <= kFlyFloorLimit;
+    const engVector turned = ReflectVector(m_Course, floor ? floorNormal : sideNormal);
+    // A descending flyer that the side wall's turn still sends into the walls has come down
+    // onto a floor: it bounces off the floor, else it would stay there whatever the slider does.
+    const bool descending = m_Course.y < 0.0f;
+    if (!floor && descending && HitsWall(flyer.position - turned * (m_Speed * TFixedStep::kStep)))
+        return ReflectVector(m_Course, floorNormal);
+    return turned;
+}
+
 void CFlySprite::Advance()
 {
     TSpriteStates* flyer = ElementAt(m_Flyer);
@@ -135,10 +150,7 @@ void CFlySprite::Advance()
         m_Course = TurnVector(m_Course, m_SteerOffset / m_Steering / kTwoPi, kTurnLimit);
         const engVector candidate = flyer->position - m_Course * (m_Speed * TFixedStep::kStep);
         if (HitsWall(candidate))
-        {
-            const bool floor = WrapToTwoPi(GetVectorAngle(m_Course)) <= kFlyFloorLimit;
-            m_Course = ReflectVector(m_Course, floor ? engVector{0.0f, -1.0f} : engVector{-1.0f, 0.0f});
-        }
+            m_Course = Bounce(*flyer);
         else
             flyer->position = flyer->drawPosition = candidate;
         if (TouchesGoal())

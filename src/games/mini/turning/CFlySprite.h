@@ -1,7 +1,7 @@
 // CFlySprite (game type 239): a flyer rises by its "min_height", then flies on by itself; the
 // player drags a slider sideways and its offset from its start turns the flyer's course a little
-// every update. The flyer bounces off the opaque pixels of the wall sprite covering the field and
-// wins on touching the goal.
+// every update. The flyer bounces off the opaque pixels of the wall sprite covering the field
+// (a floor it comes down onto too) and wins on touching the goal.
 // Roles by "mutex": 100 the flyer ("speed" pixels a second), 200 the slider (its "min_height" and
 // "max_height" the field x range it may take), 300 the goal, 400 the walls (their mask sprite,
 // else their first look, placed at the field's corner). The mask tests place each sprite's top
@@ -61,6 +61,10 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
+    // The course after the flyer met the walls: reflected on the floor's normal up to a quarter
+    // turn, else on the side wall's; a descending course the side wall's reflection would still
+    // run into the walls is reflected on the floor's.
+    engVector Bounce(const TSpriteStates& flyer);
     void Advance();
     void Drag(const TMiniInput& input);
 };
