@@ -12,7 +12,8 @@
 //   fresh load saves and holds the effects a fresh load holds (none left of its win), and the
 //   solver, started again, wins from there. Each play resets later
 //   than the one before, until one wins first.
-// A save or a Reset never falls while the solver holds the button: a drag is ended first.
+// A save or a Reset never falls while the solver holds the button: a drag is ended first; a
+// Reset never falls on a won game, which the flow ends in the frame it is won.
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "app/TestHook.h"
@@ -338,7 +339,8 @@ void ResetAnywhere(TType& t, int apart)
     int start = 0;
     int resets = 0;
     game.afterFrame = [&](LoneController& outer) {
-        if (outer.frames - start < resetAt || outer.held)
+        // The flow ends a won game in the frame it is won: no Reset reaches it.
+        if (outer.frames - start < resetAt || outer.held || played->IsWon())
             return;
         played->Reset();
         ++resets;

@@ -216,8 +216,10 @@ bool CTemplateMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
         return false;
     DescriptionLoaded();
     const std::string& text = record.StateText();
+    m_Solved = false;
     const bool read = !text.empty() && Deserialize(text.c_str());
-    m_Solved = IsSolvedPlayable() || (read && HasPlayableLoad() && IsMarkedSolved(text.c_str()));
+    // The text's solved mark (Deserialize) or the layout's own win.
+    m_Solved = (read && m_Solved) || IsSolvedPlayable();
     return read;
 }
 

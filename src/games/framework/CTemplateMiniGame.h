@@ -61,8 +61,8 @@ public:
     bool IsWon() override { return m_Solved; }
     bool GetBackImage(CSprite** sprite, engVector* point) override;
     void SaveState(TSaveSubLocation& record) override;
-    // Load -> Deserialize -> solved = IsSolvedPlayable, or the read text was written solved
-    // (IsMarkedSolved); the read's answer.
+    // Load -> Deserialize -> solved = the read text was written solved, or IsSolvedPlayable;
+    // the read's answer.
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     bool ResetsSolvedOnOpen() override { return m_Words.CheckButtonNeed; }
     // The word game's load, the element resolve (also when the load failed) and the over-back
@@ -77,7 +77,8 @@ public:
     static bool IsMarkedSolved(const char* text);
     // False (nothing changed) for a text that is not the row's container or a row that reads
     // nothing back; otherwise KeepState reads the saved values, checked, and true unless the
-    // game refused the text as a whole (TStateKeeper::Refuse).
+    // game refused the text as a whole (TStateKeeper::Refuse); a text marked solved
+    // (IsMarkedSolved) raises the solved flag.
     bool Deserialize(const char* text) override;
     // The template keeps no cells: nothing to deal.
     void InitCells() override {}

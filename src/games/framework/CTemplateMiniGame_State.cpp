@@ -13,7 +13,8 @@
 namespace
 {
 // A state written while the game is solved says so on its root element: a win that came with
-// the last move (or with a move the save finished) is not always told by the layout alone.
+// the last move (or with a move the save finished) by a flag of the game's rule is not told by
+// the layout alone.
 constexpr char kRoot[] = "<Serialize";
 constexpr char kSolvedMark[] = " solved=\"1\"";
 
@@ -59,8 +60,8 @@ char* CTemplateMiniGame::Serialize()
     TStateKeeper keeper(*this, m_Row->kept);
     KeepState(keeper);
     char* text = keeper.Print();
-    // A row that reads nothing back starts afresh at a restore, and a game without elements
-    // is never solved by one: nothing to mark.
+    // A row that reads nothing back starts afresh at a restore, and a game without elements is
+    // never solved by one: no mark.
     return m_Solved && m_Row->keptReadsBack && HasPlayableLoad() ? MarkSolved(text) : text;
 }
 
@@ -72,5 +73,9 @@ bool CTemplateMiniGame::Deserialize(const char* text)
     if (!keeper.Read(text))
         return false;
     KeepState(keeper);
-    return !keeper.Refused();
+    if (keeper.Refused())
+        return false;
+    if (HasPlayableLoad() && IsMarkedSolved(text))
+        m_Solved = true;
+    return true;
 }

@@ -61,6 +61,8 @@ void CFindPair::ResetPlay()
         e.first_state = 0;
     }
     m_Travelling.clear();
+    // A Reset during the win effect takes it away; the next win makes it afresh.
+    m_WinEffect.Free();
 }
 
 int CFindPair::SideSprite(const TSpriteStates& element, int look)

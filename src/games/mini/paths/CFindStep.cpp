@@ -70,6 +70,10 @@ bool CFindStep::LoadDescription(const char* path)
 void CFindStep::ResetPlay()
 {
     RestoreStartLayout();
+    // A Reset in the won phase takes its fire away; the sign and the steam as the load leaves them.
+    m_Fire.Free();
+    m_SignShown = m_SteamShown = false;
+    m_SignTimer = m_Timer = 0.0f;
     BeginPlay();
 }
 
