@@ -198,6 +198,33 @@ TEST_F(LinkedDiscsTest, AnAngleOffWholeDegreesSavesTheSameTextAfterItsRestore)
     }
 }
 
+TEST_F(LinkedDiscsTest, TheWinningTurnEndedByASaveRestoresWonWithoutAnotherTurn)
+{
+    std::vector<std::string> board = {Disc(1, 45)};
+    for (int id = 2; id <= 5; ++id)
+        board.push_back(Disc(id, 0));
+    auto game = Start(board);
+    driver().MoveMouse(200, 200);
+    driver().ButtonDown();
+    driver().Frame(1.0f / 60.0f);
+    driver().ButtonUp();
+    ASSERT_TRUE(game->IsMidMove());
+    char* saved = game->Serialize();
+    const std::string text = saved;
+    delete[] saved;
+    ASSERT_EQ(game->m_Phase, CPuzzleDisc_3::kWon) << "the turn brings disc 1 to its 45 degrees";
+    driver().afterGuiUpdate = nullptr;
+
+    auto restored = Start(board);
+    ASSERT_TRUE(restored->Deserialize(text.c_str()));
+    EXPECT_EQ(restored->m_Phase, CPuzzleDisc_3::kWon);
+    driver().Frame();
+    EXPECT_TRUE(restored->IsWon());
+    char* again = restored->Serialize();
+    EXPECT_EQ(std::string(again), text);
+    delete[] again;
+}
+
 TEST_F(LinkedDiscsTest, ALinkToNoDiscIsLoggedAndPassedOver)
 {
     auto game = Start({Disc(1, 0, Links({7, 30, 2, 30, 2})), Disc(2, 0)});

@@ -234,7 +234,13 @@ void CPuzzleDisc_2::KeepState(TStateKeeper& keep)
         return true;
     });
     if (keep.Reading())
+    {
         m_Exchange.Clear();
+        // Saved with the discs home (the winning move ended by the save, or won): the game ends
+        // without another move.
+        m_Phase = AreDiscsHome() ? kWon : kIdle;
+        m_Turning = -1;
+    }
 }
 
 void CPuzzleDisc_2::DeclareReport(TReportSheet& sheet)

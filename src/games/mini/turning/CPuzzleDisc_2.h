@@ -9,7 +9,7 @@
 // A press (the engine's down edge) counts 700 ms of play after the load; a turn goes 6 degrees an
 // update and a swap glides at 666 px/s, both in fixed steps of 1/60 s. Looks by state index: 1
 // idle, 2 under the pointer. Saved: two points per disc in list order, its position and (its
-// angle, 0). Game thread only.
+// angle, 0); a restored layout with the discs home is won on the next update. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

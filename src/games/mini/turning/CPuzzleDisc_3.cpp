@@ -189,6 +189,10 @@ void CPuzzleDisc_3::KeepState(TStateKeeper& keep)
         item.Constant(0.0);
         return true;
     });
+    // Saved with five discs right (the winning turn ended by the save, or won): the game ends
+    // without another turn.
+    if (keep.Reading())
+        m_Phase = DiscsRight() == kDiscsRight ? kWon : kWaiting;
 }
 
 void CPuzzleDisc_3::DeclareReport(TReportSheet& sheet)

@@ -9,7 +9,8 @@
 // A press (the engine's down edge) counts 700 ms of play after the load; the turns go 6 degrees
 // an update, every disc at once, in fixed steps of 1/60 s. Looks by state index: 1 idle, 2 under
 // the pointer. Saved: one point per disc in list order, (its angle in degrees, 0); a restored
-// angle is the one that saves those degrees again, its target the same. Game thread only.
+// angle is the one that saves those degrees again, its target the same; with five discs right
+// the restored game is won on the next update. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
