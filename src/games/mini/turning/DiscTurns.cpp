@@ -1,6 +1,5 @@
 #include "games/mini/turning/DiscTurns.h"
 
-
 float DiscTurnStep(float angle, float target)
 {
     const float next = angle + kDiscTurnPerUpdate;
