@@ -514,6 +514,29 @@ TEST_F(LayeredTest, RowShiftWinPlaysTheWinSoundOnceAndARestorePlaysOnFromItsLaye
     EXPECT_EQ(kept->m_Layers.size(), 3u);
 }
 
+TEST_F(LayeredTest, ARowSavedAsItsLastSlideEndsRestoresWonWithoutAnotherShift)
+{
+    // The slide that ends the last layer is under way when the save ends it: the restored game
+    // is won on its next update; the layer before it, done, goes on to the next.
+    auto game = Started<CCollectLayers4>(RowBoard({2}, 2, 3));
+    ClickAt(0, 250);
+    EXPECT_TRUE(RunUntilPhase(*game, 0));
+    ASSERT_EQ(game->m_Layer, 2);
+    ClickAt(0, 250);
+    ASSERT_EQ(game->m_Phase, CCollectLayers4::kSliding);
+    const std::string saved = Text(game->Serialize());
+    ASSERT_EQ(game->m_Phase, CCollectLayers4::kWon);
+    ASSERT_FALSE(game->IsWon());
+
+    auto restored = Started<CCollectLayers4>(RowBoard({2}, 2, 3));
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    EXPECT_EQ(restored->m_Phase, CCollectLayers4::kWon);
+    EXPECT_TRUE(restored->m_Layers.empty());
+    engine.driver.Frames(2);
+    EXPECT_TRUE(restored->IsWon());
+    EXPECT_EQ(Text(restored->Serialize()), saved);
+}
+
 // The done layer leaves the map while its number stays current: its elements are drawn no more,
 // and a restore that drops the layers below its own draws its own.
 TEST_F(LayeredTest, ARowLayerDoneOrDroppedByARestoreIsDrawnNoMore)

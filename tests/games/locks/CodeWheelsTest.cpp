@@ -1,7 +1,7 @@
 // The code wheels on five wheels of two looks a value (sprites 1-8): values turned 1 to 4 and
 // round by a table of presses, exactly four right wheels opening the lock one update later (five
 // right do not), the 700 ms gate, a Reset to the values of the load, and the saved values
-// restored, saved again and refused.
+// restored, saved again and refused; a code saved right opens after its restore.
 #include "LocksFixture.h"
 
 #include "games/mini/locks/CEnterCode_2.h"
@@ -163,6 +163,26 @@ TEST_F(CodeWheelsTest, TheSavedValuesComeBackAndAValueOutsideOneToFourIsRefused)
     auto refused = Restored<CEnterCode_2>(text);
     EXPECT_EQ(Values(*refused), (std::vector<int>{3, 2, 3, 4, 1})) << "9 refused, 0 the first state, the rest kept";
     EXPECT_NE(Log().find("CEnterCode_2 game_n=9: the saved value"), std::string::npos);
+}
+
+TEST_F(CodeWheelsTest, ACodeSavedRightOpensAfterItsRestoreWithoutAPress)
+{
+    // Saved in the update between the right press and the solved flag: the restored lock opens
+    // on its first update past the gate, the values as saved.
+    auto game = Started<CEnterCode_2>(Wheels());
+    Frames(45);
+    PressOn(ById(*game, 1));
+    ASSERT_EQ(game->m_Phase, CEnterCode_2::kCodeRight);
+    ASSERT_FALSE(game->IsWon());
+    const std::string saved = Saved(game->Serialize());
+    Release();
+    auto restored = Restored<CEnterCode_2>(saved);
+    EXPECT_EQ(restored->m_Phase, CEnterCode_2::kCodeRight);
+    EXPECT_EQ(Values(*restored), (std::vector<int>{2, 2, 3, 4, 1}));
+    Frames(45);
+    EXPECT_TRUE(restored->IsWon());
+    EXPECT_EQ(Values(*restored), (std::vector<int>{2, 2, 3, 4, 1}));
+    EXPECT_EQ(Saved(restored->Serialize()), saved);
 }
 
 } // namespace code_wheels_test

@@ -63,7 +63,7 @@ TEST_F(PuzzleAroundTest, EachPressTurnsItsGroupAndTheLampsShowTheRightGroups)
         bool won;
     };
     const TCase cases[] = {
-        {"nothing pressed: lamps as the reset left them", {}, {1, 1, 1}, {1, 1}, false},
+        {"nothing pressed: the lamps as loaded", {}, {1, 1, 1}, {0, 0}, false},
         {"A turns dials 1 and 2", {11}, {2, 2, 1}, {1, 1}, false},
         {"B turns dial 3 twice, wrapping past its last picture", {12, 12}, {1, 3, 2}, {1, 1}, false},
         {"three presses of B turn its group round", {12, 12, 12}, {1, 1, 1}, {1, 1}, false},
@@ -100,6 +100,63 @@ TEST_F(PuzzleAroundTest, TheWinWaitsForItsEffectToEnd)
     EXPECT_TRUE(RunWhile([&] { return !game->IsWon(); }));
     ClickOn(ById(*game, 11));
     EXPECT_EQ(Looks(*game, {1, 2, 3}), (std::vector<int>{2, 1, 2})) << "no press once won";
+}
+
+TEST_F(PuzzleAroundTest, AResetDuringTheWinEffectFreesItAndTheNextWinPlaysItAfresh)
+{
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations());
+    auto game = Started<CPuzzleAround>(Board("<back_fx>Get_Hint</back_fx>"));
+    Frames(15);
+    const size_t live = g_ParticleManager.LiveCount();
+    for (int id : {11, 12, 12})
+        ClickOn(ById(*game, id));
+    ASSERT_EQ(game->m_Phase, CPuzzleAround::kWon);
+    ASSERT_TRUE(game->m_WinEffect.IsActive());
+    game->Reset();
+    EXPECT_FALSE(game->m_WinEffect.Exists()) << "the effect is stopped and freed, not left drawn";
+    EXPECT_EQ(g_ParticleManager.LiveCount(), live - 1);
+    Frames(30);
+    EXPECT_FALSE(game->IsWon());
+
+    for (int id : {11, 12, 12})
+        ClickOn(ById(*game, id));
+    EXPECT_TRUE(game->m_WinEffect.IsActive()) << "the next win makes its effect again";
+    EXPECT_EQ(g_ParticleManager.LiveCount(), live);
+    EXPECT_FALSE(game->IsWon()) << "and waits for it";
+    EXPECT_TRUE(RunWhile([&] { return !game->IsWon(); }));
+}
+
+TEST_F(PuzzleAroundTest, AResetAndARestoreLeaveTheLampsAsTheLoadLeftThem)
+{
+    // Nothing pressed yet: the lamps stand as loaded (look index 0), and a Reset or a restore of
+    // that save leaves them so, to save the same text.
+    auto game = Started<CPuzzleAround>(Board());
+    Frames(15);
+    const std::string fresh = Saved(game->Serialize());
+    EXPECT_EQ(Saved(Restored<CPuzzleAround>(fresh)->Serialize()), fresh);
+    auto played = Started<CPuzzleAround>(Board());
+    Frames(15);
+    ClickOn(ById(*played, 11));
+    ASSERT_EQ(Looks(*played, {21, 22}), (std::vector<int>{1, 1}));
+    played->Reset();
+    EXPECT_EQ(Saved(played->Serialize()), fresh);
+}
+
+TEST_F(PuzzleAroundTest, ARestoredLayoutWithEveryGroupRightIsWonWithoutAnotherPress)
+{
+    // Saved while its win effect played (or once won): the restore ends it without the effect.
+    ASSERT_TRUE(g_ParticleManager.LoadDeclarations());
+    auto game = Started<CPuzzleAround>(Board("<back_fx>Get_Hint</back_fx>"));
+    Frames(15);
+    for (int id : {11, 12, 12})
+        ClickOn(ById(*game, id));
+    ASSERT_FALSE(game->IsWon()) << "the effect still plays";
+    const std::string saved = Saved(game->Serialize());
+    auto restored = Restored<CPuzzleAround>(saved);
+    EXPECT_EQ(restored->m_Phase, CPuzzleAround::kWon);
+    EXPECT_TRUE(restored->IsSolved());
+    EXPECT_FALSE(restored->m_WinEffect.IsActive());
+    EXPECT_EQ(Saved(restored->Serialize()), saved);
 }
 
 TEST_F(PuzzleAroundTest, APressCountsOnlyOnceMoreThan200MsHavePassed)

@@ -2,7 +2,8 @@
 // that names nothing), buttons 101 and 102 from the start and 103 from level 2. The show lights,
 // holds and fades each light; the answers by a table (a wrong press shows the level again and
 // its whole answer is pressed again); a later level's button refused until it has faded in; the
-// level saved and restored with its buttons shown; a level restored that names none refused.
+// level saved and restored with its buttons shown, the won game's restored won; a level
+// restored that names none refused.
 #include "games/framework/StateGamesFixture.h"
 
 #include "games/mini/locks/CPressButtonsGame_2.h"
@@ -138,6 +139,24 @@ TEST_F(ShownSequenceTest, TheLevelIsSavedAndRestoredWithItsButtonsShown)
     EXPECT_EQ(past->Level(), 1);
     EXPECT_FLOAT_EQ(ById(*past, 13).alpha, 0.0f);
     EXPECT_NE(NewLog().find("names no level"), std::string::npos);
+}
+
+TEST_F(ShownSequenceTest, AWonGameSavesOnePastTheLastLevelAndRestoresWonAndTheSame)
+{
+    auto game = Opened();
+    Press(*game, {11, 12, 13, 11});
+    UntilTurn(*game);
+    ASSERT_TRUE(game->IsWon());
+    const std::string saved = Saved(game->Serialize());
+    bool read = false;
+    auto again = Restored<CPressButtonsGame_2>(saved, &read);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(again->Level(), 3) << saved;
+    EXPECT_TRUE(again->IsWon()) << "won at once, without another play";
+    EXPECT_EQ(again->State(), CPressButtonsGame_2::kWon);
+    EXPECT_FLOAT_EQ(ById(*again, 13).alpha, 255.0f);
+    EXPECT_EQ(Saved(again->Serialize()), saved);
+    EXPECT_EQ(NewLog().find("names no level"), std::string::npos);
 }
 
 TEST_F(ShownSequenceTest, AWrongPressWaitsForTheWrongDialogToCloseBeforeTheShowRunsAgain)

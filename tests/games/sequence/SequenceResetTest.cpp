@@ -1,7 +1,6 @@
 // A Reset gives the sequence games on their gallery descriptions back as their load left them:
-// played, reset and played again, each saves what a game played from its load saves. The
-// accordion's Reset also sets the counter's slot of its saved state, so its reference is reset
-// once at its load.
+// played, reset and played again, each saves what a game played from its load saves (the
+// accordion's counter slot too).
 #include "games/framework/KeptTextsFixture.h"
 
 #include "games/mini/sequence/CAccordion.h"
@@ -58,7 +57,7 @@ TEST_F(SequenceResetTest, AResetGameSavesAndPlaysAsLoaded)
     }
     {
         SCOPED_TRACE("accordion");
-        ExpectResetAsLoaded<CAccordion>("accordion", {{1, 3, 2, 401}}, true);
+        ExpectResetAsLoaded<CAccordion>("accordion", {{1, 3, 2, 401}}, false);
     }
     {
         SCOPED_TRACE("casket");

@@ -249,17 +249,31 @@ TEST_F(EnergyChainTest, TheSavedAnglesComeBackAndLightTheChain)
     EXPECT_FALSE(other->Deserialize("<serialize><float_array size=\"0\"/></serialize>"));
 }
 
-TEST_F(EnergyChainTest, ASaveDuringATurnKeepsTheMomentaryAngle)
+TEST_F(EnergyChainTest, ASaveDuringATurnEndsItAtItsTargetSoThatTheRestoredGameCanStillWin)
 {
-    auto game = Start(Row({.pieceExtra = "<speed>0.5</speed>"}));
+    // Lying across at the load, the piece turns upright: the save ends that turn at 90 degrees,
+    // never between steps, and the restored game joins the chain with one more turn.
+    const std::vector<std::string> row = Row({.pieceAngle = 0, .pieceExtra = "<speed>0.5</speed>"});
+    auto game = Start(row);
     Click(300, 200);
     driver().Frames(5);
     ASSERT_EQ(game->m_Phase, EnergyChain2::kTurning);
-    const float now = game->E(11).angle;
+    ASSERT_GT(std::fabs(game->E(11).angle - kPi / 2), 0.1f) << "caught between steps";
     char* saved = game->Serialize();
-    EXPECT_FLOAT_EQ(game->E(11).angle, now);
-    EXPECT_EQ(game->m_Phase, EnergyChain2::kTurning) << "the turn goes on";
+    ASSERT_NE(saved, nullptr);
+    const std::string text = saved;
     delete[] saved;
+    EXPECT_NEAR(game->E(11).angle, kPi / 2, 1e-4f) << "the turn ended at its target";
+    EXPECT_EQ(game->m_Phase, EnergyChain2::kIdle);
+    EXPECT_EQ(game->E(11).currentState, EnergyChain2::kLookNormal) << "the chain traced again, the piece not lit";
+    driver().afterGuiUpdate = nullptr;
+
+    auto restored = Start(row);
+    ASSERT_TRUE(restored->Deserialize(text.c_str()));
+    EXPECT_NEAR(restored->E(11).angle, kPi / 2, 1e-4f) << text;
+    Turn(*restored);
+    EXPECT_NEAR(restored->E(11).angle, kPi, 1e-4f);
+    EXPECT_TRUE(restored->IsWon()) << "the turn after the restore carries the flow to the sink";
 }
 
 TEST_F(EnergyChainTest, WhatTheLoadLacksIsLoggedAndATurnAtNoSpeedStillEnds)

@@ -6,7 +6,8 @@
 //   end on an eleventh piece of 1000 pixels that passes through mirrors;
 // - a target lights while the beam passes strictly closer than its radius, and goes out again;
 // - all targets lit wait two seconds of play for the solved flag, by a stepped clock;
-// - a dragged mirror follows the pointer's turn within its limits; the start delay and a dialog;
+// - a dragged mirror follows the pointer's turn within its limits; a Reset keeps no beam of the
+//   turned mirror; the start delay and a dialog;
 // - the saved angles restored and saved again; a game without its source.
 #include "../collect/CollectFixture.h"
 
@@ -208,6 +209,32 @@ TEST_F(LaserTest, ADraggedMirrorFollowsThePointersTurnWithinItsLimits)
         EXPECT_EQ(game->m_Grabbed, -1);
         driver().afterGuiUpdate = nullptr;
     }
+}
+
+TEST_F(LaserTest, AResetKeepsNoBeamOfTheTurnedMirrorsAndTracesTheStartLayoutsAgain)
+{
+    // The mirror dragged off its 45 degrees sends the beam elsewhere; after the Reset nothing is
+    // told or drawn of that beam, and the next frame traces the start layout's, up again.
+    auto game = Start({Source(), Mirror(2, 300, 200, 45), Unlit()});
+    ASSERT_GE(game->Beam().size(), 2u);
+    ASSERT_NEAR(game->Beam()[1].angle, kPi / 2.0f, 0.001f);
+    driver().MoveMouse(400, 300);
+    driver().ButtonDown();
+    driver().Frame();
+    const float a = 315.0f * kDegree;
+    driver().MoveMouse(static_cast<int>(std::lround(400 + 200 * std::cos(a))), static_cast<int>(std::lround(300 + 200 * std::sin(a))));
+    driver().Frame();
+    driver().ButtonUp();
+    driver().MoveMouse(5, 5);
+    driver().Frame();
+    ASSERT_GE(game->Beam().size(), 2u);
+    ASSERT_GT(std::fabs(game->Beam()[1].angle - kPi / 2.0f), 0.1f) << "the turned mirror sends the beam elsewhere";
+    game->Reset();
+    EXPECT_NEAR(game->E(2).angle, 45.0f * kDegree, 1e-4f);
+    EXPECT_TRUE(game->Beam().empty()) << "no beam of the turned mirror, as at the load";
+    driver().Frame();
+    ASSERT_GE(game->Beam().size(), 2u);
+    EXPECT_NEAR(game->Beam()[1].angle, kPi / 2.0f, 0.001f);
 }
 
 TEST_F(LaserTest, TheStartDelayHoldsEverythingButADialogStillLetsTheBeamFollow)

@@ -6,8 +6,8 @@
 // - a goal place sums the value of the first element on it with its own, exactly; listed
 //   before its lens it finds itself and counts its own value twice; the exchange after which
 //   every sum is right wins; the place is drawn at its own size;
-// - a save ends a running exchange; the saved text restored saves alike; a speed of 0 arrives
-//   at once, logged.
+// - a save ends a running exchange; the saved text restored saves alike, won when every sum is
+//   right; a speed of 0 arrives at once, logged.
 #include "../collect/CollectFixture.h"
 
 #include "games/framework/TElementLook.h"
@@ -149,6 +149,32 @@ TEST_F(LensesTest, ASaveEndsARunningExchangeAndItsTextComesBackAlike)
     ASSERT_TRUE(restored->Deserialize(onGoal.c_str()));
     EXPECT_FLOAT_EQ(restored->m_Sums[2], 5.0f);
     EXPECT_FALSE(restored->Deserialize("<serialize/>"));
+}
+
+TEST_F(LensesTest, AWinningExchangeCaughtByASaveRestoresWonWithoutAnotherExchange)
+{
+    // The exchange that puts the 5 on the goal place is under way when the save ends it; the
+    // restored game, every sum right, is won on its next update.
+    const std::vector<std::string> board = {Lens(1, 100, 3), Lens(2, 300, 5), Goal(9, 100, 0, 5)};
+    auto game = Start(board);
+    Press(100);
+    Press(300);
+    ASSERT_TRUE(game->IsMidMove());
+    char* saved = game->Serialize();
+    const std::string text = saved;
+    delete[] saved;
+    ASSERT_EQ(game->m_Phase, CLenses::kWon);
+    ASSERT_FALSE(game->IsWon()) << "the flag follows on the next update";
+    driver().afterGuiUpdate = nullptr;
+
+    auto restored = Start(board);
+    ASSERT_TRUE(restored->Deserialize(text.c_str()));
+    EXPECT_EQ(restored->m_Phase, CLenses::kWon);
+    driver().Frame();
+    EXPECT_TRUE(restored->IsWon());
+    char* again = restored->Serialize();
+    EXPECT_EQ(std::string(again), text);
+    delete[] again;
 }
 
 TEST_F(LensesTest, ALensWithoutSpeedArrivesAtOnceAndIsLogged)

@@ -5,7 +5,8 @@
 //   update in fixed steps (60 and 144 Hz end alike); a target behind is taken at once; a press
 //   during a turn is ignored;
 // - exactly five discs right win: four or six do not; angles are compared within one turn;
-// - a saved angle comes back rounded to whole degrees; a link to no disc is logged.
+// - a saved angle comes back as saved, to save the same text again, from the load on too; a
+//   Reset saves what the load saved; a link to no disc is logged.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/turning/CPuzzleDisc_3.h"
@@ -149,7 +150,7 @@ TEST_F(LinkedDiscsTest, AnglesCountWithinOneTurn)
     EXPECT_TRUE(game->IsWon());
 }
 
-TEST_F(LinkedDiscsTest, SavedAnglesComeBackInWholeDegrees)
+TEST_F(LinkedDiscsTest, SavedAnglesComeBackAsSavedAndSaveTheSameText)
 {
     const std::vector<std::string> board = {Disc(1, 0), Disc(2, 0), Element(9, 5, "look_a", 500, 500, "")};
     auto game = Start(board);
@@ -164,12 +165,64 @@ TEST_F(LinkedDiscsTest, SavedAnglesComeBackInWholeDegrees)
     char* again = restored->Serialize();
     EXPECT_EQ(std::string(again), text);
     delete[] again;
-    ASSERT_TRUE(restored->Deserialize("<Serialize><eng_vec_array size=\"2\"><eng_vector x=\"44.6\" y=\"0\"/>"
-                                      "<eng_vector x=\"-89.4\" y=\"0\"/></eng_vec_array></Serialize>"));
-    EXPECT_NEAR(Degrees(restored->E(1)), 45.0f, 1e-3f);
-    EXPECT_NEAR(Degrees(restored->E(2)), -89.0f, 1e-3f);
+    const std::string between = "<Serialize><eng_vec_array size=\"2\"><eng_vector x=\"44.6\" y=\"0\"/>"
+                                "<eng_vector x=\"-89.4\" y=\"0\"/></eng_vec_array></Serialize>";
+    ASSERT_TRUE(restored->Deserialize(between.c_str()));
+    EXPECT_NEAR(Degrees(restored->E(1)), 44.6f, 1e-3f);
+    EXPECT_NEAR(Degrees(restored->E(2)), -89.4f, 1e-3f);
     EXPECT_EQ(restored->m_Phase, CPuzzleDisc_3::kWaiting);
+    again = restored->Serialize();
+    EXPECT_NE(std::string(again).find("<x>44.6</x>"), std::string::npos) << again;
+    EXPECT_NE(std::string(again).find("<x>-89.4</x>"), std::string::npos) << again;
+    delete[] again;
     EXPECT_FALSE(restored->Deserialize("<Serialize2/>"));
+}
+
+TEST_F(LinkedDiscsTest, AnAngleOffWholeDegreesSavesTheSameTextAfterItsRestore)
+{
+    // "rotate" in radians rarely makes whole degrees: 4.71239 saves as 270.00003.
+    for (const char* rotate : {"4.71239", "0.1", "2.5", "-1.3", "6.2831855"})
+    {
+        SCOPED_TRACE(rotate);
+        const std::vector<std::string> board = {Disc(1, 0, std::string("<rotate>") + rotate + "</rotate>"), Disc(2, 0)};
+        auto game = Start(board);
+        char* saved = game->Serialize();
+        const std::string text = saved;
+        delete[] saved;
+        auto restored = Start(board);
+        ASSERT_TRUE(restored->Deserialize(text.c_str()));
+        EXPECT_FLOAT_EQ(restored->E(1).angle, game->E(1).angle);
+        char* again = restored->Serialize();
+        EXPECT_EQ(std::string(again), text);
+        delete[] again;
+    }
+}
+
+TEST_F(LinkedDiscsTest, TheWinningTurnEndedByASaveRestoresWonWithoutAnotherTurn)
+{
+    std::vector<std::string> board = {Disc(1, 45)};
+    for (int id = 2; id <= 5; ++id)
+        board.push_back(Disc(id, 0));
+    auto game = Start(board);
+    driver().MoveMouse(200, 200);
+    driver().ButtonDown();
+    driver().Frame(1.0f / 60.0f);
+    driver().ButtonUp();
+    ASSERT_TRUE(game->IsMidMove());
+    char* saved = game->Serialize();
+    const std::string text = saved;
+    delete[] saved;
+    ASSERT_EQ(game->m_Phase, CPuzzleDisc_3::kWon) << "the turn brings disc 1 to its 45 degrees";
+    driver().afterGuiUpdate = nullptr;
+
+    auto restored = Start(board);
+    ASSERT_TRUE(restored->Deserialize(text.c_str()));
+    EXPECT_EQ(restored->m_Phase, CPuzzleDisc_3::kWon);
+    driver().Frame();
+    EXPECT_TRUE(restored->IsWon());
+    char* again = restored->Serialize();
+    EXPECT_EQ(std::string(again), text);
+    delete[] again;
 }
 
 TEST_F(LinkedDiscsTest, ALinkToNoDiscIsLoggedAndPassedOver)

@@ -8,7 +8,8 @@
 // - the buttons glide their pairs at one speed; the win wants exactly four discs home;
 // - the turn and the glide take fixed steps, so that 60 and 144 Hz end alike;
 // - a linked disc gains its target, and turns along with "type_no_demo";
-// - a button without its discs does nothing, logged; the saved text, refusals and all.
+// - a button without its discs does nothing, logged; the saved text, refusals and all; the
+//   winning swap ended by a save restores won.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/turning/CPuzzleDisc_2.h"
@@ -301,6 +302,28 @@ TEST_F(PuzzleDiscTest, TheSavedPlacesAndAnglesComeBackAndSaveTheSameText)
     // The next turn goes on from the restored angle.
     PressAndSettle(*restored, kPlaces[2]);
     EXPECT_NEAR(Degrees(restored->E(3)), 180.0f, 0.01f);
+}
+
+TEST_F(PuzzleDiscTest, TheWinningSwapEndedByASaveRestoresWonWithoutAnotherMove)
+{
+    const std::vector<std::string> board = Board({2, 1, 3, 4});
+    auto game = Start(board);
+    Click(600, 200);
+    ASSERT_EQ(game->m_Phase, CPuzzleDisc_2::kGliding);
+    char* saved = game->Serialize();
+    const std::string text = saved;
+    delete[] saved;
+    ASSERT_EQ(game->m_Phase, CPuzzleDisc_2::kWon) << "the swap sends discs 1 and 2 home";
+    driver().afterGuiUpdate = nullptr;
+
+    auto restored = Start(board);
+    ASSERT_TRUE(restored->Deserialize(text.c_str()));
+    EXPECT_EQ(restored->m_Phase, CPuzzleDisc_2::kWon);
+    driver().Frame();
+    EXPECT_TRUE(restored->IsWon());
+    char* again = restored->Serialize();
+    EXPECT_EQ(std::string(again), text);
+    delete[] again;
 }
 
 } // namespace puzzle_disc_test

@@ -1,7 +1,6 @@
 // A Reset gives each turning game its start back: played on its gallery description (every look
 // a tile) with a press on each numbered element, then Reset, the game saves what it saved after
-// its load and is not won. The two disc games are left out: a Reset turns their discs to
-// "first_angle", the load to "rotate".
+// its load and is not won.
 #include "../framework/KeptTextsFixture.h"
 
 #include "games/mini/turning/CCommunicationLink.h"
@@ -16,6 +15,8 @@
 #include "games/mini/turning/CIntersecRaysInPoint.h"
 #include "games/mini/turning/CLaser_2.h"
 #include "games/mini/turning/CMoveSptToField.h"
+#include "games/mini/turning/CPuzzleDisc_2.h"
+#include "games/mini/turning/CPuzzleDisc_3.h"
 #include "games/mini/turning/EnergyChain2.h"
 
 namespace turning_reset_test {
@@ -59,6 +60,8 @@ TEST_F(TurningResetTest, EachGameResetAfterPlaySavesWhatItsLoadSaved)
     PlayAndReset<CIntersecRaysInPoint>("rays");
     PlayAndReset<CLaser_2>("laser");
     PlayAndReset<CMoveSptToField>("push");
+    PlayAndReset<CPuzzleDisc_2>("discs");
+    PlayAndReset<CPuzzleDisc_3>("linked_discs");
     PlayAndReset<EnergyChain2>("energy");
 }
 

@@ -234,7 +234,9 @@ void CCollectLayers4::ResetPlay()
 void CCollectLayers4::KeepState(TStateKeeper& keep)
 {
     int none = 0;
-    KeepElements(keep, none, true, [this] {
+    bool taken = false;
+    KeepElements(keep, none, true, [this, &taken] {
+        taken = true;
         // The layers below the restored one were done before the save: play goes on from it.
         m_Layers.erase(m_Layers.begin(), m_Layers.find(m_Layer));
         LayersChanged();
@@ -243,6 +245,10 @@ void CCollectLayers4::KeepState(TStateKeeper& keep)
         ForgetHover();
         SetOutPieces();
     });
+    // The last layer saved done (its slide ended by the save, or won): the game ends without
+    // another shift.
+    if (taken && m_Layers.size() == 1 && CheckLayer())
+        m_Phase = kWon;
 }
 
 void CCollectLayers4::DeclareReport(TReportSheet& sheet)

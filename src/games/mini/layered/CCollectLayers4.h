@@ -7,8 +7,8 @@
 // next one is set out on its grid. Solved when no layer is left. Its row: 700 ms before input, a
 // press when the button goes up on an element of the layer, its rotation undone. Saves the layer,
 // positions and angles (a slide is played to its end first, so that pieces are saved on their
-// cells); a restored game plays on from the restored layer, the ones below it gone. Game thread
-// only.
+// cells); a restored game plays on from the restored layer, the ones below it gone, and is won
+// on the next update when that layer is the last and done. Game thread only.
 #pragma once
 
 #include "games/mini/layered/CLayeredMiniGame.h"

@@ -130,6 +130,9 @@ void CEnterCode_2::KeepState(TStateKeeper& keep)
         if (values[i].value >= 0)
             ElementAt(wheels[i])->brush = values[i].value;
     ShowAllWheels();
+    // Saved with the code right (the flag one update away, or set): the lock opens without a
+    // press.
+    m_Phase = IsCodeRight() ? kCodeRight : kTakingClicks;
 }
 
 void CEnterCode_2::DeclareReport(TReportSheet& sheet)

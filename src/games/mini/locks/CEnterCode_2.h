@@ -4,7 +4,8 @@
 // looks come in blocks of "sequence" per value: value v in look k is sprite (v - 1) x sequence
 // + k (1 at rest, 2 under the mouse); other numbered elements only hover. Input waits while
 // fewer than 700 ms have passed, the hint button with it; under a dialog only the hint button
-// is set. Saved: every wheel's value, in element order. Game thread only.
+// is set. Saved: every wheel's value, in element order; a restored code that is right opens on
+// the next update. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

@@ -261,7 +261,8 @@ void CPressButtonsGame_2::KeepState(TStateKeeper& keep)
     if (!points.empty())
     {
         const float saved = points.front().x;
-        if (saved >= 1.0f && saved < static_cast<float>(Levels()) + 1.0f)
+        // One past the last: every level done, the game won.
+        if (saved >= 1.0f && saved < static_cast<float>(Levels()) + 2.0f)
             level = static_cast<int>(saved);
         else
             keep.Log("the saved level %g names no level of the %d; the game starts at level 1", static_cast<double>(saved),
@@ -270,6 +271,11 @@ void CPressButtonsGame_2::KeepState(TStateKeeper& keep)
     m_Level = level;
     ShowButtonsUpTo(m_Level);
     m_State = kStartShow;
+    if (m_Level > Levels())
+    {
+        m_State = kWon;
+        m_Solved = true;
+    }
 }
 
 bool CPressButtonsGame_2::LookOf(int index, TElementLook& look)

@@ -7,7 +7,8 @@
 // Sequences come from "random_objects": "kind|level|values", kind 0 the show (lights by
 // "mutex"), kind 1 the answer (buttons by "mutex"). Lights ("mutex" 1 to 20) start clear; an
 // element not fully opaque takes no pointer. Presses on the press, more than 500 ms after the
-// load. Saved as one point (level, 0). Game thread only.
+// load. Saved as one point (level, 0): one past the last level once won, which restores won.
+// Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

@@ -80,7 +80,13 @@ void CPuzzleAround::ResetPlay()
     m_Solved = won;
     m_Pressed = -1;
     m_Phase = kWaiting;
-    UpdateGroups();
+    m_WinEffect.Destroy();
+    UpdateGroups(true);
+}
+
+bool CPuzzleAround::IsSolved()
+{
+    return m_Solved || (m_Phase == kWon && m_WinEffect.HasEnded());
 }
 
 bool CPuzzleAround::IsGroupRight(const TSpriteStates& button)
@@ -91,11 +97,15 @@ bool CPuzzleAround::IsGroupRight(const TSpriteStates& button)
     });
 }
 
-bool CPuzzleAround::UpdateGroups()
+bool CPuzzleAround::UpdateGroups(bool keepLoaded)
 {
+    const auto putOut = [&](TSpriteStates& lamp) {
+        if (!keepLoaded || lamp.currentState != 0)
+            SetElementState(&lamp, TProgressLamps::kOut);
+    };
     for (TSpriteStates& e : Elements())
         if (IsLamp(e))
-            SetElementState(&e, TProgressLamps::kOut);
+            putOut(e);
     bool all = true;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
@@ -103,7 +113,10 @@ bool CPuzzleAround::UpdateGroups()
         if (!IsButton(e))
             continue;
         const bool right = IsGroupRight(e);
-        m_Lamps.Show(*this, i, right);
+        if (right)
+            m_Lamps.Light(*this, i, false);
+        else if (TSpriteStates* lamp = ElementAt(m_Lamps.LampOf(*this, i)))
+            putOut(*lamp);
         all = all && right;
     }
     return all;
@@ -111,6 +124,7 @@ bool CPuzzleAround::UpdateGroups()
 
 void CPuzzleAround::Win()
 {
+    m_WinEffect.Make(m_Words.back_fx);
     if (!m_WinEffect.Exists())
         return;
     m_WinEffect.Start(m_Words.back_fx_pos);
@@ -125,8 +139,8 @@ bool CPuzzleAround::ShowSolved()
     UpdateGroups();
     m_Phase = kWon;
     PlayNamedSoundUnlessPlaying(m_Words.user_sound1);
-    if (m_WinEffect.Exists())
-        m_WinEffect.Start(m_Words.back_fx_pos);
+    m_WinEffect.Make(m_Words.back_fx);
+    m_WinEffect.Start(m_Words.back_fx_pos);
     return false;
 }
 
@@ -185,8 +199,9 @@ void CPuzzleAround::KeepState(TStateKeeper& keep)
             e.currentState = look;
         }
     });
-    if (keep.Reading())
-        UpdateGroups();
+    // Every group right: the game was won or ending; it ends without its effect.
+    if (keep.Reading() && UpdateGroups(true))
+        m_Phase = kWon;
 }
 
 void CPuzzleAround::DrawElement(int index)

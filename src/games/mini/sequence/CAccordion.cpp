@@ -140,7 +140,8 @@ void CAccordion::ResetPlay()
     m_RowComplete = false;
     m_ErrorIndicatorIndex = -1;
     m_PauseClock = 0.0f;
-    m_Counter = 101;
+    // As the load leaves it, so that a reset game saves what a loaded one does.
+    m_Counter = 11;
     m_Phase = kPlay;
     m_Progress = 0;
 }

@@ -72,7 +72,7 @@ public:
     bool m_RowComplete = false;
     int m_ErrorIndicatorIndex = -1;
     float m_PauseClock = 0.0f;
-    // Kept only for the saved state: 11 after a load, 101 after Reset.
+    // Kept only for the saved state: 11 after a load and a Reset.
     int m_Counter = 11;
 
 private:

@@ -100,6 +100,8 @@ void CLaser_2::ResetPlay()
 {
     RestoreStartLayout();
     m_Phase = kIdle;
+    // The beam of the turned mirrors goes with them; the next frame traces the start layout's.
+    m_Tracer.Clear();
 }
 
 void CLaser_2::TurnGrabbedMirror(const engVector& mouse)

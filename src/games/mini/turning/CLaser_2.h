@@ -37,8 +37,8 @@ public:
 
     CLaser_2();
 
-    // The start layout (every angle its "first_angle"); idle. A grabbed mirror and the win
-    // timer stay.
+    // The start layout (every angle its "first_angle"), no beam traced yet, as at the load;
+    // idle. A grabbed mirror and the win timer stay.
     void ResetPlay() override;
     // The template's load, the angles from "first_angle", the source found.
     bool LoadDescription(const char* path) override;

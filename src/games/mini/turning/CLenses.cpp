@@ -182,10 +182,11 @@ void CLenses::KeepState(TStateKeeper& keep)
     });
     if (keep.Reading())
     {
-        if (m_Phase == kExchanging)
-            m_Phase = kWaiting;
         m_Exchange.Clear();
         UpdatePlaceSums();
+        // Saved with every sum right (the won exchange ended by the save, or won): the game
+        // ends without another exchange.
+        m_Phase = AreSlotsSatisfied() ? kWon : kWaiting;
     }
 }
 

@@ -9,8 +9,8 @@
 // where it stood at the load.
 // A press (the engine's down edge) counts more than 500 ms of play after the load. Looks by
 // state index: 1 idle, 2 under the pointer, 3 selected. Saved: two points per element in list
-// order, its position and (its angle, 0); a save ends a running exchange first. Game thread
-// only.
+// order, its position and (its angle, 0); a save ends a running exchange first, and a restored
+// layout with every sum right is won on the next update. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

@@ -60,9 +60,9 @@ void CPuzzleDisc_2::ResetPlay()
 {
     RestoreStartLayout();
     std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size() && i < m_Targets.size(); ++i)
-        if (IsDisc(elements[i]))
-            elements[i].angle = m_Targets[i] = DiscFirstAngle(elements[i]);
+    m_Targets.clear();
+    for (const TSpriteStates& e : elements)
+        m_Targets.push_back(e.angle);
     m_Phase = kIdle;
     m_Turning = -1;
     m_Exchange.Clear();
@@ -234,7 +234,13 @@ void CPuzzleDisc_2::KeepState(TStateKeeper& keep)
         return true;
     });
     if (keep.Reading())
+    {
         m_Exchange.Clear();
+        // Saved with the discs home (the winning move ended by the save, or won): the game ends
+        // without another move.
+        m_Phase = AreDiscsHome() ? kWon : kIdle;
+        m_Turning = -1;
+    }
 }
 
 void CPuzzleDisc_2::DeclareReport(TReportSheet& sheet)

@@ -5,12 +5,11 @@
 // and 4, any other those of "id" 1 and 2; a button whose pair is missing swaps nothing, logged at
 // load). A disc's home is the start position of the element whose "id" is its "sequence"; its
 // target angle "need_angle" degrees (within 0.05 rad); its "parent" the "id" of a disc whose
-// target grows with its own ("type_no_demo": that disc turns along at once). "first_angle" is
-// taken as radians by Reset.
+// target grows with its own ("type_no_demo": that disc turns along at once).
 // A press (the engine's down edge) counts 700 ms of play after the load; a turn goes 6 degrees an
 // update and a swap glides at 666 px/s, both in fixed steps of 1/60 s. Looks by state index: 1
 // idle, 2 under the pointer. Saved: two points per disc in list order, its position and (its
-// angle, 0). Game thread only.
+// angle, 0); a restored layout with the discs home is won on the next update. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -42,7 +41,7 @@ public:
 
     // The template's load; each disc's target where it stands; the swap pairs checked.
     bool LoadDescription(const char* path) override;
-    // The start layout, every disc's angle and target its "first_angle" (as radians); idle.
+    // The start layout (places and angles as loaded), every target where its disc stands; idle.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

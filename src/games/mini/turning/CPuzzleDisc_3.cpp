@@ -19,6 +19,17 @@ namespace
 {
 constexpr float kLinkedDiscDegreesPerRadian = 180.0f / kPi;
 
+// The angle whose degrees, as the save works them out, are `degrees`: the quotient, or the
+// float next to it when the product rounds back only from there; the quotient when none does.
+float AngleSavedAs(float degrees)
+{
+    const float angle = degrees / kLinkedDiscDegreesPerRadian;
+    for (const float candidate : {angle, std::nextafter(angle, -INFINITY), std::nextafter(angle, INFINITY)})
+        if (candidate * kLinkedDiscDegreesPerRadian == degrees)
+            return candidate;
+    return angle;
+}
+
 // A press takes the engine's down edge 700 ms of play after the load; every numbered element
 // lights under the pointer and sets the cursor. Both gates hold the hint button too.
 constexpr TMiniGameRow kLinkedDiscRow = {
@@ -65,11 +76,7 @@ bool CPuzzleDisc_3::LoadDescription(const char* path)
 void CPuzzleDisc_3::ResetPlay()
 {
     RestoreStartLayout();
-    std::vector<TSpriteStates>& elements = Elements();
-    m_Targets.resize(elements.size(), 0.0f);
-    for (size_t i = 0; i < elements.size(); ++i)
-        if (IsDisc(elements[i]))
-            elements[i].angle = m_Targets[i] = DiscFirstAngle(elements[i]);
+    m_Targets.assign(Elements().size(), 0.0f);
     m_Phase = kWaiting;
     m_FixedStep.Reset();
 }
@@ -159,7 +166,7 @@ void CPuzzleDisc_3::DrawBeneath()
 void CPuzzleDisc_3::KeepState(TStateKeeper& keep)
 {
     // One point per disc in list order: (its angle in degrees, 0). Read in saved order, as far
-    // as both go, rounded to whole degrees.
+    // as both go, to the angle that saves the same degrees.
     std::vector<int> discs;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
         if (IsDisc(*ElementAt(i)))
@@ -177,11 +184,15 @@ void CPuzzleDisc_3::KeepState(TStateKeeper& keep)
         float degrees = disc.angle * kLinkedDiscDegreesPerRadian;
         if (item.Float(degrees, "angle") && keep.Reading())
         {
-            disc.angle = m_Targets[static_cast<size_t>(index)] = std::floor(degrees + 0.5f) * kPi / 180.0f;
+            disc.angle = m_Targets[static_cast<size_t>(index)] = AngleSavedAs(degrees);
         }
         item.Constant(0.0);
         return true;
     });
+    // Saved with five discs right (the winning turn ended by the save, or won): the game ends
+    // without another turn.
+    if (keep.Reading())
+        m_Phase = DiscsRight() == kDiscsRight ? kWon : kWaiting;
 }
 
 void CPuzzleDisc_3::DeclareReport(TReportSheet& sheet)

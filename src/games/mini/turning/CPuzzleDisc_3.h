@@ -4,12 +4,13 @@
 // when the turns have ended with exactly five discs at their "need_angle" (degrees, within 0.01
 // rad, wrapped): six are no win.
 // Roles by "mutex": 100 discs; every element with a "mutex" not 0 lights under the pointer and
-// sets the cursor. "first_angle" is taken as radians by Reset. The description's "fire_anim" is
-// a movie played behind the discs at "fire_position".
+// sets the cursor. The description's "fire_anim" is a movie played behind the discs at
+// "fire_position".
 // A press (the engine's down edge) counts 700 ms of play after the load; the turns go 6 degrees
 // an update, every disc at once, in fixed steps of 1/60 s. Looks by state index: 1 idle, 2 under
 // the pointer. Saved: one point per disc in list order, (its angle in degrees, 0); a restored
-// angle is rounded to whole degrees. Game thread only.
+// angle is the one that saves those degrees again, its target the same; with five discs right
+// the restored game is won on the next update. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -37,7 +38,7 @@ public:
 
     // The template's load; the movie taken once; the links checked.
     bool LoadDescription(const char* path) override;
-    // The start layout, every disc's angle and target its "first_angle" (as radians); waiting.
+    // The start layout (the angles as loaded, every target 0 as the load leaves it); waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

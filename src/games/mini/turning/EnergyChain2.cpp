@@ -248,6 +248,18 @@ bool EnergyChain2::AdvanceTurn(TSpriteStates& piece)
     return done;
 }
 
+void EnergyChain2::FinishTurn(TSpriteStates& piece)
+{
+    piece.angle = m_Targets[static_cast<size_t>(IndexOf(&piece))];
+    for (const engVector& connector : piece.Points)
+    {
+        if (!std::isfinite(connector.x) || std::fabs(connector.x) > 1e9f)
+            continue;
+        if (TSpriteStates* other = FindElementByMutex(static_cast<int>(connector.x)))
+            other->angle = m_Targets[static_cast<size_t>(IndexOf(other))];
+    }
+}
+
 void EnergyChain2::EndTurn(TSpriteStates& piece)
 {
     const auto tidy = [this](TSpriteStates& e) {
@@ -281,9 +293,17 @@ void EnergyChain2::Step(const TMiniInput& input, float)
             m_Phase = kIdle;
         else
         {
-            PlayNamedSoundUnlessPlaying(piece->user_sound_rotate);
-            if (AdvanceTurn(*piece))
+            if (input.finishing)
+            {
+                FinishTurn(*piece);
                 EndTurn(*piece);
+            }
+            else
+            {
+                PlayNamedSoundUnlessPlaying(piece->user_sound_rotate);
+                if (AdvanceTurn(*piece))
+                    EndTurn(*piece);
+            }
         }
     }
     if (m_Phase == kSolvedNext)

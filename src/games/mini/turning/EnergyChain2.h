@@ -11,8 +11,8 @@
 // the element of "id" n lies in direction d, absolute degrees; others are passed over).
 // Looks by state index: 1 normal, 2 under the pointer, 3 turning, 4 connected. Input opens more
 // than 500 ms of play after the load; a piece takes the press of the button. Saved: the angle
-// (radians) of every element in list order, a turn under way at its momentary angle; the flow
-// is traced again after a restore. Game thread only.
+// (radians) of every element in list order, a turn under way ended first (at its targets,
+// tidied); the flow is traced again after a restore. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -44,6 +44,8 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     int PickByGame(const engVector& point) override;
+    // A save never records a turn between its steps: the finish ends it at its targets.
+    bool IsMidMove() override { return m_Phase == kTurning; }
     bool HoversByRole(const TSpriteStates& e) override { return e.mutex != 0; }
 
     // A link of an element: the element of `id` lies in direction `direction` (degrees).
@@ -88,5 +90,7 @@ private:
     int FollowLink(int index, const TLink& link, bool& reached);
     // Ends the turn of the piece and of the elements its connectors name; true when all ended.
     bool AdvanceTurn(TSpriteStates& piece);
+    // The piece and the elements its connectors name at their targets at once.
+    void FinishTurn(TSpriteStates& piece);
     void EndTurn(TSpriteStates& piece);
 };
