@@ -421,8 +421,8 @@ void CMoveInPath_5::KeepState(TStateKeeper& keep)
         taken.insert(saved[i]);
         brushes[i] = saved[i];
     }
-    // A token that stays where it is may stand where another was saved: no layout of the text
-    // then holds one token a node, and none of it is taken.
+    // A token that stays where it is may stand on the node another was saved on: the text then
+    // leaves two tokens on one node, and none of it is taken.
     std::set<int> held;
     for (size_t i = 0; i < elements.size(); ++i)
         if (IsMover(elements[i]) && GetElementById(brushes[i]) && !held.insert(brushes[i]).second)
