@@ -242,18 +242,17 @@ TNodeNet ReadNodes(IGameController& game)
     return net;
 }
 
-// A way from the start over unvisited nodes to an end of the start's kind (or, failing one, a
-// gate), the start first; empty when none.
-std::vector<int> PlanPath(const TNodeNet& net, int startId)
+// A way from the node over unvisited nodes to an end of the start's kind (or, failing one, a
+// gate), the node first; empty when none. The node is the start, or the running path's node.
+std::vector<int> PlanPath(const TNodeNet& net, int fromId, const TMazeNode& start)
 {
-    const TMazeNode& start = net.nodes.at(startId);
     std::set<int> visited;
     for (const auto& [id, n] : net.nodes)
         if (n.paint != 0)
             visited.insert(id);
-    std::vector<int> path = {startId};
+    std::vector<int> path = {fromId};
     std::vector<int> gateWay;
-    visited.insert(startId);
+    visited.insert(fromId);
     const std::function<bool(int)> search = [&](int at) {
         const auto links = net.links.find(at);
         if (links == net.links.end())
@@ -287,7 +286,7 @@ std::vector<int> PlanPath(const TNodeNet& net, int startId)
         }
         return false;
     };
-    if (search(startId))
+    if (search(fromId))
         return path;
     return gateWay;
 }
@@ -295,7 +294,8 @@ std::vector<int> PlanPath(const TNodeNet& net, int startId)
 } // namespace
 } // namespace net_paths_solvers
 
-// The node maze (type 191): for each start node not yet visited, a way to an end of its kind is
+// The node maze (type 191): a running path (a restored one) is walked on to an end of its
+// start's kind; then for each start node not yet visited, a way to an end of its kind is
 // planned over the net the hook tells and walked a click a node; a reveal is waited out.
 bool SolveNodeMaze(IGameController& game, std::string* why)
 {
@@ -305,12 +305,20 @@ bool SolveNodeMaze(IGameController& game, std::string* why)
     for (int round = 0; round < 16 && !game.Finished(); ++round) {
         const TNodeNet net = ReadNodes(game);
         std::vector<int> path;
+        size_t first = 0;
+        const TMazeNode* current = net.ByIndex(net.current);
+        const TMazeNode* start = net.ByIndex(net.start);
+        if (net.state == 5 && current && start) {
+            // The path's node is stood on already.
+            path = PlanPath(net, current->id, *start);
+            first = 1;
+        }
         for (const auto& [id, n] : net.nodes)
             if (path.empty() && n.mutex == 100 && n.paint == 0)
-                path = PlanPath(net, id);
+                path = PlanPath(net, id, n);
         if (path.empty())
             break;
-        for (size_t k = 0; k < path.size(); ++k) {
+        for (size_t k = first; k < path.size(); ++k) {
             const TMazeNode& n = net.nodes.at(path[k]);
             game.Click(n.x, n.y);
             const bool last = k + 1 == path.size();

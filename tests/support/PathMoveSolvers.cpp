@@ -153,6 +153,8 @@ struct TSliderElement
     int number = 0;             // a handle's
     std::map<int, float> links; // a slider's: handle number to rate
     float Away() const { return std::hypot(gx - ax, gy - ay); }
+    // Within the game's tolerance, with a margin for the report's rounding.
+    float Near() const { return tolerance * 0.9f; }
 };
 
 std::vector<TSliderElement> ReadSliders(IGameController& game)
@@ -251,9 +253,9 @@ bool SolveSlotCycles(IGameController& game, std::string* why)
 }
 
 // The handle sliders (type 149): a slider that one handle alone (of those not yet turned)
-// drives is brought to its mark by holding that handle until the slider is within half its
-// tolerance; the handle is then done, and the next such slider taken, until none is left. The
-// last release wins.
+// drives is brought to its mark by holding that handle until the slider is within its
+// tolerance (a glide's step of a frame may be more than half of it); the handle is then done,
+// and the next such slider taken, until none is left. The last release wins.
 bool SolveHandleSliders(IGameController& game, std::string* why)
 {
     using namespace path_move_solvers;
@@ -272,7 +274,7 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
             for (const auto& [handle, rate] : board[i].links)
                 if (!turned.count(handle) && rate != 0.0f)
                     open.push_back(handle);
-            if (open.size() == 1 && board[i].Away() > board[i].tolerance / 2.0f) {
+            if (open.size() == 1 && board[i].Away() >= board[i].Near()) {
                 slider = static_cast<int>(i);
                 number = open.front();
             }
@@ -297,15 +299,15 @@ bool SolveHandleSliders(IGameController& game, std::string* why)
             game.MoveTo(handle->x, handle->y);
             return true;
         };
-        if (!HoldInSteps(game, away, board[static_cast<size_t>(slider)].tolerance / 2.0f, aim,
+        if (!HoldInSteps(game, away, board[static_cast<size_t>(slider)].Near(), aim,
                          [&] { return GameEnded(game, played); })) {
             *why = game.Failure(step);
             return false;
         }
     }
-    // A release anywhere runs the win test.
+    // A release anywhere runs the win test; clicked again while input is not open yet.
     game.Click(5.0f, 5.0f);
-    if (game.WaitUntil("the handle sliders won", [&] { return GameEnded(game, played); }))
+    if (game.WaitUntil("the handle sliders won", [&] { return GameEnded(game, played); }, [&] { game.Click(5.0f, 5.0f); }))
         return true;
     *why = game.Failure("the handle sliders won");
     return false;

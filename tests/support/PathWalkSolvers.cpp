@@ -491,7 +491,11 @@ bool SolveArrowWalk(IGameController& game, std::string* why)
         *why = game.Failure("the arrow walk's start button");
         return false;
     }
-    game.Click(start->x, start->y);
+    // Pressed again until the run starts: a restored program may need no tile turned, and the
+    // game takes no press in its first 700 ms.
+    const auto running = [&] { return GameEnded(game, played) || ReadWalk(game).busy; };
+    if (!ClickUntil(game, start->x, start->y, "the arrow walk's run started", running, [&] { return !running(); }, why))
+        return false;
     const std::string won = "the arrow walk's walker at its goal";
     if (game.WaitUntil(won, [&] { return GameEnded(game, played) || !ReadWalk(game).busy; }) && GameEnded(game, played))
         return true;

@@ -355,6 +355,7 @@ struct TRoutingPiece
 
 struct TRouting
 {
+    bool open = false;
     int phase = 0;
     std::vector<TRoutingPiece> elements;
     const TRoutingPiece* CellAt(float x, float y) const
@@ -370,6 +371,7 @@ TRouting ReadRouting(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("routing");
     TRouting board;
+    board.open = answer.Int("open") == 1;
     board.phase = answer.Int("phase");
     for (int i = 0; i < answer.Int("count"); ++i) {
         const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
@@ -394,12 +396,15 @@ TRouting ReadRouting(IGameController& game)
 } // namespace
 } // namespace paths_solvers
 
-// The routing board (type 148): each stone that counts and is not home is clicked; when its
-// goal tile lights, the tile is clicked and the stone glides there; otherwise it is put down
-// again and the next stone is tried, round after round, until every stone is home.
+// The routing board (type 148): once it takes input, each stone that counts and is not home is
+// clicked; when its goal tile lights, the tile is clicked and the stone glides there; otherwise
+// it is put down again and the next stone is tried, round after round, until every stone is
+// home.
 bool SolveRouting(IGameController& game, std::string* why)
 {
     using namespace paths_solvers;
+    if (!WaitFor(game, "the routing board taking input", [&] { return game.Finished() || ReadRouting(game).open; }, why))
+        return false;
     for (int round = 0; round < 8; ++round) {
         bool moved = false;
         for (const TRoutingPiece& piece : ReadRouting(game).elements) {

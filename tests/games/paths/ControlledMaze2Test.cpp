@@ -3,7 +3,8 @@
 // - the lit cells: only those of the start cell's colour group, reached over free cells, the
 //   flood passing through other groups but never through an occupied cell;
 // - the route: the first in "Points" order, even when longer; the glide, the win and a Reset;
-// - a click elsewhere puts the piece down; the start delay; a save mid-glide.
+// - a click elsewhere puts the piece down; the start delay; a save mid-glide, and in the last
+//   glide, which restores won.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CControlledMaze_2.h"
@@ -188,6 +189,26 @@ TEST_F(ControlledMaze2Test, ASaveMidGlideRecordsTheDestination)
     char* again = restored->Serialize();
     EXPECT_EQ(std::string(again), text);
     delete[] again;
+}
+
+TEST_F(ControlledMaze2Test, ASaveInTheLastGlideRestoresAWonBoard)
+{
+    std::vector<std::string> elements = Board4();
+    elements.push_back(Piece(20, 101, 0, 0, 2, 0));
+    auto game = Start(elements);
+    ClickPlace(Place(0, 0));
+    ClickPlace(Place(2, 0));
+    driver().Frames(3);
+    ASSERT_EQ(game->m_Phase, CControlledMaze_2::kGliding);
+    const std::string text = Saved(*game);
+
+    auto restored = Start(elements, false);
+    ASSERT_TRUE(restored->Deserialize(text.c_str()));
+    EXPECT_EQ(restored->E(20).position, Place(2, 0));
+    EXPECT_TRUE(restored->IsSolved()) << "won before input opens";
+    EXPECT_EQ(Saved(*restored), text);
+    driver().Frames(40);
+    EXPECT_TRUE(restored->IsWon());
 }
 
 TEST_F(ControlledMaze2Test, ABoardWithoutCellsOrPiecesIsLogged)

@@ -10,7 +10,8 @@
 // - a click on a placed arrow turns it to the next direction a track leaves in;
 // - the ball: straight on within 49.999 degrees (the last such neighbour), forced turns, the
 //   arrow's way to the goal, a dead end and an obstacle failing the run;
-// - the saved arrows restored and saved again, and saved values that name nothing;
+// - the saved arrows restored and saved again, a save mid-drag, and saved values that name
+//   nothing;
 // - the look groups of an arrow, and a description without its roles.
 #include "../collect/CollectFixture.h"
 
@@ -355,6 +356,61 @@ TEST_F(ControlledMazeTest, SavedArrowsComeBackAndSaveTheSameText)
     delete[] again;
     EXPECT_FALSE(restored->Deserialize("<serialize><eng_vec_array size=\"0\"/></serialize>"));
     EXPECT_EQ(restored->FindCell(3)->direction, CControlledMaze::kRight);
+}
+
+TEST_F(ControlledMazeTest, ASaveMidDragWritesTheArrowWhereItRests)
+{
+    // Arrow 10 placed on junction 3, arrow 11 waiting at its start; each dragged and saved on
+    // the way, the button still held.
+    struct Case
+    {
+        const char* what;
+        int id;
+        engVector rest;
+    };
+    const Case cases[] = {{"a placed arrow", 10, {500, 100}}, {"an arrow at its start", 11, {150, 550}}};
+    const std::vector<std::string> pieces = Pieces({Arrow(11, 150, 550)});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Start(kTrack, pieces);
+        DropArrowAt(*game, 500, 100);
+        char* resting = game->Serialize();
+        const std::string atRest = resting;
+        delete[] resting;
+        const int x = static_cast<int>(c.rest.x + kOrigin);
+        const int y = static_cast<int>(c.rest.y + kOrigin);
+        driver().MoveMouse(x, y);
+        driver().Frame();
+        driver().ButtonDown();
+        driver().Frame();
+        driver().MoveMouse(x + 120, y + 60);
+        driver().Frame();
+        ASSERT_EQ(game->m_Phase, CControlledMaze::kDragging);
+        ASSERT_EQ(game->E(c.id).position, c.rest + engVector(120, 60));
+        char* saved = game->Serialize();
+        const std::string text = saved;
+        delete[] saved;
+        EXPECT_EQ(text, atRest);
+        EXPECT_EQ(game->E(c.id).position, c.rest + engVector(120, 60)) << "the drag goes on";
+        driver().ButtonUp();
+        driver().Frame();
+
+        auto restored = Start(kTrack, pieces);
+        ASSERT_TRUE(restored->Deserialize(text.c_str()));
+        EXPECT_EQ(restored->E(10).position, engVector(500, 100));
+        EXPECT_EQ(restored->PlacementOf(restored->IndexOf(&restored->E(10))), restored->FindCell(3));
+        EXPECT_EQ(restored->E(11).position, engVector(150, 550));
+        EXPECT_EQ(restored->m_Held, -1);
+    }
+
+    // A text that placed an arrow away from its cell's point draws it on the cell.
+    auto game = Start();
+    ASSERT_TRUE(game->Deserialize("<?xml version=\"1.0\" ?>\n<Serialize>\n    <eng_vec_array size=\"2\">\n"
+                                  "        <eng_vector x=\"640\" y=\"170\" />\n        <eng_vector x=\"3\" y=\"3\" />\n"
+                                  "    </eng_vec_array>\n</Serialize>\n"));
+    EXPECT_EQ(game->E(10).position, engVector(500, 100));
+    EXPECT_EQ(game->FindCell(3)->direction, CControlledMaze::kDown);
 }
 
 TEST_F(ControlledMazeTest, SavedDirectionsAndCellsThatNameNothingAreRefused)

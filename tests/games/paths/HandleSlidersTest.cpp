@@ -4,7 +4,8 @@
 // - the link texts read by a table;
 // - holding a handle turns it and glides its sliders at their rates, stopping at the track's
 //   ends; the pointer off the handle stops it, back on it goes on;
-// - the release, anywhere, wins with every slider at its goal, and only then;
+// - the release, anywhere, wins with every slider at its goal, and only then; a Reset saves what
+//   a fresh load saves;
 // - the saved positions and angles restored and saved again; the load check.
 #include "../collect/CollectFixture.h"
 
@@ -138,11 +139,24 @@ TEST_F(HandleSlidersTest, TheReleaseAnywhereWinsWithEverySliderAtItsGoal)
     driver().Frame();
     EXPECT_TRUE(game->IsWon());
     EXPECT_EQ(game->E(11).currentState, CMoveInPath_2::kLookLit);
-    // Reset puts the sliders back; a release off every handle wins again once they are there.
+    // Reset puts the sliders and the turned handle back, saving what a fresh load saves; a
+    // release off every handle wins again once they are there.
+    EXPECT_GT(game->E(1).angle, 0.9f);
     game->Reset();
     driver().Frame();
     EXPECT_FALSE(game->IsWon());
     EXPECT_EQ(game->E(11).position, engVector(200, 0));
+    EXPECT_EQ(game->E(1).angle, 0.0f);
+    char* reset = game->Serialize();
+    const std::string afterReset = reset;
+    delete[] reset;
+    {
+        auto fresh = Start({Handle(1, 1, 0), Slider(11, 0, 0, 60, "1,60"), Slider(12, 100, 40, 40, "2,5")});
+        char* loaded = fresh->Serialize();
+        EXPECT_EQ(afterReset, std::string(loaded));
+        delete[] loaded;
+    }
+    driver().afterGuiUpdate = [&](float dt) { game->Update(dt); };
     game->E(11).position = engVector(261, 0);
     Hold(600, 600, 1);
     driver().Frame();

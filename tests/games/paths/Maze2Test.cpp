@@ -2,8 +2,8 @@
 // places 100 apart, links without a picture. The row: start 1 (need_state 1) - 2 - 3 - end 4
 // (need_state 1); below 2 the gate 6, joined to 2 and 3; start 5 (need_state 2) below 1.
 // - the steppable nodes; the gate's check by the current node's list; a path to its end and the
-//   win; a reveal, and a save in the middle of it; a save in the middle of a path; two links
-//   between two nodes; a stuck path with "mask_boiler"; the load's lacks.
+//   win; a reveal, and a save in the middle of it, which restores won; a save in the middle of a
+//   path; two links between two nodes; a stuck path with "mask_boiler"; the load's lacks.
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CMaze_2.h"
@@ -230,7 +230,9 @@ TEST_F(Maze2Test, AnEndRevealsItsListOneByOneAndASaveShowsTheRestAtOnce)
     EXPECT_TRUE(restored->E(31).visible);
     EXPECT_TRUE(restored->E(23).visible);
     EXPECT_EQ(restored->E(4).paint, 1);
-    EXPECT_EQ(restored->m_State, CMaze_2::kNoPath);
+    // Its last start visited: the maze restores won.
+    EXPECT_EQ(restored->m_State, CMaze_2::kWon);
+    EXPECT_TRUE(restored->IsSolved());
     EXPECT_EQ(Saved(*restored), text);
 }
 

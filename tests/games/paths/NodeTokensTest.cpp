@@ -9,8 +9,10 @@
 // - turning: a token is home only upright;
 // - tokens lower on the screen are drawn over higher ones;
 // - the saved nodes restored and saved again; a save in a move, under a dialog too, stores its
-//   end; saved nodes naming nothing.
+//   end; saved nodes naming nothing, or leaving two tokens on one node;
+// - a save in the win effect restores won; a Reset in it stops it.
 #include "../collect/CollectFixture.h"
+#include "../framework/FrameworkFixture.h"
 
 #include "games/mini/paths/CMoveInPath_5.h"
 #include "gui/CXDialog.h"
@@ -52,10 +54,11 @@ std::string Token(int id, int node, int paint, bool turned = false)
                    std::vector<std::string>(5, "square"));
 }
 
-std::string Head(bool turning = false)
+std::string Head(bool turning = false, const std::string& winEffect = std::string())
 {
     return std::string("<divide_min_lim>3</divide_min_lim><arroy_rotation>6</arroy_rotation>") +
-           (turning ? "<type_no_demo>1</type_no_demo>" : "") + "\n";
+           (turning ? "<type_no_demo>1</type_no_demo>" : "") +
+           (winEffect.empty() ? "" : "<fire_anim>" + winEffect + "</fire_anim>") + "\n";
 }
 
 // The three nodes; 201 and 202 joined through waypoint 11 at (150, 0), 201 and 203 through 12
@@ -69,9 +72,10 @@ std::vector<std::string> Triangle()
 class NodeTokensTest : public CollectTest
 {
 protected:
-    std::unique_ptr<Game> Start(const std::vector<std::string>& elements, bool turning = false)
+    std::unique_ptr<Game> Start(const std::vector<std::string>& elements, bool turning = false,
+                                const std::string& winEffect = std::string())
     {
-        auto game = Started<Game>(Description(elements, Head(turning)));
+        auto game = Started<Game>(Description(elements, Head(turning, winEffect)));
         driver().MoveMouse(5, 5);
         driver().Frame();
         return game;
@@ -340,6 +344,86 @@ TEST_F(NodeTokensTest, TheSavedNodesComeBackAndASaveEndsTheMoveFirst)
     EXPECT_EQ(restored->E(1).brush, 201);
     EXPECT_EQ(restored->E(2).brush, 203);
     EXPECT_NE(NewLog().find("saved node 201 of token 2"), std::string::npos);
+}
+
+TEST_F(NodeTokensTest, SavedNodesLeavingTwoTokensOnOneNodeAreRefusedWhole)
+{
+    // Token 1 saved onto 203, where token 2 stays: its own node refused, or not saved at all.
+    struct Case
+    {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the other's node refused",
+         "<Serialize><int_array size=\"7\"><param>0</param><param>0</param><param>0</param><param>0</param>"
+         "<param>0</param><param>203</param><param>77</param></int_array></Serialize>"},
+        {"the other's node not saved",
+         "<Serialize><int_array size=\"6\"><param>0</param><param>0</param><param>0</param><param>0</param>"
+         "<param>0</param><param>203</param></int_array></Serialize>"},
+    };
+    auto elements = Triangle();
+    elements.push_back(Token(1, 201, 2));
+    elements.push_back(Token(2, 203, 1));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Start(elements);
+        NewLog();
+        EXPECT_FALSE(game->Deserialize(c.text));
+        EXPECT_NE(NewLog().find("put two tokens on node 203"), std::string::npos);
+        EXPECT_EQ(game->E(1).brush, 201);
+        EXPECT_EQ(game->E(1).position, engVector(0, 0));
+        EXPECT_EQ(game->E(2).brush, 203);
+        const auto occupant = [&](int node) { return game->OccupantOf(game->IndexOf(game->GetElementById(node))); };
+        EXPECT_EQ(occupant(201), game->IndexOf(game->GetElementById(1)));
+        EXPECT_EQ(occupant(202), -1);
+        EXPECT_EQ(occupant(203), game->IndexOf(game->GetElementById(2)));
+        driver().afterGuiUpdate = nullptr;
+    }
+}
+
+TEST_F(NodeTokensTest, ASaveInTheWinEffectRestoresWonAndAResetInItStopsIt)
+{
+    const std::string effect = framework_fixture::MakeableParticleKind();
+    if (effect.empty())
+        GTEST_SKIP() << "no particle kind can be made";
+    auto elements = Triangle();
+    elements.push_back(Token(1, 201, 2));
+    auto game = Start(elements, false, effect);
+    const auto winHome = [&] {
+        ClickAt(0, 0);
+        ClickAt(300, 0);
+        ASSERT_TRUE(RunWhile([&] { return game->State() == CMoveInPath_5::kTravelling; }));
+        ASSERT_EQ(game->State(), CMoveInPath_5::kWon);
+        driver().Frame();
+    };
+    winHome();
+    if (!game->IsWinEffectActive())
+        GTEST_SKIP() << "the effect " << effect << " ends at once";
+    EXPECT_FALSE(game->IsWon()) << "won once the effect has ended";
+    char* text = game->Serialize();
+    const std::string saved = text;
+    delete[] text;
+
+    auto restored = Start(elements, false, effect);
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    EXPECT_TRUE(restored->IsSolved()) << "every token home reads back won";
+    driver().Frame();
+    EXPECT_TRUE(restored->IsWon());
+    restored.reset();
+
+    // The first game, reset in its effect: the effect stops, nothing is won, and the next win
+    // plays it afresh.
+    driver().afterGuiUpdate = [&](float dt) { game->Update(dt); };
+    game->Reset();
+    EXPECT_FALSE(game->IsWinEffectActive());
+    driver().Frames(3);
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_EQ(game->E(1).brush, 201);
+    winHome();
+    EXPECT_TRUE(game->IsWinEffectActive());
+    EXPECT_FALSE(game->IsWon());
 }
 
 } // namespace node_tokens_test

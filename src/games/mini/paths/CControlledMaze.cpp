@@ -499,11 +499,13 @@ void CControlledMaze::KeepState(TStateKeeper& keep)
             return;
         if (!keep.Reading())
         {
+            // A held arrow is written where it rests: on its cell, or at its start.
             TMazeCell* cell = PlacementOf(index);
             float direction = static_cast<float>(arrow.paint);
             float id = cell ? static_cast<float>(cell->id) : -1.0f;
-            run.Float(arrow.position.x, "arrow x");
-            run.Float(arrow.position.y, "arrow y");
+            engVector at = cell ? cell->Point() : index == m_Held ? arrow.startPosition : arrow.position;
+            run.Float(at.x, "arrow x");
+            run.Float(at.y, "arrow y");
             run.Float(direction, "arrow direction");
             run.Float(id, "arrow cell");
             return;
@@ -528,6 +530,7 @@ void CControlledMaze::KeepState(TStateKeeper& keep)
             return;
         }
         ShowArrowLook(direction, index);
+        arrow.position = cell->Point();
         m_Placements[index] = cell;
         SetCellDirection(cell, direction);
     });

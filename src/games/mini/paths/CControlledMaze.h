@@ -10,8 +10,9 @@
 // Roles by "mutex": 1 the ball, 10 arrows (look groups of "sequence" sprites: group 0 drawn,
 // group d + 1 the looks of direction d), 20 obstacles (mask overlap with the ball), 200 the
 // start button, 201 the stop button. The left button's press picks, its release turns or
-// drops. Saved: two points per arrow, its position, then (direction, cell id or -1). No start
-// delay; nothing runs while a dialog is open. Game thread only.
+// drops. Saved: two points per arrow, its position (a held arrow's where it rests; a placed
+// arrow reads back on its cell's point), then (direction, cell id or -1). No start delay;
+// nothing runs while a dialog is open. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

@@ -231,6 +231,12 @@ void CControlledMaze_2::KeepState(TStateKeeper& keep)
         item.Float(e.position.x, "x");
         item.Float(e.position.y, "y");
     });
+    // A save in the last glide records every piece home: the board is won.
+    if (keep.Reading() && AllPiecesHome())
+    {
+        m_Phase = kSolved;
+        m_Solved = true;
+    }
 }
 
 std::string CControlledMaze_2::ReportForTests(const std::string& question)
@@ -254,7 +260,8 @@ std::string CControlledMaze_2::ReportForTests(const std::string& question)
             answer += " goal" + k + "=" + ReportNumber(e.need_position.x + origin.x) + "," +
                       ReportNumber(e.need_position.y + origin.y);
     }
-    return "count=" + std::to_string(count) + " kind=routing phase=" + std::to_string(m_Phase) +
+    return "count=" + std::to_string(count) + " kind=routing open=" + (IsTakingInput() ? "1" : "0") +
+           " phase=" + std::to_string(m_Phase) +
            " selected=" + std::to_string(m_Selected) + " lit=" + std::to_string(m_Targets.size()) + answer;
 }
 

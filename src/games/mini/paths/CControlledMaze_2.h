@@ -7,7 +7,8 @@
 // (looks 1, 2, 3 selected; "speed" the glide's factor); 200 and above move but never count.
 // A place is free when no piece stands exactly on it. Clicks count as the button goes up;
 // input opens more than 500 ms of play after the load; nothing runs while a dialog is open.
-// Saved: every element's position (a gliding piece on its destination). Game thread only.
+// Saved: every element's position (a gliding piece on its destination); every piece home reads
+// back won. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -56,7 +57,8 @@ public:
     std::vector<int> m_Targets;
 
 public:
-    // The test hook's answers (CBaseGame::ReportForTests). "routing": count, kind=routing, phase,
+    // The test hook's answers (CBaseGame::ReportForTests). "routing": count, kind=routing, open
+    // (1 while the frame takes input), phase,
     // selected (element index or -1), lit (the lit cells' count); eK=INDEX,ROLE,X,Y,PAINT,STATE
     // per cell and piece (ROLE c, p a piece that counts, o another piece; its design place),
     // and for a piece that counts goalK=X,Y (design).

@@ -381,6 +381,12 @@ void CMaze_2::KeepState(TStateKeeper& keep)
         RefreshSteppable(m_Current);
         m_State = kPathRuns;
     }
+    // Every start visited and no path running: the maze was won, or its last reveal ran.
+    else if (AllStartsUsed())
+    {
+        m_State = kWon;
+        m_Solved = true;
+    }
 }
 
 void CMaze_2::DeclareReport(TReportSheet& sheet)

@@ -10,7 +10,7 @@
 // Run-time: "paint" visited, "brush" 1 on the running path's start. "mask_boiler" set: a path
 // with no step left starts the game again. Clicks count as the button goes down; input opens
 // 700 ms after the load. Saved: per element (visibility or brush, (paint, current)),
-// a reveal run to its end first. Game thread only.
+// a reveal run to its end first; every start visited reads back won. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

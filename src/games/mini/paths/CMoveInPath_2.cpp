@@ -105,6 +105,7 @@ bool CMoveInPath_2::LoadDescription(const char* path)
 
 void CMoveInPath_2::ResetPlay()
 {
+    RestoreStartLayout();
     for (TSpriteStates& e : Elements())
         if (IsSlider(e))
         {

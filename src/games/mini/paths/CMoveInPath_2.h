@@ -33,7 +33,8 @@ public:
 
     bool IsSolved() override { return m_State == kWon; }
     bool LoadDescription(const char* path) override;
-    // The sliders back at their start places, idle; the handles keep their angles.
+    // The start layout back: the sliders at their start places, idle, the handles at their
+    // loaded angles.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

@@ -193,6 +193,10 @@ void CMoveInPath_5::ResetPlay()
     m_Route = -1;
     m_SingleFree = -1;
     m_State = kIdle;
+    // A win effect running stops; the next win makes it afresh.
+    m_Won = false;
+    m_EffectStarted = false;
+    m_WinEffect.Destroy();
 }
 
 void CMoveInPath_5::LookFreeNodes(int look)
@@ -398,11 +402,15 @@ void CMoveInPath_5::KeepState(TStateKeeper& keep)
     if (!keep.Reading())
         return;
     std::vector<TSpriteStates>& elements = Elements();
+    std::vector<int> brushes(elements.size(), INT_MIN);
     std::set<int> taken;
     for (size_t i = 0; i < elements.size(); ++i)
     {
         TSpriteStates& e = elements[i];
-        if (!IsMover(e) || saved[i] == INT_MIN)
+        if (!IsMover(e))
+            continue;
+        brushes[i] = e.brush;
+        if (saved[i] == INT_MIN)
             continue;
         const TSpriteStates* node = GetElementById(saved[i]);
         if (!node || !IsNode(*node) || taken.count(saved[i]))
@@ -411,15 +419,32 @@ void CMoveInPath_5::KeepState(TStateKeeper& keep)
             continue;
         }
         taken.insert(saved[i]);
-        e.brush = saved[i];
+        brushes[i] = saved[i];
     }
+    // A token that stays where it is may stand on the node another was saved on: the text then
+    // leaves two tokens on one node, and none of it is taken.
+    std::set<int> held;
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (IsMover(elements[i]) && GetElementById(brushes[i]) && !held.insert(brushes[i]).second)
+        {
+            keep.Log("the saved nodes put two tokens on node %d; the saved state is refused", brushes[i]);
+            keep.Refuse();
+            return;
+        }
     m_Occupants.assign(elements.size(), -1);
     for (size_t i = 0; i < elements.size(); ++i)
         if (IsMover(elements[i]))
-            PlaceOn(static_cast<int>(i), elements[i].brush);
+        {
+            elements[i].brush = brushes[i];
+            PlaceOn(static_cast<int>(i), brushes[i]);
+        }
     m_Selected = -1;
-    m_State = kIdle;
-    CheckPlacement();
+    m_Route = -1;
+    m_SingleFree = -1;
+    // Every token home: the game was won, or in its win effect, when it was saved.
+    m_Won = CheckPlacement();
+    m_EffectStarted = m_Won;
+    m_State = m_Won ? kWon : kIdle;
 }
 
 // "routes": "state=S busy=B turning=T count=N links=L" and per element

@@ -54,7 +54,7 @@ public:
 
     bool IsSolved() override { return m_Won; }
     bool LoadDescription(const char* path) override;
-    // The start layout back (every token on its start node), nothing chosen.
+    // The start layout back (every token on its start node), nothing chosen, no win effect.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     bool IsMidMove() override { return m_State == kTravelling; }
@@ -63,7 +63,9 @@ public:
     bool DrawOrder(std::vector<int>& order) override;
     void DrawExtras() override;
     // The node of every token; read back, a node id that names no node, or a node another token
-    // took, is logged and the token stays where it is. The turning game refuses every text.
+    // took, is logged and the token stays where it is; a text that leaves two tokens on one
+    // node is refused whole. Every token home reads back won. The turning game refuses every
+    // text.
     void KeepState(TStateKeeper& keep) override;
 
     // The route of fewest elements between two nodes (element indices), the first stored of
@@ -76,6 +78,7 @@ public:
     int State() const { return m_State; }
     int Selected() const { return m_Selected; }
     int OccupantOf(int node) const;
+    bool IsWinEffectActive() const { return m_WinEffect.IsActive(); }
     const std::vector<TRoute>& Routes() const { return m_Routes; }
     // The test hook's answers (CBaseGame::ReportForTests).
     std::string ReportForTests(const std::string& question) override;
