@@ -376,7 +376,7 @@ void CGameControlCenter::Release()
     m_Hud.StoreGlobalObjectCounts();
     if (g_SaveOnRelease && !m_StoredOnLeave)
     {
-        if (m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
+        if (m_Screens.IsShowing(FLOW_STEP_GLOBAL_MAP) && !g_MainGame)
         {
             if (profile)
                 profile->SaveGame();

@@ -450,18 +450,15 @@ void CGameControlCenter::QueueGameScreens(TGame* desc, TSubLocation* sub, bool r
     if (!options.replay && restored &&
         (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
         m_Screens.SkipSeenScreens();
-    // A description whose behaviour names no game screen is still played, after its screens.
-    if (std::find(m_Screens.m_ScreenQueue.begin(), m_Screens.m_ScreenQueue.end(), FLOW_STEP_GAME) == m_Screens.m_ScreenQueue.end())
-        m_Screens.m_ScreenQueue.push_back(FLOW_STEP_GAME);
+    m_Screens.EnsureGameScreen();
     g_CurrentGameDesc = desc;
     g_CurrentSubLocation = sub;
     if (!m_KeepFadeOnHelp)
-        m_Screens.m_FadeOnHelp = false;
+        m_Screens.SkipHelpFade();
 
     PlayGameMusic();
     m_KeepFadeOnHelp = false;
-    m_Screens.ShowNextScreen();
-    m_Screens.m_StartedFromMap = false;
+    m_Screens.ShowFirstScreen();
 }
 
 void CGameControlCenter::ShowTitleCard(const TGame& entered)
@@ -617,7 +614,7 @@ void CGameControlCenter::ShowRefusedGameNotice()
     if (map && !map->IsVisible())
     {
         // The map was left: the log has said it.
-        if (m_Screens.m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
+        if (!m_Screens.IsShowing(FLOW_STEP_GLOBAL_MAP))
             m_RefusedGameNotice = false;
         return;
     }
@@ -649,7 +646,6 @@ void CGameControlCenter::FailPlay(int game)
     // Without a game the flow would wait for ever; the main menu is always there.
     DestroyMainGame();
     m_FlowState = FLOW_STATE_OPENING;
-    m_Screens.m_ScreenQueue.clear();
-    m_Screens.m_CurrentScreen = -1;
+    m_Screens.Clear();
     LeaveToMenu();
 }

@@ -85,11 +85,9 @@ void CGameControlCenter::Update(float dt)
     const bool leftHeld = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool leftPressed = leftHeld && !m_LeftButtonWasHeld;
 
-    if (g_GameParams.delay_play_persdialog && m_Screens.m_PendingDialogBefore && leftPressed && alpha == 0.0f)
+    if (g_GameParams.delay_play_persdialog && m_Screens.IsDialogBeforePending() && leftPressed && alpha == 0.0f)
     {
-        if (auto* dialog = dynamic_cast<CXDialog*>(FindGui("dialog_dialogs")); dialog && g_ActiveGameDesc)
-            dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
-        m_Screens.m_PendingDialogBefore = false;
+        m_Screens.OpenPendingDialogBefore();
         m_LeftButtonWasHeld = leftHeld;
         return;
     }
@@ -168,7 +166,7 @@ void CGameControlCenter::UpdateFlowState(float dt)
     switch (m_FlowState)
     {
     case FLOW_STATE_OPENING:
-        if (m_Screens.m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
+        if (m_Screens.IsShowing(FLOW_STEP_DIALOG_BEFORE) && game)
         {
             game->Update(dt);
             game->m_Alpha = g_PreviousSceneAlpha;
@@ -318,7 +316,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     // A mini window on top takes the frame's clicks; the main game waits.
     if (g_AddlyGame)
         m_MiniWindows.TestOutsideClick(g_AddlyGame);
-    const bool dialogsAllowPlay = g_ModalDialogs.empty() || IsPauseDialogShown() || FindOpenSubSubLocationDialog();
+    const bool dialogsAllowPlay = g_ModalDialogs.empty() || CPlaySettings::IsPauseDialogShown() || FindOpenSubSubLocationDialog();
     if (game && dialogsAllowPlay && !g_GamePaused && !g_AddlyGame && g_ControlCenterState != LEAVE_TO_MENU)
         UpdateMainGame(dt);
 
@@ -414,7 +412,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     // Hint charge, unless a pause dialog shows.
     const float full = CPlaySettings::FullHintCharge();
     const bool allowed = !g_HudLocked && !(g_ActiveGameDesc && g_ActiveGameDesc->disable_hint);
-    if (IsPauseDialogShown())
+    if (CPlaySettings::IsPauseDialogShown())
         return;
     const float before = g_HintCharge;
     g_HintCharge += dt;
@@ -524,7 +522,7 @@ void CGameControlCenter::UpdateWon(float dt)
     if (auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog")); prompt && prompt->IsVisible())
         prompt->CloseNow(0);
     m_FlowState = FLOW_STATE_OPENING;
-    m_Screens.m_FadeOnHelp = false;
+    m_Screens.SkipHelpFade();
     m_KeepFadeOnHelp = true;
     g_SoundManager.Play("game_end", false);
     g_SoundManager.Play("game_results", false);

@@ -495,53 +495,17 @@ CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
     return CGameHud::FindGameGui(name);
 }
 
-
 void CGameControlCenter::DrawHintCharge()
 {
-    m_Hud.DrawHintCharge(m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP);
+    m_Hud.DrawHintCharge(m_Screens.IsShowing(FLOW_STEP_GLOBAL_MAP));
 }
-
-
-
-
 
 void CGameControlCenter::OnNotepadClosed()
 {
     m_Hud.OnNotepadClosed();
 }
 
-
-
-
 void CGameControlCenter::SetHudLocked(bool locked)
 {
     CGameHud::SetHudLocked(locked, reinterpret_cast<uintptr_t>(this));
 }
-
-
-
-
-
-
-void CGameControlCenter::EnableMiniGameButtons(bool enable)
-{
-    CGameHud::EnableMiniGameButtons(enable);
-}
-
-bool CGameControlCenter::AreMiniGameButtonsEnabled()
-{
-    return CGameHud::AreMiniGameButtonsEnabled();
-}
-
-
-bool CGameControlCenter::IsGetObjectPanelShown()
-{
-    return CGameHud::IsGetObjectPanelShown();
-}
-
-
-
-
-
-
-

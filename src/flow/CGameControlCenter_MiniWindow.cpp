@@ -22,15 +22,6 @@ void CGameControlCenter::CloseMiniWindow()
     m_MiniWindows.CloseMiniWindow();
 }
 
-
-
-
-
-
-
-
-
-
 void CGameControlCenter::StoreProgress()
 {
     CMiniWindowFlow::StoreMiniWindowStates(-1);

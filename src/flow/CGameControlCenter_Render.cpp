@@ -412,17 +412,6 @@ void CGameControlCenter::UpdateEarthquake(float)
         MoveScaleToward(game, 1.01f);
 }
 
-bool CGameControlCenter::IsInScrollWindow(const engVector& point)
-{
-    if (!g_MainGame || !g_MainGame->m_Desc)
-        return false;
-    float window = g_MainGame->m_Desc->back_width;
-    if (static_cast<float>(g_GameParams.default_window_width) < window)
-        window /= 2.0f;
-    const float scroll = g_SceneCamera.offsetX;
-    return scroll <= point.x && point.x <= scroll + window;
-}
-
 void CGameControlCenter::SetObjectMovie(CWorldObject* object, bool playing)
 {
     if (playing)

@@ -1,5 +1,5 @@
-// The hint button's charge callback, the small handlers, the skip confirmation of a mini window,
-// the exit mask, and the forwards to the settings applied during play (CPlaySettings).
+// The hint button's charge callback, the small handlers, the skip confirmation of a mini window
+// and the exit mask.
 #include "data/FlowNames.h"
 #include "flow/CGameControlCenter.h"
 #include "flow/ChoiceControls.h"
@@ -153,23 +153,3 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
 // The exit mask.
 
 // The settings applied during play.
-
-
-
-
-
-
-
-
-
-
-
-
-
-bool CGameControlCenter::IsPauseDialogShown()
-{
-    return CPlaySettings::IsPauseDialogShown();
-}
-
-
-

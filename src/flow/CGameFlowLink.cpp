@@ -1,6 +1,7 @@
 #include "flow/CGameFlowLink.h"
 
 #include "flow/CGameControlCenter.h"
+#include "flow/CPlaySettings.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
 #include "map/SubLocationRules.h"
@@ -57,7 +58,7 @@ bool CGameFlowLink::IsPlayerSwitched()
 
 bool CGameFlowLink::IsPauseDialogShown()
 {
-    return CGameControlCenter::IsPauseDialogShown();
+    return CPlaySettings::IsPauseDialogShown();
 }
 
 bool CGameFlowLink::IsHudHidden()

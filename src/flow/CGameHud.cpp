@@ -3,7 +3,7 @@
 // and the global-object finds.
 #include "flow/CGameHud.h"
 
-#include "flow/CGameControlCenter.h"
+#include "flow/CPlaySettings.h"
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
 #include "hud/CTiegel.h"
@@ -38,6 +38,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "shell/CSceneCamera.h"
 #include "gui/GuiIds.h"
 
 #include <tinyxml.h>
@@ -491,6 +492,17 @@ bool CGameHud::IsGetObjectPanelShown()
     return IsHudShown(FindGameGui("Get_Object")) || IsHudShown(FindGameGui("Get_Object_After_Level"));
 }
 
+bool CGameHud::IsInScrollWindow(const engVector& point)
+{
+    if (!g_MainGame || !g_MainGame->m_Desc)
+        return false;
+    float window = g_MainGame->m_Desc->back_width;
+    if (static_cast<float>(g_GameParams.default_window_width) < window)
+        window /= 2.0f;
+    const float scroll = g_SceneCamera.offsetX;
+    return scroll <= point.x && point.x <= scroll + window;
+}
+
 void CGameHud::UpdateShowMoveLocation()
 {
     CBaseGui* button = FindGameGui("ShowMoveLocation");
@@ -511,7 +523,7 @@ void CGameHud::UpdateShowMoveLocation()
         if (!object || object->currentState != entry.state)
             continue;
         const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
-        if (state && CGameControlCenter::IsInScrollWindow(state->arrow_hint_pos))
+        if (state && IsInScrollWindow(state->arrow_hint_pos))
         {
             enabled = true;
             break;
@@ -594,7 +606,7 @@ void CGameHud::RenderSkipChargeBar(CResourceManager* resources)
     const float step = TimerZeroStep();
     CBaseGui* notepad = FindGameGui("notepad_dialog");
     // The window's focus is not known below app/: an inactive window gets no frames anyway.
-    const bool charging = !CGameControlCenter::IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) &&
+    const bool charging = !CPlaySettings::IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) &&
                           !IsHudShown(notepad) && !g_SavingDisabled;
     if (charging)
         g_SkipChargeRate -= step;

@@ -20,6 +20,7 @@ class CButton;
 class CResourceManager;
 class CSprite;
 class CToolbarPanel;
+struct engVector;
 class IFlowController;
 struct TGlobalObjectFind;
 struct TSubGameBlock;
@@ -84,7 +85,11 @@ public:
     // "GameInfoDialog" with the top window game's text and picture (from `resources`).
     static void ShowGameInfoDialog(CResourceManager* resources);
     static bool IsGetObjectPanelShown();
+    // "ShowMoveLocation" is enabled while the arrow of an openable sub-game object lies in the
+    // scroll window (IsInScrollWindow: the point's x in the current game's visible width, ends
+    // included; false without a game).
     static void UpdateShowMoveLocation();
+    static bool IsInScrollWindow(const engVector& point);
     static void UpdateSearchListButton();
 
     // Reads the global-object finds and their counts (the save's m_TextC); false for a null or

@@ -5,8 +5,8 @@
 // profile, and the exit mask of a window game. It owns the window games while they are open and
 // the flags of the top window; the controller owns it and runs the acceptance of a finished
 // window game; the window reaches the controller's records through IFlowState, the location's
-// pictures through IFlowResources, the playing movies through IMovieState, and the HUD's
-// controls directly. Game thread only.
+// pictures through IFlowResources, the playing movies through IMovieState, the games and
+// their stages through IGameLookup, and the HUD through its operations. Game thread only.
 #pragma once
 
 class CBaseGame;
@@ -14,6 +14,7 @@ class CGameHud;
 class CResourceManager;
 class IFlowResources;
 class IFlowState;
+class IGameLookup;
 class IMovieState;
 struct TGame;
 struct TRenderTargetInfo;
@@ -23,8 +24,8 @@ struct TSubGameDesc;
 class CMiniWindowFlow
 {
 public:
-    CMiniWindowFlow(IFlowState& flow, IFlowResources& resources, IMovieState& movies, CGameHud& hud)
-        : m_Flow(flow), m_Resources(resources), m_Movies(movies), m_Hud(hud)
+    CMiniWindowFlow(IFlowState& flow, IFlowResources& resources, IMovieState& movies, IGameLookup& games, CGameHud& hud)
+        : m_Flow(flow), m_Resources(resources), m_Movies(movies), m_Games(games), m_Hud(hud)
     {
     }
     CMiniWindowFlow(const CMiniWindowFlow&) = delete;
@@ -123,6 +124,7 @@ private:
     IFlowState& m_Flow;
     IFlowResources& m_Resources;
     IMovieState& m_Movies;
+    IGameLookup& m_Games;
     CGameHud& m_Hud;
 };
 

@@ -46,7 +46,7 @@ void TNotebookAnimator::Init()
 {
     if (entries.size() < kEntryCount)
         entries.resize(kEntryCount);
-    button = dynamic_cast<CButton*>(CGameControlCenter::FindGameGui("NotepadBtn"));
+    button = dynamic_cast<CButton*>(CGameHud::FindGameGui("NotepadBtn"));
     if (!button)
         return;
     changed = !button->IsPressed();
@@ -115,7 +115,7 @@ void TNotebookAnimator::Update(float dt)
         break;
     case 3:
         // No notebook dialog waits for this animation today.
-        if (CGameControlCenter::FindGameGui("notepad_dialog") && button)
+        if (CGameHud::FindGameGui("notepad_dialog") && button)
             changed = true;
         break;
     case 4:

@@ -171,19 +171,19 @@ TEST_F(HudButtonsTest, MiniGameButtonsAreEnabledTogetherAndOnlyWithTheRightMenu)
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(info->parent, g_RightMenu) << "found among the menu's children first";
 
-    CGameControlCenter::EnableMiniGameButtons(false);
+    CGameHud::EnableMiniGameButtons(false);
     EXPECT_FALSE(info->IsEnabled());
     EXPECT_FALSE(reset->IsEnabled());
-    EXPECT_FALSE(CGameControlCenter::AreMiniGameButtonsEnabled());
+    EXPECT_FALSE(CGameHud::AreMiniGameButtonsEnabled());
     reset->SetEnabled(true);
-    EXPECT_TRUE(CGameControlCenter::AreMiniGameButtonsEnabled()) << "one enabled button is enough";
-    CGameControlCenter::EnableMiniGameButtons(true);
+    EXPECT_TRUE(CGameHud::AreMiniGameButtonsEnabled()) << "one enabled button is enough";
+    CGameHud::EnableMiniGameButtons(true);
     EXPECT_TRUE(info->IsEnabled());
 
     CBaseGui* menu = g_RightMenu;
     g_RightMenu = nullptr;
-    EXPECT_FALSE(CGameControlCenter::AreMiniGameButtonsEnabled());
-    CGameControlCenter::EnableMiniGameButtons(false);
+    EXPECT_FALSE(CGameHud::AreMiniGameButtonsEnabled());
+    CGameHud::EnableMiniGameButtons(false);
     EXPECT_TRUE(info->IsEnabled()) << "nothing happens without the right-hand menu";
     g_RightMenu = menu;
 }
@@ -228,12 +228,12 @@ TEST_F(HudButtonsTest, PauseLastsUntilTheLastPauseDialogCloses)
     Load(false);
     CBaseGui* menu = Find("menu_dialog");
     CBaseGui* settings = Find("setting_dialog");
-    EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown());
+    EXPECT_FALSE(CPlaySettings::IsPauseDialogShown());
     menu->SetEnabled(true);
-    EXPECT_TRUE(CGameControlCenter::IsPauseDialogShown()) << "the enabled flag counts, not the visibility";
+    EXPECT_TRUE(CPlaySettings::IsPauseDialogShown()) << "the enabled flag counts, not the visibility";
     menu->SetEnabled(false);
     Find("offer_dialog")->SetEnabled(true);
-    EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown()) << "the offer pauses but is not asked for";
+    EXPECT_FALSE(CPlaySettings::IsPauseDialogShown()) << "the offer pauses but is not asked for";
 
     CPlaySettings::OnPauseDialogOpened(menu);
     EXPECT_TRUE(engine->Timer_IsPaused(0));
@@ -479,7 +479,7 @@ TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)
     float snap = 0.0f;
     EXPECT_FALSE(CGameControlCenter::GetCurrentGameScrollSnap(&snap));
     EXPECT_FALSE(CGameControlCenter::IsObjectOnCurrentFindList(nullptr));
-    EXPECT_FALSE(CGameControlCenter::IsInScrollWindow(engVector(0.0f, 0.0f)));
+    EXPECT_FALSE(CGameHud::IsInScrollWindow(engVector(0.0f, 0.0f)));
 
     ScriptedGame game;
     TGame desc;
@@ -495,9 +495,9 @@ TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)
         bool inside;
     } cases[] = {{99.9f, false}, {100.0f, true}, {850.0f, true}, {850.1f, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(CGameControlCenter::IsInScrollWindow(engVector(c.x, 0.0f)), c.inside) << c.x;
+        EXPECT_EQ(CGameHud::IsInScrollWindow(engVector(c.x, 0.0f)), c.inside) << c.x;
     g_GameParams.default_window_width = 1600;
-    EXPECT_TRUE(CGameControlCenter::IsInScrollWindow(engVector(1600.0f, 0.0f)));
+    EXPECT_TRUE(CGameHud::IsInScrollWindow(engVector(1600.0f, 0.0f)));
 }
 } // namespace
 

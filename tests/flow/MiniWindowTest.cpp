@@ -675,12 +675,12 @@ TEST_F(MiniWindowTest, ASubGameOpensOnlyFromItsObjectInTheOpeningState)
     THidingObjectDesc* box = AddDescription("box", std::string());
     Entry(0).state = 1;
     CWorldObject* object = AddMainObject(box, 0);
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(1, 0));
     object->currentState = 1;
-    EXPECT_TRUE(CGameQueue::IsSubGameOpenable(1, 0));
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(-1, 0));
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, 1));
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, -1));
+    EXPECT_TRUE(controller.GameQueue().IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(-1, 0));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(1, 1));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(1, -1));
     EXPECT_FALSE(controller.HasPendingTasks(1, 5));
 }
 
