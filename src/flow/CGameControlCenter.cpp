@@ -234,7 +234,7 @@ void CGameControlCenter::BindControllerControls()
         if (CBaseGui* control = FindGameGui(dialog))
             control->SetRenderOverScene(true);
     }
-    m_PlaySettings.m_OfferDialog = FindGameGui("offer_dialog");
+    m_PlaySettings.BindOfferDialog(FindGameGui("offer_dialog"));
     m_PlaySettings.CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
@@ -401,7 +401,7 @@ void CGameControlCenter::Release()
     m_MiniWindows.ReleaseFrameTarget();
     m_Hud.ForgetControls();
     UnbindHintButton();
-    m_PlaySettings.m_OfferDialog = nullptr;
+    m_PlaySettings.BindOfferDialog(nullptr);
     CTiegel::Destroy();
     g_RightMenu = nullptr;
 

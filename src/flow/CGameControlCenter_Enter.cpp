@@ -554,11 +554,8 @@ void CGameControlCenter::FinishEnteringGame(TGame* desc)
     bool quiet = false;
     for (const std::string& param : desc->game_params)
         quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
-    if ((!quiet || desc->Location) && m_PlaySettings.m_BackSoundsGame != g_ActiveGameDesc)
-    {
-        m_PlaySettings.StopBackSounds();
-        m_PlaySettings.m_BackSoundsGame = g_ActiveGameDesc;
-    }
+    if (!quiet || desc->Location)
+        m_PlaySettings.PlayBackSoundsOf(g_ActiveGameDesc);
     if (desc->disable_hint)
     {
         CPlaySettings::FillHintCharge();

@@ -219,6 +219,14 @@ void CPlaySettings::FillHintCharge()
         g_HintCharge = FullHintCharge();
 }
 
+void CPlaySettings::PlayBackSoundsOf(TGame* desc)
+{
+    if (desc == m_BackSoundsGame)
+        return;
+    StopBackSounds();
+    m_BackSoundsGame = desc;
+}
+
 void CPlaySettings::UpdateBackSounds(float dt)
 {
     if (!m_BackSoundsGame)

@@ -506,16 +506,16 @@ namespace
 TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFrame)
 {
     TGame desc;
-    controller.PlaySettings().m_BackSoundsGame = &desc;
+    controller.PlaySettings().PlayBackSoundsOf(&desc);
     controller.PlaySettings().UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1) << "an empty list chooses nothing";
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), -1) << "an empty list chooses nothing";
 
     desc.SoundsBack.sounds.resize(1);
     desc.SoundsBack.sounds[0].name = "no_such_sound";
     g_BackSoundPause = 0.0f;
     g_BackSoundPlaying = false;
     controller.PlaySettings().UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, 0);
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), 0);
     EXPECT_EQ(g_BackSoundPause, 0.0f) << "a pause between 0 and 0";
     EXPECT_FALSE(g_BackSoundPlaying) << "not in the frame it was chosen in";
     controller.PlaySettings().UpdateBackSounds(0.1f);
@@ -523,8 +523,8 @@ TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFram
     EXPECT_TRUE(desc.SoundsBack.sounds[0].started);
 
     controller.PlaySettings().StopBackSounds();
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1);
+    EXPECT_EQ(controller.PlaySettings().BackSoundsGame(), nullptr);
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), -1);
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }
@@ -534,22 +534,31 @@ TEST_F(HudButtonsTest, ABackSoundIndexPastAShortenedListIsDroppedBeforeUse)
     // The settings on their own: the description's list lost sounds while one was chosen.
     CPlaySettings settings;
     TGame desc;
+    desc.SoundsBack.sounds.resize(2);
+    for (TSoundDesc& sound : desc.SoundsBack.sounds)
+        sound.name = "no_such_sound";
+    g_BackSoundPlaying = false;
+    for (int tries = 0; tries < 64 && settings.BackSoundIndex() != 1; ++tries)
+    {
+        settings.StopBackSounds();
+        settings.PlayBackSoundsOf(&desc);
+        g_BackSoundPause = 0.0f;
+        settings.UpdateBackSounds(0.1f);
+    }
+    ASSERT_EQ(settings.BackSoundIndex(), 1) << "the last sound of the list was chosen";
     desc.SoundsBack.sounds.resize(1);
-    desc.SoundsBack.sounds[0].name = "no_such_sound";
-    settings.m_BackSoundsGame = &desc;
-    settings.m_BackSoundIndex = 3;
     g_BackSoundPlaying = true;
     g_BackSoundPause = 0.0f;
     settings.UpdateBackSounds(0.1f);
-    EXPECT_EQ(settings.m_BackSoundIndex, -1);
+    EXPECT_EQ(settings.BackSoundIndex(), -1);
     EXPECT_FALSE(g_BackSoundPlaying) << "the sound that played is gone";
     EXPECT_FALSE(desc.SoundsBack.sounds[0].started);
 
     settings.UpdateBackSounds(0.1f);
-    EXPECT_EQ(settings.m_BackSoundIndex, 0) << "the next frame chooses from the list as it is";
+    EXPECT_EQ(settings.BackSoundIndex(), 0) << "the next frame chooses from the list as it is";
     settings.StopBackSounds();
-    EXPECT_EQ(settings.m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1) << "the controller's own settings are another's";
+    EXPECT_EQ(settings.BackSoundsGame(), nullptr);
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), -1) << "the controller's own settings are another's";
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }
