@@ -208,13 +208,12 @@ void CGameControlCenter::Create()
 
 void CGameControlCenter::CreateHudLinks()
 {
-    m_Hud.m_NotebookAnimator.Init();
+    m_Hud.InitNotebookAnimator(&DrawNotebookAnimationCallback);
     BindHintButton();
-    m_Hud.m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    CButton* hint = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
     g_HintAnimationDone = true;
     g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
-    if (m_Hud.m_HintButton)
-        m_Hud.m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
+    m_Hud.TakeHintButton(hint, &DrawHintChargeCallback);
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
         const int difficulty = profile->m_Settings.difficulty;
@@ -254,10 +253,11 @@ void CGameControlCenter::BindControllerControls()
     SubscribeSoundEvents();
     m_MiniWindows.CreateFrameTarget();
     // The per-game control states; a file that is missing or does not parse leaves none.
-    m_Hud.m_GameGuiStates.clear();
+    std::vector<CVisibleGameGui> states;
     const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
-    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_Hud.m_GameGuiStates))
-        m_Hud.m_GameGuiStates.clear();
+    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &states))
+        states.clear();
+    m_Hud.KeepGameGuiStates(std::move(states));
     g_RightMenu->StartSlide(true, false);
 }
 

@@ -421,6 +421,9 @@ public:
     void DrawHintCharge();
     // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
     static void DrawHintChargeCallback(CBaseGui* button);
+    // The notepad button's after-render drawing: the animation that plays now in the current
+    // scene's controller, not while the HUD is locked.
+    static void DrawNotebookAnimationCallback(CBaseGui* button);
     void OnNotepadClosed();
     void SetHudLocked(bool locked);
 

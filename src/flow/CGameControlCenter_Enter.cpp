@@ -221,7 +221,7 @@ void CGameControlCenter::LeaveRunningGame(int game, const TPlayOptions& options)
     // every click once the start can no longer happen).
     g_TutorialManager.Update(0.0f);
     RequestSaveThumbnail();
-    m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
+    m_Hud.FindToolbarPanel();
     g_ControlCenterState = LEAVE_NONE;
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
@@ -516,8 +516,7 @@ void CGameControlCenter::PlaceEnteredGame(CBaseGame* created, TGame& entered, TS
         profile->StoreGameState(&g_CurrentLocation, sub, desc, options.replay);
     }
 
-    if (m_Hud.m_ToolbarPanel)
-        m_Hud.m_ToolbarPanel->SetupForGame(created);
+    m_Hud.SetUpToolbarForGame(created);
 }
 
 void CGameControlCenter::LoadGameTutorial(const TGame* desc, const TSaveSubLocation* record, int game)

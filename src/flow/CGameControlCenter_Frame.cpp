@@ -69,14 +69,6 @@ void MoveToward(float& value, float target, float step)
         value = value - step > target ? value - step : target;
 }
 
-void SetLabel(CBaseGui* control, const char* label, int value)
-{
-    if (!control)
-        return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%s:%d", label, value);
-    control->SetText(std::string(text));
-}
 } // namespace
 
 void CGameControlCenter::Update(float dt)
@@ -120,17 +112,7 @@ void CGameControlCenter::Update(float dt)
     ShowRefusedGameNotice();
 
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-    {
-        SetLabel(m_Hud.m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
-        SetLabel(m_Hud.m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
-        if (g_MainGame && m_Hud.m_TextTimeLeft)
-        {
-            if (!profile->m_Settings.relax_mode && !g_SavingDisabled)
-                m_Hud.m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
-            else
-                m_Hud.m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
-        }
-    }
+        m_Hud.UpdateCounters(*profile);
 
     // The developer's list of all games.
     if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kAllGamesKey))
@@ -389,12 +371,8 @@ void CGameControlCenter::UpdateRunning(float dt)
                 }
                 else
                     m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
-                m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
-                if (m_Hud.m_ToolbarPanel)
-                {
-                    m_Hud.m_ToolbarPanel->OpenPanel(1, false);
-                    m_Hud.m_ToolbarPanel->OpenPanel(0, false);
-                }
+                m_Hud.FindToolbarPanel();
+                m_Hud.OpenToolbarPanels();
                 m_ZoomRequested = false;
                 if (m_InstantSwitchRequested && m_FlowState == FLOW_STATE_ENTER_NEXT_GAME)
                 {

@@ -202,7 +202,7 @@ void CGameControlCenter::BindHudControls()
     for (const char* name : kMenuButtons)
         Subscribe(ChildOf("menu_dialog", name), GUI_EVENT_CLICKED, this,
                   [](uintptr_t s, void* l) { Controller(l)->OnMenuDialogButton(Source(s)->name); });
-    CBaseGui* hint = m_Hud.m_HintButton ? static_cast<CBaseGui*>(m_Hud.m_HintButton) : FindGameGui("ButtonHint");
+    CBaseGui* hint = m_Hud.HintButton() ? m_Hud.HintButton() : FindGameGui("ButtonHint");
     Subscribe(hint, GUI_EVENT_CLICKED, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
     if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
         Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? GUI_EVENT_MASK_CLICKED : GUI_EVENT_SPRITE_CLICKED, this,
@@ -371,8 +371,7 @@ void CGameControlCenter::OnHintButton()
     if (m_MovieObject || IsShown(FindGameGui("hint_splash")))
         return;
     g_HintCharge = 0.0f;
-    g_ParticleManager.StopEmitter(m_Hud.m_HintReadyEmitter, false);
-    g_ParticleManager.StartEmitter(m_Hud.m_HintChargingEmitter);
+    m_Hud.StartHintRecharge();
 
     CBaseGame* window = nullptr;
     TGame* windowDesc = nullptr;
@@ -438,7 +437,7 @@ void CGameControlCenter::SwitchPlayer(int player)
     g_PreviousSceneOffsetY = g_SceneCamera.offsetY;
     g_CurrentPlayer = player;
     m_PlayerSwitched = true;
-    m_Hud.m_NotebookCount = static_cast<int>(save.GetNotebookEntries().size());
+    m_Hud.RememberNotebookCount(static_cast<int>(save.GetNotebookEntries().size()));
     if (g_GameParams.common_notebook && save.m_NotebookEntries.size() >= 2)
         MergeNotebooks(save.m_NotebookEntries[0], save.m_NotebookEntries[1]);
     g_PlayerChangePending = true;

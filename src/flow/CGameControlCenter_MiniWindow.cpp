@@ -31,14 +31,12 @@ void CGameControlCenter::StoreProgress()
 
 void CGameControlCenter::StartSkipReadyParticle()
 {
-    if (m_Hud.m_SkipReadyEmitter < 0)
+    if (!m_Hud.HasSkipReadyEmitter())
         return;
     engVector at = g_GameParams.pos_fx_skipminigame_loading_end;
     if (CBaseGui* skip = FindGameGui(kSkipWindowButton))
         at = at + skip->GetPos();
-    g_ParticleManager.StopEmitter(m_Hud.m_SkipReadyEmitter, true);
-    g_ParticleManager.SetEmitterPosition(m_Hud.m_SkipReadyEmitter, at, true);
-    g_ParticleManager.StartEmitter(m_Hud.m_SkipReadyEmitter);
+    m_Hud.RestartSkipReadyEmitter(at);
 }
 
 void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)

@@ -224,19 +224,7 @@ void CGameControlCenter::RenderFront()
     if (game)
         game->RenderFlights();
 
-    if (!g_HudLocked)
-    {
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_NotebookEmitter, g_GameParams.notebook_particle_pos, false);
-        g_ParticleManager.RenderEmitter(m_Hud.m_NotebookEmitter, nullptr, false);
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_NotepadEmitter, g_GameParams.particle_menu_pos, false);
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_HintReadyEmitter, g_GameParams.particle_get_hint_pos, false);
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_HintChargingEmitter, g_GameParams.particle_get_hint_pos, false);
-        g_ParticleManager.RenderEmitter(m_Hud.m_NotepadEmitter, nullptr, false);
-    }
-    if (!m_Hud.m_HintButton || m_Hud.m_HintButton->GetState() == kButtonDisabled)
-        g_ParticleManager.RenderEmitter(m_Hud.m_HintChargingEmitter, nullptr, false);
-    else
-        g_ParticleManager.RenderEmitter(m_Hud.m_HintReadyEmitter, nullptr, false);
+    m_Hud.RenderButtonEmitters();
     g_ParticleManager.RenderGroup(1);
 
     // The window's buttons, the palette and the counts lie on the screen, like the menu above
@@ -262,8 +250,7 @@ void CGameControlCenter::RenderFront()
         CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
         if (IsShown(skip) && !HideCloseButtonFlag)
             skip->Render();
-        if (m_Hud.m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_Hud.m_SkipReadyEmitter) && !g_HudLocked)
-            g_ParticleManager.RenderEmitter(m_Hud.m_SkipReadyEmitter, nullptr, false);
+        m_Hud.RenderSkipReadyEmitter();
         // A state movie with "hide_button_close" raises the flag as every playing movie does.
         const bool hidden = HideCloseButtonFlag;
         if (show && IsShown(close) && !hidden)
@@ -271,7 +258,7 @@ void CGameControlCenter::RenderFront()
         m_Hud.RenderSkipChargeBar(m_LocationResources);
     }
 
-    if (m_Hud.m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
+    if (m_Hud.IsScaleEmitterTimeUp() && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
         g_ParticleManager.StopEmitter(g_ScaleEmitter, false);
     g_ParticleManager.SetEmitterPosition(g_ScaleEmitter, engVector(0.0f, 0.0f), false);
     g_ParticleManager.RenderEmitter(g_ScaleEmitter, nullptr, false);

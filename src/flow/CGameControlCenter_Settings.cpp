@@ -64,6 +64,14 @@ void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
         controller->DrawHintCharge();
 }
 
+void CGameControlCenter::DrawNotebookAnimationCallback(CBaseGui*)
+{
+    CGameControlCenter* controller = CurrentGameControlCenter();
+    if (!controller || g_HudLocked)
+        return;
+    controller->m_Hud.RenderNotebookAnimation();
+}
+
 // Small handlers.
 
 void CGameControlCenter::SubscribeSoundEvents()

@@ -17,6 +17,7 @@
 #include "data/TWorldField.h"
 #include "platform/MessageBox.h"
 
+#include <utility>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -123,6 +124,12 @@ const THOScene* CGameQueue::GameObjectLists(const TGame* desc)
     if (!LoadGameScene(desc, &scene.fields))
         return nullptr;
     return &m_GameObjectLists.emplace(desc->n, std::move(scene)).first->second;
+}
+
+void CGameQueue::CacheObjectLists(int game, THOScene lists)
+{
+    ForgetOtherSubLocationLists();
+    m_GameObjectLists[game] = std::move(lists);
 }
 
 void CGameQueue::ForgetOtherSubLocationLists()

@@ -52,6 +52,19 @@ public:
     // main game or in another game's stored scene.
     bool IsSubGameOpenable(int game, int subLocationPosition);
 
+    // Takes the object lists of a game of the current sub-location in place of those its scene
+    // file would give (a scene read elsewhere).
+    void CacheObjectLists(int game, THOScene lists);
+    // The games whose pictures are loaded; whether object lists are cached at all.
+    const std::set<int>& PreloadedGames() const { return m_PreloadedGames; }
+    bool HoldsObjectLists() const { return !m_GameObjectLists.empty(); }
+
+private:
+    // The cached object lists of the game's scene, read on first use; null when unreadable.
+    const THOScene* GameObjectLists(const TGame* desc);
+    void ForgetOtherSubLocationLists();
+    void ReleasePreloadedNumber(int game);
+
     // Per game, the object lists of its scene, gathered on first use.
     std::map<int, THOScene> m_GameObjectLists;
     // The games whose pictures are loaded, and the games wanted now.
@@ -59,12 +72,6 @@ public:
     std::set<int> m_PreloadRequests;
     // The sub-location whose game numbers m_GameObjectLists and m_PreloadedGames use.
     int m_ObjectListsSubLocation = -1;
-
-private:
-    // The cached object lists of the game's scene, read on first use; null when unreadable.
-    const THOScene* GameObjectLists(const TGame* desc);
-    void ForgetOtherSubLocationLists();
-    void ReleasePreloadedNumber(int game);
 
     IGameLookup& m_Games;
 };

@@ -468,8 +468,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     if (stage == kStagePlaying && created->CanSkip())
         g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_STARTED, static_cast<uintptr_t>(-1));
 
-    if (m_Hud.m_ToolbarPanel)
-        m_Hud.m_ToolbarPanel->SetupForGame(created);
+    m_Hud.SetUpToolbarForGame(created);
     if (CBaseGui* move = HudControl("ShowMoveLocation"))
         move->SetVisible(false);
     m_WindowQueued = false;
@@ -580,8 +579,8 @@ void CMiniWindowFlow::CloseMiniWindow()
 
 void CMiniWindowFlow::RestoreToolbarAfterWindow(TGame* removed)
 {
-    if (removed && removed->game_type == kWordSearchType && m_Hud.m_ToolbarPanel)
-        m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
+    if (removed && removed->game_type == kWordSearchType)
+        m_Hud.RestoreToolbarView(removed);
 }
 
 void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)

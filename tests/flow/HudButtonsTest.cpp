@@ -424,13 +424,13 @@ TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
                      "<Object><name>key</name><name_render>Keys</name_render><font>f.fnt</font></Object>"
                      "</Global_Objects>");
     EXPECT_FALSE(controller.Hud().LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
-    ASSERT_EQ(controller.Hud().m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->name, "coin");
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->text, L"Coins");
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->x, 5.5f);
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->count, 3);
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[1]->name, "key");
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
+    ASSERT_EQ(controller.Hud().GlobalObjectFinds().size(), 2u) << "the objects after it are still read";
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->name, "coin");
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->text, L"Coins");
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->x, 5.5f);
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->count, 3);
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[1]->name, "key");
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[1]->count, 0) << "text after the last bar is not read";
 
     controller.Hud().CountGlobalObjectFind("key");
     controller.Hud().CountGlobalObjectFind("ke");
@@ -592,14 +592,14 @@ TEST_F(HudButtonsTest, ControlStatesApplyTheFirstRecordOfTheLocationAndGameAndSp
         }
     };
     CGameHud hud;
-    hud.m_GameGuiStates = {
+    hud.KeepGameGuiStates({
         record("Other", 4, {control("ShowMoveLocation", false, false)}),
         record("Harbour", 5, {control("ShowMoveLocation", false, false)}),
         record("", 4,
                {control("ShowMoveLocation", false, false), control("SkipMiniWindowBtn", false, false),
                 control("no_such_control", false, false)}),
         record("Harbour", 4, {control("ShowMoveLocation", true, true)}),
-    };
+    });
     profile->m_SaveLocation.m_LocationName = "Harbour";
     g_GameParams.save_gui_objects = {"SkipMiniWindowBtn"};
     profile->m_SaveLocation.m_ControlStates["SkipMiniWindowBtn"] = TControlState();

@@ -626,10 +626,10 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
         lists.fields[0].objects[0].name = object;
         return lists;
     };
-    controller.GameQueue().m_ObjectListsSubLocation = 0;
-    controller.GameQueue().m_GameObjectLists[0] = scene("lamp");
-    controller.GameQueue().m_GameObjectLists[1] = scene("lamp");
-    controller.GameQueue().m_GameObjectLists[2] = scene("cup");
+    ASSERT_EQ(g_CurrentSubLocationNumber, 0);
+    controller.GameQueue().CacheObjectLists(0, scene("lamp"));
+    controller.GameQueue().CacheObjectLists(1, scene("lamp"));
+    controller.GameQueue().CacheObjectLists(2, scene("cup"));
     Entry(0).mini_window = false; // game 1 behind the box opens as a game
     CWorldObject* boxObject = AddMainObject(box, 0);
     AddMainObject(lid, 0); // game 2 opens in a window: not preloaded by default
@@ -637,20 +637,20 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     controller.GameQueue().UpdatePreloadRequests(nullptr);
     controller.GameQueue().LoadRequestedGames();
     controller.GameQueue().LoadRequestedGames();
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{1});
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), std::set<int>{1});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 
     g_GameParams.minigames_threaded_load = true;
     controller.GameQueue().UpdatePreloadRequests(nullptr);
     controller.GameQueue().LoadRequestedGames();
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, (std::set<int>{1, 2}));
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), (std::set<int>{1, 2}));
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 1);
 
     // The box leaves the scene: game 1 is no longer reachable and goes at the next update.
     g_WorldObjectRegistry.DeleteObject(boxObject);
     controller.GameQueue().UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{2});
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), std::set<int>{2});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
 
     // The game the map dialog enters is kept while it is the active one.
@@ -659,13 +659,13 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     g_GameParams.minigames_threaded_load = false;
     controller.GameQueue().UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{0});
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), std::set<int>{0});
 
     // Another sub-location's games share the numbers: what was loaded goes with the lists.
     g_CurrentSubLocationNumber = 4;
     controller.GameQueue().UpdatePreloadRequests(nullptr);
-    EXPECT_TRUE(controller.GameQueue().m_PreloadedGames.empty());
-    EXPECT_TRUE(controller.GameQueue().m_GameObjectLists.empty());
+    EXPECT_TRUE(controller.GameQueue().PreloadedGames().empty());
+    EXPECT_FALSE(controller.GameQueue().HoldsObjectLists());
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 }
