@@ -325,8 +325,8 @@ void CGameControlCenter::Release()
     KeepStateOnRelease();
     DrainPendingWork();
 
-    if (m_MiniWindows.m_MiniWindowGame && m_MiniWindows.m_MiniWindowGame->m_Desc && m_MiniWindows.m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
-        GiveItemsAfterGame(m_MiniWindows.m_MiniWindowGame->m_Desc, false);
+    if (CBaseGame* window = m_MiniWindows.TopGame(); window && window->m_Desc && window->m_Desc->game_type == kMorphGameType)
+        GiveItemsAfterGame(window->m_Desc, false);
     for (CBaseGame* game : {g_MainGame, g_AddlyGame})
     {
         if (!game)

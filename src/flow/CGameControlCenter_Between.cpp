@@ -300,7 +300,7 @@ void CGameControlCenter::Advance()
             if (window->m_Desc && window->m_Desc->runtimeGame == window)
                 window->m_Desc->runtimeGame = nullptr;
             g_AddlyGame = nullptr;
-            m_MiniWindows.m_MiniWindowGame = nullptr;
+            m_MiniWindows.ForgetGame(window);
             delete window;
         }
         DestroyMainGame();

@@ -133,10 +133,9 @@ void CGameControlCenter::Update(float dt)
     // window it goes one step back, to the scene under the window, as a click outside it does.
     if (engine && engine->Input_WasKeyPressed(VK_ESCAPE) && g_ModalDialogs.empty() && !IsMoviePlaying())
     {
-        if (!g_MiniWindowOpen || !m_MiniWindows.m_MiniWindowGame)
+        if (!g_MiniWindowOpen || !m_MiniWindows.TopGame())
             LeaveToMenu();
-        else if (!m_MiniWindows.m_WindowCloseRequested && !m_MiniWindows.m_WindowSkipRequested &&
-                 !m_MiniWindows.m_WindowFinishRequested)
+        else if (!m_MiniWindows.HasPendingRequest())
             m_MiniWindows.RequestCloseMiniWindow(false);
     }
     m_LeftButtonWasHeld = leftHeld;
@@ -311,7 +310,7 @@ void CGameControlCenter::UpdateRunning(float dt)
         const int stage = GetGameState(window->GetGameNumber());
         if (stage == 0 || stage == 2)
             window->UpdateInactive(dt);
-        else if (!m_MiniWindows.m_WindowFinishRequested)
+        else if (!m_MiniWindows.IsFinishRequested())
             window->Update(dt);
         window->UpdateAlways(dt);
         g_SceneCamera.offsetX = panX;
@@ -638,27 +637,27 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             // A lost top window is ended, never accepted.
             if (w == windows.front() && m_MiniWindows.EndLostWindow(g, dt))
                 continue;
-            if (m_MiniWindows.m_WindowShowingSolved && w == windows.front())
+            if (m_MiniWindows.IsShowingSolved() && w == windows.front())
             {
                 m_MiniWindows.FinishFieldGame(g);
             }
-            else if (m_MiniWindows.m_WindowFinishRequested)
+            else if (m_MiniWindows.IsFinishRequested())
             {
                 g->SetFinished(true);
-                m_MiniWindows.m_WindowEndWait = 0.0f;
+                m_MiniWindows.SkipEndWait();
                 g_WindowGameDone = true;
                 g->Update(dt);
                 g->UpdateAlways(dt);
                 g->SetFinished(true);
             }
             const int stage = GetGameState(w->n);
-            const bool stay = stage == 2 && m_MiniWindows.m_WindowFinishRequested;
+            const bool stay = stage == 2 && m_MiniWindows.IsFinishRequested();
             bool done = stage > 2 || stay;
             if (!done)
             {
                 done = !g->IsFieldShown() && g->IsFinished();
                 if (!done)
-                    done = m_MiniWindows.m_WindowFinishRequested && w->path_inside.empty() && w->path_top.empty();
+                    done = m_MiniWindows.IsFinishRequested() && w->path_inside.empty() && w->path_top.empty();
             }
             if (done && g_SavingDisabled)
             {
@@ -678,14 +677,12 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (!stay)
             {
                 g_WindowGameDone = true;
-                m_MiniWindows.m_WindowEndWait = g_GameParams.wait_time_for_game_end;
-                if (stage > 2)
-                    m_MiniWindows.m_WindowFadeOutRequested = true;
+                m_MiniWindows.WaitForEnd(stage > 2);
             }
             g->m_WinTime += dt;
             if (g->m_WinTime < w->time_win)
             {
-                m_MiniWindows.m_WindowSkipRequested = false;
+                m_MiniWindows.ClearSkipRequest();
                 continue;
             }
 
@@ -705,11 +702,8 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 EngineLog("CGameControlCenter::Update MG accepted game_n=%d", number);
                 g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_START_CLOSE_FRAME, std::to_string(number), std::string());
             }
-            if (m_MiniWindows.m_WindowScaleEffect == 1)
-                m_MiniWindows.m_WindowScalePhase = 2;
-            m_MiniWindows.m_MiniWindowGame = g;
+            m_MiniWindows.AcceptGame(g);
             ApplyGameObjectLists(g);
-            m_MiniWindows.m_WindowResultsApplied = true;
             if (g_MainGame)
                 g_MainGame->ApplyInventoryAfterGame(w->n);
             CMiniWindowFlow::StoreMiniWindowStates(w->n);
@@ -717,7 +711,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (g_MainGame && w->release_via_blackblender)
             {
                 g_MainGame->Update(0.0f);
-                if (g_MainGame->m_NextGame == -1 && (m_MiniWindows.m_WindowQueued || w->free_play_game))
+                if (g_MainGame->m_NextGame == -1 && (m_MiniWindows.IsWindowQueued() || w->free_play_game))
                 {
                     const float speed = 600.0f;
                     CBlackBlender::Start(false, false, false, &speed);
@@ -729,10 +723,8 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 }
             }
             g_MiniWindowWait = w->mini_game_wait_time;
-            m_MiniWindows.m_WindowEndWait = m_MiniWindows.m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
-            m_MiniWindows.m_WindowFinishRequested = false;
+            m_MiniWindows.SettleAccepted();
             g_MiniWindowOpen = false;
-            m_MiniWindows.m_WindowCloseRequested = false;
             PlayGameMusic();
             return true;
         }
@@ -749,23 +741,14 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         g_MiniWindowWait = 0.0f;
     if (CBaseGui* skip = FindGui("SkipMiniWindowBtn"))
         skip->SetEnabled(false);
-    m_MiniWindows.m_WindowFinishRequested = true;
+    m_MiniWindows.HoldAccepted();
     g_MiniWindowWait -= dt;
-    if (!m_MiniWindows.m_WindowSkipRequested && !m_MiniWindows.m_WindowCloseRequested)
-        m_MiniWindows.m_WindowFadeOutRequested = true;
     if (CBaseGame* game = g_MainGame)
     {
         game->Update(dt);
         game->UpdateAlways(dt);
     }
-    if (m_MiniWindows.m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
-    {
-        g_MiniWindowWait = m_MiniWindows.m_WindowEndWait;
-        m_MiniWindows.m_WindowEndWait = 0.0f;
-    }
-    if (m_MiniWindows.m_WindowFinishRequested)
-        m_MiniWindows.m_WindowEndWait = -1.0f;
-    m_MiniWindows.m_WindowEndWait -= dt;
+    m_MiniWindows.CountDownEnd(dt);
     if (g_ActiveGameDesc)
     {
         const std::vector<TGame*>& windows = g_ActiveGameDesc->runtimeWindowDescs;
@@ -790,7 +773,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
     if (g_MiniWindowWait > 0.0f || (conversation && conversation->IsVisible()))
         return;
 
-    CBaseGame* window = m_MiniWindows.m_MiniWindowGame;
+    CBaseGame* window = m_MiniWindows.TopGame();
     if (!window)
     {
         m_FlowState = FLOW_STATE_RUNNING;
@@ -803,9 +786,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         HideControl("SkipMiniWindowBtn");
         HideControl("CloseMiniWindowBtn");
         TGame* const removed = window->m_Desc;
-        m_MiniWindows.RemoveMiniWindowGame(g_ActiveGameDesc);
-        m_MiniWindows.m_WindowFinishRequested = false;
-        m_MiniWindows.m_WindowFadeOutRequested = false;
+        m_MiniWindows.CloseAccepted(g_ActiveGameDesc);
         if (g_MainGame)
         {
             g_MainGame->RebindObjects();
@@ -813,11 +794,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         }
         m_MiniWindows.RestoreToolbarAfterWindow(removed);
         m_FlowState = FLOW_STATE_RUNNING;
-        if (m_MiniWindows.m_WindowQueued)
-        {
-            m_MiniWindows.m_WindowQueued = false;
-            PlayAddlyGame(m_MiniWindows.m_QueuedWindowGame, m_MiniWindows.m_QueuedWindowDesc, m_MiniWindows.m_QueuedWindowNoOutsideClose);
-        }
+        m_MiniWindows.OpenQueuedWindow();
     }
     if (g_PlayerChangePending)
         m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;

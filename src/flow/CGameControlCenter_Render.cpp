@@ -233,7 +233,7 @@ void CGameControlCenter::RenderFront()
         const TScreenSpace screen;
         // The close button of the top window may be drawn here unless the window grows or shrinks
         // or its sub-game entry places the button into the window's layers.
-        bool show = !(m_MiniWindows.m_WindowScaleEffect == 1 && (m_MiniWindows.m_WindowScalePhase == 1 || m_MiniWindows.m_WindowScalePhase == 2));
+        bool show = !(m_MiniWindows.IsGrowing() || m_MiniWindows.IsShrinking());
         CBaseGame* window = g_AddlyGame;
         if (window && window->m_Desc)
         {

@@ -147,15 +147,7 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
                 g_MiniWindowWait = top->mini_game_wait_time;
         }
     }
-    m_MiniWindows.m_WindowShowingSolved = showSolvedInside;
-    m_MiniWindows.m_WindowSkipRequested = !showSolvedInside;
-    if (m_MiniWindows.m_WindowSkipRequested)
-        m_MiniWindows.m_WindowFinishRequested = true;
-    if (g_SavingDisabled)
-    {
-        m_MiniWindows.m_WindowShowingSolved = false;
-        m_MiniWindows.m_WindowFinishRequested = true;
-    }
+    m_MiniWindows.RequestSkip(showSolvedInside);
 }
 
 // The exit mask.

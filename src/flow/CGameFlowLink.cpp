@@ -48,7 +48,7 @@ bool CGameFlowLink::IsMiniWindowWaitRunning()
 
 bool CGameFlowLink::IsMiniWindowGame(const CBaseGame* game)
 {
-    return game && game == m_Controller.MiniWindows().m_MiniWindowGame;
+    return game && game == m_Controller.MiniWindows().TopGame();
 }
 
 bool CGameFlowLink::IsPlayerSwitched()
@@ -117,17 +117,17 @@ bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
 
 bool CGameFlowLink::IsSkipRequested()
 {
-    return m_Controller.MiniWindows().m_WindowSkipRequested;
+    return m_Controller.MiniWindows().IsSkipRequested();
 }
 
 void CGameFlowLink::ClearSkipRequest()
 {
-    m_Controller.MiniWindows().m_WindowSkipRequested = false;
+    m_Controller.MiniWindows().ClearSkipRequest();
 }
 
 bool CGameFlowLink::IsMiniWindowClosing()
 {
-    return m_Controller.MiniWindows().m_WindowCloseRequested;
+    return m_Controller.MiniWindows().IsCloseRequested();
 }
 
 void CGameFlowLink::PlaySkipReadyEffect()

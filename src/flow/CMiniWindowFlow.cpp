@@ -628,6 +628,76 @@ void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
     }
 }
 
+void CMiniWindowFlow::RequestSkip(bool showSolvedInside)
+{
+    m_WindowShowingSolved = showSolvedInside;
+    m_WindowSkipRequested = !showSolvedInside;
+    if (m_WindowSkipRequested)
+        m_WindowFinishRequested = true;
+    if (g_SavingDisabled)
+    {
+        m_WindowShowingSolved = false;
+        m_WindowFinishRequested = true;
+    }
+}
+
+void CMiniWindowFlow::WaitForEnd(bool fadeOut)
+{
+    m_WindowEndWait = g_GameParams.wait_time_for_game_end;
+    if (fadeOut)
+        m_WindowFadeOutRequested = true;
+}
+
+void CMiniWindowFlow::AcceptGame(CBaseGame* game)
+{
+    if (m_WindowScaleEffect == 1)
+        m_WindowScalePhase = kPhaseShrinking;
+    m_MiniWindowGame = game;
+    m_WindowResultsApplied = true;
+}
+
+void CMiniWindowFlow::SettleAccepted()
+{
+    m_WindowEndWait = m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
+    m_WindowFinishRequested = false;
+    m_WindowCloseRequested = false;
+}
+
+void CMiniWindowFlow::HoldAccepted()
+{
+    m_WindowFinishRequested = true;
+    if (!m_WindowSkipRequested && !m_WindowCloseRequested)
+        m_WindowFadeOutRequested = true;
+}
+
+void CMiniWindowFlow::CountDownEnd(float dt)
+{
+    if (m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
+    {
+        g_MiniWindowWait = m_WindowEndWait;
+        m_WindowEndWait = 0.0f;
+    }
+    if (m_WindowFinishRequested)
+        m_WindowEndWait = -1.0f;
+    m_WindowEndWait -= dt;
+}
+
+void CMiniWindowFlow::CloseAccepted(TGame* owner)
+{
+    RemoveMiniWindowGame(owner);
+    m_WindowFinishRequested = false;
+    m_WindowFadeOutRequested = false;
+}
+
+bool CMiniWindowFlow::OpenQueuedWindow()
+{
+    if (!m_WindowQueued)
+        return false;
+    m_WindowQueued = false;
+    PlayAddlyGame(m_QueuedWindowGame, m_QueuedWindowDesc, m_QueuedWindowNoOutsideClose);
+    return true;
+}
+
 bool CMiniWindowFlow::EndLostWindow(CBaseGame* game, float dt)
 {
     if (!game || !game->IsLost() || game->IsWon())
