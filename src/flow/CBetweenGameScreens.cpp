@@ -3,7 +3,6 @@
 #include "flow/CBetweenGameScreens.h"
 
 #include "flow/IGameLookup.h"
-#include "flow/CGameControlCenter_internal.h"
 #include "flow/CGameHud.h"
 #include "flow/IFlowResources.h"
 #include "flow/IFlowState.h"
@@ -31,6 +30,7 @@
 #include "shell/TextConversion.h"
 #include "flow/FlowStates.h"
 #include "scenes/SceneIds.h"
+#include "shell/CEventDispatcher.h"
 #include "shell/GameEvents.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ TSaveSubLocation* ScreenSaveRecord(int subLocation)
 
 CXDialog* FindScreenDialog(const char* name)
 {
-    return dynamic_cast<CXDialog*>(FindGui(name));
+    return dynamic_cast<CXDialog*>(g_GuiManager.FindControlAnywhere(name));
 }
 
 CBaseGui* FindScreenChild(CBaseGui* control, const char* name)
@@ -162,7 +162,7 @@ void CBetweenGameScreens::Clear()
 
 void CBetweenGameScreens::OpenPendingDialogBefore()
 {
-    if (auto* dialog = dynamic_cast<CXDialog*>(FindGui("dialog_dialogs")); dialog && g_ActiveGameDesc)
+    if (CXDialog* dialog = FindScreenDialog("dialog_dialogs"); dialog && g_ActiveGameDesc)
         dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
     m_PendingDialogBefore = false;
 }
@@ -275,7 +275,7 @@ void CBetweenGameScreens::ShowScreen()
             {
                 const TSaveSubLocation* record = ScreenSaveRecord(g_CurrentSubLocationNumber);
                 if ((record && record->m_GameStates.count(desc->n)) || desc->starting_default_game_n == -1)
-                    PostFlowEvent(GAME_EVENT_HIDDEN_STARTED);
+                    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_STARTED, static_cast<uintptr_t>(-1));
             }
             const std::string key = m_Flow.GetGameKey();
             if (profile->m_SaveLocation.m_ShownHelpGames.insert(key).second && help &&

@@ -110,9 +110,9 @@ void CGameControlCenter::Create()
     m_FlowState = FLOW_STATE_OPENING;
     m_StoredOnLeave = false;
     // The blender keeps the fade the scene gave it.
-    m_Host = new CWorldObjectHost(*this);
+    m_Host = new CWorldObjectHost(*this, *this);
     SetWorldObjectHost(m_Host);
-    m_FlowLink = new CGameFlowLink(*this);
+    m_FlowLink = new CGameFlowLink(*this, *this);
     SetGameFlowLink(m_FlowLink);
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, &CGameControlCenter::OnBlackEvent, false);

@@ -247,6 +247,7 @@ private:
     {
         return HasPendingObjectInLists(lists, game);
     }
+    bool OpensSubGameOnClick(CWorldObject* object) override { return IsSubGameClickObject(object); }
     int IteratedState(int listedState, const std::pair<int32_t, int32_t>& iterations) override
     {
         return EffectiveIteratedState(listedState, iterations);

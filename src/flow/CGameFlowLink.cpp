@@ -2,6 +2,7 @@
 
 #include "flow/CGameControlCenter.h"
 #include "flow/CPlaySettings.h"
+#include "flow/IGameLookup.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
 #include "map/SubLocationRules.h"
@@ -102,17 +103,17 @@ std::wstring CGameFlowLink::LevelName(int game)
 
 int CGameFlowLink::GameState(int game)
 {
-    return CGameControlCenter::GetGameState(game);
+    return m_Games.GameStage(game);
 }
 
 void CGameFlowLink::AdvanceGameState(int game)
 {
-    CGameControlCenter::AdvanceGameStage(game);
+    m_Games.AdvanceStage(game);
 }
 
 bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
 {
-    return CGameControlCenter::IsShowingMiniGameView(game);
+    return m_Games.ShowsMiniGameView(game);
 }
 
 bool CGameFlowLink::IsSkipRequested()

@@ -8,6 +8,7 @@
 #include <utility>
 
 class CBaseGame;
+class CWorldObject;
 struct TGame;
 struct THOScene;
 struct TPlayerBlockDesc;
@@ -32,6 +33,8 @@ public:
     // Something is left to do in the live field of a game, or in the object lists of a game.
     virtual bool FieldHasPendingObject(CBaseGame* game) = 0;
     virtual bool ListsHavePendingObject(const THOScene& lists, int game) = 0;
+    // A sub-game of the current game opens on a click of that object in its current state.
+    virtual bool OpensSubGameOnClick(CWorldObject* object) = 0;
     // The state of an iterated object from its listed state and its stored iterations.
     virtual int IteratedState(int listedState, const std::pair<int32_t, int32_t>& iterations) = 0;
 
