@@ -7,6 +7,7 @@
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CXDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "media/CAnimationManager.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
@@ -91,18 +92,10 @@ TEST_F(DifficultyTest, EachDifficultyDerivesTheProfileOptionsAndTheRechargeAnima
     // The custom values: tutorial off, task indication on, sparkles on areas only, hints on,
     // 45 s hint recharge, skip off, 70 s skip recharge.
     const TProfileSettings before = profile->m_Settings;
-    TProfileSettings& custom = profile->m_Settings;
-    custom.difficulty = 3;
-    custom.tutorial_on = false;
-    custom.task_indication = true;
-    custom.sparkles_on_active_areas = true;
-    custom.sparkles_on_hidden_objects = false;
-    custom.hints_on = true;
-    custom.hint_recharge_time = 45.0f;
-    custom.skip_puzzle = false;
-    custom.skip_recharge_time = 70.0f;
+    const TCustomDifficulty custom{0, 1, 1, 0, 1, 45, 0, 70};
+    CCustomDifficultyDialog::StoreInto(custom, &profile->m_Settings);
     controller.PlaySettings().CopyDifficultyFromProfile();
-    ASSERT_EQ(controller.PlaySettings().CustomDifficulty(), (TCustomDifficulty{0, 1, 1, 0, 1, 45, 0, 70}));
+    ASSERT_EQ(controller.PlaySettings().CustomDifficulty(), custom);
     profile->m_Settings = before;
     const struct
     {
