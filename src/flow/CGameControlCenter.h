@@ -231,6 +231,10 @@ public:
     void EnterGame(int subLocation, int game) override { Play(subLocation, game); }
 
 private:
+    // The notepad button's after-render drawing (CreateHudLinks binds it): the animation that
+    // plays now in the current scene's controller, not while the HUD is locked.
+    static void DrawNotebookAnimationCallback(CBaseGui* button);
+
     // IGameLookup: the lookups above, as the parts ask them.
     TGame* GameOfNumber(int game) override { return FindGame(game); }
     TSubGameDesc* SubGameEntry(int game, int subLocationPosition) override
@@ -422,9 +426,6 @@ public:
     void DrawHintCharge();
     // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
     static void DrawHintChargeCallback(CBaseGui* button);
-    // The notepad button's after-render drawing: the animation that plays now in the current
-    // scene's controller, not while the HUD is locked.
-    static void DrawNotebookAnimationCallback(CBaseGui* button);
     void OnNotepadClosed();
     void SetHudLocked(bool locked);
 

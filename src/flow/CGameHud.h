@@ -48,12 +48,13 @@ public:
     void InitNotebookAnimator(void (*afterRender)(CBaseGui*));
     void RenderNotebookAnimation();
     void TakeHintButton(CButton* button, void (*afterRender)(CBaseGui*));
+    // The hint button taken; null when none.
     CBaseGui* HintButton() const;
     // The per-game control states that ApplyGameGuiStates applies (the records of
     // "path_game_gui").
     void KeepGameGuiStates(std::vector<CVisibleGameGui> states);
-    // The toolbar panel of the play screen taken again (null when none); its item and inventory
-    // panels opened; its set-up for the game entered. Nothing without the panel.
+    // The toolbar panel of the play screen taken again (null when none); its panels 1 and 0
+    // opened; its set-up for the game entered. Nothing without the panel.
     void FindToolbarPanel();
     void OpenToolbarPanels();
     void SetUpToolbarForGame(CBaseGame* game);
