@@ -210,7 +210,7 @@ void CGameControlCenter::CreateHudLinks()
 {
     m_Hud.InitNotebookAnimator(&DrawNotebookAnimationCallback);
     BindHintButton();
-    CButton* hint = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    CButton* hint = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(CGameHud::FindGameGui("ButtonHint"));
     g_HintAnimationDone = true;
     g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
     m_Hud.TakeHintButton(hint, &DrawHintChargeCallback);
@@ -230,10 +230,10 @@ void CGameControlCenter::BindControllerControls()
     static const char* const kOverScene[] = {"exit_dialog", "menu_dialog", "return_to_menu_confirm_dialog", "setting_dialog"};
     for (const char* dialog : kOverScene)
     {
-        if (CBaseGui* control = FindGameGui(dialog))
+        if (CBaseGui* control = CGameHud::FindGameGui(dialog))
             control->SetRenderOverScene(true);
     }
-    m_PlaySettings.BindOfferDialog(FindGameGui("offer_dialog"));
+    m_PlaySettings.BindOfferDialog(CGameHud::FindGameGui("offer_dialog"));
     m_PlaySettings.CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
@@ -263,7 +263,7 @@ void CGameControlCenter::BindControllerControls()
 
 void CGameControlCenter::BindWindowButton(const char* name, void (*callback)(uintptr_t, void*))
 {
-    if (CBaseGui* control = FindGameGui(name))
+    if (CBaseGui* control = CGameHud::FindGameGui(name))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this, callback,
                                     false);
 }
@@ -310,7 +310,7 @@ void CGameControlCenter::KeepStateOnRelease()
         return;
     if (m_MovieObject)
         g_SaveOnRelease = false;
-    CBaseGui* dialogs = FindGameGui("dialog_dialogs");
+    CBaseGui* dialogs = CGameHud::FindGameGui("dialog_dialogs");
     if (dialogs && dialogs->IsVisible(false))
         g_SaveOnRelease = false;
 }

@@ -420,9 +420,8 @@ public:
     void StartParallelGame();
 
     // The HUD's operations that the layers above call by the controller's name (CGameHud.h says
-    // what each does); the hint charge's drawing, which knows whether the map is shown; the
+    // what each does): the hint charge's drawing, which knows whether the map is shown; the
     // HUD lock, whose events come from the controller.
-    static CBaseGui* FindGameGui(const std::string& name);
     void DrawHintCharge();
     // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
     static void DrawHintChargeCallback(CBaseGui* button);

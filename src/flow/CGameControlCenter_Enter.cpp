@@ -466,13 +466,13 @@ void CGameControlCenter::ShowTitleCard(const TGame& entered)
     const TGame* desc = &entered;
     // A game with a title shows its title card as it starts.
     if (!desc->title_game.empty())
-        if (auto* card = dynamic_cast<CTitleGame*>(FindGameGui("title_game_dialog")))
+        if (auto* card = dynamic_cast<CTitleGame*>(CGameHud::FindGameGui("title_game_dialog")))
         {
             card->SetTitle(desc->title_game);
             card->SetDescription(desc->declaration_game);
             card->OpenDialog();
             // The conversation before the game keeps the input; the card waits under it.
-            auto* talk = dynamic_cast<CXDialog*>(FindGameGui("dialog_dialogs"));
+            auto* talk = dynamic_cast<CXDialog*>(CGameHud::FindGameGui("dialog_dialogs"));
             if (talk && talk->IsVisible() &&
                 std::find(g_ModalDialogs.begin(), g_ModalDialogs.end(), talk) != g_ModalDialogs.end())
             {

@@ -34,7 +34,7 @@ void CGameControlCenter::StartSkipReadyParticle()
     if (!m_Hud.HasSkipReadyEmitter())
         return;
     engVector at = g_GameParams.pos_fx_skipminigame_loading_end;
-    if (CBaseGui* skip = FindGameGui(kSkipWindowButton))
+    if (CBaseGui* skip = CGameHud::FindGameGui(kSkipWindowButton))
         at = at + skip->GetPos();
     m_Hud.RestartSkipReadyEmitter(at);
 }
@@ -48,7 +48,7 @@ void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)
 void CGameControlCenter::OnSkipMiniWindowClick(uintptr_t, void* listener)
 {
     auto* controller = static_cast<CGameControlCenter*>(listener);
-    if (auto* confirm = dynamic_cast<CXDialog*>(controller->FindGameGui("skip_minigame_confirm_dialog")))
+    if (auto* confirm = dynamic_cast<CXDialog*>(CGameHud::FindGameGui("skip_minigame_confirm_dialog")))
         confirm->OpenDialog();
     else
         controller->OnSkipMiniGameConfirm();

@@ -174,8 +174,8 @@ void CGameControlCenter::RenderFront()
     // Counters of the right-hand menu.
     {
         const TScreenSpace screen;
-        CBaseGui* remaining = FindGameGui("remaining_obj");
-        CBaseGui* amount = FindGameGui("amount_obj");
+        CBaseGui* remaining = CGameHud::FindGameGui("remaining_obj");
+        CBaseGui* amount = CGameHud::FindGameGui("amount_obj");
         const bool remainingZero = remaining && remaining->GetText() == L"0";
         if (remaining && g_RightMenu && remaining->IsVisible(false) && !remainingZero)
             RenderMovedByMenu(remaining);
@@ -200,7 +200,7 @@ void CGameControlCenter::RenderFront()
             {
                 for (const char* name : {"ButtonSwitchToHelperGame", "ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
                 {
-                    CBaseGui* button = FindGameGui(name);
+                    CBaseGui* button = CGameHud::FindGameGui(name);
                     if (IsShown(button))
                         RenderMovedByMenu(button);
                 }
@@ -246,8 +246,8 @@ void CGameControlCenter::RenderFront()
                 show = !(fieldView || (desc->game_type == 14 && IsShowingMiniGameView(window)) || desc->game_type == 18);
             }
         }
-        CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
-        CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
+        CBaseGui* skip = CGameHud::FindGameGui("SkipMiniWindowBtn");
+        CBaseGui* close = CGameHud::FindGameGui("CloseMiniWindowBtn");
         if (IsShown(skip) && !HideCloseButtonFlag)
             skip->Render();
         m_Hud.RenderSkipReadyEmitter();
@@ -265,7 +265,7 @@ void CGameControlCenter::RenderFront()
 
     {
         const TScreenSpace screen;
-        if (CBaseGui* palette = FindGameGui("main_palette"))
+        if (CBaseGui* palette = CGameHud::FindGameGui("main_palette"))
             palette->Render();
         m_Hud.RenderGlobalObjectCounts();
     }
@@ -302,7 +302,7 @@ void CGameControlCenter::RenderFront()
             w->RenderExitArrow();
             break;
         }
-        CBaseGui* splash = FindGameGui("hint_splash");
+        CBaseGui* splash = CGameHud::FindGameGui("hint_splash");
         if (IsShown(splash) && splash->HitTestRect(mouse.x, mouse.y))
             continue;
         CProfile* profile = g_ProfileManager.GetCurrentProfile();

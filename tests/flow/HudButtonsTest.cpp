@@ -120,7 +120,7 @@ protected:
             dialog->SetEnabled(false);
         }
     }
-    CBaseGui* Find(const char* name) { return CGameControlCenter::FindGameGui(name); }
+    CBaseGui* Find(const char* name) { return CGameHud::FindGameGui(name); }
 
     template <int Id>
     static void Record(uintptr_t, void* listener)
