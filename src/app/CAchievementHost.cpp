@@ -1,6 +1,7 @@
 #include "app/CAchievementHost.h"
 
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
 #include "games/CBaseGame.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "scenes/SceneGlobals.h"
@@ -57,7 +58,7 @@ int CAchievementHost::GameState(int game)
 
 CBaseGui* CAchievementHost::FindGameGui(const std::string& name)
 {
-    return CGameControlCenter::FindGameGui(name);
+    return CGameHud::FindGameGui(name);
 }
 
 void CAchievementHost::Install()

@@ -6,6 +6,8 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TStateHidingObjDesc.h"
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
+#include "flow/CPlaySettings.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/tutorial/CTutorialManager.h"
 #include "gui/CMovieManager.h"
@@ -116,22 +118,22 @@ bool CInventoryGameLink::IsPlayingObjectMovie(IFlowController* controller)
 
 bool CInventoryGameLink::AreMiniGameButtonsEnabled(IFlowController*)
 {
-    return CGameControlCenter::AreMiniGameButtonsEnabled();
+    return CGameHud::AreMiniGameButtonsEnabled();
 }
 
 void CInventoryGameLink::EnableMiniGameButtons(IFlowController*, bool enable)
 {
-    CGameControlCenter::EnableMiniGameButtons(enable);
+    CGameHud::EnableMiniGameButtons(enable);
 }
 
 bool CInventoryGameLink::IsGetObjectPanelShown(IFlowController*)
 {
-    return CGameControlCenter::IsGetObjectPanelShown();
+    return CGameHud::IsGetObjectPanelShown();
 }
 
 bool CInventoryGameLink::IsPauseDialogShown(IFlowController*)
 {
-    return CGameControlCenter::IsPauseDialogShown();
+    return CPlaySettings::IsPauseDialogShown();
 }
 
 int CInventoryGameLink::GetPlayedGameType(IFlowController* controller)

@@ -2,8 +2,7 @@
 // closing it, and the play without a global map.
 #include "flow/CBetweenGameScreens.h"
 
-#include "flow/CGameControlCenter.h"
-#include "flow/CGameControlCenter_internal.h"
+#include "flow/IGameLookup.h"
 #include "flow/CGameHud.h"
 #include "flow/IFlowResources.h"
 #include "flow/IFlowState.h"
@@ -31,8 +30,10 @@
 #include "shell/TextConversion.h"
 #include "flow/FlowStates.h"
 #include "scenes/SceneIds.h"
+#include "shell/CEventDispatcher.h"
 #include "shell/GameEvents.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -45,7 +46,7 @@ TSaveSubLocation* ScreenSaveRecord(int subLocation)
 
 CXDialog* FindScreenDialog(const char* name)
 {
-    return dynamic_cast<CXDialog*>(FindGui(name));
+    return dynamic_cast<CXDialog*>(g_GuiManager.FindControlAnywhere(name));
 }
 
 CBaseGui* FindScreenChild(CBaseGui* control, const char* name)
@@ -134,6 +135,38 @@ void CBetweenGameScreens::SkipSeenScreens()
     }
 }
 
+void CBetweenGameScreens::EnsureGameScreen()
+{
+    if (std::find(m_ScreenQueue.begin(), m_ScreenQueue.end(), FLOW_STEP_GAME) == m_ScreenQueue.end())
+        m_ScreenQueue.push_back(FLOW_STEP_GAME);
+}
+
+void CBetweenGameScreens::ShowFirstScreen()
+{
+    ShowNextScreen();
+    m_StartedFromMap = false;
+}
+
+void CBetweenGameScreens::ShowMapBeforeGame()
+{
+    m_ScreenQueue.insert(m_ScreenQueue.begin(), FLOW_STEP_GAME);
+    m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
+    ShowScreen();
+}
+
+void CBetweenGameScreens::Clear()
+{
+    m_ScreenQueue.clear();
+    m_CurrentScreen = -1;
+}
+
+void CBetweenGameScreens::OpenPendingDialogBefore()
+{
+    if (CXDialog* dialog = FindScreenDialog("dialog_dialogs"); dialog && g_ActiveGameDesc)
+        dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
+    m_PendingDialogBefore = false;
+}
+
 void CBetweenGameScreens::ShowNextScreen()
 {
     if (!m_ScreenQueue.empty())
@@ -189,7 +222,7 @@ void CBetweenGameScreens::ShowScreen()
         }
         if (auto* comics = dynamic_cast<CComicsDialog*>(dialog))
         {
-            const TPlayerBlockDesc* block = CGameControlCenter::FindPlayerBlock(g_CurrentPlayer);
+            const TPlayerBlockDesc* block = m_Games.PlayerBlockOf(g_CurrentPlayer);
             static const std::vector<std::string> none;
             const std::vector<std::string>& pages =
                 m_CurrentScreen == FLOW_STEP_COMICS ? desc->comics : block ? block->comics : none;
@@ -242,7 +275,7 @@ void CBetweenGameScreens::ShowScreen()
             {
                 const TSaveSubLocation* record = ScreenSaveRecord(g_CurrentSubLocationNumber);
                 if ((record && record->m_GameStates.count(desc->n)) || desc->starting_default_game_n == -1)
-                    PostFlowEvent(GAME_EVENT_HIDDEN_STARTED);
+                    g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_HIDDEN_STARTED, static_cast<uintptr_t>(-1));
             }
             const std::string key = m_Flow.GetGameKey();
             if (profile->m_SaveLocation.m_ShownHelpGames.insert(key).second && help &&
@@ -294,7 +327,7 @@ void CBetweenGameScreens::PlayWithoutMap()
     const TSubLocation* chosen = nullptr;
     if (CProfile* profile = CurrentProfile())
     {
-        const TSubLocation* saved = CGameControlCenter::FindSubLocation(profile->m_SaveLocation.m_CurrentSubLocation);
+        const TSubLocation* saved = m_Games.SubLocationOfNumber(profile->m_SaveLocation.m_CurrentSubLocation);
         if (saved && !IsSubLocationDone(*saved))
             chosen = saved;
     }

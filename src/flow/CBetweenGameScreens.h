@@ -4,8 +4,8 @@
 // screen whose dialog does not exist is skipped with a log line; without a global map the flow
 // plays on in the location (or goes back to the main menu when nothing is left), so that it
 // never waits for a screen that cannot come. The dialogs belong to the GUI manager; the flow
-// state, the games and the blender to the controller, which it reaches through IFlowState; the
-// map's pictures come from the location's resources, the global-object counts from the HUD.
+// state, the games and the blender to the controller, which it reaches through IFlowState and
+// IGameLookup; the map's pictures come from the location's resources, the global-object counts from the HUD.
 // Game thread only.
 #pragma once
 
@@ -15,13 +15,14 @@
 class CGameHud;
 class IFlowResources;
 class IFlowState;
+class IGameLookup;
 struct TGame;
 
 class CBetweenGameScreens
 {
 public:
-    CBetweenGameScreens(IFlowState& flow, IFlowResources& resources, CGameHud& hud)
-        : m_Flow(flow), m_Resources(resources), m_Hud(hud)
+    CBetweenGameScreens(IFlowState& flow, IFlowResources& resources, IGameLookup& games, CGameHud& hud)
+        : m_Flow(flow), m_Resources(resources), m_Games(games), m_Hud(hud)
     {
     }
     CBetweenGameScreens(const CBetweenGameScreens&) = delete;
@@ -42,6 +43,37 @@ public:
     void OnComicsClosed();
     void EndHelpScreen();
 
+    // A description whose behaviour names no game screen is still played, after its screens.
+    void EnsureGameScreen();
+    // Shows the first queued screen of an entered game; the arrival from the map is then spent.
+    void ShowFirstScreen();
+    // The global map now, with the game's screen queued after it.
+    void ShowMapBeforeGame();
+    // The player arrives from a map: the map is not queued again before the game.
+    void ArriveFromMap() { m_StartedFromMap = true; }
+    // The help screen shows without its fade from black.
+    void SkipHelpFade() { m_FadeOnHelp = false; }
+    // Drops the screens still queued; Clear also forgets the screen shown now.
+    void DropQueuedScreens() { m_ScreenQueue.clear(); }
+    void Clear();
+    // The conversation before the game waits for the player's first click; OpenPendingDialogBefore
+    // opens it ("dialog_dialogs" with the active description's text, when both exist).
+    bool IsDialogBeforePending() const { return m_PendingDialogBefore; }
+    void OpenPendingDialogBefore();
+
+    // The screen kinds still queued, in order, and the one shown now (-1 none).
+    const std::vector<int32_t>& QueuedScreens() const { return m_ScreenQueue; }
+    bool IsShowing(int screen) const { return m_CurrentScreen == screen; }
+    int CurrentScreen() const { return m_CurrentScreen; }
+    // The map was asked for after the game, or it opened after such a request (its fade waits).
+    bool IsMapRequested() const { return m_MapRequested; }
+    bool IsMapFadePending() const { return m_MapFadePending; }
+
+private:
+    // Without a global map and without a game: the sub-location of the save or the first with
+    // a game left, else the main menu.
+    void PlayWithoutMap();
+
     // Screen kinds waiting to be shown, in order.
     std::vector<int32_t> m_ScreenQueue;
     // The screen shown now (-1 none).
@@ -57,12 +89,8 @@ public:
     // The help screen of a game starts with a fade from black.
     bool m_FadeOnHelp = true;
 
-private:
-    // Without a global map and without a game: the sub-location of the save or the first with
-    // a game left, else the main menu.
-    void PlayWithoutMap();
-
     IFlowState& m_Flow;
     IFlowResources& m_Resources;
+    IGameLookup& m_Games;
     CGameHud& m_Hud;
 };

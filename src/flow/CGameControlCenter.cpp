@@ -110,9 +110,9 @@ void CGameControlCenter::Create()
     m_FlowState = FLOW_STATE_OPENING;
     m_StoredOnLeave = false;
     // The blender keeps the fade the scene gave it.
-    m_Host = new CWorldObjectHost(*this);
+    m_Host = new CWorldObjectHost(*this, *this);
     SetWorldObjectHost(m_Host);
-    m_FlowLink = new CGameFlowLink(*this);
+    m_FlowLink = new CGameFlowLink(*this, *this);
     SetGameFlowLink(m_FlowLink);
     g_EventDispatcher.Subscribe(EVENT_KIND_GAME, GAME_EVENT_BLACK, reinterpret_cast<uintptr_t>(static_cast<CBlackBlender*>(this)),
                                 this, &CGameControlCenter::OnBlackEvent, false);
@@ -208,13 +208,12 @@ void CGameControlCenter::Create()
 
 void CGameControlCenter::CreateHudLinks()
 {
-    m_Hud.m_NotebookAnimator.Init();
+    m_Hud.InitNotebookAnimator(&DrawNotebookAnimationCallback);
     BindHintButton();
-    m_Hud.m_HintButton = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(FindGameGui("ButtonHint"));
+    CButton* hint = GetHintButton() ? GetHintButton() : dynamic_cast<CButton*>(CGameHud::FindGameGui("ButtonHint"));
     g_HintAnimationDone = true;
     g_ScaleEmitter = CreateNamedEmitter(g_GameParams.scale_particle);
-    if (m_Hud.m_HintButton)
-        m_Hud.m_HintButton->SetAfterRenderCallback(&DrawHintChargeCallback);
+    m_Hud.TakeHintButton(hint, &DrawHintChargeCallback);
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
     {
         const int difficulty = profile->m_Settings.difficulty;
@@ -231,10 +230,10 @@ void CGameControlCenter::BindControllerControls()
     static const char* const kOverScene[] = {"exit_dialog", "menu_dialog", "return_to_menu_confirm_dialog", "setting_dialog"};
     for (const char* dialog : kOverScene)
     {
-        if (CBaseGui* control = FindGameGui(dialog))
+        if (CBaseGui* control = CGameHud::FindGameGui(dialog))
             control->SetRenderOverScene(true);
     }
-    m_PlaySettings.m_OfferDialog = FindGameGui("offer_dialog");
+    m_PlaySettings.BindOfferDialog(CGameHud::FindGameGui("offer_dialog"));
     m_PlaySettings.CopyDifficultyFromProfile();
     BindHudControls();
     BindWindowButton("CloseMiniWindowBtn", &CGameControlCenter::OnCloseMiniWindowClick);
@@ -254,16 +253,17 @@ void CGameControlCenter::BindControllerControls()
     SubscribeSoundEvents();
     m_MiniWindows.CreateFrameTarget();
     // The per-game control states; a file that is missing or does not parse leaves none.
-    m_Hud.m_GameGuiStates.clear();
+    std::vector<CVisibleGameGui> states;
     const std::string statesPath = g_RightMenu->GetParam("path_game_gui");
-    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &m_Hud.m_GameGuiStates))
-        m_Hud.m_GameGuiStates.clear();
+    if (!statesPath.empty() && !LoadRecordFile(statesPath.c_str(), nullptr, &states))
+        states.clear();
+    m_Hud.KeepGameGuiStates(std::move(states));
     g_RightMenu->StartSlide(true, false);
 }
 
 void CGameControlCenter::BindWindowButton(const char* name, void (*callback)(uintptr_t, void*))
 {
-    if (CBaseGui* control = FindGameGui(name))
+    if (CBaseGui* control = CGameHud::FindGameGui(name))
         g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLICKED, reinterpret_cast<uintptr_t>(control), this, callback,
                                     false);
 }
@@ -310,7 +310,7 @@ void CGameControlCenter::KeepStateOnRelease()
         return;
     if (m_MovieObject)
         g_SaveOnRelease = false;
-    CBaseGui* dialogs = FindGameGui("dialog_dialogs");
+    CBaseGui* dialogs = CGameHud::FindGameGui("dialog_dialogs");
     if (dialogs && dialogs->IsVisible(false))
         g_SaveOnRelease = false;
 }
@@ -325,8 +325,8 @@ void CGameControlCenter::Release()
     KeepStateOnRelease();
     DrainPendingWork();
 
-    if (m_MiniWindows.m_MiniWindowGame && m_MiniWindows.m_MiniWindowGame->m_Desc && m_MiniWindows.m_MiniWindowGame->m_Desc->game_type == kMorphGameType)
-        GiveItemsAfterGame(m_MiniWindows.m_MiniWindowGame->m_Desc, false);
+    if (CBaseGame* window = m_MiniWindows.TopGame(); window && window->m_Desc && window->m_Desc->game_type == kMorphGameType)
+        GiveItemsAfterGame(window->m_Desc, false);
     for (CBaseGame* game : {g_MainGame, g_AddlyGame})
     {
         if (!game)
@@ -376,7 +376,7 @@ void CGameControlCenter::Release()
     m_Hud.StoreGlobalObjectCounts();
     if (g_SaveOnRelease && !m_StoredOnLeave)
     {
-        if (m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP && !g_MainGame)
+        if (m_Screens.IsShowing(FLOW_STEP_GLOBAL_MAP) && !g_MainGame)
         {
             if (profile)
                 profile->SaveGame();
@@ -401,7 +401,7 @@ void CGameControlCenter::Release()
     m_MiniWindows.ReleaseFrameTarget();
     m_Hud.ForgetControls();
     UnbindHintButton();
-    m_PlaySettings.m_OfferDialog = nullptr;
+    m_PlaySettings.BindOfferDialog(nullptr);
     CTiegel::Destroy();
     g_RightMenu = nullptr;
 

@@ -7,7 +7,8 @@
 // HUD (CGameHud), the screens between games (CBetweenGameScreens), the games ahead (CGameQueue)
 // and the settings it applies (CPlaySettings), which its callers reach through the accessors
 // below; it keeps on itself only the operations of those rooms that the layers above call by
-// the controller's name. The parts see it through IFlowState, IFlowResources and IMovieState.
+// the controller's name. The parts see it through IFlowState, IFlowResources, IMovieState and
+// IGameLookup, and hold their state behind their own operations.
 // Besides, it finds games and their stages in the current location and keeps the game's
 // bookkeeping in the profile. The controller-wide state lives in scenes/SceneGlobals.h. Game
 // thread only.
@@ -21,6 +22,7 @@
 #include "flow/CGameQueue.h"
 #include "flow/CMiniWindowFlow.h"
 #include "flow/CPlaySettings.h"
+#include "flow/IGameLookup.h"
 #include "flow/IFlowResources.h"
 #include "flow/IFlowState.h"
 #include "flow/IMovieState.h"
@@ -55,7 +57,8 @@ class CGameControlCenter : public CBlackBlender,
                            public IFlowController,
                            public IFlowState,
                            public IFlowResources,
-                           public IMovieState
+                           public IMovieState,
+                           public IGameLookup
 {
 public:
     // The controller that the layers below flow/ handed back (null stays null).
@@ -228,6 +231,32 @@ public:
     void EnterGame(int subLocation, int game) override { Play(subLocation, game); }
 
 private:
+    // The notepad button's after-render drawing (CreateHudLinks binds it): the animation that
+    // plays now in the current scene's controller, not while the HUD is locked.
+    static void DrawNotebookAnimationCallback(CBaseGui* button);
+
+    // IGameLookup: the lookups above, as the parts ask them.
+    TGame* GameOfNumber(int game) override { return FindGame(game); }
+    TSubGameDesc* SubGameEntry(int game, int subLocationPosition) override
+    {
+        return FindSubGameDesc(game, subLocationPosition);
+    }
+    TSubLocation* SubLocationOfNumber(int number) override { return FindSubLocation(number); }
+    TPlayerBlockDesc* PlayerBlockOf(int player) override { return FindPlayerBlock(player); }
+    int GameStage(int game) override { return GetGameState(game); }
+    void AdvanceStage(int game) override { AdvanceGameStage(game); }
+    bool ShowsMiniGameView(CBaseGame* game) override { return IsShowingMiniGameView(game); }
+    bool FieldHasPendingObject(CBaseGame* game) override { return HasPendingObjectInGameField(game); }
+    bool ListsHavePendingObject(const THOScene& lists, int game) override
+    {
+        return HasPendingObjectInLists(lists, game);
+    }
+    bool OpensSubGameOnClick(CWorldObject* object) override { return IsSubGameClickObject(object); }
+    int IteratedState(int listedState, const std::pair<int32_t, int32_t>& iterations) override
+    {
+        return EffectiveIteratedState(listedState, iterations);
+    }
+
     // Entering, per-frame flow, screens between games: the steps of Play, Update and the screens.
     //
     // Where the player stood when Play began: the sub-location, the game and the player's
@@ -339,8 +368,6 @@ public:
     // used: the moves take timer 0's step) and brings the game's scale back afterwards.
     void StartEarthquake(float strength);
     void UpdateEarthquake(float dt);
-    // Whether the point's x lies in the visible scroll window of the current game (ends included).
-    static bool IsInScrollWindow(const engVector& point);
 
     // The world object whose state movie plays; another object's end leaves the record.
     void SetObjectMovie(CWorldObject* object, bool playing);
@@ -393,20 +420,13 @@ public:
     void StartParallelGame();
 
     // The HUD's operations that the layers above call by the controller's name (CGameHud.h says
-    // what each does); the hint charge's drawing, which knows whether the map is shown; the
+    // what each does): the hint charge's drawing, which knows whether the map is shown; the
     // HUD lock, whose events come from the controller.
-    static CBaseGui* FindGameGui(const std::string& name);
     void DrawHintCharge();
     // The hint button's after-render callback: DrawHintCharge of the current scene's controller.
     static void DrawHintChargeCallback(CBaseGui* button);
     void OnNotepadClosed();
     void SetHudLocked(bool locked);
-    static void EnableMiniGameButtons(bool enable);
-    static bool AreMiniGameButtonsEnabled();
-    static bool IsGetObjectPanelShown();
-
-    // One of the pause dialogs shows (CPlaySettings.h).
-    static bool IsPauseDialogShown();
 
     // Small handlers (CGameControlCenter_Settings.cpp).
     //
@@ -490,9 +510,9 @@ private:
 
     CPlaySettings m_PlaySettings;
     CGameHud m_Hud;
-    CMiniWindowFlow m_MiniWindows{*this, *this, *this, m_Hud};
-    CBetweenGameScreens m_Screens{*this, *this, m_Hud};
-    CGameQueue m_GameQueue;
+    CMiniWindowFlow m_MiniWindows{*this, *this, *this, *this, m_Hud};
+    CBetweenGameScreens m_Screens{*this, *this, *this, m_Hud};
+    CGameQueue m_GameQueue{*this};
     CWorldObjectHost* m_Host = nullptr;
     CGameFlowLink* m_FlowLink = nullptr;
     bool m_Created = false;

@@ -118,9 +118,7 @@ void CGameControlCenter::LeaveToMap()
     g_CurrentSubLocationNumber = -1;
     g_CurrentGameNumber = -1;
     m_FlowState = FLOW_STATE_OPENING;
-    m_Screens.m_ScreenQueue.insert(m_Screens.m_ScreenQueue.begin(), FLOW_STEP_GAME);
-    m_Screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
-    m_Screens.ShowScreen();
+    m_Screens.ShowMapBeforeGame();
 }
 
 void CGameControlCenter::OnGlobalMapButton()
@@ -144,7 +142,7 @@ void CGameControlCenter::OnGlobalMapClosed(int chosenGame)
         m_Screens.OnDialogsScreenClosed();
         return;
     }
-    m_Screens.m_StartedFromMap = true;
+    m_Screens.ArriveFromMap();
     m_EnteringFromMap = true;
     Play(sub, chosenGame);
     m_EnteringFromMap = false;
@@ -158,7 +156,7 @@ void CGameControlCenter::OnLocationsMapClosed(const std::string& location, int s
         LeaveToMenu();
         return;
     }
-    m_Screens.m_StartedFromMap = true;
+    m_Screens.ArriveFromMap();
     Play(subLocation, game);
 }
 
@@ -302,7 +300,7 @@ void CGameControlCenter::Advance()
             if (window->m_Desc && window->m_Desc->runtimeGame == window)
                 window->m_Desc->runtimeGame = nullptr;
             g_AddlyGame = nullptr;
-            m_MiniWindows.m_MiniWindowGame = nullptr;
+            m_MiniWindows.ForgetGame(window);
             delete window;
         }
         DestroyMainGame();
@@ -403,7 +401,7 @@ void CGameControlCenter::Advance()
     }
 
     // The sub-location is done.
-    m_Screens.m_ScreenQueue.clear();
+    m_Screens.DropQueuedScreens();
     if (profile && g_CurrentSubLocation && g_CurrentGameDesc)
     {
         g_CurrentSubLocation->runtimeFinished = true;
@@ -480,7 +478,7 @@ void CGameControlCenter::OnExitSplashClosed(bool ok)
         g_FinishingStore = false;
         return;
     }
-    m_Screens.m_StartedFromMap = true;
+    m_Screens.ArriveFromMap();
     const int translated = g_ActiveGameDesc ? g_ActiveGameDesc->sub_game_translate : -1;
     if (!FindGame(translated))
         return;

@@ -221,7 +221,7 @@ void CGameControlCenter::LeaveRunningGame(int game, const TPlayOptions& options)
     // every click once the start can no longer happen).
     g_TutorialManager.Update(0.0f);
     RequestSaveThumbnail();
-    m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
+    m_Hud.FindToolbarPanel();
     g_ControlCenterState = LEAVE_NONE;
     m_StoredOnLeave = false;
     m_GameEndHandled = false;
@@ -450,18 +450,15 @@ void CGameControlCenter::QueueGameScreens(TGame* desc, TSubLocation* sub, bool r
     if (!options.replay && restored &&
         (!options.resume || EnteringSubGame || ReturningFromSubGame || options.returning))
         m_Screens.SkipSeenScreens();
-    // A description whose behaviour names no game screen is still played, after its screens.
-    if (std::find(m_Screens.m_ScreenQueue.begin(), m_Screens.m_ScreenQueue.end(), FLOW_STEP_GAME) == m_Screens.m_ScreenQueue.end())
-        m_Screens.m_ScreenQueue.push_back(FLOW_STEP_GAME);
+    m_Screens.EnsureGameScreen();
     g_CurrentGameDesc = desc;
     g_CurrentSubLocation = sub;
     if (!m_KeepFadeOnHelp)
-        m_Screens.m_FadeOnHelp = false;
+        m_Screens.SkipHelpFade();
 
     PlayGameMusic();
     m_KeepFadeOnHelp = false;
-    m_Screens.ShowNextScreen();
-    m_Screens.m_StartedFromMap = false;
+    m_Screens.ShowFirstScreen();
 }
 
 void CGameControlCenter::ShowTitleCard(const TGame& entered)
@@ -469,13 +466,13 @@ void CGameControlCenter::ShowTitleCard(const TGame& entered)
     const TGame* desc = &entered;
     // A game with a title shows its title card as it starts.
     if (!desc->title_game.empty())
-        if (auto* card = dynamic_cast<CTitleGame*>(FindGameGui("title_game_dialog")))
+        if (auto* card = dynamic_cast<CTitleGame*>(CGameHud::FindGameGui("title_game_dialog")))
         {
             card->SetTitle(desc->title_game);
             card->SetDescription(desc->declaration_game);
             card->OpenDialog();
             // The conversation before the game keeps the input; the card waits under it.
-            auto* talk = dynamic_cast<CXDialog*>(FindGameGui("dialog_dialogs"));
+            auto* talk = dynamic_cast<CXDialog*>(CGameHud::FindGameGui("dialog_dialogs"));
             if (talk && talk->IsVisible() &&
                 std::find(g_ModalDialogs.begin(), g_ModalDialogs.end(), talk) != g_ModalDialogs.end())
             {
@@ -519,8 +516,7 @@ void CGameControlCenter::PlaceEnteredGame(CBaseGame* created, TGame& entered, TS
         profile->StoreGameState(&g_CurrentLocation, sub, desc, options.replay);
     }
 
-    if (m_Hud.m_ToolbarPanel)
-        m_Hud.m_ToolbarPanel->SetupForGame(created);
+    m_Hud.SetUpToolbarForGame(created);
 }
 
 void CGameControlCenter::LoadGameTutorial(const TGame* desc, const TSaveSubLocation* record, int game)
@@ -557,11 +553,8 @@ void CGameControlCenter::FinishEnteringGame(TGame* desc)
     bool quiet = false;
     for (const std::string& param : desc->game_params)
         quiet = quiet || param.find("Disable_Back_Sound") != std::string::npos;
-    if ((!quiet || desc->Location) && m_PlaySettings.m_BackSoundsGame != g_ActiveGameDesc)
-    {
-        m_PlaySettings.StopBackSounds();
-        m_PlaySettings.m_BackSoundsGame = g_ActiveGameDesc;
-    }
+    if (!quiet || desc->Location)
+        m_PlaySettings.PlayBackSoundsOf(g_ActiveGameDesc);
     if (desc->disable_hint)
     {
         CPlaySettings::FillHintCharge();
@@ -617,7 +610,7 @@ void CGameControlCenter::ShowRefusedGameNotice()
     if (map && !map->IsVisible())
     {
         // The map was left: the log has said it.
-        if (m_Screens.m_CurrentScreen != FLOW_STEP_GLOBAL_MAP)
+        if (!m_Screens.IsShowing(FLOW_STEP_GLOBAL_MAP))
             m_RefusedGameNotice = false;
         return;
     }
@@ -649,7 +642,6 @@ void CGameControlCenter::FailPlay(int game)
     // Without a game the flow would wait for ever; the main menu is always there.
     DestroyMainGame();
     m_FlowState = FLOW_STATE_OPENING;
-    m_Screens.m_ScreenQueue.clear();
-    m_Screens.m_CurrentScreen = -1;
+    m_Screens.Clear();
     LeaveToMenu();
 }

@@ -69,14 +69,6 @@ void MoveToward(float& value, float target, float step)
         value = value - step > target ? value - step : target;
 }
 
-void SetLabel(CBaseGui* control, const char* label, int value)
-{
-    if (!control)
-        return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%s:%d", label, value);
-    control->SetText(std::string(text));
-}
 } // namespace
 
 void CGameControlCenter::Update(float dt)
@@ -85,11 +77,9 @@ void CGameControlCenter::Update(float dt)
     const bool leftHeld = engine && engine->Input_IsKeyHeld(VK_LBUTTON);
     const bool leftPressed = leftHeld && !m_LeftButtonWasHeld;
 
-    if (g_GameParams.delay_play_persdialog && m_Screens.m_PendingDialogBefore && leftPressed && alpha == 0.0f)
+    if (g_GameParams.delay_play_persdialog && m_Screens.IsDialogBeforePending() && leftPressed && alpha == 0.0f)
     {
-        if (auto* dialog = dynamic_cast<CXDialog*>(FindGui("dialog_dialogs")); dialog && g_ActiveGameDesc)
-            dialog->OpenWithText(g_ActiveGameDesc->dialog_before);
-        m_Screens.m_PendingDialogBefore = false;
+        m_Screens.OpenPendingDialogBefore();
         m_LeftButtonWasHeld = leftHeld;
         return;
     }
@@ -122,17 +112,7 @@ void CGameControlCenter::Update(float dt)
     ShowRefusedGameNotice();
 
     if (CProfile* profile = g_ProfileManager.GetCurrentProfile())
-    {
-        SetLabel(m_Hud.m_TextEmotions, "Emotions", profile->m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
-        SetLabel(m_Hud.m_TextMoney, "Money", profile->m_SaveLocation.m_Money);
-        if (g_MainGame && m_Hud.m_TextTimeLeft)
-        {
-            if (!profile->m_Settings.relax_mode && !g_SavingDisabled)
-                m_Hud.m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
-            else
-                m_Hud.m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
-        }
-    }
+        m_Hud.UpdateCounters(*profile);
 
     // The developer's list of all games.
     if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kAllGamesKey))
@@ -153,10 +133,9 @@ void CGameControlCenter::Update(float dt)
     // window it goes one step back, to the scene under the window, as a click outside it does.
     if (engine && engine->Input_WasKeyPressed(VK_ESCAPE) && g_ModalDialogs.empty() && !IsMoviePlaying())
     {
-        if (!g_MiniWindowOpen || !m_MiniWindows.m_MiniWindowGame)
+        if (!g_MiniWindowOpen || !m_MiniWindows.TopGame())
             LeaveToMenu();
-        else if (!m_MiniWindows.m_WindowCloseRequested && !m_MiniWindows.m_WindowSkipRequested &&
-                 !m_MiniWindows.m_WindowFinishRequested)
+        else if (!m_MiniWindows.HasPendingRequest())
             m_MiniWindows.RequestCloseMiniWindow(false);
     }
     m_LeftButtonWasHeld = leftHeld;
@@ -168,7 +147,7 @@ void CGameControlCenter::UpdateFlowState(float dt)
     switch (m_FlowState)
     {
     case FLOW_STATE_OPENING:
-        if (m_Screens.m_CurrentScreen == FLOW_STEP_DIALOG_BEFORE && game)
+        if (m_Screens.IsShowing(FLOW_STEP_DIALOG_BEFORE) && game)
         {
             game->Update(dt);
             game->m_Alpha = g_PreviousSceneAlpha;
@@ -318,7 +297,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     // A mini window on top takes the frame's clicks; the main game waits.
     if (g_AddlyGame)
         m_MiniWindows.TestOutsideClick(g_AddlyGame);
-    const bool dialogsAllowPlay = g_ModalDialogs.empty() || IsPauseDialogShown() || FindOpenSubSubLocationDialog();
+    const bool dialogsAllowPlay = g_ModalDialogs.empty() || CPlaySettings::IsPauseDialogShown() || FindOpenSubSubLocationDialog();
     if (game && dialogsAllowPlay && !g_GamePaused && !g_AddlyGame && g_ControlCenterState != LEAVE_TO_MENU)
         UpdateMainGame(dt);
 
@@ -331,7 +310,7 @@ void CGameControlCenter::UpdateRunning(float dt)
         const int stage = GetGameState(window->GetGameNumber());
         if (stage == 0 || stage == 2)
             window->UpdateInactive(dt);
-        else if (!m_MiniWindows.m_WindowFinishRequested)
+        else if (!m_MiniWindows.IsFinishRequested())
             window->Update(dt);
         window->UpdateAlways(dt);
         g_SceneCamera.offsetX = panX;
@@ -391,12 +370,8 @@ void CGameControlCenter::UpdateRunning(float dt)
                 }
                 else
                     m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;
-                m_Hud.m_ToolbarPanel = CToolbarPanel::Find();
-                if (m_Hud.m_ToolbarPanel)
-                {
-                    m_Hud.m_ToolbarPanel->OpenPanel(1, false);
-                    m_Hud.m_ToolbarPanel->OpenPanel(0, false);
-                }
+                m_Hud.FindToolbarPanel();
+                m_Hud.OpenToolbarPanels();
                 m_ZoomRequested = false;
                 if (m_InstantSwitchRequested && m_FlowState == FLOW_STATE_ENTER_NEXT_GAME)
                 {
@@ -414,7 +389,7 @@ void CGameControlCenter::UpdateRunning(float dt)
     // Hint charge, unless a pause dialog shows.
     const float full = CPlaySettings::FullHintCharge();
     const bool allowed = !g_HudLocked && !(g_ActiveGameDesc && g_ActiveGameDesc->disable_hint);
-    if (IsPauseDialogShown())
+    if (CPlaySettings::IsPauseDialogShown())
         return;
     const float before = g_HintCharge;
     g_HintCharge += dt;
@@ -524,7 +499,7 @@ void CGameControlCenter::UpdateWon(float dt)
     if (auto* prompt = dynamic_cast<CXDialog*>(FindGui("promt_dialog")); prompt && prompt->IsVisible())
         prompt->CloseNow(0);
     m_FlowState = FLOW_STATE_OPENING;
-    m_Screens.m_FadeOnHelp = false;
+    m_Screens.SkipHelpFade();
     m_KeepFadeOnHelp = true;
     g_SoundManager.Play("game_end", false);
     g_SoundManager.Play("game_results", false);
@@ -662,27 +637,27 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             // A lost top window is ended, never accepted.
             if (w == windows.front() && m_MiniWindows.EndLostWindow(g, dt))
                 continue;
-            if (m_MiniWindows.m_WindowShowingSolved && w == windows.front())
+            if (m_MiniWindows.IsShowingSolved() && w == windows.front())
             {
                 m_MiniWindows.FinishFieldGame(g);
             }
-            else if (m_MiniWindows.m_WindowFinishRequested)
+            else if (m_MiniWindows.IsFinishRequested())
             {
                 g->SetFinished(true);
-                m_MiniWindows.m_WindowEndWait = 0.0f;
+                m_MiniWindows.SkipEndWait();
                 g_WindowGameDone = true;
                 g->Update(dt);
                 g->UpdateAlways(dt);
                 g->SetFinished(true);
             }
             const int stage = GetGameState(w->n);
-            const bool stay = stage == 2 && m_MiniWindows.m_WindowFinishRequested;
+            const bool stay = stage == 2 && m_MiniWindows.IsFinishRequested();
             bool done = stage > 2 || stay;
             if (!done)
             {
                 done = !g->IsFieldShown() && g->IsFinished();
                 if (!done)
-                    done = m_MiniWindows.m_WindowFinishRequested && w->path_inside.empty() && w->path_top.empty();
+                    done = m_MiniWindows.IsFinishRequested() && w->path_inside.empty() && w->path_top.empty();
             }
             if (done && g_SavingDisabled)
             {
@@ -702,14 +677,12 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (!stay)
             {
                 g_WindowGameDone = true;
-                m_MiniWindows.m_WindowEndWait = g_GameParams.wait_time_for_game_end;
-                if (stage > 2)
-                    m_MiniWindows.m_WindowFadeOutRequested = true;
+                m_MiniWindows.WaitForEnd(stage > 2);
             }
             g->m_WinTime += dt;
             if (g->m_WinTime < w->time_win)
             {
-                m_MiniWindows.m_WindowSkipRequested = false;
+                m_MiniWindows.ClearSkipRequest();
                 continue;
             }
 
@@ -729,11 +702,8 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 EngineLog("CGameControlCenter::Update MG accepted game_n=%d", number);
                 g_WorldObjectRegistry.SendObjectEvent(OBJECT_EVENT_START_CLOSE_FRAME, std::to_string(number), std::string());
             }
-            if (m_MiniWindows.m_WindowScaleEffect == 1)
-                m_MiniWindows.m_WindowScalePhase = 2;
-            m_MiniWindows.m_MiniWindowGame = g;
+            m_MiniWindows.AcceptGame(g);
             ApplyGameObjectLists(g);
-            m_MiniWindows.m_WindowResultsApplied = true;
             if (g_MainGame)
                 g_MainGame->ApplyInventoryAfterGame(w->n);
             CMiniWindowFlow::StoreMiniWindowStates(w->n);
@@ -741,7 +711,7 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
             if (g_MainGame && w->release_via_blackblender)
             {
                 g_MainGame->Update(0.0f);
-                if (g_MainGame->m_NextGame == -1 && (m_MiniWindows.m_WindowQueued || w->free_play_game))
+                if (g_MainGame->m_NextGame == -1 && (m_MiniWindows.IsWindowQueued() || w->free_play_game))
                 {
                     const float speed = 600.0f;
                     CBlackBlender::Start(false, false, false, &speed);
@@ -753,10 +723,8 @@ bool CGameControlCenter::UpdateWindowCompletion(float dt)
                 }
             }
             g_MiniWindowWait = w->mini_game_wait_time;
-            m_MiniWindows.m_WindowEndWait = m_MiniWindows.m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
-            m_MiniWindows.m_WindowFinishRequested = false;
+            m_MiniWindows.SettleAccepted();
             g_MiniWindowOpen = false;
-            m_MiniWindows.m_WindowCloseRequested = false;
             PlayGameMusic();
             return true;
         }
@@ -773,23 +741,14 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         g_MiniWindowWait = 0.0f;
     if (CBaseGui* skip = FindGui("SkipMiniWindowBtn"))
         skip->SetEnabled(false);
-    m_MiniWindows.m_WindowFinishRequested = true;
+    m_MiniWindows.HoldAccepted();
     g_MiniWindowWait -= dt;
-    if (!m_MiniWindows.m_WindowSkipRequested && !m_MiniWindows.m_WindowCloseRequested)
-        m_MiniWindows.m_WindowFadeOutRequested = true;
     if (CBaseGame* game = g_MainGame)
     {
         game->Update(dt);
         game->UpdateAlways(dt);
     }
-    if (m_MiniWindows.m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
-    {
-        g_MiniWindowWait = m_MiniWindows.m_WindowEndWait;
-        m_MiniWindows.m_WindowEndWait = 0.0f;
-    }
-    if (m_MiniWindows.m_WindowFinishRequested)
-        m_MiniWindows.m_WindowEndWait = -1.0f;
-    m_MiniWindows.m_WindowEndWait -= dt;
+    m_MiniWindows.CountDownEnd(dt);
     if (g_ActiveGameDesc)
     {
         const std::vector<TGame*>& windows = g_ActiveGameDesc->runtimeWindowDescs;
@@ -814,7 +773,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
     if (g_MiniWindowWait > 0.0f || (conversation && conversation->IsVisible()))
         return;
 
-    CBaseGame* window = m_MiniWindows.m_MiniWindowGame;
+    CBaseGame* window = m_MiniWindows.TopGame();
     if (!window)
     {
         m_FlowState = FLOW_STATE_RUNNING;
@@ -827,9 +786,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         HideControl("SkipMiniWindowBtn");
         HideControl("CloseMiniWindowBtn");
         TGame* const removed = window->m_Desc;
-        m_MiniWindows.RemoveMiniWindowGame(g_ActiveGameDesc);
-        m_MiniWindows.m_WindowFinishRequested = false;
-        m_MiniWindows.m_WindowFadeOutRequested = false;
+        m_MiniWindows.CloseAccepted(g_ActiveGameDesc);
         if (g_MainGame)
         {
             g_MainGame->RebindObjects();
@@ -837,11 +794,7 @@ void CGameControlCenter::UpdateWindowAccepted(float dt)
         }
         m_MiniWindows.RestoreToolbarAfterWindow(removed);
         m_FlowState = FLOW_STATE_RUNNING;
-        if (m_MiniWindows.m_WindowQueued)
-        {
-            m_MiniWindows.m_WindowQueued = false;
-            PlayAddlyGame(m_MiniWindows.m_QueuedWindowGame, m_MiniWindows.m_QueuedWindowDesc, m_MiniWindows.m_QueuedWindowNoOutsideClose);
-        }
+        m_MiniWindows.OpenQueuedWindow();
     }
     if (g_PlayerChangePending)
         m_FlowState = FLOW_STATE_ENTER_NEXT_GAME;

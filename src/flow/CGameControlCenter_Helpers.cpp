@@ -60,6 +60,6 @@ void PlayGameMusic()
 
 bool CGameControlCenter::HasPendingTasks(int game, int subLocationPosition)
 {
-    return CGameQueue::HasPendingTasks(game, subLocationPosition);
+    return m_GameQueue.HasPendingTasks(game, subLocationPosition);
 }
 

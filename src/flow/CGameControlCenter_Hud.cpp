@@ -69,7 +69,7 @@ CXDialog* Dialog(CBaseGui* control)
 
 CXDialog* FindGameDialog(const char* name)
 {
-    return Dialog(CGameControlCenter::FindGameGui(name));
+    return Dialog(CGameHud::FindGameGui(name));
 }
 
 void CloseNow(const char* name, int result)
@@ -103,7 +103,7 @@ void Subscribe(CBaseGui* control, int eventId, CGameControlCenter* listener, Eve
 
 CBaseGui* ChildOf(const char* parent, const char* child)
 {
-    CBaseGui* owner = CGameControlCenter::FindGameGui(parent);
+    CBaseGui* owner = CGameHud::FindGameGui(parent);
     return owner ? owner->FindChild(child) : nullptr;
 }
 
@@ -147,7 +147,7 @@ void CGameControlCenter::BindHudControls()
         {nullptr, "offer_dialog", GUI_EVENT_CLOSED, [](uintptr_t s, void*) { CPlaySettings::OnPauseDialogClosed(Source(s)); }},
         // shop: the shop button opens the shop over the scene.
         {"shop_corner", "Button_Shop", GUI_EVENT_CLICKED, [](uintptr_t, void*) {
-             if (CXDialog* shop = Dialog(FindGameGui("GameShopDialog")))
+             if (CXDialog* shop = Dialog(CGameHud::FindGameGui("GameShopDialog")))
              {
                  shop->SetRenderOverScene(true);
                  shop->OpenDialog();
@@ -155,7 +155,7 @@ void CGameControlCenter::BindHudControls()
          }},
         // pets: the pets button opens the pets dialog over the scene.
         {"pets_corner", "Button_Pets", GUI_EVENT_CLICKED, [](uintptr_t, void*) {
-             if (CXDialog* pets = Dialog(FindGameGui("PetsDialog")))
+             if (CXDialog* pets = Dialog(CGameHud::FindGameGui("PetsDialog")))
              {
                  pets->SetRenderOverScene(true);
                  pets->OpenDialog();
@@ -193,7 +193,7 @@ void CGameControlCenter::BindHudControls()
     };
     for (const Binding& binding : kBindings)
     {
-        CBaseGui* control = binding.parent ? ChildOf(binding.parent, binding.name) : FindGameGui(binding.name);
+        CBaseGui* control = binding.parent ? ChildOf(binding.parent, binding.name) : CGameHud::FindGameGui(binding.name);
         Subscribe(control, binding.eventId, this, binding.callback);
     }
     static const char* const kMenuButtons[] = {"button_settings", "button_resume", "button_level", "button_exit",
@@ -202,7 +202,7 @@ void CGameControlCenter::BindHudControls()
     for (const char* name : kMenuButtons)
         Subscribe(ChildOf("menu_dialog", name), GUI_EVENT_CLICKED, this,
                   [](uintptr_t s, void* l) { Controller(l)->OnMenuDialogButton(Source(s)->name); });
-    CBaseGui* hint = m_Hud.m_HintButton ? static_cast<CBaseGui*>(m_Hud.m_HintButton) : FindGameGui("ButtonHint");
+    CBaseGui* hint = m_Hud.HintButton() ? m_Hud.HintButton() : CGameHud::FindGameGui("ButtonHint");
     Subscribe(hint, GUI_EVENT_CLICKED, this, [](uintptr_t, void* l) { Controller(l)->OnHintButton(); });
     if (CBaseGui* image = ChildOf("Get_Object_After_Level", "MainImage"))
         Subscribe(image, g_GameParams.object_pickup_dialog_mask_test ? GUI_EVENT_MASK_CLICKED : GUI_EVENT_SPRITE_CLICKED, this,
@@ -368,11 +368,10 @@ void CGameControlCenter::ReturnToMenu()
 
 void CGameControlCenter::OnHintButton()
 {
-    if (m_MovieObject || IsShown(FindGameGui("hint_splash")))
+    if (m_MovieObject || IsShown(CGameHud::FindGameGui("hint_splash")))
         return;
     g_HintCharge = 0.0f;
-    g_ParticleManager.StopEmitter(m_Hud.m_HintReadyEmitter, false);
-    g_ParticleManager.StartEmitter(m_Hud.m_HintChargingEmitter);
+    m_Hud.StartHintRecharge();
 
     CBaseGame* window = nullptr;
     TGame* windowDesc = nullptr;
@@ -438,7 +437,7 @@ void CGameControlCenter::SwitchPlayer(int player)
     g_PreviousSceneOffsetY = g_SceneCamera.offsetY;
     g_CurrentPlayer = player;
     m_PlayerSwitched = true;
-    m_Hud.m_NotebookCount = static_cast<int>(save.GetNotebookEntries().size());
+    m_Hud.RememberNotebookCount(static_cast<int>(save.GetNotebookEntries().size()));
     if (g_GameParams.common_notebook && save.m_NotebookEntries.size() >= 2)
         MergeNotebooks(save.m_NotebookEntries[0], save.m_NotebookEntries[1]);
     g_PlayerChangePending = true;
@@ -490,58 +489,17 @@ void CGameControlCenter::StartParallelGame()
 
 // The HUD's own operations.
 
-CBaseGui* CGameControlCenter::FindGameGui(const std::string& name)
-{
-    return CGameHud::FindGameGui(name);
-}
-
-
 void CGameControlCenter::DrawHintCharge()
 {
-    m_Hud.DrawHintCharge(m_Screens.m_CurrentScreen == FLOW_STEP_GLOBAL_MAP);
+    m_Hud.DrawHintCharge(m_Screens.IsShowing(FLOW_STEP_GLOBAL_MAP));
 }
-
-
-
-
 
 void CGameControlCenter::OnNotepadClosed()
 {
     m_Hud.OnNotepadClosed();
 }
 
-
-
-
 void CGameControlCenter::SetHudLocked(bool locked)
 {
     CGameHud::SetHudLocked(locked, reinterpret_cast<uintptr_t>(this));
 }
-
-
-
-
-
-
-void CGameControlCenter::EnableMiniGameButtons(bool enable)
-{
-    CGameHud::EnableMiniGameButtons(enable);
-}
-
-bool CGameControlCenter::AreMiniGameButtonsEnabled()
-{
-    return CGameHud::AreMiniGameButtonsEnabled();
-}
-
-
-bool CGameControlCenter::IsGetObjectPanelShown()
-{
-    return CGameHud::IsGetObjectPanelShown();
-}
-
-
-
-
-
-
-

@@ -22,15 +22,6 @@ void CGameControlCenter::CloseMiniWindow()
     m_MiniWindows.CloseMiniWindow();
 }
 
-
-
-
-
-
-
-
-
-
 void CGameControlCenter::StoreProgress()
 {
     CMiniWindowFlow::StoreMiniWindowStates(-1);
@@ -40,14 +31,12 @@ void CGameControlCenter::StoreProgress()
 
 void CGameControlCenter::StartSkipReadyParticle()
 {
-    if (m_Hud.m_SkipReadyEmitter < 0)
+    if (!m_Hud.HasSkipReadyEmitter())
         return;
     engVector at = g_GameParams.pos_fx_skipminigame_loading_end;
-    if (CBaseGui* skip = FindGameGui(kSkipWindowButton))
+    if (CBaseGui* skip = CGameHud::FindGameGui(kSkipWindowButton))
         at = at + skip->GetPos();
-    g_ParticleManager.StopEmitter(m_Hud.m_SkipReadyEmitter, true);
-    g_ParticleManager.SetEmitterPosition(m_Hud.m_SkipReadyEmitter, at, true);
-    g_ParticleManager.StartEmitter(m_Hud.m_SkipReadyEmitter);
+    m_Hud.RestartSkipReadyEmitter(at);
 }
 
 void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)
@@ -59,7 +48,7 @@ void CGameControlCenter::OnCloseMiniWindowClick(uintptr_t, void* listener)
 void CGameControlCenter::OnSkipMiniWindowClick(uintptr_t, void* listener)
 {
     auto* controller = static_cast<CGameControlCenter*>(listener);
-    if (auto* confirm = dynamic_cast<CXDialog*>(controller->FindGameGui("skip_minigame_confirm_dialog")))
+    if (auto* confirm = dynamic_cast<CXDialog*>(CGameHud::FindGameGui("skip_minigame_confirm_dialog")))
         confirm->OpenDialog();
     else
         controller->OnSkipMiniGameConfirm();

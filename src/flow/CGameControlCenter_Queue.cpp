@@ -131,8 +131,7 @@ void CGameControlCenter::DestroyGames()
             // The main game's end below still asks the window's game for its dragged object.
             if (game == g_AddlyGame)
                 g_AddlyGame = nullptr;
-            if (game == m_MiniWindows.m_MiniWindowGame)
-                m_MiniWindows.m_MiniWindowGame = nullptr;
+            m_MiniWindows.ForgetGame(game);
             delete game;
         }
         g_ActiveGameDesc->runtimeWindowDescs.clear();
@@ -145,7 +144,7 @@ void CGameControlCenter::DestroyGames()
     delete g_MainGame;
     g_MainGame = nullptr;
     g_AddlyGame = nullptr;
-    m_MiniWindows.m_MiniWindowGame = nullptr;
+    m_MiniWindows.ForgetTopGame();
     g_ActiveGameDesc = nullptr;
     // "right_menu" belongs to the screen, not to a game: opening a location destroys the games
     // before the HUD is bound, and the HUD must still find it. Release lets it go.

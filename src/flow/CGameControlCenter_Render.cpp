@@ -174,8 +174,8 @@ void CGameControlCenter::RenderFront()
     // Counters of the right-hand menu.
     {
         const TScreenSpace screen;
-        CBaseGui* remaining = FindGameGui("remaining_obj");
-        CBaseGui* amount = FindGameGui("amount_obj");
+        CBaseGui* remaining = CGameHud::FindGameGui("remaining_obj");
+        CBaseGui* amount = CGameHud::FindGameGui("amount_obj");
         const bool remainingZero = remaining && remaining->GetText() == L"0";
         if (remaining && g_RightMenu && remaining->IsVisible(false) && !remainingZero)
             RenderMovedByMenu(remaining);
@@ -200,7 +200,7 @@ void CGameControlCenter::RenderFront()
             {
                 for (const char* name : {"ButtonSwitchToHelperGame", "ButtonSwitchToHelperMatch3", "ButtonSwitchToHiddenGame"})
                 {
-                    CBaseGui* button = FindGameGui(name);
+                    CBaseGui* button = CGameHud::FindGameGui(name);
                     if (IsShown(button))
                         RenderMovedByMenu(button);
                 }
@@ -224,19 +224,7 @@ void CGameControlCenter::RenderFront()
     if (game)
         game->RenderFlights();
 
-    if (!g_HudLocked)
-    {
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_NotebookEmitter, g_GameParams.notebook_particle_pos, false);
-        g_ParticleManager.RenderEmitter(m_Hud.m_NotebookEmitter, nullptr, false);
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_NotepadEmitter, g_GameParams.particle_menu_pos, false);
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_HintReadyEmitter, g_GameParams.particle_get_hint_pos, false);
-        g_ParticleManager.SetEmitterPosition(m_Hud.m_HintChargingEmitter, g_GameParams.particle_get_hint_pos, false);
-        g_ParticleManager.RenderEmitter(m_Hud.m_NotepadEmitter, nullptr, false);
-    }
-    if (!m_Hud.m_HintButton || m_Hud.m_HintButton->GetState() == kButtonDisabled)
-        g_ParticleManager.RenderEmitter(m_Hud.m_HintChargingEmitter, nullptr, false);
-    else
-        g_ParticleManager.RenderEmitter(m_Hud.m_HintReadyEmitter, nullptr, false);
+    m_Hud.RenderButtonEmitters();
     g_ParticleManager.RenderGroup(1);
 
     // The window's buttons, the palette and the counts lie on the screen, like the menu above
@@ -245,7 +233,7 @@ void CGameControlCenter::RenderFront()
         const TScreenSpace screen;
         // The close button of the top window may be drawn here unless the window grows or shrinks
         // or its sub-game entry places the button into the window's layers.
-        bool show = !(m_MiniWindows.m_WindowScaleEffect == 1 && (m_MiniWindows.m_WindowScalePhase == 1 || m_MiniWindows.m_WindowScalePhase == 2));
+        bool show = !(m_MiniWindows.IsGrowing() || m_MiniWindows.IsShrinking());
         CBaseGame* window = g_AddlyGame;
         if (window && window->m_Desc)
         {
@@ -258,12 +246,11 @@ void CGameControlCenter::RenderFront()
                 show = !(fieldView || (desc->game_type == 14 && IsShowingMiniGameView(window)) || desc->game_type == 18);
             }
         }
-        CBaseGui* skip = FindGameGui("SkipMiniWindowBtn");
-        CBaseGui* close = FindGameGui("CloseMiniWindowBtn");
+        CBaseGui* skip = CGameHud::FindGameGui("SkipMiniWindowBtn");
+        CBaseGui* close = CGameHud::FindGameGui("CloseMiniWindowBtn");
         if (IsShown(skip) && !HideCloseButtonFlag)
             skip->Render();
-        if (m_Hud.m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_Hud.m_SkipReadyEmitter) && !g_HudLocked)
-            g_ParticleManager.RenderEmitter(m_Hud.m_SkipReadyEmitter, nullptr, false);
+        m_Hud.RenderSkipReadyEmitter();
         // A state movie with "hide_button_close" raises the flag as every playing movie does.
         const bool hidden = HideCloseButtonFlag;
         if (show && IsShown(close) && !hidden)
@@ -271,14 +258,14 @@ void CGameControlCenter::RenderFront()
         m_Hud.RenderSkipChargeBar(m_LocationResources);
     }
 
-    if (m_Hud.m_ScaleEmitterTime <= 0.0f && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
+    if (m_Hud.IsScaleEmitterTimeUp() && !g_PreviousSceneGame && g_ParticleManager.IsEmitterActive(g_ScaleEmitter))
         g_ParticleManager.StopEmitter(g_ScaleEmitter, false);
     g_ParticleManager.SetEmitterPosition(g_ScaleEmitter, engVector(0.0f, 0.0f), false);
     g_ParticleManager.RenderEmitter(g_ScaleEmitter, nullptr, false);
 
     {
         const TScreenSpace screen;
-        if (CBaseGui* palette = FindGameGui("main_palette"))
+        if (CBaseGui* palette = CGameHud::FindGameGui("main_palette"))
             palette->Render();
         m_Hud.RenderGlobalObjectCounts();
     }
@@ -315,7 +302,7 @@ void CGameControlCenter::RenderFront()
             w->RenderExitArrow();
             break;
         }
-        CBaseGui* splash = FindGameGui("hint_splash");
+        CBaseGui* splash = CGameHud::FindGameGui("hint_splash");
         if (IsShown(splash) && splash->HitTestRect(mouse.x, mouse.y))
             continue;
         CProfile* profile = g_ProfileManager.GetCurrentProfile();
@@ -410,17 +397,6 @@ void CGameControlCenter::UpdateEarthquake(float)
     g_SceneCamera.offsetY = m_Shake.savedOffsetY + m_Shake.offsetY;
     if (game)
         MoveScaleToward(game, 1.01f);
-}
-
-bool CGameControlCenter::IsInScrollWindow(const engVector& point)
-{
-    if (!g_MainGame || !g_MainGame->m_Desc)
-        return false;
-    float window = g_MainGame->m_Desc->back_width;
-    if (static_cast<float>(g_GameParams.default_window_width) < window)
-        window /= 2.0f;
-    const float scroll = g_SceneCamera.offsetX;
-    return scroll <= point.x && point.x <= scroll + window;
 }
 
 void CGameControlCenter::SetObjectMovie(CWorldObject* object, bool playing)

@@ -1,5 +1,5 @@
-// The hint button's charge callback, the small handlers, the skip confirmation of a mini window,
-// the exit mask, and the forwards to the settings applied during play (CPlaySettings).
+// The hint button's charge callback, the small handlers, the skip confirmation of a mini window
+// and the exit mask.
 #include "data/FlowNames.h"
 #include "flow/CGameControlCenter.h"
 #include "flow/ChoiceControls.h"
@@ -62,6 +62,14 @@ void CGameControlCenter::DrawHintChargeCallback(CBaseGui*)
 {
     if (CGameControlCenter* controller = CurrentGameControlCenter())
         controller->DrawHintCharge();
+}
+
+void CGameControlCenter::DrawNotebookAnimationCallback(CBaseGui*)
+{
+    CGameControlCenter* controller = CurrentGameControlCenter();
+    if (!controller || g_HudLocked)
+        return;
+    controller->m_Hud.RenderNotebookAnimation();
 }
 
 // Small handlers.
@@ -139,37 +147,9 @@ void CGameControlCenter::OnSkipMiniGameConfirm()
                 g_MiniWindowWait = top->mini_game_wait_time;
         }
     }
-    m_MiniWindows.m_WindowShowingSolved = showSolvedInside;
-    m_MiniWindows.m_WindowSkipRequested = !showSolvedInside;
-    if (m_MiniWindows.m_WindowSkipRequested)
-        m_MiniWindows.m_WindowFinishRequested = true;
-    if (g_SavingDisabled)
-    {
-        m_MiniWindows.m_WindowShowingSolved = false;
-        m_MiniWindows.m_WindowFinishRequested = true;
-    }
+    m_MiniWindows.RequestSkip(showSolvedInside);
 }
 
 // The exit mask.
 
 // The settings applied during play.
-
-
-
-
-
-
-
-
-
-
-
-
-
-bool CGameControlCenter::IsPauseDialogShown()
-{
-    return CPlaySettings::IsPauseDialogShown();
-}
-
-
-

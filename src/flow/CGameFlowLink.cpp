@@ -1,6 +1,8 @@
 #include "flow/CGameFlowLink.h"
 
 #include "flow/CGameControlCenter.h"
+#include "flow/CPlaySettings.h"
+#include "flow/IGameLookup.h"
 #include "gui/CGuiManager.h"
 #include "gui/GuiIds.h"
 #include "map/SubLocationRules.h"
@@ -47,7 +49,7 @@ bool CGameFlowLink::IsMiniWindowWaitRunning()
 
 bool CGameFlowLink::IsMiniWindowGame(const CBaseGame* game)
 {
-    return game && game == m_Controller.MiniWindows().m_MiniWindowGame;
+    return game && game == m_Controller.MiniWindows().TopGame();
 }
 
 bool CGameFlowLink::IsPlayerSwitched()
@@ -57,7 +59,7 @@ bool CGameFlowLink::IsPlayerSwitched()
 
 bool CGameFlowLink::IsPauseDialogShown()
 {
-    return CGameControlCenter::IsPauseDialogShown();
+    return CPlaySettings::IsPauseDialogShown();
 }
 
 bool CGameFlowLink::IsHudHidden()
@@ -101,32 +103,32 @@ std::wstring CGameFlowLink::LevelName(int game)
 
 int CGameFlowLink::GameState(int game)
 {
-    return CGameControlCenter::GetGameState(game);
+    return m_Games.GameStage(game);
 }
 
 void CGameFlowLink::AdvanceGameState(int game)
 {
-    CGameControlCenter::AdvanceGameStage(game);
+    m_Games.AdvanceStage(game);
 }
 
 bool CGameFlowLink::IsShowingMiniGameView(CBaseGame* game)
 {
-    return CGameControlCenter::IsShowingMiniGameView(game);
+    return m_Games.ShowsMiniGameView(game);
 }
 
 bool CGameFlowLink::IsSkipRequested()
 {
-    return m_Controller.MiniWindows().m_WindowSkipRequested;
+    return m_Controller.MiniWindows().IsSkipRequested();
 }
 
 void CGameFlowLink::ClearSkipRequest()
 {
-    m_Controller.MiniWindows().m_WindowSkipRequested = false;
+    m_Controller.MiniWindows().ClearSkipRequest();
 }
 
 bool CGameFlowLink::IsMiniWindowClosing()
 {
-    return m_Controller.MiniWindows().m_WindowCloseRequested;
+    return m_Controller.MiniWindows().IsCloseRequested();
 }
 
 void CGameFlowLink::PlaySkipReadyEffect()

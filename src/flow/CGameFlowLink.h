@@ -1,15 +1,17 @@
-// The games' link to the game-flow controller of the hidden-object scene and to the map: the
-// controller makes and installs it in Create and removes it in Release. Game thread only.
+// The games' link to the game-flow controller of the hidden-object scene (its window games'
+// stages through IGameLookup) and to the map: the controller makes and installs it in Create and
+// removes it in Release. Game thread only.
 #pragma once
 
 #include "games/IGameFlowLink.h"
 
 class CGameControlCenter;
+class IGameLookup;
 
 class CGameFlowLink final : public IGameFlowLink
 {
 public:
-    explicit CGameFlowLink(CGameControlCenter& controller) : m_Controller(controller) {}
+    CGameFlowLink(CGameControlCenter& controller, IGameLookup& games) : m_Controller(controller), m_Games(games) {}
 
     bool PlayAddlyGame(int game, TSubGameDesc* entry, bool byItem) override;
     void StartNextLocation(bool immediate) override;
@@ -40,4 +42,5 @@ public:
 
 private:
     CGameControlCenter& m_Controller;
+    IGameLookup& m_Games;
 };

@@ -3,7 +3,7 @@
 // and the global-object finds.
 #include "flow/CGameHud.h"
 
-#include "flow/CGameControlCenter.h"
+#include "flow/CPlaySettings.h"
 #include "flow/TGlobalObjectFind.h"
 #include "games/CBaseGame.h"
 #include "hud/CTiegel.h"
@@ -34,10 +34,12 @@
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/TextConversion.h"
+#include "shell/TextRoutines.h"
 #include "engine/CSprite.h"
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
+#include "shell/CSceneCamera.h"
 #include "gui/GuiIds.h"
 
 #include <tinyxml.h>
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -90,6 +93,15 @@ void SetButtonLookSprites(CSprite* normal, CSprite* over, CSprite* pressed, CSpr
     for (CSprite* look : {normal, over, pressed, pressed, disabled ? disabled : normal})
         button->AddAnimation(TAnimFrame(*look), mask);
     button->SetState(button->GetState());
+}
+// "label:value" into the control; nothing without it.
+void SetLabel(CBaseGui* control, const char* label, int value)
+{
+    if (!control)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s:%d", label, value);
+    control->SetText(std::string(text));
 }
 // A particle emitter of that kind; -1 for the empty kind.
 int CreateHudEmitter(const std::string& kind)
@@ -173,7 +185,7 @@ void CGameHud::DrawHintCharge(bool onGlobalMap)
 
 void CGameHud::OnNotebookEntryAdded()
 {
-    m_NotebookAnimator.Play(m_NotebookAnimator.changed ? 1 : 2);
+    m_NotebookAnimator.Play(m_NotebookAnimator.HasChanged() ? 1 : 2);
 }
 
 void CGameHud::StartNotebookEmitter()
@@ -186,14 +198,10 @@ void CGameHud::OnNotepadOpened()
 {
     TNotebookAnimator& animator = m_NotebookAnimator;
     animator.Stop(4);
-    if (!animator.changed && animator.HasAnimation(3))
+    if (!animator.HasChanged() && animator.HasAnimation(3))
     {
         animator.Play(3);
-        if (animator.button)
-        {
-            animator.button->SetEnabled(false);
-            animator.button->SetVisible(false);
-        }
+        animator.HideButton();
     }
 }
 
@@ -203,22 +211,12 @@ void CGameHud::OnNotepadClosed()
     animator.Stop(3);
     if (!animator.HasAnimation(4))
     {
-        animator.changed = false;
-        if (auto* box = dynamic_cast<CCheckBox*>(animator.button); box && !box->IsPressed())
-            box->SetChecked(true);
-        if (animator.button)
-        {
-            animator.button->SetEnabled(true);
-            animator.button->SetVisible(true);
-        }
+        // Looked at: the button comes back, checked unless it is pressed.
+        animator.SetChanged(false);
         return;
     }
     animator.Play(4);
-    if (animator.button)
-    {
-        animator.button->SetEnabled(false);
-        animator.button->SetVisible(false);
-    }
+    animator.HideButton();
 }
 
 void CGameHud::ApplyGameGuiStates(int game)
@@ -305,7 +303,7 @@ void CGameHud::OnDossierEntryAdded()
 {
     CBaseGui* button = FindGameGui("NotepadBtn");
     if (IsHudShown(button))
-        m_NotebookAnimator.Play(m_NotebookAnimator.changed ? 5 : 6);
+        m_NotebookAnimator.Play(m_NotebookAnimator.HasChanged() ? 5 : 6);
 }
 
 void CGameHud::ShowPlayerButton(int player)
@@ -491,6 +489,17 @@ bool CGameHud::IsGetObjectPanelShown()
     return IsHudShown(FindGameGui("Get_Object")) || IsHudShown(FindGameGui("Get_Object_After_Level"));
 }
 
+bool CGameHud::IsInScrollWindow(const engVector& point)
+{
+    if (!g_MainGame || !g_MainGame->m_Desc)
+        return false;
+    float window = g_MainGame->m_Desc->back_width;
+    if (static_cast<float>(g_GameParams.default_window_width) < window)
+        window /= 2.0f;
+    const float scroll = g_SceneCamera.offsetX;
+    return scroll <= point.x && point.x <= scroll + window;
+}
+
 void CGameHud::UpdateShowMoveLocation()
 {
     CBaseGui* button = FindGameGui("ShowMoveLocation");
@@ -511,7 +520,7 @@ void CGameHud::UpdateShowMoveLocation()
         if (!object || object->currentState != entry.state)
             continue;
         const TStateHidingObjDesc* state = object->GetCurrentStateDesc();
-        if (state && CGameControlCenter::IsInScrollWindow(state->arrow_hint_pos))
+        if (state && IsInScrollWindow(state->arrow_hint_pos))
         {
             enabled = true;
             break;
@@ -594,7 +603,7 @@ void CGameHud::RenderSkipChargeBar(CResourceManager* resources)
     const float step = TimerZeroStep();
     CBaseGui* notepad = FindGameGui("notepad_dialog");
     // The window's focus is not known below app/: an inactive window gets no frames anyway.
-    const bool charging = !CGameControlCenter::IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) &&
+    const bool charging = !CPlaySettings::IsPauseDialogShown() && !(profile && profile->m_Settings.difficulty == 2) &&
                           !IsHudShown(notepad) && !g_SavingDisabled;
     if (charging)
         g_SkipChargeRate -= step;
@@ -669,16 +678,111 @@ void CGameHud::BindControls(IFlowController* controller)
 
     // Entries 1 to 6 of the notepad animator come from the first six animations of the list.
     const std::vector<CAnimation>& animations = g_GameParams.animation_notebook;
-    for (size_t i = 0; i < animations.size() && i < 6 && i + 1 < m_NotebookAnimator.entries.size(); ++i)
+    for (size_t i = 0; i < animations.size() && i < 6; ++i)
+        m_NotebookAnimator.LoadEntry(static_cast<int>(i) + 1, animations[i]);
+}
+
+void CGameHud::InitNotebookAnimator(void (*afterRender)(CBaseGui*))
+{
+    m_NotebookAnimator.Init(afterRender);
+}
+
+void CGameHud::RenderNotebookAnimation()
+{
+    m_NotebookAnimator.RenderCurrent();
+}
+
+void CGameHud::TakeHintButton(CButton* button, void (*afterRender)(CBaseGui*))
+{
+    m_HintButton = button;
+    if (m_HintButton)
+        m_HintButton->SetAfterRenderCallback(afterRender);
+}
+
+CBaseGui* CGameHud::HintButton() const
+{
+    return m_HintButton;
+}
+
+void CGameHud::KeepGameGuiStates(std::vector<CVisibleGameGui> states)
+{
+    m_GameGuiStates = std::move(states);
+}
+
+void CGameHud::FindToolbarPanel()
+{
+    m_ToolbarPanel = CToolbarPanel::Find();
+}
+
+void CGameHud::OpenToolbarPanels()
+{
+    if (!m_ToolbarPanel)
+        return;
+    m_ToolbarPanel->OpenPanel(1, false);
+    m_ToolbarPanel->OpenPanel(0, false);
+}
+
+void CGameHud::SetUpToolbarForGame(CBaseGame* game)
+{
+    if (m_ToolbarPanel)
+        m_ToolbarPanel->SetupForGame(game);
+}
+
+void CGameHud::RestoreToolbarView(TGame* closed)
+{
+    if (m_ToolbarPanel)
+        m_ToolbarPanel->RestoreInventoryView(closed);
+}
+
+void CGameHud::UpdateCounters(CProfile& profile)
+{
+    SetLabel(m_TextEmotions, "Emotions", profile.m_SaveLocation.GetInventory(g_CurrentPlayer).Emotion());
+    SetLabel(m_TextMoney, "Money", profile.m_SaveLocation.m_Money);
+    if (g_MainGame && m_TextTimeLeft)
     {
-        TNotebookAnimation& entry = m_NotebookAnimator.entries[i + 1];
-        g_AnimationManager.Destroy(&entry.instance, false);
-        entry.name = animations[i].anim_name;
-        entry.x = static_cast<int>(animations[i].anim_pos.x);
-        entry.y = static_cast<int>(animations[i].anim_pos.y);
-        entry.instance = g_AnimationManager.Create(entry.name.c_str());
-        entry.value = animations[i].anim_rotation;
+        if (!profile.m_Settings.relax_mode && !g_SavingDisabled)
+            m_TextTimeLeft->SetText(L"Time: " + FormatTimeHms(g_MainGame->GetSecondsLeft()));
+        else
+            m_TextTimeLeft->SetText(std::wstring(L"Relax Mode"));
     }
+}
+
+void CGameHud::RenderButtonEmitters()
+{
+    if (!g_HudLocked)
+    {
+        g_ParticleManager.SetEmitterPosition(m_NotebookEmitter, g_GameParams.notebook_particle_pos, false);
+        g_ParticleManager.RenderEmitter(m_NotebookEmitter, nullptr, false);
+        g_ParticleManager.SetEmitterPosition(m_NotepadEmitter, g_GameParams.particle_menu_pos, false);
+        g_ParticleManager.SetEmitterPosition(m_HintReadyEmitter, g_GameParams.particle_get_hint_pos, false);
+        g_ParticleManager.SetEmitterPosition(m_HintChargingEmitter, g_GameParams.particle_get_hint_pos, false);
+        g_ParticleManager.RenderEmitter(m_NotepadEmitter, nullptr, false);
+    }
+    if (!m_HintButton || m_HintButton->GetState() == kButtonDisabled)
+        g_ParticleManager.RenderEmitter(m_HintChargingEmitter, nullptr, false);
+    else
+        g_ParticleManager.RenderEmitter(m_HintReadyEmitter, nullptr, false);
+}
+
+void CGameHud::RenderSkipReadyEmitter()
+{
+    if (m_SkipReadyEmitter != -1 && g_ParticleManager.IsEmitterActive(m_SkipReadyEmitter) && !g_HudLocked)
+        g_ParticleManager.RenderEmitter(m_SkipReadyEmitter, nullptr, false);
+}
+
+void CGameHud::StartHintRecharge()
+{
+    g_ParticleManager.StopEmitter(m_HintReadyEmitter, false);
+    g_ParticleManager.StartEmitter(m_HintChargingEmitter);
+}
+
+void CGameHud::RestartSkipReadyEmitter(const engVector& at)
+{
+    if (m_SkipReadyEmitter < 0)
+        return;
+    g_ParticleManager.StopEmitter(m_SkipReadyEmitter, true);
+    g_ParticleManager.SetEmitterPosition(m_SkipReadyEmitter, at, true);
+    g_ParticleManager.StartEmitter(m_SkipReadyEmitter);
 }
 
 void CGameHud::DestroyEmitters()

@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
+class CBaseGame;
 class CBaseGui;
 class CButton;
+class CProfile;
 class CResourceManager;
 class CSprite;
 class CToolbarPanel;
+struct engVector;
 class IFlowController;
+struct TGame;
 struct TGlobalObjectFind;
 struct TSubGameBlock;
 
@@ -38,6 +42,28 @@ public:
     void BindControls(IFlowController* controller);
     void DestroyEmitters();
     void ForgetControls();
+    // The notepad button's animator takes "NotepadBtn", drawn over after it by `afterRender`
+    // (which is to call RenderNotebookAnimation); the hint button is `button` (null none), drawn
+    // over by `afterRender` when there is one.
+    void InitNotebookAnimator(void (*afterRender)(CBaseGui*));
+    void RenderNotebookAnimation();
+    void TakeHintButton(CButton* button, void (*afterRender)(CBaseGui*));
+    // The hint button taken; null when none.
+    CBaseGui* HintButton() const;
+    // The per-game control states that ApplyGameGuiStates applies (the records of
+    // "path_game_gui").
+    void KeepGameGuiStates(std::vector<CVisibleGameGui> states);
+    // The toolbar panel of the play screen taken again (null when none); its panels 1 and 0
+    // opened; its set-up for the game entered. Nothing without the panel.
+    void FindToolbarPanel();
+    void OpenToolbarPanels();
+    void SetUpToolbarForGame(CBaseGame* game);
+    // The toolbar goes back to the scene's view after the window game `closed`.
+    void RestoreToolbarView(TGame* closed);
+    // The emotions, money and time-left texts from the profile and the running game.
+    void UpdateCounters(CProfile& profile);
+    // The number of the player's notebook entries when the turn passed to them.
+    void RememberNotebookCount(int count) { m_NotebookCount = count; }
 
     // The HUD control of that name (children of "right_menu", of the inventory, toolbar and
     // description panels, then screen 2), cached with misses until ClearGameGuiCache or until
@@ -48,6 +74,18 @@ public:
 
     // The hint button's after-render drawing of the recharge state; nothing on the global map.
     void DrawHintCharge(bool onGlobalMap);
+    // The buttons' emitters over the HUD (the notebook's and notepad's unless the HUD is locked;
+    // the hint's charging or ready one, by the hint button's state); the skip-ready emitter while
+    // it runs and the HUD is not locked; the hint spent (the ready emitter stops, the charging
+    // one starts).
+    void RenderButtonEmitters();
+    void RenderSkipReadyEmitter();
+    void StartHintRecharge();
+    // The skip-ready emitter restarts at that point; nothing without it.
+    bool HasSkipReadyEmitter() const { return m_SkipReadyEmitter >= 0; }
+    void RestartSkipReadyEmitter(const engVector& at);
+    // g_ScaleEmitter's time has run out (it may be drawn over the scene).
+    bool IsScaleEmitterTimeUp() const { return m_ScaleEmitterTime <= 0.0f; }
     // The notepad button's animator and emitter: a notebook or dossier entry added, the notepad
     // opened and closed.
     void OnNotebookEntryAdded();
@@ -84,7 +122,11 @@ public:
     // "GameInfoDialog" with the top window game's text and picture (from `resources`).
     static void ShowGameInfoDialog(CResourceManager* resources);
     static bool IsGetObjectPanelShown();
+    // "ShowMoveLocation" is enabled while the arrow of an openable sub-game object lies in the
+    // scroll window (IsInScrollWindow: the point's x in the current game's visible width, ends
+    // included; false without a game).
     static void UpdateShowMoveLocation();
+    static bool IsInScrollWindow(const engVector& point);
     static void UpdateSearchListButton();
 
     // Reads the global-object finds and their counts (the save's m_TextC); false for a null or
@@ -97,6 +139,10 @@ public:
     void RenderGlobalObjectCounts();
     // What Release frees of the HUD: the finds, the animator, g_HintAnimation, the cache.
     void ReleaseHud();
+    // The finds read by LoadGlobalObjectFinds, in their order.
+    const std::vector<TGlobalObjectFind*>& GlobalObjectFinds() const { return m_GlobalObjectFinds; }
+
+private:
 
     TNotebookAnimator m_NotebookAnimator;
     // Notebook entries of the player before a player switch.

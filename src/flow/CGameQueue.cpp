@@ -1,7 +1,7 @@
 // The step to the next game, the preloading of the games ahead and the level map's questions.
 #include "flow/CGameQueue.h"
 
-#include "flow/CGameControlCenter.h"
+#include "flow/IGameLookup.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/FindObjectScenes.h"
 #include "scenes/CWorldObject.h"
@@ -17,6 +17,7 @@
 #include "data/TWorldField.h"
 #include "platform/MessageBox.h"
 
+#include <utility>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -125,6 +126,12 @@ const THOScene* CGameQueue::GameObjectLists(const TGame* desc)
     return &m_GameObjectLists.emplace(desc->n, std::move(scene)).first->second;
 }
 
+void CGameQueue::CacheObjectLists(int game, THOScene lists)
+{
+    ForgetOtherSubLocationLists();
+    m_GameObjectLists[game] = std::move(lists);
+}
+
 void CGameQueue::ForgetOtherSubLocationLists()
 {
     if (m_ObjectListsSubLocation == g_CurrentSubLocationNumber)
@@ -199,7 +206,7 @@ void CGameQueue::LoadRequestedGames()
     {
         const auto cached = m_GameObjectLists.find(number);
         const THOScene* lists =
-            cached != m_GameObjectLists.end() ? &cached->second : GameObjectLists(CGameControlCenter::FindGame(number));
+            cached != m_GameObjectLists.end() ? &cached->second : GameObjectLists(m_Games.GameOfNumber(number));
         if (!lists || m_PreloadedGames.count(number))
             continue;
         for (const TWorldField& field : lists->fields)
@@ -294,7 +301,7 @@ bool CGameQueue::IsSubGameOpenable(int game, int subLocationPosition)
                     // that game's number and the object's name.
                     int state = record.current_state;
                     if (const auto* iterations = StoredIterations(other.n, record.name))
-                        state = CGameControlCenter::EffectiveIteratedState(record.current_state, *iterations);
+                        state = m_Games.IteratedState(record.current_state, *iterations);
                     if (state == entry.state)
                         return true;
                 }
@@ -312,13 +319,13 @@ bool CGameQueue::HasPendingTasks(int game, int subLocationPosition)
     const TGame* main = g_MainGame->m_Desc;
     if (game == main->n)
     {
-        if (CGameControlCenter::HasPendingObjectInGameField(g_MainGame))
+        if (m_Games.FieldHasPendingObject(g_MainGame))
             return true;
         std::vector<int> openGames;
         for (const TGame* window : main->runtimeWindowDescs)
         {
             openGames.push_back(window->n);
-            if (CGameControlCenter::HasPendingObjectInGameField(static_cast<CBaseGame*>(window->runtimeGame)))
+            if (m_Games.FieldHasPendingObject(static_cast<CBaseGame*>(window->runtimeGame)))
                 return true;
         }
         for (const TSubGameDesc& entry : main->subgames)
@@ -328,7 +335,7 @@ bool CGameQueue::HasPendingTasks(int game, int subLocationPosition)
             if (!IsSubGameOpenable(entry.game, subLocationPosition))
                 continue;
             THOScene scene;
-            if (LoadLocationGameScene(entry.game, &scene.fields) && CGameControlCenter::HasPendingObjectInLists(scene, entry.game))
+            if (LoadLocationGameScene(entry.game, &scene.fields) && m_Games.ListsHavePendingObject(scene, entry.game))
                 return true;
         }
         return false;
@@ -336,7 +343,7 @@ bool CGameQueue::HasPendingTasks(int game, int subLocationPosition)
     THOScene scene;
     if (!LoadLocationGameScene(game, &scene.fields))
         return false;
-    if (CGameControlCenter::HasPendingObjectInLists(scene, game))
+    if (m_Games.ListsHavePendingObject(scene, game))
         return true;
     const TGame* desc = sub->FindGame(game);
     if (!desc)
@@ -346,7 +353,7 @@ bool CGameQueue::HasPendingTasks(int game, int subLocationPosition)
         if (!entry.mini_window || !IsSubGameOpenable(entry.game, subLocationPosition))
             continue;
         THOScene subScene;
-        if (LoadLocationGameScene(entry.game, &subScene.fields) && CGameControlCenter::HasPendingObjectInLists(subScene, entry.game))
+        if (LoadLocationGameScene(entry.game, &subScene.fields) && m_Games.ListsHavePendingObject(subScene, entry.game))
             return true;
     }
     return false;

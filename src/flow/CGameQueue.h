@@ -1,8 +1,8 @@
 // The games ahead of the main game: the step to the next game of the location's game order, the
 // object lists of the games the main game leads to with their preloaded object pictures, and the
 // level map's questions whether a game still has something to do. It reads the current location,
-// numbers, games and profile (scenes/SceneGlobals.h) and owns only its cached lists and the
-// record of what it preloaded. Game thread only.
+// numbers, games and profile (scenes/SceneGlobals.h), looks the games up through IGameLookup and
+// owns only its cached lists and the record of what it preloaded. Game thread only.
 #pragma once
 
 #include "data/THOScene.h"
@@ -10,11 +10,16 @@
 #include <map>
 #include <set>
 
+class IGameLookup;
 struct TGame;
 
 class CGameQueue
 {
 public:
+    explicit CGameQueue(IGameLookup& games) : m_Games(games) {}
+    CGameQueue(const CGameQueue&) = delete;
+    CGameQueue& operator=(const CGameQueue&) = delete;
+
     // Moves g_CurrentGameNumber (and at the end of a sub-location g_CurrentSubLocationNumber)
     // to the next game that is not a sub-game. A number that names no game logs
     // "Can't find game with n=%d" and ends the step there; false then, and false when the list
@@ -42,10 +47,23 @@ public:
     // The level map's questions (position: the sub-location's place in the list). False for
     // game -1, a position outside the list or no main game.
     // True when the game, or a window game it opens now, still has something to do.
-    static bool HasPendingTasks(int game, int subLocationPosition);
+    bool HasPendingTasks(int game, int subLocationPosition);
     // True when the object that opens the game stands in the state that opens it, live in the
     // main game or in another game's stored scene.
-    static bool IsSubGameOpenable(int game, int subLocationPosition);
+    bool IsSubGameOpenable(int game, int subLocationPosition);
+
+    // Takes the object lists of a game of the current sub-location in place of those its scene
+    // file would give (a scene read elsewhere).
+    void CacheObjectLists(int game, THOScene lists);
+    // The games whose pictures are loaded; whether object lists are cached at all.
+    const std::set<int>& PreloadedGames() const { return m_PreloadedGames; }
+    bool HoldsObjectLists() const { return !m_GameObjectLists.empty(); }
+
+private:
+    // The cached object lists of the game's scene, read on first use; null when unreadable.
+    const THOScene* GameObjectLists(const TGame* desc);
+    void ForgetOtherSubLocationLists();
+    void ReleasePreloadedNumber(int game);
 
     // Per game, the object lists of its scene, gathered on first use.
     std::map<int, THOScene> m_GameObjectLists;
@@ -55,9 +73,5 @@ public:
     // The sub-location whose game numbers m_GameObjectLists and m_PreloadedGames use.
     int m_ObjectListsSubLocation = -1;
 
-private:
-    // The cached object lists of the game's scene, read on first use; null when unreadable.
-    const THOScene* GameObjectLists(const TGame* desc);
-    void ForgetOtherSubLocationLists();
-    void ReleasePreloadedNumber(int game);
+    IGameLookup& m_Games;
 };

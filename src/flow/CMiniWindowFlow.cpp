@@ -3,7 +3,7 @@
 // storing their states into the profile, the switch to a helper game.
 #include "flow/CMiniWindowFlow.h"
 
-#include "flow/CGameControlCenter.h"
+#include "flow/IGameLookup.h"
 #include "flow/CGameHud.h"
 #include "flow/IFlowResources.h"
 #include "flow/IFlowState.h"
@@ -378,7 +378,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     {
         record->m_GameStages[game] = kStageTopView;
         if (desc->path_top.empty())
-            CGameControlCenter::AdvanceGameStage(game);
+            m_Games.AdvanceStage(game);
     }
 
     const TSubGameBlock& block = subGame->sub_game_block;
@@ -408,7 +408,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     if (!restored && !fieldRestored)
         created->Start(desc);
 
-    int stage = CGameControlCenter::GetGameState(game);
+    int stage = m_Games.GameStage(game);
     if (stage == kStageSolved)
         created->SetMiniGameOpen(false);
 
@@ -464,12 +464,11 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
     g_LastOpenedWindowGame = desc->n;
 
     created->UpdateInactive(0.0f);
-    stage = CGameControlCenter::GetGameState(game);
+    stage = m_Games.GameStage(game);
     if (stage == kStagePlaying && created->CanSkip())
         g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_STARTED, static_cast<uintptr_t>(-1));
 
-    if (m_Hud.m_ToolbarPanel)
-        m_Hud.m_ToolbarPanel->SetupForGame(created);
+    m_Hud.SetUpToolbarForGame(created);
     if (CBaseGui* move = HudControl("ShowMoveLocation"))
         move->SetVisible(false);
     m_WindowQueued = false;
@@ -489,7 +488,7 @@ bool CMiniWindowFlow::PlayAddlyGame(int game, TSubGameDesc* subGame, bool noOuts
 
     if (g_GameParams.scene_scale_effect_enabled && windows->size() == 1)
     {
-        const TSubGameDesc* entry = CGameControlCenter::FindSubGameDesc(game, g_CurrentSubLocationNumber);
+        const TSubGameDesc* entry = m_Games.SubGameEntry(game, g_CurrentSubLocationNumber);
         CHidingObjectsScene* scene = HiddenObjectScene();
         if (entry && !entry->scene_scale_effect_disabled && !desc->scene_scale_effect_disabled && scene)
         {
@@ -580,8 +579,8 @@ void CMiniWindowFlow::CloseMiniWindow()
 
 void CMiniWindowFlow::RestoreToolbarAfterWindow(TGame* removed)
 {
-    if (removed && removed->game_type == kWordSearchType && m_Hud.m_ToolbarPanel)
-        m_Hud.m_ToolbarPanel->RestoreInventoryView(removed);
+    if (removed && removed->game_type == kWordSearchType)
+        m_Hud.RestoreToolbarView(removed);
 }
 
 void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
@@ -629,6 +628,76 @@ void CMiniWindowFlow::RemoveMiniWindowGame(TGame* owner)
     }
 }
 
+void CMiniWindowFlow::RequestSkip(bool showSolvedInside)
+{
+    m_WindowShowingSolved = showSolvedInside;
+    m_WindowSkipRequested = !showSolvedInside;
+    if (m_WindowSkipRequested)
+        m_WindowFinishRequested = true;
+    if (g_SavingDisabled)
+    {
+        m_WindowShowingSolved = false;
+        m_WindowFinishRequested = true;
+    }
+}
+
+void CMiniWindowFlow::WaitForEnd(bool fadeOut)
+{
+    m_WindowEndWait = g_GameParams.wait_time_for_game_end;
+    if (fadeOut)
+        m_WindowFadeOutRequested = true;
+}
+
+void CMiniWindowFlow::AcceptGame(CBaseGame* game)
+{
+    if (m_WindowScaleEffect == 1)
+        m_WindowScalePhase = kPhaseShrinking;
+    m_MiniWindowGame = game;
+    m_WindowResultsApplied = true;
+}
+
+void CMiniWindowFlow::SettleAccepted()
+{
+    m_WindowEndWait = m_WindowFinishRequested ? 0.0f : g_GameParams.wait_time_for_game_end;
+    m_WindowFinishRequested = false;
+    m_WindowCloseRequested = false;
+}
+
+void CMiniWindowFlow::HoldAccepted()
+{
+    m_WindowFinishRequested = true;
+    if (!m_WindowSkipRequested && !m_WindowCloseRequested)
+        m_WindowFadeOutRequested = true;
+}
+
+void CMiniWindowFlow::CountDownEnd(float dt)
+{
+    if (m_WindowEndWait > 0.0f && g_MiniWindowWait < 0.0f)
+    {
+        g_MiniWindowWait = m_WindowEndWait;
+        m_WindowEndWait = 0.0f;
+    }
+    if (m_WindowFinishRequested)
+        m_WindowEndWait = -1.0f;
+    m_WindowEndWait -= dt;
+}
+
+void CMiniWindowFlow::CloseAccepted(TGame* owner)
+{
+    RemoveMiniWindowGame(owner);
+    m_WindowFinishRequested = false;
+    m_WindowFadeOutRequested = false;
+}
+
+bool CMiniWindowFlow::OpenQueuedWindow()
+{
+    if (!m_WindowQueued)
+        return false;
+    m_WindowQueued = false;
+    PlayAddlyGame(m_QueuedWindowGame, m_QueuedWindowDesc, m_QueuedWindowNoOutsideClose);
+    return true;
+}
+
 bool CMiniWindowFlow::EndLostWindow(CBaseGame* game, float dt)
 {
     if (!game || !game->IsLost() || game->IsWon())
@@ -656,7 +725,7 @@ void CMiniWindowFlow::RequestCloseMiniWindow(bool forced)
         for (TGame* desc : *windows)
         {
             CBaseGame* game = WindowGame(desc);
-            if (game && !desc->path_inside.empty() && CGameControlCenter::GetGameState(desc->n) == kStageSolved &&
+            if (game && !desc->path_inside.empty() && m_Games.GameStage(desc->n) == kStageSolved &&
                 IsObjectFieldComplete(game))
             {
                 m_WindowSkipRequested = true;
@@ -727,7 +796,7 @@ bool CMiniWindowFlow::TestExitMask(CBaseGame* game, bool showText)
             for (TGame* window : g_ActiveGameDesc->runtimeWindowDescs)
             {
                 if (window && window->runtimeGame && window->game_type != 0 && window->game_type != 18 &&
-                    window->game_type != 1000 && CGameControlCenter::GetGameState(window->n) == 1)
+                    window->game_type != 1000 && m_Games.GameStage(window->n) == 1)
                     windowGame = true;
             }
         }
@@ -792,7 +861,7 @@ void CMiniWindowFlow::RenderMiniWindows()
             SetViewScaledAbout(*engine.get(), game->m_OpenPoint, game->m_Alpha / 255.0f);
 
         playing = true;
-        const int stage = CGameControlCenter::GetGameState(desc->n);
+        const int stage = m_Games.GameStage(desc->n);
         const bool topObjects = stage == kStageTopView && !desc->path_top.empty();
         const bool insideObjects = stage == kStageSolved && !desc->path_inside.empty();
         const bool objectsDrawn = topObjects || insideObjects || (desc->path_inside.empty() && desc->path_top.empty());
@@ -812,7 +881,7 @@ void CMiniWindowFlow::RenderMiniWindows()
             game->CBaseGame::Render();
             const bool showsView = (stage == kStageTopView && !desc->path_top.empty() && !desc->playPath.empty()) ||
                                    insideObjects ||
-                                   (desc->game_type == kMatch3MainType && CGameControlCenter::IsShowingMiniGameView(game));
+                                   (desc->game_type == kMatch3MainType && m_Games.ShowsMiniGameView(game));
             if (!showsView)
             {
                 game->Render();
@@ -834,7 +903,7 @@ void CMiniWindowFlow::RenderMiniWindows()
             g_WorldObjectRegistry.RenderGameObjects(game, &alphaCap);
             g_RenderingWindowObjects = false;
         }
-        if (desc->game_type == kMatch3MainType && CGameControlCenter::IsShowingMiniGameView(game))
+        if (desc->game_type == kMatch3MainType && m_Games.ShowsMiniGameView(game))
             game->Render();
         game->RenderEffects();
         game->RenderForeground();
@@ -948,7 +1017,7 @@ void CMiniWindowFlow::FinishFieldGame(CBaseGame* game)
     if (game->CanSkip())
         g_EventDispatcher.Send(EVENT_KIND_GAME, GAME_EVENT_MINI_GAME_FINISHED, static_cast<uintptr_t>(-1));
     game->SetFinished(true);
-    CGameControlCenter::AdvanceGameStage(game->GetGameNumber());
+    m_Games.AdvanceStage(game->GetGameNumber());
     m_WindowShowingSolved = false;
     m_Flow.StoreProgress();
     game->SetMiniGameOpen(false);
@@ -1009,7 +1078,7 @@ void CMiniWindowFlow::ShowHelperSwitch()
     SetControlVisible(kHelperMatch3Button, false);
     if (!HelperSwitchApplies() || g_MainGame->m_Desc->helper_game_number.empty())
         return;
-    const TGame* helper = CGameControlCenter::FindGame(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
+    const TGame* helper = m_Games.GameOfNumber(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
     if (helper && helper->game_type == kHelperPuzzleType)
         SetControlVisible(kHelperButton, true);
     else if (helper && helper->game_type == kHelperMatch3Type)
@@ -1041,7 +1110,7 @@ void CMiniWindowFlow::OnSwitchToHiddenGame()
     SetControlVisible(kHiddenButton, false);
     const TGame* helper = nullptr;
     if (HelperSwitchApplies())
-        helper = CGameControlCenter::FindGame(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
+        helper = m_Games.GameOfNumber(engParseInt<int>(g_MainGame->m_Desc->helper_game_number.c_str()));
     if (helper)
     {
         if (helper->game_type == kHelperPuzzleType)

@@ -5,8 +5,8 @@
 // profile, and the exit mask of a window game. It owns the window games while they are open and
 // the flags of the top window; the controller owns it and runs the acceptance of a finished
 // window game; the window reaches the controller's records through IFlowState, the location's
-// pictures through IFlowResources, the playing movies through IMovieState, and the HUD's
-// controls directly. Game thread only.
+// pictures through IFlowResources, the playing movies through IMovieState, the games and
+// their stages through IGameLookup, and the HUD through its operations. Game thread only.
 #pragma once
 
 class CBaseGame;
@@ -14,6 +14,7 @@ class CGameHud;
 class CResourceManager;
 class IFlowResources;
 class IFlowState;
+class IGameLookup;
 class IMovieState;
 struct TGame;
 struct TRenderTargetInfo;
@@ -23,8 +24,8 @@ struct TSubGameDesc;
 class CMiniWindowFlow
 {
 public:
-    CMiniWindowFlow(IFlowState& flow, IFlowResources& resources, IMovieState& movies, CGameHud& hud)
-        : m_Flow(flow), m_Resources(resources), m_Movies(movies), m_Hud(hud)
+    CMiniWindowFlow(IFlowState& flow, IFlowResources& resources, IMovieState& movies, IGameLookup& games, CGameHud& hud)
+        : m_Flow(flow), m_Resources(resources), m_Movies(movies), m_Games(games), m_Hud(hud)
     {
     }
     CMiniWindowFlow(const CMiniWindowFlow&) = delete;
@@ -88,8 +89,70 @@ public:
     void OnSwitchToHiddenGame();
 
     // The top window's game (g_AddlyGame's twin while a window is open); null when none.
-    CBaseGame* m_MiniWindowGame = nullptr;
+    CBaseGame* TopGame() const { return m_MiniWindowGame; }
+    // The flow destroyed that game, or every game: a top window's game is forgotten.
+    void ForgetGame(const CBaseGame* game)
+    {
+        if (game == m_MiniWindowGame)
+            m_MiniWindowGame = nullptr;
+    }
+    void ForgetTopGame() { m_MiniWindowGame = nullptr; }
     // "MiniFrameRT" (CreateFrameTarget); null when none.
+    const TRenderTargetInfo* FrameTarget() const { return m_MiniFrameTarget; }
+    // The top window grows out of its open point, or shrinks back into it.
+    bool IsGrowing() const { return m_WindowScaleEffect == 1 && m_WindowScalePhase == 1; }
+    bool IsShrinking() const { return m_WindowScaleEffect == 1 && m_WindowScalePhase == 2; }
+
+    // The requests on the top window: close after its fade, skip, show the solved state first,
+    // finish at once; HasPendingRequest: a close, skip or finish was asked for. The game-flow
+    // link takes a skip request up and spends it.
+    bool IsCloseRequested() const { return m_WindowCloseRequested; }
+    bool IsSkipRequested() const { return m_WindowSkipRequested; }
+    bool IsShowingSolved() const { return m_WindowShowingSolved; }
+    bool IsFinishRequested() const { return m_WindowFinishRequested; }
+    bool HasPendingRequest() const
+    {
+        return m_WindowCloseRequested || m_WindowSkipRequested || m_WindowFinishRequested;
+    }
+    void ClearSkipRequest() { m_WindowSkipRequested = false; }
+    // The player confirmed the skip of the top window: with showSolvedInside its solved inside
+    // view shows first, else the skip and the finish are asked for; a run without saving
+    // finishes at once.
+    void RequestSkip(bool showSolvedInside);
+    // The top window's game was lost and is being ended (EndLostWindow).
+    bool IsLost() const { return m_WindowLost; }
+
+    // The acceptance of a finished top window game, which the flow runs each frame: a finish
+    // asked for ends the wait before the fade (SkipEndWait); a done game waits
+    // wait_time_for_game_end before its end, fading out after it when fadeOut (WaitForEnd);
+    // AcceptGame takes the accepted game as the top one (shrinking when the window scales) with
+    // its results handed over; SettleAccepted leaves the window's end to its wait (none when
+    // its finish was asked for) with the finish and close requests spent.
+    void SkipEndWait() { m_WindowEndWait = 0.0f; }
+    void WaitForEnd(bool fadeOut);
+    void AcceptGame(CBaseGame* game);
+    void SettleAccepted();
+    // While the accepted window waits (flow state 5): it is held finished and fades out unless a
+    // skip or close was asked for (HoldAccepted); CountDownEnd hands its end wait over to
+    // g_MiniWindowWait once that has run out and counts it down by dt seconds; CloseAccepted
+    // drops its game (RemoveMiniWindowGame) with the finish and fade requests spent.
+    void HoldAccepted();
+    void CountDownEnd(float dt);
+    void CloseAccepted(TGame* owner);
+    // The top window fades out after its wait; its won game's results were handed over; the
+    // seconds it still waits before its fade.
+    bool IsFadeOutRequested() const { return m_WindowFadeOutRequested; }
+    bool AreResultsHandedOver() const { return m_WindowResultsApplied; }
+    float EndWait() const { return m_WindowEndWait; }
+    // The window queued while the last one closed opens now (true); false when none waits.
+    bool OpenQueuedWindow();
+    bool IsWindowQueued() const { return m_WindowQueued; }
+
+private:
+    // The fades of the top window; playing: the top window's game is still in play.
+    void UpdateMiniWindowFades(bool playing);
+
+    CBaseGame* m_MiniWindowGame = nullptr;
     TRenderTargetInfo* m_MiniFrameTarget = nullptr;
     // 1 when the top window scales from its open point; the phase: 0 none, 1 growing,
     // 2 shrinking.
@@ -116,13 +179,10 @@ public:
     TSubGameDesc* m_QueuedWindowDesc = nullptr;
     bool m_QueuedWindowNoOutsideClose = false;
 
-private:
-    // The fades of the top window; playing: the top window's game is still in play.
-    void UpdateMiniWindowFades(bool playing);
-
     IFlowState& m_Flow;
     IFlowResources& m_Resources;
     IMovieState& m_Movies;
+    IGameLookup& m_Games;
     CGameHud& m_Hud;
 };
 

@@ -1,7 +1,7 @@
 // The difficulty, the pause dialogs, the hint charge and the background sounds of play.
 #include "flow/CPlaySettings.h"
 
-#include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
 #include "flow/ChoiceControls.h"
 #include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "profiles/CProfile.h"
@@ -53,7 +53,7 @@ void ReplaceHintAnimation(const char* name)
 
 void CloseDialog(const char* name, int result)
 {
-    CloseDialog(CGameControlCenter::FindGameGui(name), result);
+    CloseDialog(CGameHud::FindGameGui(name), result);
 }
 
 bool IsShownControl(CBaseGui* control)
@@ -219,6 +219,14 @@ void CPlaySettings::FillHintCharge()
         g_HintCharge = FullHintCharge();
 }
 
+void CPlaySettings::PlayBackSoundsOf(TGame* desc)
+{
+    if (desc == m_BackSoundsGame)
+        return;
+    StopBackSounds();
+    m_BackSoundsGame = desc;
+}
+
 void CPlaySettings::UpdateBackSounds(float dt)
 {
     if (!m_BackSoundsGame)
@@ -306,7 +314,7 @@ void CPlaySettings::OnCustomDifficultyButton(CBaseGui* clicked)
         m_OfferedDifficulty = 3;
         if (CXDialog* offer = AsDialog(m_OfferDialog))
             offer->CloseNow(1);
-        if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(CGameControlCenter::FindGameGui("CustomDifficlutyDialog")))
+        if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(CGameHud::FindGameGui("CustomDifficlutyDialog")))
         {
             custom->SetRenderOverScene(true);
             custom->SetValues(m_CustomDifficulty);
@@ -321,7 +329,7 @@ void CPlaySettings::OnCustomDifficultyButton(CBaseGui* clicked)
 
 void CPlaySettings::OnCustomDifficultyClosed()
 {
-    if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(CGameControlCenter::FindGameGui("CustomDifficlutyDialog")))
+    if (auto* custom = dynamic_cast<CCustomDifficultyDialog*>(CGameHud::FindGameGui("CustomDifficlutyDialog")))
         m_CustomDifficulty = custom->GetValues();
     m_OfferedDifficulty = 3;
     OpenDifficultyChoice();

@@ -45,18 +45,28 @@ public:
     // The profile's hint_recharge_time (without one "hint_charge_time") + "first_hint_charge_time".
     static float FullHintCharge();
 
-    // Plays the background sounds ("SoundsBack") of m_BackSoundsGame; dt in seconds.
+    // "offer_dialog" of the play screen, which the offer's buttons close; null forgets it.
+    void BindOfferDialog(CBaseGui* dialog) { m_OfferDialog = dialog; }
+    // The difficulty the offer shows picked and the custom values it starts from.
+    int OfferedDifficulty() const { return m_OfferedDifficulty; }
+    const TCustomDifficulty& CustomDifficulty() const { return m_CustomDifficulty; }
+
+    // The background sounds become those of `desc` (it outlives them: the controller stops them
+    // before the location goes); those of another description are stopped first.
+    void PlayBackSoundsOf(TGame* desc);
+    // Plays the background sounds ("SoundsBack") of that description; dt in seconds.
     // StopBackSounds fades them out and forgets the description.
     void UpdateBackSounds(float dt);
     void StopBackSounds();
+    // The description whose background sounds play (null none), and the sound of its list that
+    // plays or waits (-1 none).
+    const TGame* BackSoundsGame() const { return m_BackSoundsGame; }
+    int BackSoundIndex() const { return m_BackSoundIndex; }
 
+private:
     int32_t m_OfferedDifficulty = 0;
     TCustomDifficulty m_CustomDifficulty;
-    // "offer_dialog" of the play screen, bound by the controller; null when none.
     CBaseGui* m_OfferDialog = nullptr;
-    // The description whose background sounds play (it outlives the sounds: the controller
-    // stops them before the location goes); null when none.
     TGame* m_BackSoundsGame = nullptr;
-    // The sound of the list that plays or waits (-1 none).
     int m_BackSoundIndex = -1;
 };

@@ -3,6 +3,7 @@
 #include "extras/CAchievementManager.h"
 #include "extras/CExtrasManager.h"
 #include "flow/CGameControlCenter.h"
+#include "flow/IGameLookup.h"
 #include "games/CBaseGame.h"
 #include "games/hidden/CFindObject.h"
 #include "hud/notices/CNotificationQueue.h"
@@ -310,5 +311,5 @@ void CWorldObjectHost::NotepadSelectEntry(CBaseGui* notepad, int section, const 
 
 bool CWorldObjectHost::IsSubGameClickObject(CWorldObject* object)
 {
-    return CGameControlCenter::IsSubGameClickObject(object);
+    return m_Games.OpensSubGameOnClick(object);
 }

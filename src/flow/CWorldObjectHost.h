@@ -1,17 +1,18 @@
 // The world-object host of the running game-flow controller: answers the world objects and the
-// registry from the controller's current game (g_MainGame) and the controller itself. The
-// controller makes and installs it in Create and removes it in Release. A null game gets the
-// default answers. Game thread only.
+// registry from the controller's current game (g_MainGame), the controller itself and its game
+// lookups (IGameLookup). The controller makes and installs it in Create and removes it in
+// Release. A null game gets the default answers. Game thread only.
 #pragma once
 
 #include "scenes/IWorldObjectHost.h"
 
 class CGameControlCenter;
+class IGameLookup;
 
 class CWorldObjectHost final : public IWorldObjectHost
 {
 public:
-    explicit CWorldObjectHost(CGameControlCenter& controller) : m_Controller(controller) {}
+    CWorldObjectHost(CGameControlCenter& controller, IGameLookup& games) : m_Controller(controller), m_Games(games) {}
 
     IRunningGame* CurrentGame() override;
     IRunningGame* MiniWindowGame() override;
@@ -79,4 +80,5 @@ public:
 
 private:
     CGameControlCenter& m_Controller;
+    IGameLookup& m_Games;
 };

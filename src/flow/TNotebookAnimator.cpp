@@ -1,6 +1,7 @@
 #include "flow/TNotebookAnimator.h"
 
-#include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
+#include "data/CAnimation.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "gui/CButton.h"
@@ -11,16 +12,6 @@
 namespace
 {
 constexpr int kEntryCount = 7;
-
-// The notepad button's after-render drawing: the animation that plays now, not while the HUD
-// is locked.
-void DrawNotebookAnimationCallback(CBaseGui*)
-{
-    CGameControlCenter* controller = CurrentGameControlCenter();
-    if (!controller || g_HudLocked)
-        return;
-    controller->Hud().m_NotebookAnimator.RenderCurrent();
-}
 
 void ShowButton(CButton* button, bool checkWhenNotPressed)
 {
@@ -42,15 +33,36 @@ TNotebookAnimator::~TNotebookAnimator()
         g_AnimationManager.Destroy(&entry.instance, false);
 }
 
-void TNotebookAnimator::Init()
+void TNotebookAnimator::Init(void (*afterRender)(CBaseGui*))
 {
     if (entries.size() < kEntryCount)
         entries.resize(kEntryCount);
-    button = dynamic_cast<CButton*>(CGameControlCenter::FindGameGui("NotepadBtn"));
+    button = dynamic_cast<CButton*>(CGameHud::FindGameGui("NotepadBtn"));
     if (!button)
         return;
     changed = !button->IsPressed();
-    button->SetAfterRenderCallback(&DrawNotebookAnimationCallback);
+    button->SetAfterRenderCallback(afterRender);
+}
+
+void TNotebookAnimator::LoadEntry(int position, const CAnimation& animation)
+{
+    if (position < 0 || position >= static_cast<int>(entries.size()))
+        return;
+    TNotebookAnimation& entry = entries[static_cast<size_t>(position)];
+    g_AnimationManager.Destroy(&entry.instance, false);
+    entry.name = animation.anim_name;
+    entry.x = static_cast<int>(animation.anim_pos.x);
+    entry.y = static_cast<int>(animation.anim_pos.y);
+    entry.instance = g_AnimationManager.Create(entry.name.c_str());
+    entry.value = animation.anim_rotation;
+}
+
+void TNotebookAnimator::HideButton()
+{
+    if (!button)
+        return;
+    button->SetEnabled(false);
+    button->SetVisible(false);
 }
 
 bool TNotebookAnimator::HasAnimation(int position) const
@@ -115,7 +127,7 @@ void TNotebookAnimator::Update(float dt)
         break;
     case 3:
         // No notebook dialog waits for this animation today.
-        if (CGameControlCenter::FindGameGui("notepad_dialog") && button)
+        if (CGameHud::FindGameGui("notepad_dialog") && button)
             changed = true;
         break;
     case 4:

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+class CBaseGui;
 class CButton;
+struct CAnimation;
 
 struct TNotebookAnimation
 {
@@ -27,8 +29,16 @@ public:
     TNotebookAnimator(const TNotebookAnimator&) = delete;
     TNotebookAnimator& operator=(const TNotebookAnimator&) = delete;
 
-    // Takes "NotepadBtn" (through the controller's GUI lookup) and draws over it after it.
-    void Init();
+    // Takes "NotepadBtn" (through the HUD's GUI lookup), whose after-render callback becomes
+    // `afterRender` (the owner's, which calls RenderCurrent).
+    void Init(void (*afterRender)(CBaseGui*));
+    // Entry `position` (1..6) plays the animation `animation` names at its place; the entry's
+    // old instance is destroyed. Nothing for a position outside the entries.
+    void LoadEntry(int position, const CAnimation& animation);
+    // The notebook changed since the player last looked.
+    bool HasChanged() const { return changed; }
+    // Hides and disables the button; nothing without one.
+    void HideButton();
     // Plays the message sound once; when the running animation has run out, ends it by kind.
     void Update(float dt);
     // Nothing for a position without an animation instance; else plays it once, hides and
@@ -46,6 +56,7 @@ public:
     // Destroys every instance, empties the entries, and takes the draw callback off the button.
     void Release();
 
+private:
     std::vector<TNotebookAnimation> entries;
     int kind = 0; // position of the entry that plays now, 0 none
     CButton* button = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "gui/CXDialog.h"
+#include "hud/dialogs/CCustomDifficultyDialog.h"
 #include "media/CAnimationManager.h"
 #include "data/TGameParams.h"
 #include "engine/Engine.h"
@@ -90,7 +91,12 @@ TEST_F(DifficultyTest, EachDifficultyDerivesTheProfileOptionsAndTheRechargeAnima
 {
     // The custom values: tutorial off, task indication on, sparkles on areas only, hints on,
     // 45 s hint recharge, skip off, 70 s skip recharge.
-    controller.PlaySettings().m_CustomDifficulty = {0, 1, 1, 0, 1, 45, 0, 70};
+    const TProfileSettings before = profile->m_Settings;
+    const TCustomDifficulty custom{0, 1, 1, 0, 1, 45, 0, 70};
+    CCustomDifficultyDialog::StoreInto(custom, &profile->m_Settings);
+    controller.PlaySettings().CopyDifficultyFromProfile();
+    ASSERT_EQ(controller.PlaySettings().CustomDifficulty(), custom);
+    profile->m_Settings = before;
     const struct
     {
         int difficulty;
@@ -167,13 +173,13 @@ TEST_F(DifficultyTest, CheckBoxesOfTheOfferApplyOnlyWithOkAndPlainButtonsAtOnce)
 {
     CXDialog offer;
     offer.name = "offer_dialog";
-    controller.PlaySettings().m_OfferDialog = &offer;
+    controller.PlaySettings().BindOfferDialog(&offer);
     profile->m_Settings.difficulty = 0;
 
     CCheckBox box;
     controller.PlaySettings().OnOfferHard(&box);
     EXPECT_TRUE(box.IsChecked());
-    EXPECT_EQ(controller.PlaySettings().m_OfferedDifficulty, 2);
+    EXPECT_EQ(controller.PlaySettings().OfferedDifficulty(), 2);
     EXPECT_EQ(profile->m_Settings.difficulty, 0) << "a check box only picks";
     controller.PlaySettings().OnOfferOk(nullptr);
     EXPECT_EQ(profile->m_Settings.difficulty, 2);
@@ -182,8 +188,8 @@ TEST_F(DifficultyTest, CheckBoxesOfTheOfferApplyOnlyWithOkAndPlainButtonsAtOnce)
     CButton plain;
     controller.PlaySettings().OnOfferNormal(&plain);
     EXPECT_EQ(profile->m_Settings.difficulty, 1) << "a plain button applies at once";
-    EXPECT_EQ(controller.PlaySettings().m_OfferedDifficulty, 2);
-    controller.PlaySettings().m_OfferDialog = nullptr;
+    EXPECT_EQ(controller.PlaySettings().OfferedDifficulty(), 2);
+    controller.PlaySettings().BindOfferDialog(nullptr);
 }
 
 TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
@@ -199,8 +205,8 @@ TEST_F(DifficultyTest, TheOfferStartsFromTheProfilesDifficultyAndCustomValues)
     s.skip_puzzle = false;
     s.skip_recharge_time = 80.0f;
     controller.PlaySettings().CopyDifficultyFromProfile();
-    EXPECT_EQ(controller.PlaySettings().m_OfferedDifficulty, 3);
-    EXPECT_EQ(controller.PlaySettings().m_CustomDifficulty, (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
+    EXPECT_EQ(controller.PlaySettings().OfferedDifficulty(), 3);
+    EXPECT_EQ(controller.PlaySettings().CustomDifficulty(), (TCustomDifficulty{0, 1, 0, 1, 1, 44, 0, 80}))
         << "whole seconds, truncated";
     // Applying them again gives the same settings.
     const TProfileSettings before = s;

@@ -187,7 +187,7 @@ TEST_F(GameFlowTest, AGameRunsBetweenItsConversationsAndTheNextGameFollowsItsWin
     ASSERT_EQ(GameNumber(), 0);
     // The conversation before the game holds it back.
     EXPECT_TRUE(IsOpen(conversation));
-    EXPECT_EQ(controller->Screens().m_CurrentScreen, 0);
+    EXPECT_EQ(controller->Screens().CurrentScreen(), 0);
     EXPECT_EQ(controller->FlowState(), 0);
     conversation->CloseNow(1);
     EXPECT_FALSE(IsOpen(conversation));
@@ -202,7 +202,7 @@ TEST_F(GameFlowTest, AGameRunsBetweenItsConversationsAndTheNextGameFollowsItsWin
     controller->Update(0.016f);
     // The conversation after the game.
     EXPECT_TRUE(IsOpen(conversation));
-    EXPECT_EQ(controller->Screens().m_CurrentScreen, 5);
+    EXPECT_EQ(controller->Screens().CurrentScreen(), 5);
     conversation->CloseNow(1);
     EXPECT_EQ(controller->FlowState(), 6);
     controller->Update(0.016f);

@@ -120,7 +120,7 @@ protected:
             dialog->SetEnabled(false);
         }
     }
-    CBaseGui* Find(const char* name) { return CGameControlCenter::FindGameGui(name); }
+    CBaseGui* Find(const char* name) { return CGameHud::FindGameGui(name); }
 
     template <int Id>
     static void Record(uintptr_t, void* listener)
@@ -171,19 +171,19 @@ TEST_F(HudButtonsTest, MiniGameButtonsAreEnabledTogetherAndOnlyWithTheRightMenu)
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(info->parent, g_RightMenu) << "found among the menu's children first";
 
-    CGameControlCenter::EnableMiniGameButtons(false);
+    CGameHud::EnableMiniGameButtons(false);
     EXPECT_FALSE(info->IsEnabled());
     EXPECT_FALSE(reset->IsEnabled());
-    EXPECT_FALSE(CGameControlCenter::AreMiniGameButtonsEnabled());
+    EXPECT_FALSE(CGameHud::AreMiniGameButtonsEnabled());
     reset->SetEnabled(true);
-    EXPECT_TRUE(CGameControlCenter::AreMiniGameButtonsEnabled()) << "one enabled button is enough";
-    CGameControlCenter::EnableMiniGameButtons(true);
+    EXPECT_TRUE(CGameHud::AreMiniGameButtonsEnabled()) << "one enabled button is enough";
+    CGameHud::EnableMiniGameButtons(true);
     EXPECT_TRUE(info->IsEnabled());
 
     CBaseGui* menu = g_RightMenu;
     g_RightMenu = nullptr;
-    EXPECT_FALSE(CGameControlCenter::AreMiniGameButtonsEnabled());
-    CGameControlCenter::EnableMiniGameButtons(false);
+    EXPECT_FALSE(CGameHud::AreMiniGameButtonsEnabled());
+    CGameHud::EnableMiniGameButtons(false);
     EXPECT_TRUE(info->IsEnabled()) << "nothing happens without the right-hand menu";
     g_RightMenu = menu;
 }
@@ -228,12 +228,12 @@ TEST_F(HudButtonsTest, PauseLastsUntilTheLastPauseDialogCloses)
     Load(false);
     CBaseGui* menu = Find("menu_dialog");
     CBaseGui* settings = Find("setting_dialog");
-    EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown());
+    EXPECT_FALSE(CPlaySettings::IsPauseDialogShown());
     menu->SetEnabled(true);
-    EXPECT_TRUE(CGameControlCenter::IsPauseDialogShown()) << "the enabled flag counts, not the visibility";
+    EXPECT_TRUE(CPlaySettings::IsPauseDialogShown()) << "the enabled flag counts, not the visibility";
     menu->SetEnabled(false);
     Find("offer_dialog")->SetEnabled(true);
-    EXPECT_FALSE(CGameControlCenter::IsPauseDialogShown()) << "the offer pauses but is not asked for";
+    EXPECT_FALSE(CPlaySettings::IsPauseDialogShown()) << "the offer pauses but is not asked for";
 
     CPlaySettings::OnPauseDialogOpened(menu);
     EXPECT_TRUE(engine->Timer_IsPaused(0));
@@ -424,13 +424,13 @@ TEST_F(HudButtonsTest, GlobalObjectFindsKeepTheCompleteObjectsAndTheirCounts)
                      "<Object><name>key</name><name_render>Keys</name_render><font>f.fnt</font></Object>"
                      "</Global_Objects>");
     EXPECT_FALSE(controller.Hud().LoadGlobalObjectFinds(path.c_str())) << "an object without a font";
-    ASSERT_EQ(controller.Hud().m_GlobalObjectFinds.size(), 2u) << "the objects after it are still read";
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->name, "coin");
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->text, L"Coins");
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->x, 5.5f);
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[0]->count, 3);
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[1]->name, "key");
-    EXPECT_EQ(controller.Hud().m_GlobalObjectFinds[1]->count, 0) << "text after the last bar is not read";
+    ASSERT_EQ(controller.Hud().GlobalObjectFinds().size(), 2u) << "the objects after it are still read";
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->name, "coin");
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->text, L"Coins");
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->x, 5.5f);
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[0]->count, 3);
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[1]->name, "key");
+    EXPECT_EQ(controller.Hud().GlobalObjectFinds()[1]->count, 0) << "text after the last bar is not read";
 
     controller.Hud().CountGlobalObjectFind("key");
     controller.Hud().CountGlobalObjectFind("ke");
@@ -479,7 +479,7 @@ TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)
     float snap = 0.0f;
     EXPECT_FALSE(CGameControlCenter::GetCurrentGameScrollSnap(&snap));
     EXPECT_FALSE(CGameControlCenter::IsObjectOnCurrentFindList(nullptr));
-    EXPECT_FALSE(CGameControlCenter::IsInScrollWindow(engVector(0.0f, 0.0f)));
+    EXPECT_FALSE(CGameHud::IsInScrollWindow(engVector(0.0f, 0.0f)));
 
     ScriptedGame game;
     TGame desc;
@@ -495,9 +495,9 @@ TEST_F(HudButtonsTest, ScrollWindowAndGameQuestions)
         bool inside;
     } cases[] = {{99.9f, false}, {100.0f, true}, {850.0f, true}, {850.1f, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(CGameControlCenter::IsInScrollWindow(engVector(c.x, 0.0f)), c.inside) << c.x;
+        EXPECT_EQ(CGameHud::IsInScrollWindow(engVector(c.x, 0.0f)), c.inside) << c.x;
     g_GameParams.default_window_width = 1600;
-    EXPECT_TRUE(CGameControlCenter::IsInScrollWindow(engVector(1600.0f, 0.0f)));
+    EXPECT_TRUE(CGameHud::IsInScrollWindow(engVector(1600.0f, 0.0f)));
 }
 } // namespace
 
@@ -506,16 +506,16 @@ namespace
 TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFrame)
 {
     TGame desc;
-    controller.PlaySettings().m_BackSoundsGame = &desc;
+    controller.PlaySettings().PlayBackSoundsOf(&desc);
     controller.PlaySettings().UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1) << "an empty list chooses nothing";
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), -1) << "an empty list chooses nothing";
 
     desc.SoundsBack.sounds.resize(1);
     desc.SoundsBack.sounds[0].name = "no_such_sound";
     g_BackSoundPause = 0.0f;
     g_BackSoundPlaying = false;
     controller.PlaySettings().UpdateBackSounds(0.1f);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, 0);
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), 0);
     EXPECT_EQ(g_BackSoundPause, 0.0f) << "a pause between 0 and 0";
     EXPECT_FALSE(g_BackSoundPlaying) << "not in the frame it was chosen in";
     controller.PlaySettings().UpdateBackSounds(0.1f);
@@ -523,8 +523,8 @@ TEST_F(HudButtonsTest, ABackgroundSoundIsChosenWithItsPauseAndStartsInALaterFram
     EXPECT_TRUE(desc.SoundsBack.sounds[0].started);
 
     controller.PlaySettings().StopBackSounds();
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1);
+    EXPECT_EQ(controller.PlaySettings().BackSoundsGame(), nullptr);
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), -1);
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }
@@ -534,22 +534,31 @@ TEST_F(HudButtonsTest, ABackSoundIndexPastAShortenedListIsDroppedBeforeUse)
     // The settings on their own: the description's list lost sounds while one was chosen.
     CPlaySettings settings;
     TGame desc;
+    desc.SoundsBack.sounds.resize(2);
+    for (TSoundDesc& sound : desc.SoundsBack.sounds)
+        sound.name = "no_such_sound";
+    g_BackSoundPlaying = false;
+    for (int tries = 0; tries < 64 && settings.BackSoundIndex() != 1; ++tries)
+    {
+        settings.StopBackSounds();
+        settings.PlayBackSoundsOf(&desc);
+        g_BackSoundPause = 0.0f;
+        settings.UpdateBackSounds(0.1f);
+    }
+    ASSERT_EQ(settings.BackSoundIndex(), 1) << "the last sound of the list was chosen";
     desc.SoundsBack.sounds.resize(1);
-    desc.SoundsBack.sounds[0].name = "no_such_sound";
-    settings.m_BackSoundsGame = &desc;
-    settings.m_BackSoundIndex = 3;
     g_BackSoundPlaying = true;
     g_BackSoundPause = 0.0f;
     settings.UpdateBackSounds(0.1f);
-    EXPECT_EQ(settings.m_BackSoundIndex, -1);
+    EXPECT_EQ(settings.BackSoundIndex(), -1);
     EXPECT_FALSE(g_BackSoundPlaying) << "the sound that played is gone";
     EXPECT_FALSE(desc.SoundsBack.sounds[0].started);
 
     settings.UpdateBackSounds(0.1f);
-    EXPECT_EQ(settings.m_BackSoundIndex, 0) << "the next frame chooses from the list as it is";
+    EXPECT_EQ(settings.BackSoundIndex(), 0) << "the next frame chooses from the list as it is";
     settings.StopBackSounds();
-    EXPECT_EQ(settings.m_BackSoundsGame, nullptr);
-    EXPECT_EQ(controller.PlaySettings().m_BackSoundIndex, -1) << "the controller's own settings are another's";
+    EXPECT_EQ(settings.BackSoundsGame(), nullptr);
+    EXPECT_EQ(controller.PlaySettings().BackSoundIndex(), -1) << "the controller's own settings are another's";
     g_BackSoundPlaying = false;
     g_BackSoundPause = 0.0f;
 }
@@ -583,14 +592,14 @@ TEST_F(HudButtonsTest, ControlStatesApplyTheFirstRecordOfTheLocationAndGameAndSp
         }
     };
     CGameHud hud;
-    hud.m_GameGuiStates = {
+    hud.KeepGameGuiStates({
         record("Other", 4, {control("ShowMoveLocation", false, false)}),
         record("Harbour", 5, {control("ShowMoveLocation", false, false)}),
         record("", 4,
                {control("ShowMoveLocation", false, false), control("SkipMiniWindowBtn", false, false),
                 control("no_such_control", false, false)}),
         record("Harbour", 4, {control("ShowMoveLocation", true, true)}),
-    };
+    });
     profile->m_SaveLocation.m_LocationName = "Harbour";
     g_GameParams.save_gui_objects = {"SkipMiniWindowBtn"};
     profile->m_SaveLocation.m_ControlStates["SkipMiniWindowBtn"] = TControlState();

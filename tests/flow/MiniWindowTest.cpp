@@ -325,7 +325,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     ScriptedGame* first = Scripted(g_AddlyGame);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetGameNumber(), 1);
-    EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, first);
+    EXPECT_EQ(controller.MiniWindows().TopGame(), first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[1].runtimeGame, first);
@@ -352,7 +352,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     second->won = true;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, first);
-    EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, first);
+    EXPECT_EQ(controller.MiniWindows().TopGame(), first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[2].runtimeGame, nullptr);
@@ -364,7 +364,7 @@ TEST_F(MiniWindowTest, WindowsNestTwoDeepAndTheParentResumesWhenTheTopCloses)
     first->progress = 4;
     controller.CloseMiniWindow();
     EXPECT_EQ(g_AddlyGame, nullptr);
-    EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, nullptr);
+    EXPECT_EQ(controller.MiniWindows().TopGame(), nullptr);
     EXPECT_FALSE(g_MiniWindowOpen);
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(Record().m_GameStates[1], "progress 4");
@@ -416,7 +416,7 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
         EXPECT_GT(Log().size(), logSize) << c.what;
         EXPECT_TRUE(Windows().empty()) << c.what;
         EXPECT_EQ(g_AddlyGame, nullptr) << c.what;
-        EXPECT_EQ(controller.MiniWindows().m_MiniWindowGame, nullptr) << c.what;
+        EXPECT_EQ(controller.MiniWindows().TopGame(), nullptr) << c.what;
         EXPECT_FALSE(g_MiniWindowOpen) << c.what;
         for (size_t i = 1; i < Games().size(); ++i)
             EXPECT_EQ(Games()[i].runtimeGame, nullptr) << c.what;
@@ -432,12 +432,11 @@ TEST_F(MiniWindowTest, ARefusedWindowLogsAndLeavesNothingOpen)
 // of it. The screen's own view comes back after the window.
 TEST_F(MiniWindowTest, AGrowingWindowIsDrawnOnTheScreenScaledAboutItsPoint)
 {
-    if (!controller.MiniWindows().m_MiniFrameTarget)
+    if (!controller.MiniWindows().FrameTarget())
         controller.MiniWindows().CreateFrameTarget();
-    ASSERT_NE(controller.MiniWindows().m_MiniFrameTarget, nullptr);
+    ASSERT_NE(controller.MiniWindows().FrameTarget(), nullptr);
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
-    controller.MiniWindows().m_WindowScaleEffect = 1;
-    controller.MiniWindows().m_WindowScalePhase = 1;
+    ASSERT_TRUE(controller.MiniWindows().IsGrowing()) << "an opened window grows out of its point";
     CBaseGame* window = g_AddlyGame;
     window->m_OpenPoint = engVector(200.0f, 100.0f);
     window->m_Alpha = 127.5f;
@@ -480,10 +479,10 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     int movieTag = 0;
     controller.SetObjectMovie(reinterpret_cast<CWorldObject*>(&movieTag), true);
     controller.MiniWindows().RequestCloseMiniWindow(false);
-    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
+    EXPECT_FALSE(controller.MiniWindows().IsCloseRequested());
     controller.MiniWindows().RequestCloseMiniWindow(true);
     controller.SetObjectMovie(reinterpret_cast<CWorldObject*>(&movieTag), false);
-    EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
+    EXPECT_TRUE(controller.MiniWindows().IsCloseRequested());
 
     // The fade waits while the window's wait runs; then the faded window closes.
     window->m_Alpha = 0.5f;
@@ -494,7 +493,7 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     controller.MiniWindows().RenderMiniWindows();
     EXPECT_EQ(g_AddlyGame, nullptr);
     EXPECT_TRUE(Windows().empty());
-    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
+    EXPECT_FALSE(controller.MiniWindows().IsCloseRequested());
 
     // Closing a solved window whose inside view is complete counts as a skip.
     Games()[1].path_inside = "inside.xml";
@@ -505,8 +504,8 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
     object->currentState = 1;
     ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(g_WorldObjectRegistry.AddField(TRECT{0, 0, 10, 10}, g_AddlyGame), object));
     controller.MiniWindows().RequestCloseMiniWindow(false);
-    EXPECT_TRUE(controller.MiniWindows().m_WindowSkipRequested);
-    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested);
+    EXPECT_TRUE(controller.MiniWindows().IsSkipRequested());
+    EXPECT_FALSE(controller.MiniWindows().IsCloseRequested());
 }
 
 // The window's Skip, without a question in the layout, skips the top window's game: it fades
@@ -514,11 +513,11 @@ TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)
 TEST_F(MiniWindowTest, TheWindowsSkipButtonSkipsItsGame)
 {
     ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
-    EXPECT_FALSE(controller.MiniWindows().m_WindowSkipRequested);
+    EXPECT_FALSE(controller.MiniWindows().IsSkipRequested());
     CGameControlCenter::OnSkipMiniWindowClick(0, &controller);
-    EXPECT_TRUE(controller.MiniWindows().m_WindowSkipRequested);
-    EXPECT_TRUE(controller.MiniWindows().m_WindowFinishRequested);
-    EXPECT_FALSE(controller.MiniWindows().m_WindowCloseRequested) << "a skip is no close";
+    EXPECT_TRUE(controller.MiniWindows().IsSkipRequested());
+    EXPECT_TRUE(controller.MiniWindows().IsFinishRequested());
+    EXPECT_FALSE(controller.MiniWindows().IsCloseRequested()) << "a skip is no close";
 }
 
 // A lost window game is ended without being accepted: the window closes after a moment, the
@@ -544,7 +543,7 @@ TEST_F(MiniWindowTest, ALostWindowGameClosesItsWindowAndIsPlayedAfreshNextTime)
     EXPECT_EQ(g_AddlyGame, nullptr) << "the lost window stays open";
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(controller.FlowState(), FLOW_STATE_RUNNING);
-    EXPECT_FALSE(controller.MiniWindows().m_WindowLost);
+    EXPECT_FALSE(controller.MiniWindows().IsLost());
     EXPECT_EQ(Scripted(g_MainGame)->handedOver, std::vector<int>{}) << "a lost game hands nothing over";
     EXPECT_EQ(Record().m_GameStates[1], "") << "the lost board was kept for the next opening";
     EXPECT_EQ(Record().m_GameStages[1], 1) << "a lost game counts as solved";
@@ -585,25 +584,33 @@ TEST_F(MiniWindowTest, TheHelperSwitchOpensTheHelperWindowAndAsksItToCloseAgain)
     ASSERT_NE(g_AddlyGame, nullptr);
     EXPECT_EQ(g_AddlyGame->GetGameNumber(), 2);
     EXPECT_TRUE(g_AddlyGame->m_NoOutsideClose);
+    // The window has grown to its full size.
+    g_AddlyGame->m_Alpha = 255.0f;
+    g_MiniWindowWait = 0.0f;
+    controller.MiniWindows().RenderMiniWindows();
+    ASSERT_FALSE(controller.MiniWindows().IsGrowing());
     // Without "right_menu" the switch only asks the window to close.
-    controller.MiniWindows().m_WindowScaleEffect = 1;
-    controller.MiniWindows().m_WindowScalePhase = 0;
     controller.MiniWindows().OnSwitchToHiddenGame();
-    EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
-    EXPECT_EQ(controller.MiniWindows().m_WindowScalePhase, 0);
+    EXPECT_TRUE(controller.MiniWindows().IsCloseRequested());
+    EXPECT_FALSE(controller.MiniWindows().IsShrinking());
+    EXPECT_FALSE(controller.MiniWindows().IsGrowing());
     // With it, for a game with a find list, the window also shrinks back into its point.
     CBaseGui rightMenu;
     g_RightMenu = &rightMenu;
     Games()[0].sub_game = true;
-    controller.MiniWindows().m_WindowCloseRequested = false;
+    g_AddlyGame->m_Alpha = 0.0f; // the asked-for close fades the window out and closes it
+    controller.MiniWindows().RenderMiniWindows();
+    ASSERT_TRUE(Windows().empty());
+    ASSERT_FALSE(controller.MiniWindows().IsCloseRequested());
+    controller.MiniWindows().SwitchToHelperGame();
+    ASSERT_NE(g_AddlyGame, nullptr);
     controller.MiniWindows().OnSwitchToHiddenGame();
     g_RightMenu = nullptr;
-    EXPECT_TRUE(controller.MiniWindows().m_WindowCloseRequested);
-    EXPECT_EQ(controller.MiniWindows().m_WindowScalePhase, 2);
+    EXPECT_TRUE(controller.MiniWindows().IsCloseRequested());
+    EXPECT_TRUE(controller.MiniWindows().IsShrinking());
 
     // A helper number that no entry opens does nothing.
     controller.CloseMiniWindow();
-    controller.MiniWindows().m_WindowCloseRequested = false;
     Games()[0].helper_game_number = "9";
     controller.MiniWindows().SwitchToHelperGame();
     EXPECT_TRUE(Windows().empty());
@@ -626,10 +633,10 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
         lists.fields[0].objects[0].name = object;
         return lists;
     };
-    controller.GameQueue().m_ObjectListsSubLocation = 0;
-    controller.GameQueue().m_GameObjectLists[0] = scene("lamp");
-    controller.GameQueue().m_GameObjectLists[1] = scene("lamp");
-    controller.GameQueue().m_GameObjectLists[2] = scene("cup");
+    ASSERT_EQ(g_CurrentSubLocationNumber, 0);
+    controller.GameQueue().CacheObjectLists(0, scene("lamp"));
+    controller.GameQueue().CacheObjectLists(1, scene("lamp"));
+    controller.GameQueue().CacheObjectLists(2, scene("cup"));
     Entry(0).mini_window = false; // game 1 behind the box opens as a game
     CWorldObject* boxObject = AddMainObject(box, 0);
     AddMainObject(lid, 0); // game 2 opens in a window: not preloaded by default
@@ -637,20 +644,20 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     controller.GameQueue().UpdatePreloadRequests(nullptr);
     controller.GameQueue().LoadRequestedGames();
     controller.GameQueue().LoadRequestedGames();
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{1});
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), std::set<int>{1});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 
     g_GameParams.minigames_threaded_load = true;
     controller.GameQueue().UpdatePreloadRequests(nullptr);
     controller.GameQueue().LoadRequestedGames();
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, (std::set<int>{1, 2}));
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), (std::set<int>{1, 2}));
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 1);
 
     // The box leaves the scene: game 1 is no longer reachable and goes at the next update.
     g_WorldObjectRegistry.DeleteObject(boxObject);
     controller.GameQueue().UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{2});
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), std::set<int>{2});
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
 
     // The game the map dialog enters is kept while it is the active one.
@@ -659,13 +666,13 @@ TEST_F(MiniWindowTest, PicturesOfTheGamesBehindClickObjectsArePreloadedOnceAndGi
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 1);
     g_GameParams.minigames_threaded_load = false;
     controller.GameQueue().UpdatePreloadRequests(nullptr);
-    EXPECT_EQ(controller.GameQueue().m_PreloadedGames, std::set<int>{0});
+    EXPECT_EQ(controller.GameQueue().PreloadedGames(), std::set<int>{0});
 
     // Another sub-location's games share the numbers: what was loaded goes with the lists.
     g_CurrentSubLocationNumber = 4;
     controller.GameQueue().UpdatePreloadRequests(nullptr);
-    EXPECT_TRUE(controller.GameQueue().m_PreloadedGames.empty());
-    EXPECT_TRUE(controller.GameQueue().m_GameObjectLists.empty());
+    EXPECT_TRUE(controller.GameQueue().PreloadedGames().empty());
+    EXPECT_FALSE(controller.GameQueue().HoldsObjectLists());
     EXPECT_EQ(SharedSpriteReferences(lampPicture), 0);
     EXPECT_EQ(SharedSpriteReferences(cupPicture), 0);
 }
@@ -675,12 +682,12 @@ TEST_F(MiniWindowTest, ASubGameOpensOnlyFromItsObjectInTheOpeningState)
     THidingObjectDesc* box = AddDescription("box", std::string());
     Entry(0).state = 1;
     CWorldObject* object = AddMainObject(box, 0);
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(1, 0));
     object->currentState = 1;
-    EXPECT_TRUE(CGameQueue::IsSubGameOpenable(1, 0));
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(-1, 0));
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, 1));
-    EXPECT_FALSE(CGameQueue::IsSubGameOpenable(1, -1));
+    EXPECT_TRUE(controller.GameQueue().IsSubGameOpenable(1, 0));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(-1, 0));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(1, 1));
+    EXPECT_FALSE(controller.GameQueue().IsSubGameOpenable(1, -1));
     EXPECT_FALSE(controller.HasPendingTasks(1, 5));
 }
 
@@ -812,27 +819,32 @@ TEST_F(MiniWindowTest, DroppingTheAcceptedTopWindowMakesTheOneBelowTheTopWithFre
     const float wait = g_GameParams.wait_time_for_game_end;
     g_GameParams.wait_time_for_game_end = 2.5f;
     Games()[1].mini_game_wait_time = 0.75f;
-    windows.m_WindowFinishRequested = true;
-    windows.m_WindowFadeOutRequested = true;
-    windows.m_WindowCloseRequested = true;
-    windows.m_WindowResultsApplied = true;
+    // The top window was accepted: held finished and fading, asked to close, its results
+    // handed over.
+    windows.HoldAccepted();
+    windows.RequestCloseMiniWindow(true);
+    windows.AcceptGame(second);
+    ASSERT_TRUE(windows.IsFinishRequested());
+    ASSERT_TRUE(windows.IsFadeOutRequested());
+    ASSERT_TRUE(windows.IsCloseRequested());
+    ASSERT_TRUE(windows.AreResultsHandedOver());
     windows.RemoveMiniWindowGame(g_ActiveGameDesc);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[2].runtimeGame, nullptr);
     EXPECT_EQ(g_AddlyGame, first);
-    EXPECT_EQ(windows.m_MiniWindowGame, first);
+    EXPECT_EQ(windows.TopGame(), first);
     EXPECT_TRUE(g_MiniWindowOpen);
     EXPECT_EQ(g_LastClosedWindowGame, 2);
-    EXPECT_FALSE(windows.m_WindowFinishRequested);
-    EXPECT_FALSE(windows.m_WindowFadeOutRequested);
-    EXPECT_FALSE(windows.m_WindowCloseRequested);
-    EXPECT_FALSE(windows.m_WindowResultsApplied);
-    EXPECT_EQ(windows.m_WindowEndWait, 2.5f);
+    EXPECT_FALSE(windows.IsFinishRequested());
+    EXPECT_FALSE(windows.IsFadeOutRequested());
+    EXPECT_FALSE(windows.IsCloseRequested());
+    EXPECT_FALSE(windows.AreResultsHandedOver());
+    EXPECT_EQ(windows.EndWait(), 2.5f);
     EXPECT_EQ(g_MiniWindowWait, 0.75f);
     EXPECT_EQ(Record().m_GameStates.count(2), 0u) << "an accepted game's state is not stored on the way out";
 
     // The top window's game is no longer the one the flow accepted: nothing is dropped.
-    windows.m_MiniWindowGame = nullptr;
+    windows.ForgetTopGame();
     windows.RemoveMiniWindowGame(g_ActiveGameDesc);
     EXPECT_EQ(Windows(), std::vector<TGame*>{&Games()[1]});
     EXPECT_EQ(Games()[1].runtimeGame, first);

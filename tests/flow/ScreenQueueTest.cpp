@@ -31,6 +31,15 @@ std::vector<std::string> Names(const std::vector<int32_t>& queue)
     return names;
 }
 
+// The screens of a behaviour list that names those kinds, queued as the game's entry queues them.
+void QueueKinds(CBetweenGameScreens& screens, const std::vector<int32_t>& kinds)
+{
+    TGame desc;
+    for (int32_t kind : kinds)
+        desc.game_behavior.push_back(FlowStepNames[kind]);
+    screens.BuildScreenQueue(&desc);
+}
+
 TEST_F(ScreenQueueTest, TheQueueFollowsTheBehaviourListByExactNames)
 {
     struct Case
@@ -50,20 +59,22 @@ TEST_F(ScreenQueueTest, TheQueueFollowsTheBehaviourListByExactNames)
     {
         TGame desc;
         desc.game_behavior = c.behaviour;
-        controller.Screens().m_StartedFromMap = c.fromMap;
-        controller.Screens().BuildScreenQueue(&desc);
-        EXPECT_EQ(Names(controller.Screens().m_ScreenQueue), Names(c.queue));
+        CBetweenGameScreens screens(controller, controller, controller, controller.Hud());
+        if (c.fromMap)
+            screens.ArriveFromMap();
+        screens.BuildScreenQueue(&desc);
+        EXPECT_EQ(Names(screens.QueuedScreens()), Names(c.queue));
     }
     controller.Screens().BuildScreenQueue(nullptr);
-    EXPECT_TRUE(controller.Screens().m_ScreenQueue.empty());
+    EXPECT_TRUE(controller.Screens().QueuedScreens().empty());
 
     g_SavingDisabled = true;
     TGame replay;
     replay.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
     controller.Screens().BuildScreenQueue(&replay);
-    EXPECT_EQ(controller.Screens().m_ScreenQueue, (std::vector<int32_t>{4}));
+    EXPECT_EQ(controller.Screens().QueuedScreens(), (std::vector<int32_t>{4}));
     controller.Screens().BuildScreenQueue(nullptr);
-    EXPECT_EQ(controller.Screens().m_ScreenQueue, (std::vector<int32_t>{4}));
+    EXPECT_EQ(controller.Screens().QueuedScreens(), (std::vector<int32_t>{4}));
 }
 
 TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeTheGame)
@@ -88,18 +99,19 @@ TEST_F(ScreenQueueTest, EnteringAgainSkipsTheComicsAndASeenConversationBeforeThe
         ann->m_SaveLocation.m_LocationGameSets.clear();
         if (c.seen)
             ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {0};
-        controller.Screens().m_ScreenQueue = c.queue;
+        QueueKinds(controller.Screens(), c.queue);
+        ASSERT_EQ(controller.Screens().QueuedScreens(), c.queue);
         controller.Screens().SkipSeenScreens();
-        EXPECT_EQ(Names(controller.Screens().m_ScreenQueue), Names(c.left));
+        EXPECT_EQ(Names(controller.Screens().QueuedScreens()), Names(c.left));
     }
     // The record of another game or location is not this game's.
     ann->m_SaveLocation.m_LocationGameSets.clear();
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][3] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Other"][4] = {0};
     ann->m_SaveLocation.m_LocationGameSets["Harbour"][4] = {1};
-    controller.Screens().m_ScreenQueue = {0, 4};
+    QueueKinds(controller.Screens(), {0, 4});
     controller.Screens().SkipSeenScreens();
-    EXPECT_EQ(controller.Screens().m_ScreenQueue, (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(controller.Screens().QueuedScreens(), (std::vector<int32_t>{0, 4}));
 }
 
 TEST_F(ScreenQueueTest, TheGameKeyJoinsTheBlockNameAndTheNumbers)
@@ -280,16 +292,16 @@ TEST_F(ScreenQueueTest, ScreensWithoutTheirDialogsAreSkippedToTheEndOfTheQueue)
     desc.dialog_after = "after.xml";
     desc.game_behavior = {"dialog_before", "comics", "game", "dialog_after"};
     g_CurrentGameDesc = &desc;
-    CBetweenGameScreens screens(controller, controller, controller.Hud());
+    CBetweenGameScreens screens(controller, controller, controller, controller.Hud());
     screens.BuildScreenQueue(&desc);
-    ASSERT_EQ(screens.m_ScreenQueue.size(), 4u);
+    ASSERT_EQ(screens.QueuedScreens().size(), 4u);
 
     screens.ShowNextScreen();
-    EXPECT_TRUE(screens.m_ScreenQueue.empty());
-    EXPECT_EQ(screens.m_CurrentScreen, FLOW_STEP_DIALOG_AFTER);
+    EXPECT_TRUE(screens.QueuedScreens().empty());
+    EXPECT_TRUE(screens.IsShowing(FLOW_STEP_DIALOG_AFTER));
     EXPECT_EQ(controller.FlowState(), FLOW_STATE_RUNNING) << "the game's screen set the flow running";
-    EXPECT_TRUE(controller.Screens().m_ScreenQueue.empty()) << "the controller's own screens are untouched";
-    EXPECT_EQ(controller.Screens().m_CurrentScreen, -1);
+    EXPECT_TRUE(controller.Screens().QueuedScreens().empty()) << "the controller's own screens are untouched";
+    EXPECT_EQ(controller.Screens().CurrentScreen(), -1);
     const std::string log = Log();
     const size_t before = log.find("the conversation before the game is skipped");
     const size_t comics = log.find("the comics are skipped");
@@ -317,17 +329,19 @@ TEST_F(ScreenQueueTest, WithoutAMapAndNothingLeftToPlayTheScreensLeaveForTheMenu
     };
     for (const Case& c : cases)
     {
-        g_SavingDisabled = c.replay;
         Record(0).m_NumberSet = c.allDone ? std::set<int32_t>{0, 3, 4} : std::set<int32_t>{};
         Record(1).m_NumberSet = c.allDone ? std::set<int32_t>{0} : std::set<int32_t>{};
         g_ControlCenterState = 0;
-        CBetweenGameScreens screens(controller, controller, controller.Hud());
-        screens.m_CurrentScreen = FLOW_STEP_GLOBAL_MAP;
-        screens.m_MapRequested = true;
-        screens.ShowScreen();
+        CBetweenGameScreens screens(controller, controller, controller, controller.Hud());
+        // The map asked for after the game, then the map itself (queued while saving is on).
+        g_SavingDisabled = false;
+        QueueKinds(screens, {FLOW_STEP_DIALOG_AFTER_GLOBAL, FLOW_STEP_GLOBAL_MAP});
+        ASSERT_EQ(screens.QueuedScreens().size(), 2u);
+        g_SavingDisabled = c.replay;
+        screens.ShowNextScreen();
         EXPECT_EQ(g_ControlCenterState, LEAVE_TO_MENU) << c.what;
-        EXPECT_FALSE(screens.m_MapRequested) << c.what;
-        EXPECT_FALSE(screens.m_MapFadePending) << c.what;
+        EXPECT_FALSE(screens.IsMapRequested()) << c.what;
+        EXPECT_FALSE(screens.IsMapFadePending()) << c.what;
         EXPECT_EQ(g_MainGame, nullptr) << c.what;
     }
     EXPECT_NE(Log().find("no global map and nothing left to play"), std::string::npos);
