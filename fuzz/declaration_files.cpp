@@ -62,6 +62,9 @@ const TLoader kLoaders[] = {
      [](const char* path) {
          CMovieManager manager;
          manager.LoadDeclarationsFrom(path);
+         // Each declared movie's file is read when its name is asked for.
+         for (const TMovieDesc& movie : manager.GetDeclared())
+             manager.GetDeclaration(movie.Name);
          manager.DestroyAll();
      }},
     {"Data/Scripts/Extra/main.xml",
@@ -99,6 +102,8 @@ const TLoader kLoaders[] = {
          }
          CAnimationManager manager;
          manager.LoadDeclarationsFrom(list);
+         // The description is read when its name is asked for.
+         manager.FindDeclaration("a");
          std::remove(list);
      }},
     // A movie file, named by a declarations file written beside it: read, built, played a

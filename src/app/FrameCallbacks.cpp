@@ -10,6 +10,7 @@
 #include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "data/TGameParams.h"
+#include "platform/CodecLibrary.h"
 #include "platform/ProcessMemory.h"
 #include "platform/SaturateCast.h"
 #include "engine/EngineKeys.h"
@@ -265,6 +266,9 @@ void RenderCursor(IShellServices& s, CProfile* profile)
         shape = 32646;
     s.SetSystemCursorShape(shape);
 }
+
+// Set once the first frame is presented: what it does not need loads after it.
+bool s_FirstFrameShown = false;
 
 // For the start-up benchmark: the memory held and the processor time used (all threads) at
 // the first full frame, then the wall-clock moment of it. On a shared machine the processor
@@ -650,6 +654,10 @@ bool OnRender()
     ReportFrameWork(s.CurrentScreen());
     s.CloseScene();
     ReportFirstFrame();
+    if (!s_FirstFrameShown) {
+        s_FirstFrameShown = true;
+        CodecLibrary::PreloadModules();
+    }
 
     if (profile && s.EngineWindowed() != !profile->m_Settings.full_screen)
         s.SwitchWindowMode(profile->m_Settings.full_screen);

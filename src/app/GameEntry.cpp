@@ -276,7 +276,9 @@ int GameMain(int, const char** commandLine)
         g_Engine = nullptr;
         return -1;
     }
-    // The sound decoders load on a worker while the data and the window start.
+    // The sound and clip decoders load on a worker while the data and the window start (the
+    // first frame plays the menu's cut-scene, its clip and its sounds); the module player
+    // after the first frame.
     CodecLibrary::Preload();
 
     const bool paramsRead = LoadGameParams("Data/Game_Param.xml");

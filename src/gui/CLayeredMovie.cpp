@@ -157,7 +157,7 @@ void CLayeredMovie::BuildLayer(const TLayerMovie& d)
     }
     if (!d.particle.empty() && !g_ParticleManager.IsKindAvailable(d.particle.c_str()))
         MarkBroken("particle kind", d.particle);
-    if (!d.animation.empty() && !g_AnimationManager.Declarations().count(d.animation))
+    if (!d.animation.empty() && !g_AnimationManager.FindDeclaration(d.animation))
         MarkBroken("animation", d.animation);
     if (!d.movie_avi.empty() && !FileExists(d.movie_avi))
         MarkBroken("clip", d.movie_avi);

@@ -46,27 +46,42 @@ bool CMovieManager::LoadDeclarationsFrom(const char* path)
         return false;
     }
     m_declared = std::move(declarations.Movies_array);
+    // Each movie file is read when its name is first asked for; those of live movies now.
+    m_unread.clear();
     for (const TMovieDesc& desc : m_declared)
-    {
-        TArdwynMovie movie;
-        if (!ReadMovieFile(desc.Dir, &movie))
-        {
-            EngineLog("Movie '%s': file '%s' can't be read or its root is not \"Scene\".", desc.Name.c_str(),
-                desc.Dir.c_str());
-            continue;
-        }
-        // Assigned in place: a live movie of that name keeps pointing at its node.
-        m_descriptions[desc.Name] = std::move(movie);
-    }
+        m_unread.insert(desc.Name);
+    for (const auto& entry : m_live)
+        Described(entry.first);
     return true;
+}
+
+TArdwynMovie* CMovieManager::Described(const std::string& name) const
+{
+    if (m_unread.erase(name))
+        for (const TMovieDesc& desc : m_declared)
+        {
+            if (desc.Name != name)
+                continue;
+            TArdwynMovie movie;
+            if (!ReadMovieFile(desc.Dir, &movie))
+            {
+                EngineLog("Movie '%s': file '%s' can't be read or its root is not \"Scene\".", desc.Name.c_str(),
+                    desc.Dir.c_str());
+                continue;
+            }
+            // Assigned in place: a live movie of that name keeps pointing at its node.
+            m_descriptions[desc.Name] = std::move(movie);
+        }
+    auto it = m_descriptions.find(name);
+    return it == m_descriptions.end() ? nullptr : &it->second;
 }
 
 CLayeredMovie* CMovieManager::CreateMovie(const char* name)
 {
     if (!name || !*name)
         return nullptr;
-    auto described = m_descriptions.find(name);
-    if (described == m_descriptions.end())
+    TArdwynMovie* described = Described(name);
+    if (!described)
         return nullptr;
     auto live = m_live.find(name);
     if (live != m_live.end())
@@ -74,7 +89,7 @@ CLayeredMovie* CMovieManager::CreateMovie(const char* name)
         ++live->second->references;
         return live->second;
     }
-    CLayeredMovie* movie = new CLayeredMovie(name, &described->second);
+    CLayeredMovie* movie = new CLayeredMovie(name, described);
     movie->references = 1;
     CLayeredMovie::LoadLayers(movie, true);
     movie->SetName(name);
@@ -211,8 +226,12 @@ void CMovieManager::DestroyAll()
 
 const TArdwynMovie* CMovieManager::GetDeclaration(const std::string& name) const
 {
-    auto it = m_descriptions.find(name);
-    return it == m_descriptions.end() ? nullptr : &it->second;
+    return Described(name);
+}
+
+bool CMovieManager::IsDeclared(const std::string& name) const
+{
+    return Described(name) != nullptr;
 }
 
 std::string CMovieManager::GetMovieFile(const std::string& name) const
@@ -227,10 +246,10 @@ bool CMovieManager::ReloadDeclaration(const std::string& name)
 {
     auto declared = std::find_if(m_declared.begin(), m_declared.end(),
                                  [&name](const TMovieDesc& desc) { return desc.Name == name; });
-    auto described = m_descriptions.find(name);
-    if (declared == m_declared.end() || described == m_descriptions.end())
+    TArdwynMovie* described = Described(name);
+    if (declared == m_declared.end() || !described)
         return false;
-    if (!ReadMovieFile(declared->Dir, &described->second))
+    if (!ReadMovieFile(declared->Dir, described))
     {
         EngineLog("Movie '%s': file '%s' can't be read again or its root is not \"Scene\".", name.c_str(),
             declared->Dir.c_str());

@@ -1,5 +1,6 @@
 // The registry of scripted movies: the declarations ("Name" -> movie file) read at start-up,
-// the movie descriptions read from those files and kept for the whole run, and the live
+// the movie descriptions read from those files when a name is first asked for (so that the
+// movies of games not played cost nothing) and kept for the whole run, and the live
 // movies, shared by name and reference-counted, with the queue of releases deferred to the
 // next frame. Owners update and draw their movies themselves. Game thread only.
 #pragma once
@@ -9,6 +10,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,14 @@ public:
     CMovieManager(const CMovieManager&) = delete;
     CMovieManager& operator=(const CMovieManager&) = delete;
 
-    // Reads "Data/Scripts/Objects/Ardwyn_Movie/Declared.xml" (root "Movies"), then the file
-    // of every declared movie (root "Scene"), each from disk first, else through the
-    // virtual file system. A movie file that cannot be read, or has another root, is logged
-    // and skipped (that name creates nothing). False, logged, when the declarations cannot
-    // be read or have another root; nothing is declared by that read then (what an earlier read
-    // declared stays, since live movies point at their descriptions).
+    // Reads "Data/Scripts/Objects/Ardwyn_Movie/Declared.xml" (root "Movies"). The file of a
+    // declared movie (root "Scene", from disk first, else through the virtual file system) is
+    // read when its name is first asked for after that (CreateMovie, GetDeclaration,
+    // IsDeclared, ReloadDeclaration), those of the live movies at once; of a name declared
+    // twice the last file that reads wins. A movie file that cannot be read, or has another
+    // root, is logged then and skipped (that name creates nothing). False, logged, when the
+    // declarations cannot be read or have another root; nothing is declared by that read then
+    // (what an earlier read declared stays, since live movies point at their descriptions).
     bool LoadDeclarations();
     bool LoadDeclarationsFrom(const char* path);
 
@@ -53,7 +57,8 @@ public:
     // descriptions stay (shut-down, and when the game-flow controller goes).
     void DestroyAll();
 
-    // The stored description of that name; null when none was read.
+    // The stored description of that name (its file read now when it was not yet); null when
+    // none could be read.
     const TArdwynMovie* GetDeclaration(const std::string& name) const;
     // The "Dir" path of the first declared movie of that name; empty when undeclared.
     std::string GetMovieFile(const std::string& name) const;
@@ -64,11 +69,13 @@ public:
     bool ReloadDeclaration(const std::string& name);
 
     const std::vector<TMovieDesc>& GetDeclared() const { return m_declared; }
-    bool IsDeclared(const std::string& name) const { return m_descriptions.count(name) != 0; }
+    bool IsDeclared(const std::string& name) const;
     size_t LiveCount() const { return m_live.size(); }
     size_t QueuedCount() const { return m_releaseQueue.size(); }
 
 private:
+    // The description of that name, its declared files read first when they were not yet.
+    TArdwynMovie* Described(const std::string& name) const;
     bool IsLive(const CLayeredMovie* movie) const;
     // Stops the movie; a stop listener that lets it go meanwhile only marks it, and it is
     // deleted when its Stop has returned. False when it was deleted so.
@@ -79,8 +86,11 @@ private:
     void Delete(CLayeredMovie* movie);
 
     std::vector<TMovieDesc> m_declared;
-    // Map nodes never move: live movies point at their description here.
-    std::map<std::string, TArdwynMovie> m_descriptions;
+    // Map nodes never move: live movies point at their description here. Filled on demand,
+    // also by the const questions.
+    mutable std::map<std::string, TArdwynMovie> m_descriptions;
+    // Declared names whose files have not been read since the declarations were.
+    mutable std::set<std::string> m_unread;
     std::map<std::string, CLayeredMovie*> m_live;
     std::list<CLayeredMovie*> m_releaseQueue;
     // Movies inside StopHeld, and those of them to delete when their Stop returns.

@@ -86,22 +86,41 @@ bool CAnimationManager::LoadDeclarationsFrom(const char* path)
     const TiXmlElement* root = doc.RootElement();
     if (!root)
         return false;
+    // Only the names and paths now: a description is read when its name is first asked for.
     for (const TiXmlElement* item = root->FirstChildElement("Animation"); item;
          item = item->NextSiblingElement("Animation"))
     {
         std::string name = XmlGetChildText(item, "name");
-        if (m_declarations.count(name))
-            continue;
-        TAnimationDecl decl;
-        decl.name = name;
-        const std::string description = XmlGetChildText(item, "path");
-        if (ReadDescription(description, &decl))
-            m_declarations.emplace(name, decl);
-        else
-            EngineLog("Animation '%s': description '%s' can't be read or names no part.", name.c_str(),
-                description.c_str());
+        m_unread.insert(name);
+        m_descriptionPaths.emplace_back(std::move(name), XmlGetChildText(item, "path"));
     }
     return true;
+}
+
+TAnimationDecl* CAnimationManager::Declared(const std::string& name)
+{
+    if (m_unread.erase(name))
+        for (const auto& [declaredName, description] : m_descriptionPaths)
+        {
+            if (declaredName != name)
+                continue;
+            TAnimationDecl decl;
+            decl.name = name;
+            if (ReadDescription(description, &decl))
+            {
+                m_declarations.emplace(name, std::move(decl));
+                break;
+            }
+            EngineLog("Animation '%s': description '%s' can't be read or names no part.", name.c_str(),
+                description.c_str());
+        }
+    auto it = m_declarations.find(name);
+    return it == m_declarations.end() ? nullptr : &it->second;
+}
+
+const TAnimationDecl* CAnimationManager::FindDeclaration(const std::string& name)
+{
+    return Declared(name);
 }
 
 CFrameAnimation* CAnimationManager::PartOf(TAnimationDecl* decl, int part) const
@@ -113,12 +132,10 @@ CFrameAnimation* CAnimationManager::PartOf(TAnimationDecl* decl, int part) const
 
 TAnimationDecl* CAnimationManager::AcquireByName(const char* name)
 {
-    if (!name)
+    TAnimationDecl* declared = name ? Declared(name) : nullptr;
+    if (!declared)
         return nullptr;
-    auto it = m_declarations.find(name);
-    if (it == m_declarations.end())
-        return nullptr;
-    TAnimationDecl& decl = it->second;
+    TAnimationDecl& decl = *declared;
     if (decl.resources)
     {
         ++decl.useCount;
@@ -473,18 +490,13 @@ CFrameAnimation* CAnimationManager::GetCurrentAnimation(int id, TAnimationDecl**
 
 CFrameAnimation* CAnimationManager::GetPartAnimation(const char* name, int part)
 {
-    if (!name)
-        return nullptr;
-    auto it = m_declarations.find(name);
-    return it == m_declarations.end() ? nullptr : PartOf(&it->second, part);
+    return name ? PartOf(Declared(name), part) : nullptr;
 }
 
 CFrameAnimation* CAnimationManager::GetAnimationByName(const char* name)
 {
-    if (!name)
-        return nullptr;
-    auto it = m_declarations.find(name);
-    return it == m_declarations.end() ? nullptr : PartOf(&it->second, it->second.currentPart);
+    TAnimationDecl* decl = name ? Declared(name) : nullptr;
+    return decl ? PartOf(decl, decl->currentPart) : nullptr;
 }
 
 void CAnimationManager::RemoveInstance(int id)
@@ -535,4 +547,6 @@ void CAnimationManager::UnloadAll()
     for (auto& entry : m_declarations)
         UnloadDeclaration(&entry.second);
     m_declarations.clear();
+    m_descriptionPaths.clear();
+    m_unread.clear();
 }

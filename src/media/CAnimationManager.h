@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -75,9 +76,10 @@ public:
     CAnimationManager& operator=(const CAnimationManager&) = delete;
 
     // Reads the declarations file (replacing every declaration and instance); false, with a
-    // log line, when it cannot be read. The first declaration of a name wins; one without a
-    // readable description (a "Resource" path and at least one named part) is logged and left
-    // out.
+    // log line, when it cannot be read. A declaration's description is read when its name is
+    // first asked for (so that the animations of games not played cost nothing): the first
+    // declaration of a name with a readable description (a "Resource" path and at least one
+    // named part) wins; each one before it is logged then and left out.
     bool LoadDeclarations();
     bool LoadDeclarationsFrom(const char* path);
 
@@ -148,9 +150,12 @@ public:
     // Set by Update: the instance's sequence ended or looped in that step.
     bool sequenceEnded = false;
 
-    const std::map<std::string, TAnimationDecl>& Declarations() const { return m_declarations; }
+    // The declaration of that name (its description read now when it was not yet); null when
+    // undeclared or none of its descriptions reads.
+    const TAnimationDecl* FindDeclaration(const std::string& name);
 
 private:
+    TAnimationDecl* Declared(const std::string& name);
     CFrameAnimation* PartOf(TAnimationDecl* decl, int part) const;
     void LoadState(TAnimPlayState* state);
     void SaveState(TAnimPlayState* state);
@@ -158,7 +163,11 @@ private:
     void UnloadDeclaration(TAnimationDecl* decl);
 
     std::string m_path;
+    // The declarations whose descriptions were read; the declared names and paths in file
+    // order, and the names not looked up since they were declared.
     std::map<std::string, TAnimationDecl> m_declarations;
+    std::vector<std::pair<std::string, std::string>> m_descriptionPaths;
+    std::set<std::string> m_unread;
     std::map<StateKey, TAnimPlayState> m_states;
     std::map<StateKey, TAnimPlayState> m_selfRunning;
     int m_nextId = 0;

@@ -102,7 +102,7 @@ void LoadOpenmpt()
     Finish(g, "libopenmpt");
 }
 
-// The worker of Preload; joined at exit so that no load runs while the process ends.
+// The worker of a preload; joined at exit so that no load runs while the process ends.
 struct Preloader
 {
     std::once_flag once;
@@ -114,10 +114,17 @@ struct Preloader
     }
 };
 
-Preloader& ThePreloader()
+// Starts Load on the preloader's worker, once.
+template <class Load>
+void StartPreload(Preloader& p, Load load)
 {
-    static Preloader preloader;
-    return preloader;
+    std::call_once(p.once, [&p, load] {
+        try {
+            p.worker = std::thread(load);
+        } catch (const std::system_error&) {
+            // No thread: the first user loads it.
+        }
+    });
 }
 
 } // namespace
@@ -150,18 +157,15 @@ std::string CodecLibrary::OpenmptError()
 
 void CodecLibrary::Preload()
 {
-    // The groups exist before the worker so that they outlive it at exit.
+    // The group exists before the worker so that it outlives it at exit.
     FfmpegGroup();
+    static Preloader preloader;
+    StartPreload(preloader, [] { Ffmpeg(); });
+}
+
+void CodecLibrary::PreloadModules()
+{
     OpenmptGroup();
-    Preloader& p = ThePreloader();
-    std::call_once(p.once, [&p] {
-        try {
-            p.worker = std::thread([] {
-                Ffmpeg();
-                Openmpt();
-            });
-        } catch (const std::system_error&) {
-            // No thread: the first user loads them.
-        }
-    });
+    static Preloader preloader;
+    StartPreload(preloader, [] { Openmpt(); });
 }

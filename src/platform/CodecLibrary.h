@@ -2,8 +2,9 @@
 // their own dependencies they are well over a hundred shared libraries, which cost
 // the start more than everything the game does before its first frame, and which
 // slow every later library load (the graphics driver's too) while they sit in the
-// global symbol scope. They are loaded privately (RTLD_LOCAL). Preload starts the
-// loading on a worker thread at start-up, so that the first sound rarely waits.
+// global symbol scope. They are loaded privately (RTLD_LOCAL). Preload starts loading
+// FFmpeg on a worker thread at start-up, so that the first sound and clip rarely wait;
+// PreloadModules starts loading libopenmpt, which nothing needs before the first frame.
 #pragma once
 
 extern "C" {
@@ -117,7 +118,8 @@ public:
     static std::string FfmpegError();
     static std::string OpenmptError();
 
-    // Starts loading both on a worker thread; later calls do nothing. The first user
-    // waits only for what is still loading.
+    // Start loading FFmpeg, or libopenmpt, on a worker thread of its own; later calls do
+    // nothing. The first user waits only for what is still loading.
     static void Preload();
+    static void PreloadModules();
 };

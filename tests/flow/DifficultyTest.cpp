@@ -76,8 +76,8 @@ protected:
     }
     static int UseCount(const char* name)
     {
-        auto it = g_AnimationManager.Declarations().find(name);
-        return it == g_AnimationManager.Declarations().end() ? -1 : it->second.useCount;
+        const TAnimationDecl* declaration = g_AnimationManager.FindDeclaration(name);
+        return declaration ? declaration->useCount : -1;
     }
 
     Engine* engine = nullptr;

@@ -273,8 +273,8 @@ TEST_F(AnimationRegistryTest, UnknownIdsAreIgnoredByEveryOperation)
 
 TEST_F(AnimationRegistryTest, BadDeclarationsAndMissingPartsAreLoggedAndDrawNothing)
 {
-    EXPECT_EQ(manager.Declarations().count("corrupt"), 0u);
-    EXPECT_EQ(manager.Declarations().count("gone"), 0u);
+    EXPECT_EQ(manager.FindDeclaration("corrupt"), nullptr);
+    EXPECT_EQ(manager.FindDeclaration("gone"), nullptr);
     EXPECT_NE(Log().find("Animation 'corrupt'"), std::string::npos) << Log();
     EXPECT_NE(Log().find("Animation 'gone'"), std::string::npos) << Log();
 

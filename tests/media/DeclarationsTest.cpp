@@ -54,8 +54,10 @@ TEST_F(MediaTest, AnimationDeclarations)
 
     CAnimationManager manager;
     ASSERT_TRUE(manager.LoadDeclarationsFrom(list.c_str()));
-    ASSERT_EQ(manager.Declarations().size(), 1u);
-    EXPECT_EQ(manager.Declarations().at("sparkle").resourcePath, script); // the first wins
+    ASSERT_NE(manager.FindDeclaration("sparkle"), nullptr);
+    EXPECT_EQ(manager.FindDeclaration("sparkle")->resourcePath, script); // the first wins
+    EXPECT_EQ(manager.FindDeclaration("empty"), nullptr);
+    EXPECT_EQ(manager.FindDeclaration("missing"), nullptr);
 
     EXPECT_EQ(manager.Create("empty"), -1);
     EXPECT_EQ(manager.Create("undeclared"), -1);
@@ -99,19 +101,48 @@ TEST_F(MediaTest, AnimationDeclarations)
     EXPECT_EQ(none, -1);
 
     manager.UnloadAll();
-    EXPECT_TRUE(manager.Declarations().empty());
+    EXPECT_EQ(manager.FindDeclaration("sparkle"), nullptr);
     EXPECT_FALSE(manager.LoadDeclarationsFrom(folder.File("nothing.xml").c_str()));
     EXPECT_EQ(manager.Create("sparkle"), -1);
+}
+
+// A description is read when its name is first asked for, not with the declarations (the
+// animations of games never played cost nothing at start): one written after them is found,
+// and a broken one is logged only then, and once.
+TEST_F(MediaTest, AnimationDescriptionsAreReadWhenTheirNameIsFirstAskedFor)
+{
+    const std::string broken = folder.Write("broken.xml", "<Animation><Resource");
+    std::string list = folder.Write("Animations.xml",
+        "<Animations>"
+        "<Animation><name>later</name><path>" + folder.File("later.xml") + "</path></Animation>"
+        "<Animation><name>broken</name><path>" + broken + "</path></Animation>"
+        "</Animations>");
+    CAnimationManager manager;
+    ASSERT_TRUE(manager.LoadDeclarationsFrom(list.c_str()));
+    folder.Write("later.xml", Description("Data/Scripts/Animations/menu_sparkle.res",
+                                          "<part><name>anim_menu_sparkle</name></part>"));
+    const std::string log = folder.File("engine.log");
+    EXPECT_EQ(ScratchFolder::Read(log).find("Animation 'broken'"), std::string::npos);
+    int id = manager.Create("later");
+    EXPECT_NE(id, -1);
+    EXPECT_NE(manager.GetPartAnimation("later", 0), nullptr);
+    EXPECT_EQ(manager.Create("broken"), -1);
+    EXPECT_EQ(manager.FindDeclaration("broken"), nullptr);
+    const std::string text = ScratchFolder::Read(log);
+    const size_t line = text.find("Animation 'broken': description '" + broken + "'");
+    ASSERT_NE(line, std::string::npos) << text;
+    EXPECT_EQ(text.find("Animation 'broken'", line + 1), std::string::npos) << "logged once";
+    manager.Destroy(&id, true);
 }
 
 TEST_F(MediaTest, DemoAnimationDeclarationsLoad)
 {
     CAnimationManager manager;
     ASSERT_TRUE(manager.LoadDeclarations());
-    EXPECT_EQ(manager.Declarations().count("menu_sparkle"), 1u);
+    EXPECT_NE(manager.FindDeclaration("menu_sparkle"), nullptr);
 
     // The two-part demo plays its quick part, then its slow one, and ends on the last frame.
-    ASSERT_EQ(manager.Declarations().count("menu_sparkle_twice"), 1u);
+    ASSERT_NE(manager.FindDeclaration("menu_sparkle_twice"), nullptr);
     int id = manager.Create("menu_sparkle_twice");
     ASSERT_NE(id, -1);
     ASSERT_TRUE(manager.Play(id, true, false, false));

@@ -350,6 +350,38 @@ TEST_F(MovieManagerTest, BadMovieFilesAreSkippedWithALogLineAndTheOthersLoad)
     EXPECT_EQ(manager.GetMovieFile("undeclared"), "");
 }
 
+// A movie file is read when its name is first asked for, not with the declarations (the
+// movies of games never played cost nothing at start): a file written after them is found, a
+// broken one is logged only then and once; a new read of the declarations reads the files of
+// the live movies at once, over the descriptions they point at, and the others when asked.
+TEST_F(MovieManagerTest, MovieFilesAreReadWhenTheirNameIsFirstAskedFor)
+{
+    ASSERT_TRUE(Declare({{"later", ""}, {"broken", "<Scene><life_time>2</life"}, {"live", PLAIN}}));
+    folder.Write("later.xml", "<Scene><life_time>3</life_time></Scene>");
+    EXPECT_EQ(Log().find("Movie 'broken'"), std::string::npos) << Log();
+    CLayeredMovie* later = manager.CreateMovie("later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->GetDescription()->life_time, 3.0f);
+    EXPECT_FALSE(manager.IsDeclared("broken"));
+    EXPECT_EQ(manager.GetDeclaration("broken"), nullptr);
+    const std::string log = Log();
+    const size_t line = log.find("Movie 'broken': file '" + folder.File("broken.xml") + "' can't be read");
+    ASSERT_NE(line, std::string::npos) << log;
+    EXPECT_EQ(log.find("Movie 'broken'", line + 1), std::string::npos) << "logged once";
+
+    CLayeredMovie* live = manager.CreateMovie("live");
+    ASSERT_NE(live, nullptr);
+    manager.ReleaseMovie(later);
+    folder.Write("live.xml", "<Scene><life_time>7</life_time></Scene>");
+    folder.Write("later.xml", "<Scene><life_time>5</life_time></Scene>");
+    const std::string list = folder.File("Declared.xml");
+    ASSERT_TRUE(manager.LoadDeclarationsFrom(list.c_str()));
+    folder.Write("live.xml", "<Scene><life_time>9</life_time></Scene>");
+    EXPECT_EQ(live->GetDescription()->life_time, 7.0f); // read with the declarations
+    EXPECT_EQ(manager.GetDeclaration("live"), live->GetDescription());
+    EXPECT_EQ(manager.GetDeclaration("later")->life_time, 5.0f);
+}
+
 TEST_F(MovieManagerTest, OwnersOfOneNameShareOneMovieUntilTheLastRelease)
 {
     ASSERT_TRUE(Declare({{"intro", PLAIN}}));

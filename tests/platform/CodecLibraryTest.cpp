@@ -30,20 +30,34 @@ TEST(CodecLibrary, LoadsEveryFunctionOfBothGroups)
     EXPECT_STREQ(text, "End of file");
 }
 
-TEST(CodecLibrary, ConcurrentFirstUsersAndPreloadShareOneTable)
+// Each group's preload and its concurrent first users share one table.
+template <class Api>
+void ExpectOneTable(void (*preload)(), const Api* (*get)())
 {
-    CodecLibrary::Preload();
-    CodecLibrary::Preload(); // a second call starts nothing
-    std::vector<const FfmpegApi*> seen(8, nullptr);
+    preload();
+    preload(); // a second call starts nothing
+    std::vector<const Api*> seen(8, nullptr);
     std::vector<std::thread> users;
     for (size_t i = 0; i < seen.size(); ++i)
-        users.emplace_back([&seen, i] { seen[i] = CodecLibrary::Ffmpeg(); });
+        users.emplace_back([&seen, i, get] { seen[i] = get(); });
     for (std::thread& t : users)
         t.join();
-    const std::set<const FfmpegApi*> distinct(seen.begin(), seen.end());
+    const std::set<const Api*> distinct(seen.begin(), seen.end());
     ASSERT_EQ(distinct.size(), 1u);
     EXPECT_NE(*distinct.begin(), nullptr);
-    EXPECT_EQ(*distinct.begin(), CodecLibrary::Ffmpeg());
+    EXPECT_EQ(*distinct.begin(), get());
+}
+
+TEST(CodecLibrary, ConcurrentFirstUsersAndPreloadShareOneTable)
+{
+    {
+        SCOPED_TRACE("FFmpeg");
+        ExpectOneTable(&CodecLibrary::Preload, &CodecLibrary::Ffmpeg);
+    }
+    {
+        SCOPED_TRACE("libopenmpt");
+        ExpectOneTable(&CodecLibrary::PreloadModules, &CodecLibrary::Openmpt);
+    }
 }
 
 } // namespace codec_library_test

@@ -528,7 +528,7 @@ TEST_F(WorldObjectStatesTest, AnimatedObjectSharesInstancesByNameAndNeedsADrawnB
         EXPECT_FALSE(object.Init(&walking));
         EXPECT_FALSE(object.Init(nullptr));
     }
-    EXPECT_EQ(g_AnimationManager.Declarations().at("door").useCount, 0);
+    EXPECT_EQ(g_AnimationManager.FindDeclaration("door")->useCount, 0);
 
     THidingObjectDesc shared = Desc({State("Click")});
     shared.animation_descs = {bind("idle", {"door", "ghost"}), bind("over", {"door"}, {"door"})};
@@ -542,7 +542,7 @@ TEST_F(WorldObjectStatesTest, AnimatedObjectSharesInstancesByNameAndNeedsADrawnB
         EXPECT_EQ(object.m_AnimSets["over"].second[0], id);
         EXPECT_EQ(object.m_CurrentAnim, id);
         EXPECT_EQ(object.m_CurrentAnim2, id);
-        EXPECT_EQ(g_AnimationManager.Declarations().at("door").useCount, 1);
+        EXPECT_EQ(g_AnimationManager.FindDeclaration("door")->useCount, 1);
 
         // A short start delay ends on the first update, a long one runs on.
         object.SetStartDelay(0.5f);
@@ -553,7 +553,7 @@ TEST_F(WorldObjectStatesTest, AnimatedObjectSharesInstancesByNameAndNeedsADrawnB
         object.ReleaseAnimations();
         EXPECT_TRUE(object.m_AnimSets.empty());
         EXPECT_EQ(g_AnimationManager.GetInstance(id), nullptr);
-        EXPECT_EQ(g_AnimationManager.Declarations().at("door").useCount, 0); // destroyed once
+        EXPECT_EQ(g_AnimationManager.FindDeclaration("door")->useCount, 0); // destroyed once
     }
     {
         CAnimWorldObject object;
