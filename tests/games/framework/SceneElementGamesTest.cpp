@@ -394,6 +394,42 @@ TEST_F(SceneElementGamesTest, ASaveWithADialogOpenPlaysTheMoviesOutAndReturns)
     EXPECT_TRUE(won->IsWon());
 }
 
+// The scenery of a stage is saved at the alpha its fade ends on, which the restore gives it: a
+// save during a stage's pause or fade, or during the last pause, comes back as the same text.
+TEST_F(SceneElementGamesTest, ASaveDuringAStageChangeOrTheLastPauseRestoresAsSaved)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
+    auto game = Started<Flashlight>(Flashlights());
+    const auto text = [](CFlashlight& g) {
+        char* raw = g.Serialize();
+        std::string out = raw ? raw : "";
+        delete[] raw;
+        return out;
+    };
+    // Restored into a game of its own, the frames then driving the saved game again.
+    std::vector<std::unique_ptr<Flashlight>> restored;
+    const auto restoredText = [&](const std::string& saved) {
+        restored.push_back(Started<Flashlight>(Flashlights()));
+        EXPECT_TRUE(restored.back()->Deserialize(saved.c_str()));
+        driver().afterGuiUpdate = [played = game.get()](float dt) { played->Update(dt); };
+        return text(*restored.back());
+    };
+    Release(315, 300);
+    ASSERT_TRUE(RunWhile([&] { return game->m_Stage == 1; }, 120));
+    ASSERT_EQ(game->m_State, CFlashlight::kStageChange);
+    ASSERT_FLOAT_EQ(game->Elements()[6].alpha, 0.0f) << "stage 2's scenery has not faded in yet";
+    const std::string changing = text(*game);
+    EXPECT_EQ(restoredText(changing), changing) << "saved in the stage change";
+    EXPECT_FLOAT_EQ(game->Elements()[6].alpha, 0.0f) << "the save leaves the fade where it is";
+
+    ASSERT_TRUE(RunWhile([&] { return game->m_State == CFlashlight::kStageChange; }, 120));
+    Release(415, 300);
+    ASSERT_TRUE(RunWhile([&] { return game->m_State != CFlashlight::kLastPause; }, 120));
+    ASSERT_FLOAT_EQ(game->Elements()[6].alpha, 255.0f) << "stage 2's scenery stays through the last pause";
+    const std::string pausing = text(*game);
+    EXPECT_EQ(restoredText(pausing), pausing) << "saved in the last pause";
+}
+
 TEST_F(SceneElementGamesTest, AFadeSpeedThatCouldNotEndAStageIsReplaced)
 {
     ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
