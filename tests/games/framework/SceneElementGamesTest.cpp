@@ -441,5 +441,35 @@ TEST_F(SceneElementGamesTest, AFadeSpeedThatCouldNotEndAStageIsReplaced)
     EXPECT_EQ(game->m_State, CFlashlight::kPlaying);
 }
 
+// The chain played for real: slot item 5's companion movie ends and uses up filled slot 55, the
+// chain movie plays and element 12 becomes a hidden item; a Reset makes it the chain's element
+// again, and so does a save and restore of the Reset.
+TEST_F(SceneElementGamesTest, AResetUndoesTheChainThroughASaveAndRestoreToo)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
+    auto game = Started<Flashlight>(Description(
+        Element(1, CFlashlight::kLight, 0, 0) +
+            Element(5, CFlashlight::kSlotItem, 100, 100, "<sequence>1</sequence><min_length>100</min_length>") +
+            Element(7, CFlashlight::kCompanionMovie, 0, 300, "<brush>5</brush><movie>glow</movie>") +
+            Element(55, CFlashlight::kSlot, 300, 300) + Element(9, CFlashlight::kChainMovie, 0, 300, "<movie>glow</movie>") +
+            Element(12, CFlashlight::kBecomesItem, 200, 100, "<sequence>1</sequence>"),
+        "<gun_default_strings>12</gun_default_strings>"));
+    TSpriteStates& slot = game->Elements()[3];
+    TSpriteStates& becomes = game->Elements()[5];
+    game->SetElementState(&slot, 2);
+    Release(315, 300);
+    ASSERT_TRUE(game->Elements()[1].accept_good_state);
+    ASSERT_TRUE(RunWhile([&] { return becomes.mutex != CFlashlight::kItem; }, 200)) << "the chain ran";
+    EXPECT_EQ(slot.currentState, 3) << "its slot used up";
+
+    game->Reset();
+    EXPECT_EQ(becomes.mutex, CFlashlight::kBecomesItem);
+    EXPECT_EQ(slot.currentState, 0) << "the slot as loaded";
+    TSaveSubLocation record;
+    game->SaveState(record);
+    ASSERT_TRUE(game->RestoreFromSave(record, false));
+    EXPECT_EQ(game->Elements()[5].mutex, CFlashlight::kBecomesItem) << "no hidden item after a save and restore of the Reset";
+}
+
 } // namespace
 } // namespace scene_element_games_test
