@@ -749,10 +749,22 @@ bool SolvePicturePuzzle(IGameController& game, std::string* why)
 
 // The word search (type 11): each word still asked for is looked up in the grid along the
 // eight directions, then its first and its last letter are clicked; `words` of them (all when
-// negative).
+// negative). A first letter found chosen is dropped first.
 bool PlayWordSearch(IGameController& game, int words, std::string* why)
 {
     const int played = game.State().Int("played");
+    // A first letter left chosen (a Reset keeps it) is clicked again, which chooses no word.
+    const std::string chosenText = game.Ask("words").Text("chosen");
+    const int chosen = chosenText.empty() ? -1 : std::atoi(chosenText.c_str());
+    int side = 0;
+    for (const TSolverCell& cell : Cells(game, &side))
+        if (chosen >= 0 && cell.index == chosen) {
+            game.Click(cell.x, cell.y);
+            const std::string step = "the first letter chosen before dropped";
+            if (!WaitFor(game, step, [&] { return game.Ask("words").Text("chosen") == "-1" || GameEnded(game, played); }, why))
+                return false;
+            break;
+        }
     for (int round = 0; round < 100; ++round) {
         if (GameEnded(game, played) || round == words)
             return true;

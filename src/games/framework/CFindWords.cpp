@@ -560,8 +560,9 @@ std::string CFindWords::ReportForTests(const std::string& question)
     }
     if (question != "words")
         return CPuzzleGame::ReportForTests(question);
-    // The words still asked for: "count=N wK=CP+CP+..." (code points in the case compared).
-    std::string out;
+    // The words still asked for: "count=N wK=CP+CP+..." (code points in the case compared), and
+    // "chosen=CELL", the first letter of a word half chosen (-1 for none).
+    std::string out = " chosen=" + std::to_string(m_WordPhase == 1 ? m_StartCell : -1);
     int count = 0;
     for (const std::wstring& word : m_Remaining) {
         char entry[24];

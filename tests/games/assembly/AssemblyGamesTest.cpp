@@ -573,6 +573,53 @@ TEST_F(AssemblyGamesTest, ABishopGlidesToAMarkedCellAndTheLastMoveWins)
     EXPECT_EQ(partial->Elements()[0].position, engVector(90, 90));
     EXPECT_EQ(partial->Elements()[1].position, engVector(210, 30)) << "off the board: kept";
 }
+
+// A save during a glide, the move's or the Reset's, writes the cell the glide ends on: the
+// restored piece stands on it and the restored game saves the same text.
+TEST_F(AssemblyGamesTest, ABishopSavedInItsGlideIsWrittenOnTheCellItGlidesTo)
+{
+    const std::string board = Bishop(1, 0, 0, 2, 2) + Bishop(2, 3, 0, 3, 0);
+    struct TCase
+    {
+        const char* what;
+        bool reset;
+        engVector cell; // in pixels
+    };
+    const TCase cases[] = {
+        {"gliding to the cell released on", false, engVector(150, 150)},
+        {"gliding back to its start cell in a Reset", true, engVector(30, 30)},
+    };
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto game = Started<Bishops>(Description({board}, BishopsBoard(4)));
+        ClickAt(30, 30);
+        ClickAt(150, 150);
+        if (c.reset)
+        {
+            Run(1.0f);
+            ASSERT_EQ(game->Elements()[0].position, engVector(150, 150));
+            game->Reset();
+            engine.driver.Frame();
+        }
+        const engVector at = game->Elements()[0].position;
+        ASSERT_NE(at, c.cell) << "still gliding";
+        ASSERT_NE(at, c.reset ? engVector(150, 150) : engVector(30, 30)) << "on its way";
+        char* text = game->Serialize();
+        ASSERT_NE(text, nullptr);
+        const std::string saved = text;
+        delete[] text;
+        EXPECT_EQ(game->Elements()[0].position, at) << "the save leaves the glide running";
+
+        auto restored = Started<Bishops>(Description({board}, BishopsBoard(4)));
+        ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+        EXPECT_EQ(restored->Elements()[0].position, c.cell);
+        char* again = restored->Serialize();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(std::string(again), saved);
+        delete[] again;
+    }
+}
 } // namespace
 
 } // namespace assembly_games_test

@@ -167,6 +167,24 @@ TEST_F(FindSameObjectsTest, ARestoredArrangementWithEveryObjectHomeIsSolved)
     EXPECT_TRUE(restored->IsWon());
 }
 
+// A save with one of a pair picked: the restored game holds the choice, and picking the other
+// flies both.
+TEST_F(FindSameObjectsTest, ARestoredPickIsTheChoiceStill)
+{
+    auto game = Open();
+    Click(*game, 11);
+    ASSERT_EQ(game->Picked().size(), 1u);
+    const std::string saved = Saved(game->Serialize());
+    game.reset();
+    auto restored = Restored<CFindSameObjects>(saved);
+    EXPECT_EQ(restored->Picked(), std::vector<int>{0});
+    EXPECT_EQ(Saved(restored->Serialize()), saved);
+    Click(*restored, 12);
+    EXPECT_EQ(ById(*restored, 11).currentState, 3);
+    EXPECT_EQ(ById(*restored, 12).currentState, 3);
+    EXPECT_EQ(restored->Flying().size(), 2u);
+}
+
 TEST_F(FindSameObjectsTest, TheHintShowsAFreePairElseTheCoverOverAnObjectElseAClosedCover)
 {
     // The middle of the tile at (x, 0) of the field at (200, 200) (the tile's anchor is its middle).

@@ -250,6 +250,9 @@ TEST_F(PutSpriteInPointTest, SavedPlacesAndGroupsRestoreAndSaveAgain)
     // The piece lies on point 11's place, of speed 0.
     EXPECT_TRUE(restored->PieceOnTop());
     EXPECT_EQ(Saved(restored->Serialize()), saved);
+    // Saved after the winning drop, before the solved flag: the restored game wins without a move.
+    Frames(2);
+    EXPECT_TRUE(restored->IsWon());
 
     // Seven vectors: every place and the first indicator's group only.
     const std::string seven = "<Serialize><eng_vec_array size=\"7\"><eng_vector x=\"200\" y=\"0\"/><eng_vector x=\"100\" y=\"0\"/>"
@@ -261,6 +264,9 @@ TEST_F(PutSpriteInPointTest, SavedPlacesAndGroupsRestoreAndSaveAgain)
     EXPECT_EQ(ById(*partial, 50).paint, 1);
     EXPECT_EQ(ById(*partial, 51).paint, 0);
     EXPECT_FALSE(partial->PieceOnTop());
+    Frames(2);
+    EXPECT_EQ(partial->Phase(), CPutSpriteInPoint::kWaiting) << "an indicator not right waits for a drop";
+    EXPECT_FALSE(partial->IsWon());
 
     // A group no block holds is logged; the indicator keeps its own.
     NewLog();

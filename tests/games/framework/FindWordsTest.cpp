@@ -193,6 +193,29 @@ TEST_F(FindWordsTest, ADragLightsOnlyItsFirstLetterAndWhatIsLitIsWhatTheNextPres
     EXPECT_EQ(game->m_WordPhase, 0) << "the press that closed the dialog chose no letter";
 }
 
+// A Reset leaves the play as it is: a first letter chosen before it stays chosen (the hook's
+// "words" answer names it), and the next click on a last letter takes the word.
+TEST_F(FindWordsTest, AResetKeepsAFirstLetterChosenAndTheHookNamesIt)
+{
+    GuiFrameDriver driver(g_GuiManager);
+    auto game = Started(3, 120, 120, "CATDOGXXX", "cat#1|dog#1");
+    driver.afterGuiUpdate = [&](float dt) { game->Update(dt); };
+    // Cells of 40 x 40 from (100, 50): C A T on the first row, D O G on the second.
+    EXPECT_NE(game->ReportForTests("words").find(" chosen=-1"), std::string::npos);
+    driver.Click(120, 110);
+    driver.Frame();
+    game->Reset();
+    driver.Frame();
+    EXPECT_EQ(game->m_WordPhase, 1);
+    EXPECT_NE(game->ReportForTests("words").find(" chosen=3"), std::string::npos) << game->ReportForTests("words");
+    driver.MoveMouse(200, 110);
+    driver.Frame();
+    driver.Click(200, 110);
+    driver.Frame();
+    EXPECT_EQ(game->m_FoundWords.count("DOG"), 1u);
+    EXPECT_NE(game->ReportForTests("words").find(" chosen=-1"), std::string::npos);
+}
+
 // The word search with a lit and a dim picture of its own.
 class PicturedWords : public CFindWords
 {

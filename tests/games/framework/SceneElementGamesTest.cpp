@@ -394,6 +394,42 @@ TEST_F(SceneElementGamesTest, ASaveWithADialogOpenPlaysTheMoviesOutAndReturns)
     EXPECT_TRUE(won->IsWon());
 }
 
+// The scenery of a stage is saved at the alpha its fade ends on, which the restore gives it: a
+// save during a stage's pause or fade, or during the last pause, comes back as the same text.
+TEST_F(SceneElementGamesTest, ASaveDuringAStageChangeOrTheLastPauseRestoresAsSaved)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
+    auto game = Started<Flashlight>(Flashlights());
+    const auto text = [](CFlashlight& g) {
+        char* raw = g.Serialize();
+        std::string out = raw ? raw : "";
+        delete[] raw;
+        return out;
+    };
+    // Restored into a game of its own, the frames then driving the saved game again.
+    std::vector<std::unique_ptr<Flashlight>> restored;
+    const auto restoredText = [&](const std::string& saved) {
+        restored.push_back(Started<Flashlight>(Flashlights()));
+        EXPECT_TRUE(restored.back()->Deserialize(saved.c_str()));
+        driver().afterGuiUpdate = [played = game.get()](float dt) { played->Update(dt); };
+        return text(*restored.back());
+    };
+    Release(315, 300);
+    ASSERT_TRUE(RunWhile([&] { return game->m_Stage == 1; }, 120));
+    ASSERT_EQ(game->m_State, CFlashlight::kStageChange);
+    ASSERT_FLOAT_EQ(game->Elements()[6].alpha, 0.0f) << "stage 2's scenery has not faded in yet";
+    const std::string changing = text(*game);
+    EXPECT_EQ(restoredText(changing), changing) << "saved in the stage change";
+    EXPECT_FLOAT_EQ(game->Elements()[6].alpha, 0.0f) << "the save leaves the fade where it is";
+
+    ASSERT_TRUE(RunWhile([&] { return game->m_State == CFlashlight::kStageChange; }, 120));
+    Release(415, 300);
+    ASSERT_TRUE(RunWhile([&] { return game->m_State != CFlashlight::kLastPause; }, 120));
+    ASSERT_FLOAT_EQ(game->Elements()[6].alpha, 255.0f) << "stage 2's scenery stays through the last pause";
+    const std::string pausing = text(*game);
+    EXPECT_EQ(restoredText(pausing), pausing) << "saved in the last pause";
+}
+
 TEST_F(SceneElementGamesTest, AFadeSpeedThatCouldNotEndAStageIsReplaced)
 {
     ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
@@ -403,6 +439,36 @@ TEST_F(SceneElementGamesTest, AFadeSpeedThatCouldNotEndAStageIsReplaced)
     Release(315, 300);
     EXPECT_TRUE(RunWhile([&] { return game->m_Stage == 1 || game->m_State == CFlashlight::kStageChange; }, 300));
     EXPECT_EQ(game->m_State, CFlashlight::kPlaying);
+}
+
+// The chain played for real: slot item 5's companion movie ends and uses up filled slot 55, the
+// chain movie plays and element 12 becomes a hidden item; a Reset makes it the chain's element
+// again, and so does a save and restore of the Reset.
+TEST_F(SceneElementGamesTest, AResetUndoesTheChainThroughASaveAndRestoreToo)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
+    auto game = Started<Flashlight>(Description(
+        Element(1, CFlashlight::kLight, 0, 0) +
+            Element(5, CFlashlight::kSlotItem, 100, 100, "<sequence>1</sequence><min_length>100</min_length>") +
+            Element(7, CFlashlight::kCompanionMovie, 0, 300, "<brush>5</brush><movie>glow</movie>") +
+            Element(55, CFlashlight::kSlot, 300, 300) + Element(9, CFlashlight::kChainMovie, 0, 300, "<movie>glow</movie>") +
+            Element(12, CFlashlight::kBecomesItem, 200, 100, "<sequence>1</sequence>"),
+        "<gun_default_strings>12</gun_default_strings>"));
+    TSpriteStates& slot = game->Elements()[3];
+    TSpriteStates& becomes = game->Elements()[5];
+    game->SetElementState(&slot, 2);
+    Release(315, 300);
+    ASSERT_TRUE(game->Elements()[1].accept_good_state);
+    ASSERT_TRUE(RunWhile([&] { return becomes.mutex != CFlashlight::kItem; }, 200)) << "the chain ran";
+    EXPECT_EQ(slot.currentState, 3) << "its slot used up";
+
+    game->Reset();
+    EXPECT_EQ(becomes.mutex, CFlashlight::kBecomesItem);
+    EXPECT_EQ(slot.currentState, 0) << "the slot as loaded";
+    TSaveSubLocation record;
+    game->SaveState(record);
+    ASSERT_TRUE(game->RestoreFromSave(record, false));
+    EXPECT_EQ(game->Elements()[5].mutex, CFlashlight::kBecomesItem) << "no hidden item after a save and restore of the Reset";
 }
 
 } // namespace

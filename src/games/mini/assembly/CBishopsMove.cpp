@@ -306,7 +306,8 @@ void CBishopsMove::KeepState(TStateKeeper& keep)
 {
     keep.EachElement([&](int index, TKeptItem& item) {
         TSpriteStates& e = *ElementAt(index);
-        engVector at = e.position;
+        // A gliding piece is written on the cell it glides to.
+        engVector at = e.mutex != 0 ? Target(e) : e.position;
         const bool sound = item.Float(at.x, "x") && item.Float(at.y, "y");
         if (!keep.Reading() || !sound)
             return;

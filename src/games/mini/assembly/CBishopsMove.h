@@ -9,7 +9,8 @@
 // "mutex" 1000 is the sign, drawn on every reachable cell. Looks by state index: 1 normal, 2
 // under the mouse, 3 selected (for good). A click is the button coming up, once more than
 // 200 ms of game time have passed since each load; the hint button is set on every frame.
-// Saved as every element's position in pixels. Game thread only.
+// Saved as every element's position in pixels, a gliding piece's the cell it glides to (a
+// Reset's glide: its start cell). Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -39,8 +40,9 @@ public:
     void DrawExtras() override;
     // Every piece glides back to its start cell; nothing selected.
     void ResetPlay() override;
-    // Positions in element order. Read: an entry that is no number, or puts a piece off the
-    // board, is passed over. A board restored with every piece placed is won.
+    // Positions in element order, a glide's where it ends. Read: an entry that is no number, or
+    // puts a piece off the board, is passed over. A board restored with every piece placed is
+    // won.
     void KeepState(TStateKeeper& keep) override;
     // The template's load, then the pieces' and the sign's cells turned into pixels and the
     // speeds checked.

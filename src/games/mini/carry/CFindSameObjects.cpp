@@ -258,6 +258,10 @@ void CFindSameObjects::KeepState(TStateKeeper& keep)
         return;
     m_Picked.clear();
     m_Flying.clear();
+    // The objects saved picked are the group's choice again (in element order).
+    for (const int i : m_Objects)
+        if (ElementAt(i)->currentState == kPicked)
+            m_Picked.push_back(i);
     // A restored arrangement with every object on its place has no landing left to solve it.
     if (!m_Objects.empty() && AllOnTheirPlaces())
         m_Phase = kAllPlaced;

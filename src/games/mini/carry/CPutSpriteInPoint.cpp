@@ -253,6 +253,10 @@ void CPutSpriteInPoint::KeepState(TStateKeeper& keep)
             keep.Log("the saved group %d of indicator %d is none of its picture groups; it keeps its own", group,
                      ElementAt(indicators[j])->id);
     }
+    // Only the winning drop leaves every indicator right: a save caught between that drop and
+    // the solved flag comes back solving.
+    if (!indicators.empty() && AreIndicatorsRight())
+        m_Phase = kSolvedPhase;
     const TSpriteStates* piece = ElementAt(m_Remembered);
     if (!piece)
         return;

@@ -8,8 +8,9 @@
 // 150) shows its "need_state" group: judged on the update after the drop, solved on the next. A
 // piece put on a point of "speed" 0 is drawn above everything. No start delay; the hint button
 // is set on every frame, under dialogs too. Saved as points: every element's "position", then per
-// indicator (its group, 0). The held piece never leaves its place, so a save needs no finish
-// step. Game thread only.
+// indicator (its group, 0); a text restored with every indicator right is solved on the next
+// update. The held piece never leaves its place, so a save needs no finish step. Game thread
+// only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"

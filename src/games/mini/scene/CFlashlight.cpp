@@ -137,11 +137,16 @@ bool CFlashlight::LoadDescription(const char* path)
     return loaded;
 }
 
+float CFlashlight::StageAlpha(const TSpriteStates& e) const
+{
+    return e.sequence == m_Stage ? 255.0f : 0.0f;
+}
+
 void CFlashlight::SetStageAlphas(bool items)
 {
     for (TSpriteStates& e : Elements())
         if (e.sequence != 0 && (items || !IsItem(e)))
-            e.alpha = e.sequence == m_Stage ? 255.0f : 0.0f;
+            e.alpha = StageAlpha(e);
 }
 
 bool CFlashlight::AdvanceStage()
@@ -351,7 +356,10 @@ void CFlashlight::KeepState(TStateKeeper& keep)
         for (const TSpriteStates& e : Elements())
         {
             const bool look = e.mutex == kSlot || e.id == becomesId;
-            entries.push_back({look ? e.currentState : entries.back().value, e.accept_good_state ? 1.0f : 0.0f, e.alpha});
+            // Scenery of a stage is written at the alpha its fade ends on, which a restore gives
+            // it: a stage change or the last pause keeps no alpha between.
+            const float alpha = e.sequence != 0 && !IsItem(e) ? StageAlpha(e) : e.alpha;
+            entries.push_back({look ? e.currentState : entries.back().value, e.accept_good_state ? 1.0f : 0.0f, alpha});
         }
     }
     keep.List<TKeptEntry>(entries, [](TKeptEntry& entry, TKeptItem& item) {

@@ -18,8 +18,9 @@
 // No start delay and no hint button; nothing moves under a modal dialog. Positions, the
 // pointer's included, are taken from the field's origin. Saved as (int, point) pairs: (stage,
 // (1 when the last pause runs, 0)), then per element ((found, alpha), the look of a slot or of
-// the "gun_default_strings" element, else the entry before's). A save first plays the running
-// movies to their end (bounded). Game thread only.
+// the "gun_default_strings" element, else the entry before's), a stage's scenery at the alpha
+// its fade ends on. A save first plays the running movies to their end (bounded). Game thread
+// only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -74,6 +75,8 @@ public:
     // 255 for the elements of the stage, 0 for those of other stages; elements of no stage keep
     // theirs, and so do the items unless asked.
     void SetStageAlphas(bool items);
+    // 255 for an element of the current stage, else 0.
+    float StageAlpha(const TSpriteStates& e) const;
     // False while an item of the stage is to be found or its companion movie runs; else the
     // next stage (or the last pause) begins.
     bool AdvanceStage();
