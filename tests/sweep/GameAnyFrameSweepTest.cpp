@@ -27,6 +27,7 @@
 
 #include "support/GameSolvers.h"
 #include "support/LoneGame.h"
+#include "support/SolvedMark.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,11 @@ const std::map<int, const char*> kNotYetWhole = {
 // saves another layout than a fresh load did.
 const std::set<int> kDealtAtReset = {
     5, // the picture puzzle shuffles its pieces
+};
+
+// Types whose Reset leaves the play as it is, by their rule: a Reset saves what the play saved.
+const std::set<int> kResetKeepsThePlay = {
+    11, // the word search: its found words stay found
 };
 
 
@@ -168,8 +174,7 @@ bool Solve(LoneController& game, int type, std::string* why)
 TSaveSubLocation WithoutSolvedMark(TSaveSubLocation record)
 {
     for (std::string* text : {&record.m_SceneText1, &record.m_SceneText2, &record.m_SceneText3, &record.m_TextA})
-        if (const size_t at = text->find("<Serialize solved=\"1\""); at != std::string::npos)
-            text->erase(at + 10, 11);
+        *text = ::WithoutSolvedMark(*text);
     return record;
 }
 
@@ -346,7 +351,7 @@ void ResetAnywhere(TType& t, int apart)
         ++resets;
         std::vector<uint8_t> now;
         const std::string nowText = Saved(played, &now);
-        if (!kDealtAtReset.count(t.type))
+        if (!kDealtAtReset.count(t.type) && !kResetKeepsThePlay.count(t.type))
             EXPECT_TRUE(now == fresh) << "reset at frame " << outer.frames - start
                                   << " of a play, the game saves other bytes than a fresh load:\n"
                                   << nowText << "\n-- a fresh load --\n" << freshText;

@@ -11,6 +11,7 @@
 
 #include "games/mini/bubble/CPopBubbles.h"
 #include "gui/CXDialog.h"
+#include "support/SolvedMark.h"
 
 #include <map>
 
@@ -311,7 +312,8 @@ TEST_F(PopBubblesTest, TheSavedLevelRestoresTheBackgroundAndSavesTheSameText)
         else
         {
             char* again = game->Serialize();
-            EXPECT_EQ(text, again);
+            // A won level is written solved.
+            EXPECT_EQ(WithoutSolvedMark(text), WithoutSolvedMark(again));
             delete[] again;
         }
         driver().afterGuiUpdate = nullptr;

@@ -17,6 +17,7 @@
 #include "games/mini/flower/CCollectFlower_4.h"
 
 #include "support/GuiFrameDriver.h"
+#include "support/SolvedMark.h"
 
 #include <gtest/gtest.h>
 
@@ -530,7 +531,8 @@ TEST_F(FlowerVariantsTest, AWheelOfSpeedZeroTurnsForEverAndItsSaveStillReturns)
     auto restored = Started<CCollectFlower_4>(Wheels("", "", 0.0f));
     ASSERT_TRUE(restored->Deserialize(saved.c_str()));
     char* again = restored->Serialize();
-    EXPECT_EQ(saved, again) << "save -> restore -> save";
+    // Its wheels ask for nothing: the restore finds them solved and writes so.
+    EXPECT_EQ(WithoutSolvedMark(saved), WithoutSolvedMark(again)) << "save -> restore -> save";
     delete[] again;
 }
 

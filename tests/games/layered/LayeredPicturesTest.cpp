@@ -16,6 +16,7 @@
 #include "games/mini/layered/CCollectLayers3.h"
 #include "games/mini/layered/CCollectLayers4.h"
 #include "games/framework/MiniGameSavedState.h"
+#include "support/SolvedMark.h"
 
 #include <cmath>
 #include <functional>
@@ -335,7 +336,7 @@ TEST_F(LayeredTest, APieceIsTakenByAFreeAcceptingSlotNearerThanItsMinLength)
     EXPECT_EQ(restored->m_Layer, 2);
     EXPECT_EQ(restored->Elements()[3].position, engVector(200, 30));
     EXPECT_FLOAT_EQ(restored->Elements()[4].angle, game->Elements()[4].angle);
-    EXPECT_FALSE(restored->IsWon()) << "the phase is not saved";
+    EXPECT_TRUE(restored->IsWon()) << "a game saved won restores won";
 }
 
 TEST_F(LayeredTest, APieceSavedInTheHandOrOnItsWayBackIsSavedOnItsStart)
@@ -534,7 +535,7 @@ TEST_F(LayeredTest, ARowSavedAsItsLastSlideEndsRestoresWonWithoutAnotherShift)
     EXPECT_TRUE(restored->m_Layers.empty());
     engine.driver.Frames(2);
     EXPECT_TRUE(restored->IsWon());
-    EXPECT_EQ(Text(restored->Serialize()), saved);
+    EXPECT_EQ(WithoutSolvedMark(Text(restored->Serialize())), WithoutSolvedMark(saved)) << "the same state, written solved";
 }
 
 // The done layer leaves the map while its number stays current: its elements are drawn no more,

@@ -5,6 +5,7 @@
 #include "LocksFixture.h"
 
 #include "games/mini/locks/CEnterCode_2.h"
+#include "support/SolvedMark.h"
 
 #include <climits>
 
@@ -182,7 +183,7 @@ TEST_F(CodeWheelsTest, ACodeSavedRightOpensAfterItsRestoreWithoutAPress)
     Frames(45);
     EXPECT_TRUE(restored->IsWon());
     EXPECT_EQ(Values(*restored), (std::vector<int>{2, 2, 3, 4, 1}));
-    EXPECT_EQ(Saved(restored->Serialize()), saved);
+    EXPECT_EQ(WithoutSolvedMark(Saved(restored->Serialize())), WithoutSolvedMark(saved)) << "the same state, written solved";
 }
 
 } // namespace code_wheels_test

@@ -8,6 +8,7 @@
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CControlledMaze_2.h"
+#include "support/SolvedMark.h"
 
 namespace controlled_maze_2_test {
 
@@ -206,7 +207,7 @@ TEST_F(ControlledMaze2Test, ASaveInTheLastGlideRestoresAWonBoard)
     ASSERT_TRUE(restored->Deserialize(text.c_str()));
     EXPECT_EQ(restored->E(20).position, Place(2, 0));
     EXPECT_TRUE(restored->IsSolved()) << "won before input opens";
-    EXPECT_EQ(Saved(*restored), text);
+    EXPECT_EQ(Saved(*restored), WithSolvedMark(text)) << "the same state, written solved";
     driver().Frames(40);
     EXPECT_TRUE(restored->IsWon());
 }

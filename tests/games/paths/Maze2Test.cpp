@@ -7,6 +7,7 @@
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/paths/CMaze_2.h"
+#include "support/SolvedMark.h"
 
 #include <algorithm>
 
@@ -233,7 +234,7 @@ TEST_F(Maze2Test, AnEndRevealsItsListOneByOneAndASaveShowsTheRestAtOnce)
     // Its last start visited: the maze restores won.
     EXPECT_EQ(restored->m_State, CMaze_2::kWon);
     EXPECT_TRUE(restored->IsSolved());
-    EXPECT_EQ(Saved(*restored), text);
+    EXPECT_EQ(Saved(*restored), WithSolvedMark(text)) << "the same state, written solved";
 }
 
 TEST_F(Maze2Test, ASaveInThePathRestoresItsCurrentNodeAndSteps)

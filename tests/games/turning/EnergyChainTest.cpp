@@ -11,6 +11,7 @@
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/turning/EnergyChain2.h"
+#include "support/SolvedMark.h"
 
 #include <cmath>
 
@@ -233,7 +234,7 @@ TEST_F(EnergyChainTest, TheSavedAnglesComeBackAndLightTheChain)
     ASSERT_TRUE(restored->Deserialize(text.c_str()));
     EXPECT_NEAR(restored->E(11).angle, kPi, 1e-4f);
     EXPECT_EQ(restored->E(2000).currentState, EnergyChain2::kLookConnected) << "traced again after the restore";
-    EXPECT_FALSE(restored->IsWon()) << "the restore lights the chain but does not solve it";
+    EXPECT_TRUE(restored->IsWon()) << "a chain saved solved restores solved";
     char* again = restored->Serialize();
     EXPECT_EQ(std::string(again), text);
     delete[] again;

@@ -8,6 +8,7 @@
 
 #include "games/mini/turning/CFresco.h"
 #include "gui/CXDialog.h"
+#include "support/SolvedMark.h"
 
 namespace fresco_test {
 
@@ -135,7 +136,7 @@ TEST_F(FrescoTest, ASaveDuringASwapUnderADialogWritesPlacesAndARestoredWholeFres
     driver().Frame();
     EXPECT_TRUE(restored->IsWon()) << "a restored fresco with every piece in place is solved";
     char* again = restored->Serialize();
-    EXPECT_EQ(std::string(again), text);
+    EXPECT_EQ(WithoutSolvedMark(again), WithoutSolvedMark(text)) << "the same state, written solved";
     delete[] again;
 }
 

@@ -8,6 +8,7 @@
 #include "../collect/CollectFixture.h"
 
 #include "games/mini/turning/CHalfSwap.h"
+#include "support/SolvedMark.h"
 
 #include <cmath>
 
@@ -150,7 +151,7 @@ TEST_F(HalfSwapTest, ASaveDuringTheTravelWritesPlacesAndComesBackWon)
     driver().Frame();
     EXPECT_TRUE(restored->IsWon()) << "every piece in place";
     char* again = restored->Serialize();
-    EXPECT_EQ(std::string(again), text);
+    EXPECT_EQ(WithoutSolvedMark(again), WithoutSolvedMark(text));
     delete[] again;
 }
 

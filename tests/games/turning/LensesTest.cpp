@@ -12,6 +12,7 @@
 
 #include "games/framework/TElementLook.h"
 #include "games/mini/turning/CLenses.h"
+#include "support/SolvedMark.h"
 
 namespace lenses_test {
 
@@ -173,7 +174,7 @@ TEST_F(LensesTest, AWinningExchangeCaughtByASaveRestoresWonWithoutAnotherExchang
     driver().Frame();
     EXPECT_TRUE(restored->IsWon());
     char* again = restored->Serialize();
-    EXPECT_EQ(std::string(again), text);
+    EXPECT_EQ(WithoutSolvedMark(again), WithoutSolvedMark(text)) << "the same state, written solved";
     delete[] again;
 }
 
