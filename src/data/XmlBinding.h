@@ -13,6 +13,7 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -70,8 +71,19 @@ public:
         const TiXmlNode* first = element->FirstChild();
         if (!first || !first->ToText())
             return false;
-        TextToValue(first->Value(), value);
+        ReadText(first->Value(), value);
         return true;
+    }
+
+    // A number that does not read gives 0, or NaN for a float while TUnreadableFloatsAsNaN lives.
+    static void ReadText(const char* text, V* value)
+    {
+        if (TextToValue(text, value))
+            return;
+        if constexpr (std::is_floating_point_v<V>)
+            *value = TUnreadableFloatsAsNaN::Active() ? std::numeric_limits<V>::quiet_NaN() : V{};
+        else if constexpr (std::is_arithmetic_v<V>)
+            *value = V{};
     }
 
     bool SaveToElement(TiXmlElement* element, const V& value) override
@@ -227,7 +239,7 @@ public:
         if (!text || !*text)
             return false;
         MT fresh{};
-        TextToValue(text, &fresh);
+        GenericTiXmlBinding<MT>::ReadText(text, &fresh);
         m_policy.SetValue(*record, std::move(fresh));
         return true;
     }
