@@ -39,6 +39,7 @@
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "gui/GuiIds.h"
+#include "platform/SaturateCast.h"
 
 #include <tinyxml.h>
 
@@ -674,8 +675,8 @@ void CGameHud::BindControls(IFlowController* controller)
         TNotebookAnimation& entry = m_NotebookAnimator.entries[i + 1];
         g_AnimationManager.Destroy(&entry.instance, false);
         entry.name = animations[i].anim_name;
-        entry.x = static_cast<int>(animations[i].anim_pos.x);
-        entry.y = static_cast<int>(animations[i].anim_pos.y);
+        entry.x = SaturateCast<int>(animations[i].anim_pos.x);
+        entry.y = SaturateCast<int>(animations[i].anim_pos.y);
         entry.instance = g_AnimationManager.Create(entry.name.c_str());
         entry.value = animations[i].anim_rotation;
     }

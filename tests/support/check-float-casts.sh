@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# A float read from a description, a layout or a save reaches an integer only through
+# SaturateCast (src/platform/SaturateCast.h): a plain cast of a value outside the integer's range
+# is undefined. In the folders that load data and play it (data/ up to flow/, editor and app
+# aside) the check fails on a plain integer cast (static_cast<int>, (int), and the like) or
+# lround / lrint / llround / llrint whose operand reads a float that comes from data:
+# - a member whose every declaration in src/data/ headers is float or double ("width_text");
+# - x or y of a member that src/data/ declares an engVector only ("pos.x");
+# - a call of one of the float readers (READERS below).
+# It reads text, not types: a read float that went through a local of another name first, a
+# member name that src/data/ also declares as an integer (width, height, x, y), another reader and
+# an implicit conversion (int n = desc.speed) pass unseen. Comments and string literals are not
+# read; a cast may span lines.
+# With --self-test the check runs on a small tree of its own and must fail on each cast there.
+exec python3 - "$@" <<'PY'
+import os, re, sys, tempfile
+
+FOLDERS = ("data", "media", "gui", "profiles", "scenes", "games", "hud", "map", "journal", "extras", "flow")
+READERS = ("ReadPosition", "GetElementFloat", "GetAttributeFloat", "ChildFloat", "GameParamFloat", "engLeadingFloat")
+# Casts allowed, by file and operand (blanks removed), each with its reason. An entry whose cast
+# is gone is reported, so that it is taken out.
+ALLOWED = {
+}
+INTEGER = (r"(?:unsigned\s+|signed\s+)?(?:int|long\s+long|long|short|char|unsigned|(?:std\s*::\s*)?size_t|"
+           r"(?:std\s*::\s*)?u?int(?:8|16|32|64)_t)")
+CAST = re.compile(r"(?<![\w.>])(?:static_cast\s*<\s*" + INTEGER + r"\s*>\s*(\()|(\()\s*" + INTEGER +
+                  r"\s*\)\s*(?=[\w(])|(?:std\s*::\s*)?l{1,2}(?:round|rint)[fl]?\s*(\())")
+CODE_NOISE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'", re.S)
+DECLARATION = re.compile(r"^\s*(?:(?:static|mutable|const|constexpr|inline)\s+)*([A-Za-z_][\w:]*(?:<[^;()]*?>)?)"
+                         r"\s+(\w+)\s*(=|;|\{|\[|,)(.*)$")
+NOT_TYPES = {"return", "using", "typedef", "namespace", "class", "struct", "enum", "case", "delete", "template",
+             "friend", "public", "private", "protected", "goto", "else"}
+
+
+def blank(match):
+    return re.sub(r"[^\n]", " ", match.group(0))
+
+
+def data_members(root):
+    """Names of src/data/ members by their declared types."""
+    types = {}
+    for folder, _, names in os.walk(os.path.join(root, "src", "data")):
+        for name in names:
+            if not name.endswith((".h", ".hpp")):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                text = CODE_NOISE.sub(blank, f.read())
+            for line in text.split("\n"):
+                m = DECLARATION.match(line)
+                if not m or m.group(1) in NOT_TYPES:
+                    continue
+                kind, first, sep, rest = m.groups()
+                members = [first]
+                if sep == "," and "(" not in rest:
+                    members += re.findall(r"(\w+)\s*(?:=[^,;]*)?(?:,|;)", rest)
+                for member in members:
+                    types.setdefault(member, set()).add(kind)
+    floats = sorted(n for n, t in types.items() if t <= {"float", "double"})
+    points = sorted(n for n, t in types.items() if t == {"engVector"})
+    return floats, points
+
+
+def operand_pattern(floats, points):
+    parts = [r"\b(?:" + "|".join(READERS) + r")\s*\("]
+    if floats:
+        parts.append(r"(?:\.|->)\s*(?:" + "|".join(floats) + r")\b(?!\s*\()")
+    if points:
+        parts.append(r"(?:\.|->)\s*(?:" + "|".join(points) + r")\s*\.\s*[xy]\b")
+    return re.compile("|".join(parts))
+
+
+def operand(code, start, cstyle):
+    """The cast's operand from `start`: to its closing parenthesis, or for a C-style cast to the
+    end of the unary expression that follows."""
+    depth = 0
+    i = start
+    while i < len(code):
+        c = code[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                break
+            depth -= 1
+            if cstyle and depth == 0:
+                i += 1
+                break
+        elif depth == 0 and (c in ",;?:" or (cstyle and c in "+-*/<>=&|% \n")):
+            break
+        i += 1
+    return code[start:i]
+
+
+def offending(root, allowed=None, used=None, folders=FOLDERS):
+    allowed = allowed or {}
+    reads = operand_pattern(*data_members(root))
+    bad = []
+    for top in folders:
+        for folder, _, names in os.walk(os.path.join(root, "src", top)):
+            for name in sorted(names):
+                if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
+                    continue
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                lines = text.split("\n")
+                code = CODE_NOISE.sub(blank, text)
+                rel = os.path.relpath(path, root)
+                for m in CAST.finditer(code):
+                    cstyle = m.group(2) is not None
+                    start = m.end() if not cstyle else m.end()
+                    if not cstyle:
+                        start = m.end()
+                    seen = operand(code, start, cstyle)
+                    if not reads.search(seen):
+                        continue
+                    key = (rel, re.sub(r"\s+", "", seen))
+                    if key in allowed:
+                        if used is not None:
+                            used.add(key)
+                        continue
+                    number = code.count("\n", 0, m.start()) + 1
+                    bad.append(f"{rel}:{number}:{lines[number - 1]}")
+    return sorted(set(bad))
+
+
+def check(root):
+    used = set()
+    bad = offending(root, ALLOWED, used)
+    for rel, seen in sorted(set(ALLOWED) - used):
+        print(f"note: {rel} no longer casts {seen}; its entry in ALLOWED can go")
+    if bad:
+        print("FAIL floats read from data reach integers only through SaturateCast; these lines cast them plainly:")
+        print("\n".join(bad))
+        return 1
+    print("ok   floats read from data reach integers only through SaturateCast")
+    return 0
+
+
+def self_test():
+    record = ("struct TBox\n{\n    float width_text = 0.0f; // a width\n    engVector pos;\n    int count = 0;\n"
+              "    float width = 0.0f;\n};\nstruct TOther\n{\n    int width = 0;\n};\n")
+    casts = ["int a = static_cast<int>(desc.Dialog.width_text);", "long b = std::lround(box->width_text * 2.0f);",
+             "int c = (int)desc.width_text;", "int d = static_cast<int>(item.pos.x);",
+             "size_t e = static_cast<size_t>(ReadPosition(*item, \"x\"));", "int f = (int)(box.pos.y + 1);",
+             "uint32_t g = static_cast<uint32_t>(\n        desc.width_text);", "long h = lrint(d.width_text);",
+             "int i = static_cast<std::int32_t>(ChildFloat(item, \"w\"));"]
+    clean = ["int a = SaturateCast<int>(desc.width_text);", "int b = static_cast<int>(desc.count);",
+             "int c = static_cast<int>(desc.width);", "// int d = static_cast<int>(desc.width_text);",
+             "const char* e = \"static_cast<int>(desc.width_text)\";", "float f = static_cast<float>(desc.width_text);",
+             "int g = static_cast<int>(names.size()) + desc.width_text;", "int h = (int)count * desc.width_text;",
+             "int i = static_cast<int>(pos.x);", "int j = static_cast<int>(desc.width_text());"]
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "src", "data"))
+        os.makedirs(os.path.join(root, "src", "games"))
+        with open(os.path.join(root, "src", "data", "TBox.h"), "w") as f:
+            f.write(record)
+        path = os.path.join(root, "src", "games", "Sample.cpp")
+        for line in casts:
+            with open(path, "w") as f:
+                f.write("void F()\n{\n    " + line + "\n}\n")
+            first = line.split("\n")[0]
+            if offending(root) != [f"src/games/Sample.cpp:3:    {first}"]:
+                failures.append(f"not caught: {line}")
+        for line in clean:
+            with open(path, "w") as f:
+                f.write("void F()\n{\n    " + line + "\n}\n")
+            if offending(root):
+                failures.append(f"caught wrongly: {line}")
+        # An allowed cast passes in its own file only, and allows no other cast there.
+        allowed = {("src/games/Sample.cpp", "desc.width_text"): "test"}
+        with open(path, "w") as f:
+            f.write("int a = static_cast<int>(desc.width_text);\nint b = static_cast<int>(desc.pos.x);\n")
+        if offending(root, allowed) != ["src/games/Sample.cpp:2:int b = static_cast<int>(desc.pos.x);"]:
+            failures.append("the allowed list does not hold to its file and operand")
+        os.rename(path, os.path.join(root, "src", "games", "Other.cpp"))
+        if len(offending(root, allowed)) != 2:
+            failures.append("the allowed list holds beyond its file")
+        # Folders outside the loaders and games are not read.
+        os.makedirs(os.path.join(root, "src", "editor"))
+        os.rename(os.path.join(root, "src", "games", "Other.cpp"), os.path.join(root, "src", "editor", "Other.cpp"))
+        if offending(root):
+            failures.append("the editor is read")
+    for failure in failures:
+        print("FAIL " + failure)
+    if not failures:
+        print("ok   the check tells plain casts of read floats from other text")
+    return 1 if failures else 0
+
+
+if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
+    sys.exit(self_test())
+sys.exit(check(sys.argv[1] if len(sys.argv) > 1 else "."))
+PY
