@@ -12,8 +12,16 @@
 # an implicit conversion (int n = desc.speed) pass unseen. Comments and string literals are not
 # read; a cast may span lines.
 # With --self-test the check runs on a small tree of its own and must fail on each cast there.
+# With --types ROOT BUILD it reads the code by its types instead (clang-query-14 over BUILD's
+# compile_commands.json, the sources of the same folders): every conversion of a float to an
+# integer, plain or implicit, whose operand reads a member of a src/data/ record, whatever the
+# member's name and type, so also a float computed from an integer member; TYPES_ALLOWED lists
+# those that cannot leave the integer's range. It sees casts in the code that the sources compile,
+# not what a float went through before (a local, a return value). It takes minutes, so it is run
+# by hand (tests/support/check-float-casts.sh --types . build/test), not by the suite.
 exec python3 - "$@" <<'PY'
-import os, re, sys, tempfile
+import os, re, subprocess, sys, tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 FOLDERS = ("data", "media", "gui", "profiles", "scenes", "games", "hud", "map", "journal", "extras", "flow")
 READERS = ("ReadPosition", "GetElementFloat", "GetAttributeFloat", "ChildFloat", "GameParamFloat", "engLeadingFloat")
@@ -189,7 +197,67 @@ def self_test():
     return 1 if failures else 0
 
 
+# Conversions the type check allows, by file and source line (blanks removed), with reasons.
+TYPES_ALLOWED = {
+    ("src/games/framework/CFieldMiniGame.cpp",
+     "returnfield.segments>0?static_cast<int>(std::sqrt(static_cast<double>(field.segments))):0;"):
+        "the square root of a positive int lies within int",
+}
+MATCHER = """set output diag
+let data memberExpr(member(fieldDecl(isExpansionInFileMatching("/src/data/"))))
+match castExpr(hasCastKind("CK_FloatingToIntegral"), unless(isExpansionInSystemHeader()), \
+isExpansionInFileMatching("/src/(%s)/"), hasSourceExpression(anyOf(data, hasDescendant(data)))).bind("cast")
+""" % "|".join(FOLDERS)
+
+
+def typed(root, build):
+    root = os.path.abspath(root)
+    sources = []
+    for top in FOLDERS:
+        for folder, _, names in os.walk(os.path.join(root, "src", top)):
+            sources += [os.path.join(folder, n) for n in sorted(names) if n.endswith((".cpp", ".cc"))]
+    with tempfile.NamedTemporaryFile("w", suffix=".query", delete=False) as f:
+        f.write(MATCHER)
+        query = f.name
+    jobs = int(os.environ.get("JOBS", "0") or 0) or max(1, (os.cpu_count() or 2) // 2)
+    batches = [sources[i:i + 8] for i in range(0, len(sources), 8)]
+
+    def run(batch):
+        done = subprocess.run(["clang-query-14", "-p", build, "-f", query] + batch, capture_output=True, text=True)
+        return done.stdout
+    found = set()
+    try:
+        with ThreadPoolExecutor(jobs) as pool:
+            for out in pool.map(run, batches):
+                lines = out.split("\n")
+                for i, line in enumerate(lines):
+                    m = re.match(r"(/[^:]+):(\d+):\d+: note: \"cast\" binds here", line)
+                    if m:
+                        found.add((os.path.relpath(m.group(1), root), int(m.group(2))))
+    finally:
+        os.unlink(query)
+    bad, used = [], set()
+    for rel, number in sorted(found):
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
+            text = f.read().split("\n")[number - 1]
+        key = (rel, re.sub(r"\s+", "", text))
+        if key in TYPES_ALLOWED:
+            used.add(key)
+            continue
+        bad.append(f"{rel}:{number}:{text}")
+    for rel, seen in sorted(set(TYPES_ALLOWED) - used):
+        print(f"note: {rel} no longer converts in {seen}; its entry in TYPES_ALLOWED can go")
+    if bad:
+        print("FAIL floats computed from data reach integers only through SaturateCast; these lines convert them plainly:")
+        print("\n".join(bad))
+        return 1
+    print(f"ok   floats computed from data reach integers only through SaturateCast ({len(sources)} sources read)")
+    return 0
+
+
 if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
     sys.exit(self_test())
+if len(sys.argv) > 3 and sys.argv[1] == "--types":
+    sys.exit(typed(sys.argv[2], sys.argv[3]))
 sys.exit(check(sys.argv[1] if len(sys.argv) > 1 else "."))
 PY
