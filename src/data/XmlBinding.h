@@ -9,9 +9,11 @@
 #include "data/TXmlExtras.h"
 #include "data/XmlBindingFwd.h"
 #include "data/XmlText.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -75,15 +77,22 @@ public:
         return true;
     }
 
-    // A number that does not read gives 0, or NaN for a float while TUnreadableFloatsAsNaN lives.
+    // A number that does not read gives 0; while TSavedStateNumbers lives a float gives NaN and an
+    // integer past its range the nearer limit.
     static void ReadText(const char* text, V* value)
     {
         if (TextToValue(text, value))
             return;
         if constexpr (std::is_floating_point_v<V>)
-            *value = TUnreadableFloatsAsNaN::Active() ? std::numeric_limits<V>::quiet_NaN() : V{};
-        else if constexpr (std::is_arithmetic_v<V>)
-            *value = V{};
+        {
+            *value = TSavedStateNumbers::Active() ? std::numeric_limits<V>::quiet_NaN() : V{};
+        }
+        else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>)
+        {
+            const TEngParsedInt read = engParseInteger(text ? text : "", 10, static_cast<int64_t>(std::numeric_limits<V>::min()),
+                                                       static_cast<int64_t>(std::numeric_limits<V>::max()));
+            *value = TSavedStateNumbers::Active() && read.overflowed ? static_cast<V>(read.value) : V{};
+        }
     }
 
     bool SaveToElement(TiXmlElement* element, const V& value) override

@@ -60,7 +60,7 @@ const char* WriteNumber(char* buffer, size_t size, N value)
 }
 
 thread_local int t_ExactFloats = 0;
-thread_local int t_UnreadableFloatsAsNaN = 0;
+thread_local int t_SavedStateNumbers = 0;
 
 template <class F>
 const char* WriteFloat(char* buffer, size_t size, F value)
@@ -75,9 +75,9 @@ const char* WriteFloat(char* buffer, size_t size, F value)
 TExactFloatText::TExactFloatText() { ++t_ExactFloats; }
 TExactFloatText::~TExactFloatText() { --t_ExactFloats; }
 
-TUnreadableFloatsAsNaN::TUnreadableFloatsAsNaN() { ++t_UnreadableFloatsAsNaN; }
-TUnreadableFloatsAsNaN::~TUnreadableFloatsAsNaN() { --t_UnreadableFloatsAsNaN; }
-bool TUnreadableFloatsAsNaN::Active() { return t_UnreadableFloatsAsNaN > 0; }
+TSavedStateNumbers::TSavedStateNumbers() { ++t_SavedStateNumbers; }
+TSavedStateNumbers::~TSavedStateNumbers() { --t_SavedStateNumbers; }
+bool TSavedStateNumbers::Active() { return t_SavedStateNumbers > 0; }
 
 bool TextToValue(const char* text, int* value) { return ReadInteger(text, value); }
 bool TextToValue(const char* text, unsigned int* value) { return ReadInteger(text, value); }

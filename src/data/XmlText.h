@@ -47,17 +47,18 @@ public:
     TExactFloatText& operator=(const TExactFloatText&) = delete;
 };
 
-// While one lives (on this thread), the XML binding reads a float or double text that does not
-// read (TextToValue's false) as a quiet NaN instead of 0, so that the reader of a saved state
-// refuses that one value by its own finiteness check and keeps the game's. Descriptions read
+// While one lives (on this thread), the XML binding reads a number text that does not read
+// (TextToValue's false) as a saved state's reader wants it: a float as a quiet NaN, an integer past
+// its type's range as the nearer limit (one without digits still 0), so that the reader refuses that
+// one value by its own checks (finite, within its range) and keeps the game's. Descriptions read
 // without one: their unreadable numbers stay 0.
-class TUnreadableFloatsAsNaN
+class TSavedStateNumbers
 {
 public:
-    TUnreadableFloatsAsNaN();
-    ~TUnreadableFloatsAsNaN();
-    TUnreadableFloatsAsNaN(const TUnreadableFloatsAsNaN&) = delete;
-    TUnreadableFloatsAsNaN& operator=(const TUnreadableFloatsAsNaN&) = delete;
+    TSavedStateNumbers();
+    ~TSavedStateNumbers();
+    TSavedStateNumbers(const TSavedStateNumbers&) = delete;
+    TSavedStateNumbers& operator=(const TSavedStateNumbers&) = delete;
 
     static bool Active();
 };

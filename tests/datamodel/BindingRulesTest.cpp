@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <locale>
@@ -355,7 +356,8 @@ TEST(XmlBindingRules, TheNumberReaderRefusesTextsThatAreNoNumberOfTheType)
     EXPECT_FALSE(TextToValue("65536", &small));
     EXPECT_EQ(small, 5);
 
-    // Through the binding: 0 in a description, NaN (floats only) while a saved state is read.
+    // Through the binding: 0 in a description; while a saved state is read a float is NaN and an
+    // integer past its range the nearer limit.
     for (const char* bad : {"nan", "-inf", "1e39", "0x1p3"})
     {
         SCOPED_TRACE(bad);
@@ -364,16 +366,23 @@ TEST(XmlBindingRules, TheNumberReaderRefusesTextsThatAreNoNumberOfTheType)
         start.rotation = 3.0f;
         start.current_state = 5;
         EXPECT_EQ(Read<THOObject>(xml.c_str(), start).rotation, 0.0f);
-        const TUnreadableFloatsAsNaN marked;
+        const TSavedStateNumbers marked;
         const THOObject saved = Read<THOObject>(xml.c_str(), start);
         EXPECT_TRUE(std::isnan(saved.rotation));
-        EXPECT_EQ(saved.current_state, 0);
+        EXPECT_EQ(saved.current_state, INT_MAX);
         const std::string attribute = std::string("<r x='") + bad + "' y='2'/>";
         const engVector point = Read<engVector>(attribute.c_str(), engVector(4.0f, 4.0f));
         EXPECT_TRUE(std::isnan(point.x));
         EXPECT_EQ(point.y, 2.0f);
     }
-    EXPECT_FALSE(TUnreadableFloatsAsNaN::Active());
+    {
+        const TSavedStateNumbers marked;
+        THOObject start;
+        start.current_state = 5;
+        EXPECT_EQ(Read<THOObject>("<r><current_state>-99999999999</current_state></r>", start).current_state, INT_MIN);
+        EXPECT_EQ(Read<THOObject>("<r><current_state>abc</current_state></r>", start).current_state, 0) << "no digits";
+    }
+    EXPECT_FALSE(TSavedStateNumbers::Active());
     EXPECT_EQ(Read<THOObject>("<r><rotation>nan</rotation></r>").rotation, 0.0f);
 }
 
