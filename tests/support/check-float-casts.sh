@@ -6,11 +6,12 @@
 # lround / lrint / llround / llrint whose operand reads a float that comes from data:
 # - a member whose every declaration in src/data/ headers is float or double ("width_text");
 # - x or y of a member that src/data/ declares an engVector only ("pos.x");
-# - a call of one of the float readers (READERS below).
+# - a call of a float reader: a function of src/ returning a float or double that reads a number
+#   from text (TextToValue, engParseFloat and their kin below) or calls a function that does.
 # It reads text, not types: a read float that went through a local of another name first, a
-# member name that src/data/ also declares as an integer (width, height, x, y), another reader and
-# an implicit conversion (int n = desc.speed) pass unseen. Comments and string literals are not
-# read; a cast may span lines.
+# member name that src/data/ also declares as an integer (width, height, x, y), a reader that is a
+# member function or a lambda, and an implicit conversion (int n = desc.speed) pass unseen.
+# Comments and string literals are not read; a cast may span lines.
 # With --self-test the check runs on a small tree of its own and must fail on each cast there.
 # With --types ROOT BUILD it reads the code by its types instead (clang-query-14 over BUILD's
 # compile_commands.json, the sources of the same folders): every conversion of a float to an
@@ -24,8 +25,15 @@ import os, re, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 FOLDERS = ("data", "media", "gui", "profiles", "scenes", "games", "hud", "map", "journal", "extras", "flow")
-READERS = ("ReadPosition", "GetElementFloat", "GetAttributeFloat", "ChildFloat", "GameParamFloat", "engLeadingFloat")
-# Casts allowed, by file and operand (blanks removed), each with its reason. An entry whose cast
+# The number readers: these, and every function of src/ returning a number that calls one of them
+# (found anew at each run, as far as the calls go); those returning a float or double are the
+# float readers.
+READERS = ("TextToValue", "from_chars", "engParseFloat", "engLeadingFloat", "engParseInteger", "engParseInt", "engLeadingInt",
+           "GetElementFloat", "GetAttributeFloat", "QueryFloatAttribute", "QueryDoubleAttribute")
+FLOAT_READERS = ("TextToValue", "engParseFloat", "engLeadingFloat", "GetElementFloat", "GetAttributeFloat",
+                 "QueryFloatAttribute", "QueryDoubleAttribute")
+NUMBER_FUNCTION = re.compile(r"\b(float|double|int|long|short|unsigned|size_t|u?int(?:8|16|32|64)_t)\s+(?:\w+\s*::\s*)?(\w+)"
+                             r"\s*\([^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*\)\s*(?:const\s*)?(?:noexcept\s*)?\{")# Casts allowed, by file and operand (blanks removed), each with its reason. An entry whose cast
 # is gone is reported, so that it is taken out.
 ALLOWED = {
 }
@@ -68,8 +76,50 @@ def data_members(root):
     return floats, points
 
 
-def operand_pattern(floats, points):
-    parts = [r"\b(?:" + "|".join(READERS) + r")\s*\("]
+def body(code, start):
+    """The text from the opening brace at `start` to its closing brace."""
+    depth = 0
+    for i in range(start, len(code)):
+        if code[i] == "{":
+            depth += 1
+        elif code[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return code[start:i + 1]
+    return code[start:]
+
+
+def float_readers(root):
+    """FLOAT_READERS and the functions of src/ returning a float that call a number reader."""
+    functions = {}
+    floats = set()
+    for folder, _, names in os.walk(os.path.join(root, "src")):
+        for name in sorted(names):
+            if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
+                continue
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                code = CODE_NOISE.sub(blank, f.read())
+            for m in NUMBER_FUNCTION.finditer(code):
+                functions.setdefault(m.group(2), []).append(body(code, m.end() - 1))
+                if m.group(1) in ("float", "double"):
+                    floats.add(m.group(2))
+    readers = set(READERS)
+    while True:
+        calls = re.compile(r"(?<![\w.>])(?:\w+\s*::\s*)?(?:" + "|".join(sorted(readers)) + r")\s*(?:<[^<>;(){}]*>\s*)?\(|"
+                           r"\b(?:GetElementFloat|GetAttributeFloat|QueryFloatAttribute|QueryDoubleAttribute)\s*\(")
+        more = {n for n, bodies in functions.items() if n not in readers and any(calls.search(b) for b in bodies)}
+        if not more:
+            return sorted(set(FLOAT_READERS) | (readers & floats))
+        readers |= more
+
+
+def operand_pattern(floats, points, readers=FLOAT_READERS):
+    # A reader called as a function of its own, not as a member of another class of that name
+    # (TiXmlElement::Attribute); the extras' getters are members.
+    members = [r for r in readers if r.startswith("Get") or r.startswith("Query")]
+    free = [r for r in readers if r not in members]
+    parts = [r"(?<![\w.>])(?:\w+\s*::\s*)?(?:" + "|".join(free) + r")\s*\(",
+             r"\b(?:" + "|".join(members) + r")\s*\("]
     if floats:
         parts.append(r"(?:\.|->)\s*(?:" + "|".join(floats) + r")\b(?!\s*\()")
     if points:
@@ -99,9 +149,23 @@ def operand(code, start, cstyle):
     return code[start:i]
 
 
+def kept_reads(code, readers):
+    """Within one file: the members and float locals that are given a float reader's value."""
+    call = r"[^;]*?(?<![\w.>])(?:\w+\s*::\s*)?(?:" + "|".join(readers) + r")\s*\("
+    members = set(re.findall(r"(?:\.|->)\s*(\w+)\s*=(?!=)" + call, code))
+    locals_ = set(re.findall(r"\b(?:float|double|auto)\s+(\w+)\s*=(?!=)" + call, code))
+    parts = []
+    if members:
+        parts.append(r"(?:\.|->)\s*(?:" + "|".join(sorted(members)) + r")\b(?!\s*\()")
+    if locals_:
+        parts.append(r"(?<![\w.>])(?:" + "|".join(sorted(locals_)) + r")\b(?!\s*\()")
+    return re.compile("|".join(parts)) if parts else None
+
+
 def offending(root, allowed=None, used=None, folders=FOLDERS):
     allowed = allowed or {}
-    reads = operand_pattern(*data_members(root))
+    readers = float_readers(root)
+    reads = operand_pattern(*data_members(root), readers)
     bad = []
     for top in folders:
         for folder, _, names in os.walk(os.path.join(root, "src", top)):
@@ -114,13 +178,14 @@ def offending(root, allowed=None, used=None, folders=FOLDERS):
                 lines = text.split("\n")
                 code = CODE_NOISE.sub(blank, text)
                 rel = os.path.relpath(path, root)
+                kept = kept_reads(code, readers)
                 for m in CAST.finditer(code):
                     cstyle = m.group(2) is not None
                     start = m.end() if not cstyle else m.end()
                     if not cstyle:
                         start = m.end()
                     seen = operand(code, start, cstyle)
-                    if not reads.search(seen):
+                    if not reads.search(seen) and not (kept and kept.search(seen)):
                         continue
                     key = (rel, re.sub(r"\s+", "", seen))
                     if key in allowed:
@@ -152,18 +217,29 @@ def self_test():
              "int c = (int)desc.width_text;", "int d = static_cast<int>(item.pos.x);",
              "size_t e = static_cast<size_t>(ReadPosition(*item, \"x\"));", "int f = (int)(box.pos.y + 1);",
              "uint32_t g = static_cast<uint32_t>(\n        desc.width_text);", "long h = lrint(d.width_text);",
-             "int i = static_cast<std::int32_t>(ChildFloat(item, \"w\"));"]
+             "int i = static_cast<std::int32_t>(ChildFloat(item, \"w\"));",
+             "int j = static_cast<int>(Attribute(e, \"x\") * 2.0);"]
     clean = ["int a = SaturateCast<int>(desc.width_text);", "int b = static_cast<int>(desc.count);",
              "int c = static_cast<int>(desc.width);", "// int d = static_cast<int>(desc.width_text);",
              "const char* e = \"static_cast<int>(desc.width_text)\";", "float f = static_cast<float>(desc.width_text);",
              "int g = static_cast<int>(names.size()) + desc.width_text;", "int h = (int)count * desc.width_text;",
-             "int i = static_cast<int>(pos.x);", "int j = static_cast<int>(desc.width_text());"]
+             "int i = static_cast<int>(pos.x);", "int j = static_cast<int>(desc.width_text());",
+             "int k = static_cast<int>(Lerp(a, b, t));", "int l = static_cast<int>(e->Attribute(\"x\"));"]
+    readers = ("namespace\n{\nint ReadNumber(const char* text) { return engParseInt<int>(text); }\n"
+               "float ReadPosition(const TiXmlElement& e, const char* name)\n{\n"
+               "    return static_cast<float>(ReadNumber(e.Attribute(name)));\n}\n"
+               "float ChildFloat(const TiXmlElement* item, const char* name)\n{\n    float value = 0.0f;\n"
+               "    TextToValue(item->Attribute(name), &value);\n    return value;\n}\n"
+               "double Attribute(const TiXmlElement* e, const char* name) { return ChildFloat(e, name); }\n"
+               "float Lerp(float a, float b, float t) { return a + (b - a) * t; }\n}\n")
     failures = []
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, "src", "data"))
         os.makedirs(os.path.join(root, "src", "games"))
         with open(os.path.join(root, "src", "data", "TBox.h"), "w") as f:
             f.write(record)
+        with open(os.path.join(root, "src", "games", "Readers.h"), "w") as f:
+            f.write(readers)
         path = os.path.join(root, "src", "games", "Sample.cpp")
         for line in casts:
             with open(path, "w") as f:
