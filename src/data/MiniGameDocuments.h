@@ -25,12 +25,15 @@ bool SaveSerializeState(const T& state, char** out)
     return SaveRecordText(out, "Serialize", state);
 }
 
-// False for a null or malformed text or another root; the state is then untouched.
+// False for a null or malformed text or another root; the state is then untouched. A float that
+// does not read is NaN in the state and an integer past its range the nearer limit, for the game's
+// own checks to refuse it alone.
 template <class T>
 bool LoadSerializeState(const char* text, T* state)
 {
     if (!state)
         return false;
+    const TSavedStateNumbers marked;
     // Read into a copy: a list that fails half-way must not leave half a state behind.
     T read = *state;
     if (!LoadRecordText(text, "Serialize", &read))

@@ -9,10 +9,13 @@
 #include "data/TXmlExtras.h"
 #include "data/XmlBindingFwd.h"
 #include "data/XmlText.h"
+#include "engine/engParse.h"
 
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -70,8 +73,26 @@ public:
         const TiXmlNode* first = element->FirstChild();
         if (!first || !first->ToText())
             return false;
-        TextToValue(first->Value(), value);
+        ReadText(first->Value(), value);
         return true;
+    }
+
+    // A number that does not read gives 0; while TSavedStateNumbers lives a float gives NaN and an
+    // integer past its range the nearer limit.
+    static void ReadText(const char* text, V* value)
+    {
+        if (TextToValue(text, value))
+            return;
+        if constexpr (std::is_floating_point_v<V>)
+        {
+            *value = TSavedStateNumbers::Active() ? std::numeric_limits<V>::quiet_NaN() : V{};
+        }
+        else if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>)
+        {
+            const TEngParsedInt read = engParseInteger(text ? text : "", 10, static_cast<int64_t>(std::numeric_limits<V>::min()),
+                                                       static_cast<int64_t>(std::numeric_limits<V>::max()));
+            *value = TSavedStateNumbers::Active() && read.overflowed ? static_cast<V>(read.value) : V{};
+        }
     }
 
     bool SaveToElement(TiXmlElement* element, const V& value) override
@@ -227,7 +248,7 @@ public:
         if (!text || !*text)
             return false;
         MT fresh{};
-        TextToValue(text, &fresh);
+        GenericTiXmlBinding<MT>::ReadText(text, &fresh);
         m_policy.SetValue(*record, std::move(fresh));
         return true;
     }

@@ -4,6 +4,7 @@
 #include "engine/engParse.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -13,21 +14,23 @@ namespace
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <class I>
-void ReadInteger(const char* text, I* value)
+bool ReadInteger(const char* text, I* value)
 {
     if (!text)
-        return;
+        return false;
     const TEngParsedInt r = engParseInteger(text, 10, static_cast<int64_t>(std::numeric_limits<I>::min()),
                                             static_cast<int64_t>(std::numeric_limits<I>::max()));
-    // Out of range gives 0 here, not the saturated limit.
-    *value = r.overflowed ? 0 : static_cast<I>(r.value);
+    if (!r.digits || r.overflowed)
+        return false;
+    *value = static_cast<I>(r.value);
+    return true;
 }
 
 template <class F>
-void ReadFloat(const char* text, F* value)
+bool ReadFloat(const char* text, F* value)
 {
     if (!text)
-        return;
+        return false;
     const char* p = text;
     while (engIsBlank(*p))
         ++p;
@@ -37,20 +40,15 @@ void ReadFloat(const char* text, F* value)
         negative = *p == '-';
         ++p;
     }
-    // Only decimal numbers: no "inf", "nan" or hexadecimal forms.
-    if (!(IsDigit(*p) || (*p == '.' && IsDigit(p[1]))))
-    {
-        *value = 0;
-        return;
-    }
+    // Only decimal numbers: no "inf", "nan" or hexadecimal forms ("0x1p3" would read as its 0).
+    if (!(IsDigit(*p) || (*p == '.' && IsDigit(p[1]))) || (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')))
+        return false;
     F parsed = 0;
     const auto result = std::from_chars(p, p + std::strlen(p), parsed, std::chars_format::general);
-    if (result.ec != std::errc())
-    {
-        *value = 0;
-        return;
-    }
+    if (result.ec != std::errc() || !std::isfinite(parsed))
+        return false;
     *value = negative ? -parsed : parsed;
+    return true;
 }
 
 template <class N>
@@ -62,6 +60,7 @@ const char* WriteNumber(char* buffer, size_t size, N value)
 }
 
 thread_local int t_ExactFloats = 0;
+thread_local int t_SavedStateNumbers = 0;
 
 template <class F>
 const char* WriteFloat(char* buffer, size_t size, F value)
@@ -76,30 +75,39 @@ const char* WriteFloat(char* buffer, size_t size, F value)
 TExactFloatText::TExactFloatText() { ++t_ExactFloats; }
 TExactFloatText::~TExactFloatText() { --t_ExactFloats; }
 
-void TextToValue(const char* text, int* value) { ReadInteger(text, value); }
-void TextToValue(const char* text, unsigned int* value) { ReadInteger(text, value); }
-void TextToValue(const char* text, short* value) { ReadInteger(text, value); }
-void TextToValue(const char* text, unsigned short* value) { ReadInteger(text, value); }
-void TextToValue(const char* text, float* value) { ReadFloat(text, value); }
-void TextToValue(const char* text, double* value) { ReadFloat(text, value); }
+TSavedStateNumbers::TSavedStateNumbers() { ++t_SavedStateNumbers; }
+TSavedStateNumbers::~TSavedStateNumbers() { --t_SavedStateNumbers; }
+bool TSavedStateNumbers::Active() { return t_SavedStateNumbers > 0; }
 
-void TextToValue(const char* text, bool* value)
+bool TextToValue(const char* text, int* value) { return ReadInteger(text, value); }
+bool TextToValue(const char* text, unsigned int* value) { return ReadInteger(text, value); }
+bool TextToValue(const char* text, short* value) { return ReadInteger(text, value); }
+bool TextToValue(const char* text, unsigned short* value) { return ReadInteger(text, value); }
+bool TextToValue(const char* text, float* value) { return ReadFloat(text, value); }
+bool TextToValue(const char* text, double* value) { return ReadFloat(text, value); }
+
+bool TextToValue(const char* text, bool* value)
 {
     if (!text)
-        return;
+        return false;
     *value = std::strcmp(text, "1") == 0 || std::strcmp(text, "true") == 0 || std::strcmp(text, "yes") == 0;
+    return true;
 }
 
-void TextToValue(const char* text, std::string* value)
+bool TextToValue(const char* text, std::string* value)
 {
-    if (text)
-        value->assign(text);
+    if (!text)
+        return false;
+    value->assign(text);
+    return true;
 }
 
-void TextToValue(const char* text, std::wstring* value)
+bool TextToValue(const char* text, std::wstring* value)
 {
-    if (text)
-        Utf8ToWide(std::string(text), value);
+    if (!text)
+        return false;
+    Utf8ToWide(std::string(text), value);
+    return true;
 }
 
 const char* ValueToText(int value)

@@ -6,19 +6,21 @@
 
 #include <string>
 
-// Numbers: leading blanks skipped, optional sign, the leading number taken and the
-// rest ignored; a text that does not start with a number, or one out of range,
-// gives 0. Bools: true only for exactly "1", "true" or "yes". A null text leaves
-// the value untouched.
-void TextToValue(const char* text, int* value);
-void TextToValue(const char* text, unsigned int* value);
-void TextToValue(const char* text, short* value);
-void TextToValue(const char* text, unsigned short* value);
-void TextToValue(const char* text, float* value);
-void TextToValue(const char* text, double* value);
-void TextToValue(const char* text, bool* value);
-void TextToValue(const char* text, std::string* value);
-void TextToValue(const char* text, std::wstring* value);
+// Numbers: leading blanks skipped, optional sign, the leading number taken and the rest
+// ignored. True when the text starts with a number that the type holds; false for a null text,
+// one that does not start with a decimal number ("nan", "inf" and hexadecimal forms are none)
+// and one out of range (for floats also past the largest finite value, "1e39" for a float): the
+// value is then left as it was. Bools: true only for exactly "1", "true" or "yes" (the answer
+// false only for a null text, which leaves the value untouched).
+bool TextToValue(const char* text, int* value);
+bool TextToValue(const char* text, unsigned int* value);
+bool TextToValue(const char* text, short* value);
+bool TextToValue(const char* text, unsigned short* value);
+bool TextToValue(const char* text, float* value);
+bool TextToValue(const char* text, double* value);
+bool TextToValue(const char* text, bool* value);
+bool TextToValue(const char* text, std::string* value);
+bool TextToValue(const char* text, std::wstring* value);
 
 // The text of a value, in a buffer per type that the next call for the same type
 // overwrites (strings give their own characters). Floats: six significant digits
@@ -43,6 +45,22 @@ public:
     ~TExactFloatText();
     TExactFloatText(const TExactFloatText&) = delete;
     TExactFloatText& operator=(const TExactFloatText&) = delete;
+};
+
+// While one lives (on this thread), the XML binding reads a number text that does not read
+// (TextToValue's false) as a saved state's reader wants it: a float as a quiet NaN, an integer past
+// its type's range as the nearer limit (one without digits still 0), so that the reader refuses that
+// one value by its own checks (finite, within its range) and keeps the game's. Descriptions read
+// without one: their unreadable numbers stay 0.
+class TSavedStateNumbers
+{
+public:
+    TSavedStateNumbers();
+    ~TSavedStateNumbers();
+    TSavedStateNumbers(const TSavedStateNumbers&) = delete;
+    TSavedStateNumbers& operator=(const TSavedStateNumbers&) = delete;
+
+    static bool Active();
 };
 
 // Tag comparison that ignores the case of the letters A to Z only.

@@ -5,6 +5,7 @@
 #include "data/XmlSource.h"
 #include "engine/EngineRef.h"
 #include "gui/CTextBox.h"
+#include "platform/SaturateCast.h"
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/GameEvents.h"
@@ -294,7 +295,7 @@ CTextBox* CExtrasManager::MakeTextBox(const TiXmlElement& entry)
         else if (tag == "pos")
             box->SetPos(ReadPosition(*item, "x"), ReadPosition(*item, "y"));
         else if (tag == "size")
-            box->SetSize(static_cast<int>(ReadPosition(*item, "x")), static_cast<int>(ReadPosition(*item, "y")));
+            box->SetSize(SaturateCast<int>(ReadPosition(*item, "x")), SaturateCast<int>(ReadPosition(*item, "y")));
     }
     box->Init();
     box->SetText(g_LocalizationTable.GetText(token.c_str()));

@@ -9,7 +9,9 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tinyxml.h>
+#include <vector>
 
 namespace
 {
@@ -64,6 +66,12 @@ std::vector<std::string> PendingIds(const TiXmlElement* pending)
     return ids;
 }
 
+bool IsWholeNumber(const std::string& piece)
+{
+    const TEngParsedInt id = engParseInteger(piece, 10, INT_MIN, INT_MAX);
+    return id.digits && id.used == piece.size() && !id.overflowed;
+}
+
 // Merges one group of `from` into the same group of `into`; true when `into` changed.
 bool MergeGroup(TiXmlElement& into, const TiXmlElement& from)
 {
@@ -100,8 +108,9 @@ bool MergeGroup(TiXmlElement& into, const TiXmlElement& from)
     }
     std::vector<std::string> ids = PendingIds(pending);
     const size_t before = ids.size();
+    // The extras drop a notice id that is no whole number; the companion's are not taken.
     for (const std::string& id : PendingIds(from.FirstChildElement(kPending)))
-        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+        if (IsWholeNumber(id) && std::find(ids.begin(), ids.end(), id) == ids.end())
             ids.push_back(id);
     if (ids.size() != before)
     {
@@ -122,6 +131,7 @@ struct TParsedText
     TiXmlElement* group = nullptr;
     std::string type;
     bool changed = false;
+    std::vector<const TiXmlElement*> merged; // the groups of `from` merged into this one, in order
 };
 
 TParsedText Parse(const std::string& text)
@@ -139,6 +149,29 @@ TParsedText Parse(const std::string& text)
     }
     return parsed;
 }
+
+std::optional<std::string> Printed(const TiXmlDocument& doc)
+{
+    char* printed = nullptr;
+    if (!PrintXmlToBuffer(doc, &printed))
+        return std::nullopt;
+    const std::unique_ptr<char[]> owned(printed);
+    return std::string(owned.get());
+}
+
+// A merged text is written only when it reads back as what was merged: the same group, which the
+// same groups of `from` change no more. A text that printed otherwise (bytes that do not read
+// back as they were printed) would be changed again by the next merge of the same texts.
+bool ReadsBackMerged(const std::string& printed, const TParsedText& merged)
+{
+    TParsedText again = Parse(printed);
+    if (!again.group || again.type != merged.type)
+        return false;
+    for (const TiXmlElement* from : merged.merged)
+        if (MergeGroup(*again.group, *from))
+            return false;
+    return true;
+}
 } // namespace
 
 bool MergeOpenedExtras(std::vector<std::string>* into, const std::vector<std::string>& from)
@@ -149,10 +182,13 @@ bool MergeOpenedExtras(std::vector<std::string>* into, const std::vector<std::st
     mine.reserve(into->size());
     for (const std::string& text : *into)
         mine.push_back(Parse(text));
+    std::vector<TParsedText> theirsAll;
+    theirsAll.reserve(from.size());
     bool changed = false;
     for (const std::string& text : from)
     {
-        const TParsedText theirs = Parse(text);
+        theirsAll.push_back(Parse(text));
+        const TParsedText& theirs = theirsAll.back();
         if (!theirs.group)
             continue;
         const auto same = std::find_if(mine.begin(), mine.end(),
@@ -165,20 +201,24 @@ bool MergeOpenedExtras(std::vector<std::string>* into, const std::vector<std::st
             // A group that names one element twice is kept in its merged form (the first of
             // them opened), as a second merge of the same texts would leave it.
             TParsedText& added = mine.back();
+            added.merged.push_back(theirs.group);
             if (added.group && MergeGroup(*added.group, *theirs.group))
                 added.changed = true;
             continue;
         }
+        same->merged.push_back(theirs.group);
         if (MergeGroup(*same->group, *theirs.group))
-            same->changed = changed = true;
+            same->changed = true;
     }
     for (size_t i = 0; i < mine.size(); ++i)
     {
-        char* printed = nullptr;
-        if (!mine[i].changed || !PrintXmlToBuffer(*mine[i].doc, &printed))
+        if (!mine[i].changed)
             continue;
-        const std::unique_ptr<char[]> owned(printed);
-        (*into)[i] = owned.get();
+        const std::optional<std::string> printed = Printed(*mine[i].doc);
+        if (!printed || !ReadsBackMerged(*printed, mine[i]) || *printed == (*into)[i])
+            continue;
+        (*into)[i] = *printed;
+        changed = true;
     }
     return changed;
 }

@@ -41,6 +41,7 @@
 #include "engine/engParse.h"
 #include "shell/CSceneCamera.h"
 #include "gui/GuiIds.h"
+#include "platform/SaturateCast.h"
 
 #include <tinyxml.h>
 

@@ -7,6 +7,7 @@
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
 #include "media/CAnimationManager.h"
+#include "platform/SaturateCast.h"
 #include "shell/CSoundManager.h"
 
 namespace
@@ -51,8 +52,8 @@ void TNotebookAnimator::LoadEntry(int position, const CAnimation& animation)
     TNotebookAnimation& entry = entries[static_cast<size_t>(position)];
     g_AnimationManager.Destroy(&entry.instance, false);
     entry.name = animation.anim_name;
-    entry.x = static_cast<int>(animation.anim_pos.x);
-    entry.y = static_cast<int>(animation.anim_pos.y);
+    entry.x = SaturateCast<int>(animation.anim_pos.x);
+    entry.y = SaturateCast<int>(animation.anim_pos.y);
     entry.instance = g_AnimationManager.Create(entry.name.c_str());
     entry.value = animation.anim_rotation;
 }

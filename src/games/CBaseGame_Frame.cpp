@@ -27,6 +27,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engHitTests.h"
 #include "gui/GuiIds.h"
+#include "platform/SaturateCast.h"
 
 #include <cstdint>
 
@@ -234,7 +235,7 @@ void CBaseGame::RenderBlackout()
 {
     if (!m_Blackout)
         return;
-    const int alpha = static_cast<int>(m_Alpha / 255.0f * g_GameParams.black_alpha_frames);
+    const int alpha = SaturateCast<int>(m_Alpha / 255.0f * g_GameParams.black_alpha_frames);
     const uint32_t a = static_cast<uint32_t>(alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha));
     m_Blackout->SetVertexColor(a << 24, -1);
     m_Blackout->Draw(0.0f, 0.0f);

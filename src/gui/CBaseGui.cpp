@@ -22,6 +22,7 @@
 #include "shell/CEventDispatcher.h"
 #include "shell/CLocalizationTable.h"
 #include "engine/EngineKeys.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <charconv>
@@ -1041,9 +1042,9 @@ void CBaseGui::ApplyRenderClip()
         }
         oy = 1.0f;
     }
-    const int x = static_cast<int>(renderClipPos.x * sx) + static_cast<int>(ox);
-    const int y = static_cast<int>(renderClipPos.y * sy) + static_cast<int>(oy);
-    engine->Gfx_SetClipRect(x, y, static_cast<int>(renderClipSize.x * sx), static_cast<int>(renderClipSize.y * sy));
+    const int x = SaturatingAdd(SaturateCast<int>(renderClipPos.x * sx), SaturateCast<int>(ox));
+    const int y = SaturatingAdd(SaturateCast<int>(renderClipPos.y * sy), SaturateCast<int>(oy));
+    engine->Gfx_SetClipRect(x, y, SaturateCast<int>(renderClipSize.x * sx), SaturateCast<int>(renderClipSize.y * sy));
 }
 
 void CBaseGui::ResetRenderClip()

@@ -10,6 +10,7 @@
 #include "gui/CInterface.h"
 #include "gui/ControlFactory.h"
 #include "shell/CResourceManager.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,13 +217,13 @@ void CStatusCheck::Render()
     {
         if (orientation == 1)
         {
-            top = frameY + static_cast<int>(knob->pos.y) + edge;
+            top = frameY + SaturateCast<int>(knob->pos.y) + edge;
             // The region keeps inside the frame: what lies above the cut is not drawn.
             h = std::max(0, height - (top - frameY));
         }
         else
         {
-            w = std::max(0, static_cast<int>(knob->pos.x) + edge);
+            w = std::max(0, SaturateCast<int>(knob->pos.x) + edge);
         }
     }
     SetFramesTextureRect(left, top, w, h);

@@ -16,6 +16,7 @@
 #include "engine/EngineRef.h"
 #include "gui/GuiIds.h"
 #include "scenes/SceneIds.h"
+#include "platform/SaturateCast.h"
 
 #include <tinyxml.h>
 
@@ -291,7 +292,7 @@ void CCollectionDialog::SetCollectionTexts(TCollection& collection, bool show)
         box.control->SetFont(box.font);
         box.control->ParseStyleFlags(box.style);
         box.control->MoveTo(box.x, box.y);
-        box.control->SetSize(static_cast<int>(box.width), static_cast<int>(box.height));
+        box.control->SetSize(SaturateCast<int>(box.width), SaturateCast<int>(box.height));
         box.control->SetText(g_LocalizationTable.GetText(box.text.c_str()));
         box.control->SetRotation(box.angle);
     }

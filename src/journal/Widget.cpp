@@ -11,6 +11,7 @@
 #include "engine/engHitTests.h"
 #include "engine/engParse.h"
 #include "engine/engVector.h"
+#include "platform/SaturateCast.h"
 
 #include <tinyxml.h>
 
@@ -86,8 +87,8 @@ void Widget::Load(const TiXmlElement* element, CResourceManager* resources, Widg
         const char* defaultText = XmlGetChildTextOrNull(textElement, "default_text");
         const TiXmlElement* size = textElement->FirstChildElement("size");
         const TiXmlElement* offset = textElement->FirstChildElement("pos_offset");
-        SetupText(font ? font : "", styleText ? styleText : "", static_cast<int>(NumberAttribute(size, "x")),
-                  static_cast<int>(NumberAttribute(size, "y")), defaultText ? defaultText : "", NumberAttribute(offset, "x"),
+        SetupText(font ? font : "", styleText ? styleText : "", SaturateCast<int>(NumberAttribute(size, "x")),
+                  SaturateCast<int>(NumberAttribute(size, "y")), defaultText ? defaultText : "", NumberAttribute(offset, "x"),
                   NumberAttribute(offset, "y"), NumberOf(XmlGetChildTextOrNull(textElement, "rotate")) * kRadiansPerDegree);
     }
     if (const TiXmlElement* list = element->FirstChildElement("parameters"))

@@ -152,19 +152,20 @@ bool PngChecksumsMatch(const uint8_t* p, size_t n, bool headerOnly, std::string*
 }
 
 // stb_image copies an IDAT chunk into its data buffer before it has one, so an empty IDAT ahead
-// of the first with data hands the C library a null destination. Empty IDAT chunks carry
-// nothing: when there are any, `copy` gets the PNG without them and the answer is true.
+// of the first with data hands the C library a null destination. It does so once the chunk's
+// length and type are read, whether its checksum follows or the data ends first: the scan reads
+// every chunk head that the data holds whole, a cut chunk last. Empty IDAT chunks carry nothing:
+// when there are any, `copy` gets the PNG without them (a cut one without what is left of it)
+// and the answer is true.
 bool PngWithoutEmptyData(const uint8_t* p, size_t n, std::vector<uint8_t>* copy)
 {
     std::vector<std::pair<size_t, size_t>> empty; // offset and length of each empty IDAT chunk
     size_t i = 8;
-    while (i + 12 <= n) {
+    while (i + 8 <= n) {
         const uint32_t length = BigEndian32(p + i);
-        if (length > n - i - 12)
-            break;
         if (length == 0 && std::memcmp(p + i + 4, "IDAT", 4) == 0)
-            empty.emplace_back(i, 12);
-        if (std::memcmp(p + i + 4, "IEND", 4) == 0)
+            empty.emplace_back(i, std::min<size_t>(12, n - i));
+        if (n - i < 12 || length > n - i - 12 || std::memcmp(p + i + 4, "IEND", 4) == 0)
             break;
         i += 12 + size_t(length);
     }

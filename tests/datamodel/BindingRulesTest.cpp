@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <string>
 
@@ -275,6 +277,113 @@ TEST(XmlBindingRules, RegistrationUnderAnExistingTagReplacesTheHolder)
     EXPECT_EQ(GetRecordBinding<TStateHidingObjDesc>().ElementMembers().size(), 121u);
     EXPECT_EQ(GetRecordBinding<THidingObjectDesc>().ElementMembers().size(), 84u);
     EXPECT_EQ(GetRecordBinding<engVector>().AttributeMembers().size(), 2u);
+}
+
+} // namespace binding_rules_test
+
+namespace binding_rules_test {
+
+// The reader answers whether a text is a number the type holds; one that is not leaves the value
+// as it was. The binding reads such a text as 0 in a description and, for a float, as NaN in a
+// saved state, whose reader then refuses that value alone.
+TEST(XmlBindingRules, TheNumberReaderRefusesTextsThatAreNoNumberOfTheType)
+{
+    struct FloatCase
+    {
+        const char* text;
+        bool reads;
+        float value; // when it reads
+    } floats[] = {
+        {"nan", false, 0},
+        {"-nan", false, 0},
+        {"inf", false, 0},
+        {"-inf", false, 0},
+        {"infinity", false, 0},
+        {"1e39", false, 0},
+        {"-1e39", false, 0},
+        {"1e-50", false, 0}, // below the smallest float
+        {"0x1p3", false, 0},
+        {"-0X10", false, 0},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1.5", true, 1.5f},
+        {" -2.5e1x", true, -25.0f},
+        {"+.5", true, 0.5f},
+        {"3.4028235e38", true, 3.4028235e38f},
+        {"1e-45", true, 1e-45f}, // the smallest, denormal
+        {"0", true, 0},
+        {"0.25x1", true, 0.25f},
+    };
+    for (const FloatCase& c : floats)
+    {
+        SCOPED_TRACE(c.text);
+        float value = 7.0f;
+        EXPECT_EQ(TextToValue(c.text, &value), c.reads);
+        EXPECT_EQ(value, c.reads ? c.value : 7.0f);
+        double wide = 7.0;
+        const bool wideReads = TextToValue(c.text, &wide);
+        // A double holds what lies beyond a float.
+        if (std::string(c.text) == "1e39" || std::string(c.text) == "-1e39" || std::string(c.text) == "1e-50")
+            EXPECT_TRUE(wideReads);
+        else
+            EXPECT_EQ(wideReads, c.reads);
+    }
+    double wide = 7.0;
+    EXPECT_FALSE(TextToValue("1e309", &wide));
+    EXPECT_EQ(wide, 7.0);
+    float untouched = 7.0f;
+    EXPECT_FALSE(TextToValue(nullptr, &untouched));
+    EXPECT_EQ(untouched, 7.0f);
+
+    struct IntCase
+    {
+        const char* text;
+        bool reads;
+        int value;
+    } ints[] = {
+        {"12", true, 12},  {" -8x", true, -8}, {"2147483647", true, 2147483647}, {"2147483648", false, 0},
+        {"abc", false, 0}, {"", false, 0},     {"-", false, 0},
+    };
+    for (const IntCase& c : ints)
+    {
+        SCOPED_TRACE(c.text);
+        int value = 5;
+        EXPECT_EQ(TextToValue(c.text, &value), c.reads);
+        EXPECT_EQ(value, c.reads ? c.value : 5);
+    }
+    unsigned short small = 5;
+    EXPECT_FALSE(TextToValue("65536", &small));
+    EXPECT_EQ(small, 5);
+
+    // Through the binding: 0 in a description; while a saved state is read a float is NaN and an
+    // integer past its range the nearer limit.
+    for (const char* bad : {"nan", "-inf", "1e39", "0x1p3"})
+    {
+        SCOPED_TRACE(bad);
+        const std::string xml = std::string("<r><rotation>") + bad + "</rotation><current_state>99999999999</current_state></r>";
+        THOObject start;
+        start.rotation = 3.0f;
+        start.current_state = 5;
+        EXPECT_EQ(Read<THOObject>(xml.c_str(), start).rotation, 0.0f);
+        const TSavedStateNumbers marked;
+        const THOObject saved = Read<THOObject>(xml.c_str(), start);
+        EXPECT_TRUE(std::isnan(saved.rotation));
+        EXPECT_EQ(saved.current_state, INT_MAX);
+        const std::string attribute = std::string("<r x='") + bad + "' y='2'/>";
+        const engVector point = Read<engVector>(attribute.c_str(), engVector(4.0f, 4.0f));
+        EXPECT_TRUE(std::isnan(point.x));
+        EXPECT_EQ(point.y, 2.0f);
+    }
+    {
+        const TSavedStateNumbers marked;
+        THOObject start;
+        start.current_state = 5;
+        EXPECT_EQ(Read<THOObject>("<r><current_state>-99999999999</current_state></r>", start).current_state, INT_MIN);
+        EXPECT_EQ(Read<THOObject>("<r><current_state>abc</current_state></r>", start).current_state, 0) << "no digits";
+    }
+    EXPECT_FALSE(TSavedStateNumbers::Active());
+    EXPECT_EQ(Read<THOObject>("<r><rotation>nan</rotation></r>").rotation, 0.0f);
 }
 
 } // namespace binding_rules_test

@@ -66,6 +66,12 @@ TEST(ExtrasRecordsMerge, WhatEitherProfileOpenedStaysOpen)
         {"a group the player has no text for", {}, {Group("ET_WALLPAPERS", "0", Element(2, true))}, {{2, true}}, true},
         {"a group the player has no text for, naming an element twice", {},
          {Group("ET_WALLPAPERS", "1", Element(5, false) + Element(5, true))}, {{5, true}}, true},
+        // A byte that starts a UTF-8 character takes the quote after it along: the ids merged as
+        // they were printed a text that the next merge no longer read as the group.
+        {"companion's notice ids that are no numbers", {Group("ET_WALLPAPERS", "1", Element(0, false))},
+         {Group("ET_WALLPAPERS", "1", Element(0, true) + "<pending_opening_ids ids=\"1\xE6 | x | \" />")},
+         {{0, true}},
+         true},
         {"a companion's text that does not parse",
          {Group("ET_WALLPAPERS", "1", Element(0, true))},
          {"<Group type=\"ET_WALLPAPERS\"><element id=\"1\" enabled=\"1\"", "not xml"},
@@ -95,7 +101,7 @@ TEST(ExtrasRecordsMerge, OtherGroupsNoticesAndBrokenTextsOfThePlayerStay)
         Group("ET_WALLPAPERS", "0", Element(0, false) + "<pending_opening_ids ids=\"7 | 0\" />"),
     };
     const std::vector<std::string> theirs = {
-        Group("ET_WALLPAPERS", "1", Element(0, true) + Element(9, true) + "<pending_opening_ids ids=\"0|9\" />"),
+        Group("ET_WALLPAPERS", "1", Element(0, true) + Element(9, true) + "<pending_opening_ids ids=\"0|9|9x|99999999999\" />"),
     };
     ASSERT_TRUE(MergeOpenedExtras(&mine, theirs));
     ASSERT_EQ(mine.size(), 3u);
@@ -104,7 +110,8 @@ TEST(ExtrasRecordsMerge, OtherGroupsNoticesAndBrokenTextsOfThePlayerStay)
     EXPECT_NE(mine[2].find("type=\"ET_WALLPAPERS\" enabled=\"1\""), std::string::npos) << mine[2];
     EXPECT_TRUE(IsOpened(mine, "ET_WALLPAPERS", 0));
     EXPECT_TRUE(IsOpened(mine, "ET_WALLPAPERS", 9));
-    // The player's notices first, then the companion's that it lacks; still the last child.
+    // The player's notices first, then the companion's that it lacks (whole numbers only); still
+    // the last child.
     EXPECT_NE(mine[2].find("<pending_opening_ids ids=\"7 | 0 | 9\" />\n</Group>"), std::string::npos) << mine[2];
 }
 } // namespace

@@ -396,6 +396,44 @@ TEST_F(TutorialManagerTest, StepNumbersAndTextSizesFromDataOutsideAnIntAreHeldAt
     }
 }
 
+// The demo's hint popup sizes its text box from the demo's hint file: sizes far outside an int
+// are held at its limits (NaN is 0) and the popup still slides in.
+TEST_F(TutorialManagerTest, TheHintPopupHoldsTextSizesOutsideAnIntAtItsLimits)
+{
+    const std::string layout = folder.Write(
+        "hints.xml", "<?xml version=\"1.0\"?>\n<gui name=\"Play\"><Resources>Data/Gui/Hiding/Tutorial.res</Resources>"
+                     "<pos x=\"0\" y=\"0\"/><ctrls><ctrl><class_name>CHintObjectDialog</class_name><type>Dialog</type>"
+                     "<name>hint_obj_dialog</name><pos x=\"384\" y=\"-170\"/><size x=\"256\" y=\"160\"/><visible>0</visible>"
+                     "<enable>0</enable><ext_path>Data/Gui/Hiding/HintObjectDialog.xml</ext_path></ctrl></ctrls></gui>\n");
+    ASSERT_TRUE(g_GuiManager.LoadInterfaceFile(2, layout.c_str())) << Log();
+    auto* dialog = dynamic_cast<CHintObjectDialog*>(Control("hint_obj_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    const std::string demo = ScratchFolder::Read("Data/Scripts/Game/Hints/harbour_pier.xml");
+    const std::string width = "<width_text>224</width_text>", height = "<height_text>128</height_text>";
+    ASSERT_NE(demo.find(width), std::string::npos);
+    ASSERT_NE(demo.find(height), std::string::npos);
+    struct Case
+    {
+        const char* width;
+        const char* height;
+        int heldWidth, heldHeight;
+    };
+    const Case cases[] = {{"1e30", "-1e30", INT_MAX, INT_MIN}, {"2147483648", "-2147483904", INT_MAX, INT_MIN}, {"224", "128", 224, 128}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        std::string text = demo;
+        text.replace(text.find(width), width.size(), std::string("<width_text>") + c.width + "</width_text>");
+        text.replace(text.find(height), height.size(), std::string("<height_text>") + c.height + "</height_text>");
+        ASSERT_TRUE(dialog->LoadDescription(folder.Write("hint.xml", text)));
+        CBaseGui* box = dialog->FindChild("text_desc");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->width, c.heldWidth);
+        EXPECT_EQ(box->height, c.heldHeight);
+        EXPECT_EQ(dialog->m_SlideStep, CHintObjectDialog::kSlidingIn);
+    }
+}
+
 TEST_F(TutorialManagerTest, ScriptsThatDoNotLoadLeaveNoTutorialAndSaveNothing)
 {
     const std::vector<std::pair<const char*, std::string>> cases = {

@@ -325,6 +325,35 @@ TEST(ImageCodec, AnEmptyDataChunkBeforeThePixelsChangesNothing)
     EXPECT_EQ(img.pixels, plain.pixels);
 }
 
+// An empty IDAT chunk reaches stb_image's copy as soon as its length and type are read, whether
+// its checksum follows or the file ends first; cut short ahead of any pixels, it once handed memcpy
+// a null destination. Each shape fails cleanly.
+TEST(ImageCodec, AnEmptyDataChunkCutShortFailsCleanly)
+{
+    const std::string png = EncodeImage(TestImageKind::Png, 16, 16, TestPixels());
+    const size_t afterHeader = 8 + 12 + 13;
+    ASSERT_EQ(png.compare(afterHeader + 4, 4, "IDAT"), 0);
+    const size_t end = png.rfind("IEND") - 4;
+    const std::string emptyHead("\0\0\0\0IDAT", 8);
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (size_t kept = 0; kept < 4; ++kept) {
+        const std::string tail = emptyHead + std::string("\x35\xaf\x06\x1e", kept);
+        cases.emplace_back("after the header, " + std::to_string(kept) + " checksum bytes", png.substr(0, afterHeader) + tail);
+        cases.emplace_back("after the pixels, " + std::to_string(kept) + " checksum bytes", png.substr(0, end) + tail);
+    }
+    cases.emplace_back("kept fuzz input", ReadText(TestSourceDir() + "/fuzz/regressions/image_decode/empty-data-chunk-cut-short.png"));
+    for (const auto& [what, data] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(data.empty());
+        DecodedImage img;
+        std::string error;
+        EXPECT_FALSE(ImageDecode(data.data(), data.size(), &img, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(img.pixels.empty());
+        EXPECT_FALSE(ImageDecodeKeepFormat(data.data(), data.size(), &img));
+    }
+}
+
 TEST(ImageCodec, JpegWritingRoundTrips)
 {
     ScratchFolder folder;

@@ -20,6 +20,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/TextRoutines.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -111,8 +112,8 @@ GridCell CPuzzleGame::CellAtPoint(const engVector& point, const TMiniGameField& 
     const int h = field.height / n;
     if (w <= 0 || h <= 0)
         return GridCell();
-    const int column = static_cast<int>((point.x - field.position.x) / static_cast<float>(w));
-    const int row = static_cast<int>((point.y - field.position.y) / static_cast<float>(h));
+    const int column = SaturateCast<int>((point.x - field.position.x) / static_cast<float>(w));
+    const int row = SaturateCast<int>((point.y - field.position.y) / static_cast<float>(h));
     if (column < 0 || column >= n || row < 0 || row >= n)
         return GridCell();
     return GridCell{column, row};

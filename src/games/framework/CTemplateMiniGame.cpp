@@ -12,6 +12,7 @@
 #include "games/framework/ShownElements.h"
 #include "games/hidden/hints/HintText.h"
 #include "media/CParticleManager.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -381,7 +382,7 @@ void CTemplateMiniGame::DrawModeLooks()
             engVector at = e.position;
             if ((e.drawPosition - e.position).Length() > 0.001f)
                 at = e.drawPosition;
-            const uint32_t colour = WhiteWithAlpha(std::min(static_cast<float>(static_cast<int>(e.alpha)), gameAlpha));
+            const uint32_t colour = WhiteWithAlpha(std::min(static_cast<float>(SaturateCast<int>(e.alpha)), gameAlpha));
             const uint32_t fading = WhiteWithAlpha(std::min(255.0f - e.alpha, gameAlpha));
             if (pass == 1 && v == w)
             {

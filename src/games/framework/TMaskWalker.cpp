@@ -5,6 +5,7 @@
 #include "engine/engHitTests.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TLoadCheck.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 
@@ -70,8 +71,8 @@ std::string TMaskWalker::ReportGrid(const std::vector<TSpriteStates>& elements, 
     if (!walls || !walls->maskSprite || !(cell > 0.0f))
         return "grid=0,0,0,0,0 free=-";
     const engVector corner = Corner(*walls->maskSprite, walls->position);
-    const int columns = static_cast<int>(std::floor(walls->maskSprite->GetRegionWidth() / cell));
-    const int rows = static_cast<int>(std::floor(walls->maskSprite->GetRegionHeight() / cell));
+    const int columns = SaturateCast<int>(std::floor(walls->maskSprite->GetRegionWidth() / cell));
+    const int rows = SaturateCast<int>(std::floor(walls->maskSprite->GetRegionHeight() / cell));
     std::string free;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)

@@ -4,6 +4,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ReportTurnedPoint.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <utility>
@@ -141,7 +142,7 @@ TReportColumn RoundedPlace()
 TReportColumn Milliradians()
 {
     return {[](std::string& out, char, CTemplateMiniGame&, int, const TSpriteStates& e) {
-        out += std::to_string(std::lround(e.angle * 1000.0f));
+        out += std::to_string(SaturateCast<long>(std::round(e.angle * 1000.0f)));
     }};
 }
 

@@ -15,6 +15,7 @@
 #include "engine/engMotion.h"
 #include "shell/CSceneCamera.h"
 #include "engine/engDesignToWindow.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 
@@ -175,7 +176,7 @@ void CFindObject::RenderEffects()
         {
             if (arrow.alpha <= 0.0f)
                 continue;
-            const int alpha = static_cast<int>(arrow.alpha);
+            const int alpha = SaturateCast<int>(arrow.alpha);
             const engVector at = engVector(arrow.x + arrow.particleOffsetX, arrow.y + arrow.particleOffsetY) + g_GameParams.hint_arrow_particle_delta;
             g_ParticleManager.SetEmitterPosition(m_HintArrowEmitter, at, false);
             g_ParticleManager.RenderEmitter(m_HintArrowEmitter, &alpha, true);

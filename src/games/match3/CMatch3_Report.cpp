@@ -1,6 +1,7 @@
 #include "games/match3/CMatch3.h"
 #include "games/match3/CMatch3WorldObject.h"
 #include "shell/CSceneCamera.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,8 +49,8 @@ std::string CMatch3::ReportForTests(const std::string& question)
         const int kind = IsChipAlive(chip) ? chip->kindIndex : -1;
         const engVector at = GetCellCentre(cell);
         char entry[96];
-        std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", cell, cell, kind, std::lround(at.x - g_SceneCamera.offsetX),
-                      std::lround(at.y + g_SceneCamera.offsetY));
+        std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", cell, cell, kind, SaturateCast<long>(std::round(at.x - g_SceneCamera.offsetX)),
+                      SaturateCast<long>(std::round(at.y + g_SceneCamera.offsetY)));
         out += entry;
     }
     return out;

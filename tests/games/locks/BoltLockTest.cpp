@@ -286,3 +286,29 @@ TEST_F(BoltLockTest, ASaveThatEndsTheLastSlideOpensTheLock)
 }
 
 } // namespace bolt_lock_test
+
+namespace bolt_lock_test {
+
+// A saved number that is none (or no float) is refused on its own: the bolt stays where the game
+// has it and the log names the game and the field; the next bolt's sound point is still taken.
+TEST_F(BoltLockTest, AHostileSavedNumberLeavesTheBoltWhereItIsAndIsLogged)
+{
+    for (const char* bad : {"nan", "inf", "-inf", "1e39", "-1e39", "0x1p3", "abc"})
+    {
+        SCOPED_TRACE(bad);
+        bool read = false;
+        Open();
+        NewLog();
+        auto restored = Restored<CGameCombinationLock_3>(std::string("<Serialize><eng_vec_array size=\"2\"><eng_vector x=\"") +
+                                                             bad + "\" y=\"5\"/><eng_vector x=\"7\" y=\"8\"/></eng_vec_array></Serialize>",
+                                                         &read);
+        EXPECT_TRUE(read);
+        EXPECT_EQ(ById(*restored, 1).position, engVector(100.0f, 100.0f));
+        EXPECT_EQ(ById(*restored, 2).position, engVector(7.0f, 8.0f));
+        const std::string log = NewLog();
+        EXPECT_NE(log.find("CGameCombinationLock_3 game_n=9: the saved position x of item 0 is no number"), std::string::npos)
+            << log;
+    }
+}
+
+} // namespace bolt_lock_test

@@ -175,6 +175,13 @@ TEST_F(WheelLockTest, TheSavedValuesComeBackAndAValueTheWheelLacksIsRefused)
         "<Serialize><int_array size=\"2\"><param>5</param><param>1</param></int_array></Serialize>");
     EXPECT_EQ(Values(*refused), (std::vector<int>{0, 1, 2})) << "value 5 of three refused, the rest as loaded";
     EXPECT_NE(Log().find("CGameCombinationLock4 game_n=9: the saved value"), std::string::npos);
+
+    // A value past an int is held at its limit, which no wheel has: refused, not read as 0.
+    auto huge = Restored<CGameCombinationLock4>("<Serialize><int_array size=\"3\"><param>1</param><param>2</param>"
+                                                "<param>99999999999</param></int_array></Serialize>");
+    EXPECT_EQ(Values(*huge), (std::vector<int>{1, 2, 2}));
+    EXPECT_NE(Log().find("CGameCombinationLock4 game_n=9: the saved value 2.14748e+09 of item 2 lies outside"), std::string::npos)
+        << Log();
 }
 
 TEST_F(WheelLockTest, AResetSavesWhatTheLoadSaved)

@@ -10,6 +10,7 @@
 #include "engine/EngineKeys.h"
 
 #include "hud/notices/CNotificationQueue.h"
+#include "platform/SaturateCast.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CSoundManager.h"
@@ -80,7 +81,7 @@ bool CHintObjectDialog::LoadDescription(const std::string& path)
     if (CBaseGui* text = FindChild("text_desc"))
     {
         text->SetPos(desc.Dialog.text_position.x, desc.Dialog.text_position.y);
-        text->SetSize(static_cast<int>(desc.Dialog.width_text), static_cast<int>(desc.Dialog.height_text));
+        text->SetSize(SaturateCast<int>(desc.Dialog.width_text), SaturateCast<int>(desc.Dialog.height_text));
         text->SetSpriteByName(std::string());
         if (texts.empty())
             text->SetText(std::wstring());

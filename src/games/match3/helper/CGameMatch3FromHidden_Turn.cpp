@@ -16,6 +16,7 @@
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
 #include "scenes/CWorldObjectRegistry.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ bool CGameMatch3FromHidden::LoadDescription(const char* path)
     if (m_Words.min_time_limit != 0.0f)
         m_HintDelay = m_Words.min_time_limit;
     if (m_Words.max_time_limit != 0.0f && std::isfinite(m_Words.max_time_limit))
-        m_HintRepeatLimit = static_cast<int>(std::clamp(m_Words.max_time_limit, -1e6f, 1e6f));
+        m_HintRepeatLimit = SaturateCast<int>(std::clamp(m_Words.max_time_limit, -1e6f, 1e6f));
     TurnLampsOff();
     if (CBaseGui* toolbar = FindToolbarPanel())
         toolbar->SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/TReportSheet.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,8 +185,8 @@ void CAssembleWords_2::DeclareReport(TReportSheet& sheet)
             const TSpriteStates* letter = GetElementById(place.id);
             char entry[96];
             std::snprintf(entry, sizeof entry, "%s%d:%ld:%ld:%ld", out.empty() ? "" : "+", place.id, std::lround(place.x),
-                          letter ? std::lround(letter->need_position.x) : -1L,
-                          letter ? std::lround(letter->need_position2.x) : -1L);
+                          letter ? SaturateCast<long>(std::round(letter->need_position.x)) : -1L,
+                          letter ? SaturateCast<long>(std::round(letter->need_position2.x)) : -1L);
             out += entry;
         }
         return out.empty() ? std::string("-") : out;

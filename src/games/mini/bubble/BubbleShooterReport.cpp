@@ -5,6 +5,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TReportSheet.h"
 #include "games/mini/bubble/CBubbleField.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +65,8 @@ TReportSheet& DeclareBubbleField(TReportSheet& sheet, CTemplateMiniGame& game, C
         .Int("sx", [&field] { return std::lround(ShotStart(field).x); })
         .Int("sy", [&field] { return std::lround(ShotStart(field).y); })
         .Int("colour", [&field] { return field.Shot() ? long{field.Shot()->currentState} : 0L; })
-        .Int("speed", [&field] { return field.Shot() ? std::lround(field.Shot()->speed) : 0L; })
-        .Int("step", [&game] { return std::lround(game.m_Words.step); })
+        .Int("speed", [&field] { return field.Shot() ? SaturateCast<long>(std::round(field.Shot()->speed)) : 0L; })
+        .Int("step", [&game] { return SaturateCast<long>(std::round(game.m_Words.step)); })
         .Int("left", [&game, &field] { return std::lround(BoundsOf(game, field).left); })
         .Int("right", [&game, &field] { return std::lround(BoundsOf(game, field).right); })
         .Int("top", [&game, &field] { return std::lround(BoundsOf(game, field).top); })

@@ -8,6 +8,7 @@
 #include "games/hidden/hints/HintButton.h"
 #include "games/mini/bubble/BubbleShooterReport.h"
 #include "shell/CSoundManager.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,9 +150,9 @@ void CBubbleGravitation::DeclareReport(TReportSheet& sheet)
     DeclareBubbleField(sheet.Answer("bubbles"), *this, m_Field)
         .Ready()
         .Int("level", m_PowerLevel)
-        .Int("fall", [this] { return m_Words.type_no_demo && m_Field.Shot() ? std::lround(m_Field.Shot()->min_height) : 0L; })
+        .Int("fall", [this] { return m_Words.type_no_demo && m_Field.Shot() ? SaturateCast<long>(std::round(m_Field.Shot()->min_height)) : 0L; })
         .Int("levels", [this] { return m_Words.type_no_demo ? long{std::max(1, HighestLevel())} : 1L; })
-        .Int("spawn", [this] { return m_Words.type_no_demo ? std::lround(m_Words.time_gun_spawn * 1000.0f) : 0L; });
+        .Int("spawn", [this] { return m_Words.type_no_demo ? SaturateCast<long>(std::round(m_Words.time_gun_spawn * 1000.0f)) : 0L; });
 }
 
 DEFINE_GAME_CREATOR(CBubbleGravitation)

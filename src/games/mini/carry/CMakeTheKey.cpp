@@ -15,6 +15,7 @@
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <climits>
@@ -583,7 +584,7 @@ bool CMakeTheKey::LookOf(int index, TElementLook& look)
     if (!ChosenLook(index, look))
         return false;
     const TSpriteStates* e = ElementAt(index);
-    look.alpha = static_cast<float>(static_cast<int>(e->alpha * static_cast<float>(static_cast<int>(m_Alpha)) / 255.0f));
+    look.alpha = static_cast<float>(SaturateCast<int>(e->alpha * static_cast<float>(SaturateCast<int>(m_Alpha)) / 255.0f));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TReportSheet.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <string>
@@ -48,7 +49,7 @@ void DeclareCollectWords(TReportSheet& sheet, CTemplateMiniGame& game, const int
         Of([&game, at](int, const TSpriteStates& e) { return Rounded(ReportSpriteMiddle(game.HitSprite(e), at(e))); }),
         Of([at](int, const TSpriteStates& e) { return Rounded(at(e)); }),
         Of([told](int i, const TSpriteStates& e) { return Rounded(told(i, e).target); }),
-        Whole([](const TSpriteStates& e) { return std::lround(e.angle * 1000.0f); }),
+        Whole([](const TSpriteStates& e) { return SaturateCast<long>(std::round(e.angle * 1000.0f)); }),
         Field(&TSpriteStates::paint),
         Field(&TSpriteStates::first_angle),
         Field(&TSpriteStates::need_angle),
@@ -59,7 +60,7 @@ void DeclareCollectWords(TReportSheet& sheet, CTemplateMiniGame& game, const int
         Field(&TSpriteStates::sequence),
         Of([told](int i, const TSpriteStates& e) { return std::to_string(told(i, e).travel); }),
         Of([told](int i, const TSpriteStates& e) { return std::string(told(i, e).right ? "1" : "0"); }),
-        Whole([](const TSpriteStates& e) { return std::lround(e.min_length); }),
+        Whole([](const TSpriteStates& e) { return SaturateCast<long>(std::round(e.min_length)); }),
         Field(&TSpriteStates::parent),
     };
     sheet.Int("phase", phase).Ready().Rows("e", nullptr, std::move(columns));

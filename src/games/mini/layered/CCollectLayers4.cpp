@@ -5,6 +5,7 @@
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <limits>
@@ -262,13 +263,13 @@ void CCollectLayers4::DeclareReport(TReportSheet& sheet)
         {
             told[0] = cell(e.position.x - zero.x, grid->rect.x2);
             told[1] = cell(e.position.y - zero.y, grid->rect.y2);
-            told[2] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().x);
-            told[3] = e.Points.empty() ? -1 : static_cast<long>(e.Points.front().y);
+            told[2] = e.Points.empty() ? -1 : SaturateCast<long>(e.Points.front().x);
+            told[3] = e.Points.empty() ? -1 : SaturateCast<long>(e.Points.front().y);
         }
         else if (grid && IsButton(e))
         {
-            told[0] = static_cast<long>(e.need_position.x);
-            told[1] = static_cast<long>(e.need_position.y);
+            told[0] = SaturateCast<long>(e.need_position.x);
+            told[1] = SaturateCast<long>(e.need_position.y);
             told[2] = e.accept_good_state ? 1 : 0;
         }
         return std::to_string(told[0]) + "," + std::to_string(told[1]) + "," + std::to_string(told[2]) + "," +

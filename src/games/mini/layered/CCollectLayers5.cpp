@@ -413,7 +413,7 @@ void CCollectLayers5::KeepState(TStateKeeper& keep)
 void CCollectLayers5::DeclareReport(TReportSheet& sheet)
 {
     const auto rising = [this](int, const TSpriteStates& e) { return std::string(RiserOf(e).rising ? "1" : "0"); };
-    const auto height = [](int, const TSpriteStates& e) { return std::to_string(std::lround(e.position.y)); };
+    const auto height = [](int, const TSpriteStates& e) { return std::to_string(SaturateCast<long>(std::round(e.position.y))); };
     DeclareLayers(sheet, "popup", false, {report::Of(rising), report::Of(height), Zero(), Zero()});
 }
 

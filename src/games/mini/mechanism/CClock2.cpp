@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/CSoundManager.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -341,8 +342,8 @@ std::string CClock2::ReportForTests(const std::string& question)
             out += " s" + std::to_string(e.id) + "=" + (e.accept_good_state ? "1," : "0,") + ReportJoin(e.vector_int);
         if (e.mutex == kGearMutex) {
             char entry[128];
-            std::snprintf(entry, sizeof entry, " g%d=%d,%ld,%d,%ld,%d", count++, e.id, std::lround(e.rotate),
-                          e.accept_good_state ? 1 : 0, std::lround(e.angle * 1000.0f), e.need_angle);
+            std::snprintf(entry, sizeof entry, " g%d=%d,%ld,%d,%ld,%d", count++, e.id, SaturateCast<long>(std::round(e.rotate)),
+                          e.accept_good_state ? 1 : 0, SaturateCast<long>(std::round(e.angle * 1000.0f)), e.need_angle);
             out += entry;
         }
     }
