@@ -41,7 +41,6 @@
 #include "engine/engParse.h"
 #include "shell/CSceneCamera.h"
 #include "gui/GuiIds.h"
-#include "platform/SaturateCast.h"
 
 #include <tinyxml.h>
 

@@ -4,9 +4,9 @@
 // kPoints of them (fewer for a long play: each costs about a play), at least kLeastApart
 // frames apart:
 // - save anywhere: at each such frame the game is saved and restored into a new instance; the
-//   restored game saves the bytes it was restored from, a game won when saved is won at once,
-//   and the type's solver, started on the restored game, wins it (a game that was ending, every
-//   piece home or its win effect running, wins without a move). The saved game goes on, and
+//   restored game saves the bytes it was restored from, a game won when saved is won after its
+//   first frame, and the type's solver, started on the restored game, wins it (a game that was
+//   ending, every piece home or its win effect running, wins without a move). The saved game goes on, and
 //   the records are restored once it has ended, one game alive at a time.
 // - reset anywhere: at such a frame the game is Reset as its button resets it; it saves what a
 //   fresh load saves and holds the effects a fresh load holds (none left of its win), and the
@@ -275,8 +275,10 @@ void SaveAnywhere(TType& t, int apart)
         game.afterFrame = [&](LoneController& outer) {
             if (outer.frames <= covered || outer.frames % apart != 0 || outer.held)
                 return;
-            TPoint point{outer.frames, played->IsWon(), {}};
+            TPoint point{outer.frames, false, {}};
             played->SaveState(point.record);
+            // Won when saved, or won by the save, which ends the winning move.
+            point.won = played->IsWon();
             points.push_back(std::move(point));
             covered = outer.frames;
         };
@@ -309,11 +311,16 @@ void SaveAnywhere(TType& t, int apart)
             again = WithoutSolvedMark(again);
         if (!TypesRestoringOtherBytes().count(t.type))
             EXPECT_TRUE(SavedBytes(WithoutFieldNumbers(point.record)) == SavedBytes(WithoutFieldNumbers(again)))
-                << "saved at frame " << point.frame << ", the restored game saves other bytes:\n"
+                << "saved at frame " << point.frame << ", the restored game saves other bytes"
+                << (took ? "" : " (it refused the record and started afresh)") << ":\n"
                 << point.record.StateText() << "\n-- then --\n" << again.StateText();
-        // A game that reads nothing back starts afresh; the flow keeps its win.
-        EXPECT_TRUE(!point.won || !took || restored->IsWon()) << "saved won at frame " << point.frame << ", restored not won";
+        // Won after its first frame (the flow asks after the update); a game that reads nothing
+        // back starts afresh, and the flow keeps its win.
         LoneController inner;
+        if (point.won && took) {
+            inner.Step();
+            EXPECT_TRUE(restored->IsWon()) << "saved won at frame " << point.frame << ", restored not won";
+        }
         EXPECT_TRUE(Solve(inner, t.type, &why)) << "saved at frame " << point.frame << ", restored: " << why << "\n"
                                                 << point.record.StateText();
         if (inner.held)
