@@ -322,14 +322,15 @@ TEST_F(KeptTextsTest, TheRingsKeepEachRingsAngleAlsoWhileOneSnaps)
     texts.push_back(Saved(rings->Serialize()));
     Frames(30, 0.1f);
     texts.push_back(Saved(rings->Serialize()));
+    // The ring saved while it snaps is written on the position its restore brings it to.
     const std::vector<std::string> expected = {FloatsText({"0", "2.3561945", "4.712389"}),
-                                               FloatsText({"0", "2.3561945", "5.196299"}),
+                                               FloatsText({"0", "2.3561945", "5.49"}),
                                                FloatsText({"0", "2.35", "5.49"})};
     EXPECT_EQ(texts, expected);
-    // A ring saved off its positions comes back on its nearest one.
-    EXPECT_EQ(Again<CMagicCircles>(expected[0]), expected[0]);
-    EXPECT_EQ(Again<CMagicCircles>(expected[1]), FloatsText({"0", "2.3561945", "5.49"}));
-    EXPECT_EQ(Again<CMagicCircles>(expected[2]), expected[2]);
+    for (const std::string& text : expected)
+        EXPECT_EQ(Again<CMagicCircles>(text), text);
+    // A ring a text gives off its positions comes back on its nearest one.
+    EXPECT_EQ(Again<CMagicCircles>(FloatsText({"0", "2.3561945", "5.196299"})), expected[1]);
 }
 
 TEST_F(KeptTextsTest, TheGearsAndTheBubbleShootersKeepAnEmptyListAndReadNothing)

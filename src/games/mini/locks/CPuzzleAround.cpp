@@ -80,7 +80,9 @@ void CPuzzleAround::ResetPlay()
     m_Solved = won;
     m_Pressed = -1;
     m_Phase = kWaiting;
+    // A running win effect goes; a fresh one stands ready, as the load leaves it.
     m_WinEffect.Destroy();
+    m_WinEffect.Make(m_Words.back_fx);
     UpdateGroups(true);
 }
 

@@ -237,12 +237,21 @@ void CMoveInPath_3::ResetPlay()
     }
     if (TSpriteStates* sign = FindElementByMutex(kGoalSignMutex))
         SetLook(*sign, 1);
+    // The start button up again, as editing shows it.
+    if (TSpriteStates* start = ElementAt(m_StartButton); start && start->brush == 2)
+    {
+        start->brush = 1;
+        SetLook(*start, 1);
+    }
     m_Target = m_WalkerStart;
     m_StepCount = 0;
     m_State = kEditing;
     m_StepTimer = 0.0f;
     m_OffBoard = false;
     m_ReachedGoal = false;
+    // The elements' effects made again once they run, as after the load.
+    m_Effects = std::vector<TOwnedEmitter>(Elements().size());
+    m_EmitterAsked.assign(Elements().size(), false);
 }
 
 void CMoveInPath_3::ShowIndicators()

@@ -191,9 +191,14 @@ bool CMagicCircles::IsSolved()
 void CMagicCircles::KeepState(TStateKeeper& keep)
 {
     std::vector<TSpriteStates>& rings = Elements();
+    // A ring turning is written on the position its restore brings it to, its nearest.
     std::vector<float> angles;
-    for (const TSpriteStates& ring : rings)
-        angles.push_back(ring.angle);
+    for (TSpriteStates& ring : rings)
+    {
+        const int steps = RingSteps(ring);
+        const bool onStep = AreAnglesEqual(ring.angle, StepAngle(AngleStepIndex(ring.angle, steps), steps), kOnStep);
+        angles.push_back(onStep || keep.Reading() ? ring.angle : QuantisedAngle(ring));
+    }
     bool whole = true;
     keep.EachElement([&](int index, TKeptItem& item) { whole = item.Float(angles[static_cast<size_t>(index)], "angle") && whole; });
     if (!keep.Reading())
