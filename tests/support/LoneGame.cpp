@@ -1,6 +1,7 @@
 #include "support/LoneGame.h"
 
 #include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
 #include "data/TGame.h"
 #include "data/TLocation.h"
 #include "data/TLocationListEntry.h"
@@ -9,10 +10,12 @@
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "map/CLocationList.h"
+#include "platform/PlatformNullWindow.h"
 #include "profiles/CSaveFileWriter.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 
+#include <cmath>
 #include <regex>
 
 CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record, bool* took)
@@ -125,4 +128,21 @@ const std::set<int>& TypesRestoringOtherBytes()
         250, // the rays: their positions are written, none is read back
     };
     return types;
+}
+
+void TNullWindowPointer::MoveTo(float x, float y)
+{
+    DesignToWindowPoint(&x, &y);
+    px = static_cast<int>(std::lround(x));
+    py = static_cast<int>(std::lround(y));
+    if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
+        window->SetCursorPos(px, py);
+        window->PushMouseMove(px, py);
+    }
+}
+
+void TNullWindowPointer::Button(bool down) const
+{
+    if (PlatformNullWindow* window = PlatformNullWindow::Current())
+        window->PushButton(1, down, px, py);
 }

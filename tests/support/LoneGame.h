@@ -52,3 +52,13 @@ std::map<int, TGame> DemoGameByType(bool galleryFirst);
 // which a restore does not take back (they start their flights again); a match-3 board saved
 // while a stone falls restores with other stones.
 const std::set<int>& TypesRestoringOtherBytes();
+
+// The pointer as the null window's events: a design point turned into window pixels, and the
+// left button pressed or released where the pointer is.
+struct TNullWindowPointer
+{
+    int px = 0;
+    int py = 0;
+    void MoveTo(float x, float y);
+    void Button(bool down) const;
+};

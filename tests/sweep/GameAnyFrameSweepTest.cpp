@@ -15,7 +15,6 @@
 // A save or a Reset never falls while the solver holds the button: a drag is ended first; a
 // Reset never falls on a won game, which the flow ends in the frame it is won.
 #include "app/GlobalObjects.h"
-#include "app/ScreenLayout.h"
 #include "app/TestHook.h"
 #include "data/TGame.h"
 #include "data/TSaveSubLocation.h"
@@ -23,7 +22,6 @@
 #include "games/CBaseGame.h"
 #include "games/framework/CPuzzleGame.h"
 #include "media/CParticleManager.h"
-#include "platform/PlatformNullWindow.h"
 
 #include "support/GameSolvers.h"
 #include "support/LoneGame.h"
@@ -32,7 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -99,21 +96,11 @@ public:
     {
         return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
     }
-    void MoveTo(float x, float y) override
-    {
-        DesignToWindowPoint(&x, &y);
-        px = static_cast<int>(std::lround(x));
-        py = static_cast<int>(std::lround(y));
-        if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
-            window->SetCursorPos(px, py);
-            window->PushMouseMove(px, py);
-        }
-    }
+    void MoveTo(float x, float y) override { pointer.MoveTo(x, y); }
     void Button(bool down) override
     {
         held = down;
-        if (PlatformNullWindow* window = PlatformNullWindow::Current())
-            window->PushButton(1, down, px, py);
+        pointer.Button(down);
     }
     bool WaitUntil(const std::string&, const std::function<bool()>& done, const std::function<void()>& poke) override
     {
@@ -153,8 +140,7 @@ public:
     int frames = 0;
     bool held = false;
     bool looking = false;
-    int px = 0;
-    int py = 0;
+    TNullWindowPointer pointer;
 };
 
 CBaseGame* Played()

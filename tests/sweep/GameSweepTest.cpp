@@ -236,27 +236,17 @@ public:
             std::fclose(out);
         }
     }
-    void MoveTo(float x, float y) override
-    {
-        DesignToWindowPoint(&x, &y);
-        px = static_cast<int>(std::lround(x));
-        py = static_cast<int>(std::lround(y));
-        if (PlatformNullWindow* window = PlatformNullWindow::Current()) {
-            window->SetCursorPos(px, py);
-            window->PushMouseMove(px, py);
-        }
-    }
+    void MoveTo(float x, float y) override { pointer.MoveTo(x, y); }
     void Button(bool down) override
     {
         // A press is made on what the solver read before it: on the same state restored.
         if (down && g_AddlyGame && !ReenteredWhenRead(g_AddlyGame))
             ReenterOnceItMoved();
-        if (PlatformNullWindow* window = PlatformNullWindow::Current())
-            window->PushButton(1, down, px, py);
+        pointer.Button(down);
         // GAME_SWEEP_TRACE=1 tells every press and where the game was.
         static const bool trace = std::getenv("GAME_SWEEP_TRACE") != nullptr;
         if (trace) {
-            std::printf("sweep: frame %d %s at %d,%d (%s)\n", frames, down ? "press" : "release", px, py,
+            std::printf("sweep: frame %d %s at %d,%d (%s)\n", frames, down ? "press" : "release", pointer.px, pointer.py,
                         LastReport().c_str());
             std::fflush(stdout);
         }
@@ -386,8 +376,7 @@ public:
     std::map<int, std::string> firstTexts;
     std::set<int> reentered;
     static constexpr int kReentryFrames = 40;
-    int px = 0;
-    int py = 0;
+    TNullWindowPointer pointer;
 };
 
 // A control takes the click where it was drawn: one not drawn yet stands at the corner.
