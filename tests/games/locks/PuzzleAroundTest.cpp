@@ -113,8 +113,9 @@ TEST_F(PuzzleAroundTest, AResetDuringTheWinEffectFreesItAndTheNextWinPlaysItAfre
     ASSERT_EQ(game->m_Phase, CPuzzleAround::kWon);
     ASSERT_TRUE(game->m_WinEffect.IsActive());
     game->Reset();
-    EXPECT_FALSE(game->m_WinEffect.Exists()) << "the effect is stopped and freed, not left drawn";
-    EXPECT_EQ(g_ParticleManager.LiveCount(), live - 1);
+    EXPECT_FALSE(game->m_WinEffect.IsActive()) << "the effect is stopped and freed, not left drawn";
+    EXPECT_TRUE(game->m_WinEffect.Exists()) << "a fresh one stands ready, as the load leaves it";
+    EXPECT_EQ(g_ParticleManager.LiveCount(), live) << "the effects a fresh load holds";
     Frames(30);
     EXPECT_FALSE(game->IsWon());
 
