@@ -16,6 +16,7 @@
 #include "engine/engMotion.h"
 #include "engine/engSceneView.h"
 #include "gui/CXDialog.h"
+#include "journal/dialogs/CShowAllGameDialog.h"
 #include "profiles/CProfile.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/LoadingProgress.h"
@@ -176,6 +177,12 @@ void HandleEscape(IShellServices& s)
     s.SetInputEnabled(wasEnabled);
     if (!pressed)
         return;
+    // The developer's list of games closes as its OK button does.
+    if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(s.FindControl(2, "show_all_game_dialog"));
+        allGames && allGames->IsVisible()) {
+        allGames->CloseFromList();
+        return;
+    }
     if (HasClosableDialog()) {
         CloseClosableDialog();
         return;
