@@ -120,7 +120,8 @@ void UpdateDebugControl(IShellServices& s)
     s.DesignMouse(&mx, &my);
     CBaseGui* found = nullptr;
     s.GuiHitTest(mx, my, &found);
-    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode) {
+    const bool typing = s.TextFieldFocused();
+    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode && !typing) {
         g_DebugSelectedControl = found;
         s_DebugSelectionServices = &s;
         s_DebugSelectionGeneration = s.GuiControlsGeneration();
@@ -137,7 +138,7 @@ void UpdateDebugControl(IShellServices& s)
             dy -= step;
         if (s.KeyHeld(VK_DOWN))
             dy += step;
-        if (dx != 0.0f || dy != 0.0f) {
+        if (!typing && (dx != 0.0f || dy != 0.0f)) {
             c->basePos.x += dx;
             c->basePos.y += dy;
             c->MoveTo(c->pos.x + dx, c->pos.y + dy);
@@ -403,14 +404,16 @@ void PollCheatKeys()
         fps->SetVisible(g_ShowFps);
     }
     const bool alt = s.KeyHeld(VK_MENU);
+    // Keys typed into a text field are its text; held over the field's end they stay latched.
+    const bool typing = s.TextFieldFocused();
     if (alt && s.KeyHeld('F')) {
-        if (!g_FpsKeyLatch)
+        if (!g_FpsKeyLatch && !typing)
             g_ShowFps = !g_ShowFps;
         g_FpsKeyLatch = true;
     } else {
         g_FpsKeyLatch = false;
     }
-    if (!g_CheatKeyLatch) {
+    if (!g_CheatKeyLatch && !typing) {
         if (s.KeyHeld(115) && !alt)
             g_CheatF4 = true;
         if (s.KeyHeld(116))

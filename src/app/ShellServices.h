@@ -95,6 +95,8 @@ public:
     // Changes whenever the GUI registers or releases a control: until then a control
     // found by name stays valid and a name not found stays missing.
     virtual uint64_t GuiControlsGeneration() { return 0; }
+    // A text field is being edited: the developer keys are typed into it instead.
+    virtual bool TextFieldFocused() { return false; }
     virtual bool GuiHitTest(float, float, CBaseGui** out) { Note("GuiHitTest"); *out = nullptr; return false; }
     virtual void GuiFocusTopModalIfNone() { Note("GuiFocusTopModal"); }
     virtual void GuiClearClickedButtons() { Note("GuiClearClickedButtons"); }

@@ -716,7 +716,7 @@ void CAuthorizeScene::UpdateMenu(float dt)
     }
     if (m_Movie)
         CLayeredMovie::Update(m_Movie, dt);
-    if (IsCheatModeOn() && g_ModalDialogs.empty())
+    if (CheatKeysOn() && g_ModalDialogs.empty())
         if (EngineRef engine; engine && engine->Input_WasKeyPressed(VK_F9))
             CastPlaySceneEditor();
     if (g_DebugFreePlay)
