@@ -213,6 +213,8 @@ void HandleEscape(IShellServices& s)
     } else if (screen == 3) {
         s.GuiCloseAllModals();
         s.SceneSet(1, false);
+    } else if (screen == 5) {
+        s.MenuMovieBack();
     }
 }
 
@@ -344,6 +346,13 @@ const TClosableDialog ClosableDialogs[CLOSABLE_DIALOG_COUNT] = {
     {"play_game_confirm_dialog", 1, V, 16, 1, E, 16, 1},
     {"play_game_confirm_dialog_extra", 1, V, 17, 1, E, 17, 1},
     {"ExtraContentOpenedDialog", 1, V, 18, 1, E, 18, 1},
+    // The menu's own pages and the title card go as their Close or OK does: one step back.
+    {"extra_dialog", 1, V, 19, 1, V, 19, 0},
+    {"help_global", 1, V, 20, 1, V, 20, 0},
+    {"achievements_dialog", 1, V, 21, 1, V, 21, 0},
+    {"mini_games_dialog", 1, V, 22, 1, V, 22, 0},
+    {"CollectionDialog", 1, V, 23, 1, V, 23, 0},
+    {"title_game_dialog", 2, V, 24, 2, V, 24, 1},
 };
 
 bool HasClosableDialog()

@@ -241,6 +241,11 @@ public:
         CGameControlCenter* c = CurrentGameControlCenter();
         return c && c->IsMoviePlaying();
     }
+    bool MenuMovieBack() override
+    {
+        auto* menu = dynamic_cast<CAuthorizeScene*>(g_SceneManager.GetScene());
+        return menu && menu->LeaveNewGameMovie();
+    }
     bool MenuMovieSkip() override
     {
         auto* menu = dynamic_cast<CAuthorizeScene*>(g_SceneManager.GetScene());

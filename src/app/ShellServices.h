@@ -130,6 +130,8 @@ public:
     virtual bool ControlCenterMoviePlaying() { return false; }
     // Ends the main menu's movie when one plays; true when it did.
     virtual bool MenuMovieSkip() { return false; }
+    // Escape in the new game's opening movie: back to the menu; false when it does not play.
+    virtual bool MenuMovieBack() { return false; }
     virtual int ControlCenterState() { return 0; }
     virtual bool SavingDisabled() { return false; }
     virtual bool EditorGameRunning() { return false; }

@@ -378,6 +378,19 @@ TEST_F(FrameCallbacksTest, EscapeClosesOpensOrLeavesAccordingToTheScreen)
         {"not over a conversation", 2,
          {{2, "menu_dialog", false, false}, {2, "dialog_dialogs", true, true}}, 0, nullptr, nullptr, 0},
         {"not in a transition", 2, {{2, "menu_dialog", false, false}}, 5, nullptr, nullptr, 0},
+        // The menu's pages and the title card close one step back, and leave nothing asked.
+        {"Extras close, no exit dialog", 1, {{1, "extra_dialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr,
+         "extra_dialog", 0},
+        {"Help closes, no exit dialog", 1, {{1, "help_global", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr,
+         "help_global", 0},
+        {"Achievements close, no exit dialog", 1,
+         {{1, "achievements_dialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr, "achievements_dialog", 0},
+        {"the mini-games close, no exit dialog", 1,
+         {{1, "mini_games_dialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr, "mini_games_dialog", 0},
+        {"Collections close, no exit dialog", 1,
+         {{1, "CollectionDialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr, "CollectionDialog", 0},
+        {"the title card closes as its OK does, no game menu", 2,
+         {{2, "title_game_dialog", true, true}, {2, "menu_dialog", false, false}}, 0, nullptr, "title_game_dialog", 1},
     };
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(c.what);
