@@ -17,6 +17,7 @@
 #include "engine/engMotion.h"
 #include "engine/engSceneView.h"
 #include "gui/CXDialog.h"
+#include "journal/dialogs/CShowAllGameDialog.h"
 #include "profiles/CProfile.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/LoadingProgress.h"
@@ -120,7 +121,8 @@ void UpdateDebugControl(IShellServices& s)
     s.DesignMouse(&mx, &my);
     CBaseGui* found = nullptr;
     s.GuiHitTest(mx, my, &found);
-    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode) {
+    const bool typing = s.TextFieldFocused();
+    if (found && s.KeyHeld(VK_RBUTTON) && g_CheatMode && !typing) {
         g_DebugSelectedControl = found;
         s_DebugSelectionServices = &s;
         s_DebugSelectionGeneration = s.GuiControlsGeneration();
@@ -137,7 +139,7 @@ void UpdateDebugControl(IShellServices& s)
             dy -= step;
         if (s.KeyHeld(VK_DOWN))
             dy += step;
-        if (dx != 0.0f || dy != 0.0f) {
+        if (!typing && (dx != 0.0f || dy != 0.0f)) {
             c->basePos.x += dx;
             c->basePos.y += dy;
             c->MoveTo(c->pos.x + dx, c->pos.y + dy);
@@ -177,6 +179,12 @@ void HandleEscape(IShellServices& s)
     s.SetInputEnabled(wasEnabled);
     if (!pressed)
         return;
+    // The developer's list of games closes as its OK button does.
+    if (auto* allGames = dynamic_cast<CShowAllGameDialog*>(s.FindControl(2, "show_all_game_dialog"));
+        allGames && allGames->IsVisible()) {
+        allGames->CloseFromList();
+        return;
+    }
     if (HasClosableDialog()) {
         CloseClosableDialog();
         return;
@@ -206,6 +214,8 @@ void HandleEscape(IShellServices& s)
     } else if (screen == 3) {
         s.GuiCloseAllModals();
         s.SceneSet(1, false);
+    } else if (screen == 5) {
+        s.MenuMovieBack();
     }
 }
 
@@ -340,6 +350,13 @@ const TClosableDialog ClosableDialogs[CLOSABLE_DIALOG_COUNT] = {
     {"play_game_confirm_dialog", 1, V, 16, 1, E, 16, 1},
     {"play_game_confirm_dialog_extra", 1, V, 17, 1, E, 17, 1},
     {"ExtraContentOpenedDialog", 1, V, 18, 1, E, 18, 1},
+    // The menu's own pages and the title card go as their Close or OK does: one step back.
+    {"extra_dialog", 1, V, 19, 1, V, 19, 0},
+    {"help_global", 1, V, 20, 1, V, 20, 0},
+    {"achievements_dialog", 1, V, 21, 1, V, 21, 0},
+    {"mini_games_dialog", 1, V, 22, 1, V, 22, 0},
+    {"CollectionDialog", 1, V, 23, 1, V, 23, 0},
+    {"title_game_dialog", 2, V, 24, 2, V, 24, 1},
 };
 
 bool HasClosableDialog()
@@ -400,14 +417,16 @@ void PollCheatKeys()
         fps->SetVisible(g_ShowFps);
     }
     const bool alt = s.KeyHeld(VK_MENU);
+    // Keys typed into a text field are its text; held over the field's end they stay latched.
+    const bool typing = s.TextFieldFocused();
     if (alt && s.KeyHeld('F')) {
-        if (!g_FpsKeyLatch)
+        if (!g_FpsKeyLatch && !typing)
             g_ShowFps = !g_ShowFps;
         g_FpsKeyLatch = true;
     } else {
         g_FpsKeyLatch = false;
     }
-    if (!g_CheatKeyLatch) {
+    if (!g_CheatKeyLatch && !typing) {
         if (s.KeyHeld(115) && !alt)
             g_CheatF4 = true;
         if (s.KeyHeld(116))

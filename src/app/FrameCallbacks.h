@@ -34,5 +34,5 @@ struct TClosableDialog
     int closeOrder;
     int closeResult;
 };
-constexpr int CLOSABLE_DIALOG_COUNT = 18;
+constexpr int CLOSABLE_DIALOG_COUNT = 24;
 extern const TClosableDialog ClosableDialogs[CLOSABLE_DIALOG_COUNT];

@@ -191,6 +191,7 @@ public:
     int CurrentScreen() override { return g_GuiManager.currentScreen; }
     CBaseGui* FindControl(int screen, const char* name) override { return g_GuiManager.FindControl(screen, name); }
     uint64_t GuiControlsGeneration() override { return g_GuiManager.ControlsGeneration(); }
+    bool TextFieldFocused() override { return g_GuiManager.TextFieldFocused(); }
     bool GuiHitTest(float x, float y, CBaseGui** out) override
     {
         return g_GuiManager.HitTestControls(x, y, g_GuiManager.currentScreen, out);
@@ -239,6 +240,11 @@ public:
     {
         CGameControlCenter* c = CurrentGameControlCenter();
         return c && c->IsMoviePlaying();
+    }
+    bool MenuMovieBack() override
+    {
+        auto* menu = dynamic_cast<CAuthorizeScene*>(g_SceneManager.GetScene());
+        return menu && menu->LeaveNewGameMovie();
     }
     bool MenuMovieSkip() override
     {

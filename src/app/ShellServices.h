@@ -95,6 +95,8 @@ public:
     // Changes whenever the GUI registers or releases a control: until then a control
     // found by name stays valid and a name not found stays missing.
     virtual uint64_t GuiControlsGeneration() { return 0; }
+    // A text field is being edited: the developer keys are typed into it instead.
+    virtual bool TextFieldFocused() { return false; }
     virtual bool GuiHitTest(float, float, CBaseGui** out) { Note("GuiHitTest"); *out = nullptr; return false; }
     virtual void GuiFocusTopModalIfNone() { Note("GuiFocusTopModal"); }
     virtual void GuiClearClickedButtons() { Note("GuiClearClickedButtons"); }
@@ -128,6 +130,8 @@ public:
     virtual bool ControlCenterMoviePlaying() { return false; }
     // Ends the main menu's movie when one plays; true when it did.
     virtual bool MenuMovieSkip() { return false; }
+    // Escape in the new game's opening movie: back to the menu; false when it does not play.
+    virtual bool MenuMovieBack() { return false; }
     virtual int ControlCenterState() { return 0; }
     virtual bool SavingDisabled() { return false; }
     virtual bool EditorGameRunning() { return false; }

@@ -528,6 +528,20 @@ bool CAuthorizeScene::SkipMovie()
     return true;
 }
 
+bool CAuthorizeScene::LeaveNewGameMovie()
+{
+    if (m_Phase != 2 || !m_MoviePlaying || !m_Movie || m_SkipRequested)
+        return false;
+    g_GuiManager.currentScreen = GUI_SCREEN_MENU;
+    m_MoviePlaying = false;
+    g_MovieManager.ReleaseMovie(m_Movie);
+    m_Movie = nullptr;
+    ShowSkipButtons(false);
+    LockMenuButtons(false);
+    StartMenuMusic();
+    return true;
+}
+
 void CAuthorizeScene::UpdateToolTip()
 {
     if (!m_ToolTip || !m_ToolTipOwner)
@@ -714,9 +728,13 @@ void CAuthorizeScene::UpdateMenu(float dt)
         if (!m_SkipToContinueButton->HitTestRect(mx, my))
             m_Movie->AdvanceToNextStep(nullptr);
     }
+    // Enter moves the movie's conversation on as its Continue does.
+    if (m_Movie && m_MoviePlaying && m_Phase == 2)
+        if (EngineRef engine; engine && engine->Input_WasKeyPressed(VK_RETURN) && !engine->Input_IsKeyHeld(VK_MENU))
+            m_Movie->AdvanceToNextStep(nullptr);
     if (m_Movie)
         CLayeredMovie::Update(m_Movie, dt);
-    if (IsCheatModeOn() && g_ModalDialogs.empty())
+    if (CheatKeysOn() && g_ModalDialogs.empty())
         if (EngineRef engine; engine && engine->Input_WasKeyPressed(VK_F9))
             CastPlaySceneEditor();
     if (g_DebugFreePlay)

@@ -60,6 +60,9 @@ public:
     void OpenComics();
     // Escape: a playing movie is skipped as by "ButtonSkip"; false when none plays.
     bool SkipMovie();
+    // Escape in the new game's opening movie: one step back, to the menu, without the game; false
+    // when it does not play.
+    bool LeaveNewGameMovie();
     // Shows the menu tool tip beside the mouse while it is over its button and no dialog
     // is open; hides it otherwise.
     void UpdateToolTip();

@@ -116,7 +116,7 @@ void CBaseGameScene::Update(float dt)
     if (g_Vfs)
         if (CBaseGui* edit = g_GuiManager.FindControl(GUI_SCREEN_LEVEL_MODE, "edit_mode"))
             edit->SetVisible(!g_Vfs->IsEnabled());
-    if (IsCheatModeOn())
+    if (CheatKeysOn())
         if (EngineRef engine; engine && engine->Input_WasKeyPressed(kKeySolve))
             m_LevelController.SolveLevel();
     m_LevelController.Update(dt);

@@ -115,12 +115,12 @@ void CGameControlCenter::Update(float dt)
         m_Hud.UpdateCounters(*profile);
 
     // The developer's list of all games.
-    if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kAllGamesKey))
+    if (engine && CheatKeysOn() && engine->Input_WasKeyPressed(kAllGamesKey))
         if (auto* allGames = dynamic_cast<CXDialog*>(FindGui("show_all_game_dialog")); allGames && !allGames->IsVisible())
             allGames->OpenDialog();
 
     // The developer's scene editor, unless it already runs.
-    if (engine && IsCheatModeOn() && engine->Input_WasKeyPressed(kSceneEditorKey))
+    if (engine && CheatKeysOn() && engine->Input_WasKeyPressed(kSceneEditorKey))
     {
         int sub = 0;
         int number = 0;

@@ -457,7 +457,7 @@ bool CGameControlCenter::CurrentGameHasNoBoardLayout()
 
 bool CGameControlCenter::IsCheatSolveKeyHeld()
 {
-    if (!IsCheatModeOn())
+    if (!CheatKeysOn())
         return false;
     EngineRef engine;
     return engine && engine->Input_IsKeyHeld(VK_F5);

@@ -2,6 +2,8 @@
 
 #include "shell/CSoundManager.h"
 #include "gui/CBaseGui.h"
+#include "gui/CEditField.h"
+#include "shell/ShellFlags.h"
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "gui/ControlFactory.h"
@@ -346,3 +348,11 @@ CBaseGui* CGuiManager::CreateControlByClassName(const char* className)
 {
     return CreateControlOfClass(className);
 }
+
+bool CGuiManager::TextFieldFocused() const
+{
+    const auto* field = dynamic_cast<const CEditField*>(focusedControl);
+    return field && field->IsEditing();
+}
+
+bool CheatKeysOn() { return IsCheatModeOn() && !g_GuiManager.TextFieldFocused(); }

@@ -86,6 +86,8 @@ public:
     void CloseModalsExcept(CXDialog* keep);
     CXDialog* GetTopModalDialog();
     void SetFocusedControl(CBaseGui* control) { focusedControl = control; }
+    // A text field is being edited and holds the keyboard focus.
+    bool TextFieldFocused() const;
 
     // The current screen's update, then the input pass of the top modal dialog or, with
     // none open, of the screen.
@@ -135,3 +137,6 @@ private:
 extern std::list<CXDialog*> g_ModalDialogs;
 
 extern CGuiManager g_GuiManager;
+
+// The developer keys act: the cheat mode is on and no text field takes the keys typed.
+bool CheatKeysOn();

@@ -68,8 +68,9 @@ public:
     // "button_ok", else "button_close") as a click would, unless a text field of it was being
     // edited, which takes the Enter itself.
     void OnKeyPressed(int key) override;
-    // That button while it is shown and enabled; null otherwise.
-    CButton* ConfirmButton();
+    // That button while it is shown and enabled; null otherwise. A dialog whose confirming
+    // button has another name names it here.
+    virtual CButton* ConfirmButton();
     CBaseGui* CreateCopy() const override { return new CXDialog(*this); }
     // "dialog": its state (DialogState).
     bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;

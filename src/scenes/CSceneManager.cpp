@@ -200,7 +200,7 @@ void CSceneManager::Update(float dt)
         m_State = 0;
         return;
     }
-    if (IsCheatModeOn())
+    if (CheatKeysOn())
         HandleCheatKeys();
     if (m_Scene)
         m_Scene->Update(dt);

@@ -8,10 +8,12 @@
 #include "gui/CInterface.h"
 #include "gui/CXDialog.h"
 #include "profiles/CProfile.h"
+#include "engine/EngineKeys.h"
 #include "engine/engSceneView.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -61,6 +63,7 @@ public:
     }
     bool KeyPressed(int key) override { return pressed.count(key) != 0; }
     bool KeyHeld(int key) override { return held.count(key) != 0; }
+    bool TextFieldFocused() override { return typing; }
     int CurrentScreen() override { return screen; }
     int SceneType() override { return sceneType; }
     int ControlCenterState() override { return controlState; }
@@ -111,6 +114,7 @@ public:
     std::vector<std::string> calls;
     CProfile* profile = nullptr;
     std::set<int> pressed, held;
+    bool typing = false;
     int screen = 1, sceneType = 1, controlState = 0, exitCode = -99;
     bool savingDisabled = false, moviePlaying = false, targetAvailable = true;
     std::map<std::pair<int, std::string>, CBaseGui*> controls;
@@ -295,6 +299,60 @@ TEST_F(FrameCallbacksTest, CheatKeysFireOncePerPressAndOnlyInCheatMode)
     EXPECT_FALSE(g_CheatTab); // Tab with F1 held
 }
 
+// Every developer key of the frame: none acts while a text field is edited, each acts once the
+// field lets the keys go (released first: a key held over the field's end stays latched).
+TEST_F(FrameCallbacksTest, CheatKeysTypedIntoATextFieldDoNotAct)
+{
+    struct TKeyCase
+    {
+        const char* what;
+        std::set<int> held, pressed;
+        std::function<bool()> acted;
+    };
+    const TKeyCase cases[] = {
+        {"F4", {115}, {}, [] { return g_CheatF4; }},
+        {"F5", {116}, {}, [] { return g_CheatF5; }},
+        {"F2", {113}, {}, [] { return g_CheatF2; }},
+        {"Tab", {}, {VK_TAB}, [] { return g_CheatTab; }},
+        {"F7", {118}, {}, [] { return g_CheatF7; }},
+        {"F8", {119}, {}, [] { return g_CheatF8; }},
+        {"L", {'L'}, {}, [] { return g_CheatL; }},
+        {"M", {'M'}, {}, [] { return g_CheatM; }},
+        {"F", {'F'}, {}, [] { return g_CheatF; }},
+        {"A", {'A'}, {}, [] { return g_CheatA; }},
+        {"Ctrl+S", {'S', VK_CONTROL}, {}, [] { return g_ScreenshotRequested; }},
+        {"Alt+F", {'F', VK_MENU}, {}, [] { return g_ShowFps; }},
+    };
+    g_CheatMode = true;
+    for (const TKeyCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_CheatTab = g_CheatF7 = g_CheatF8 = g_CheatF = g_CheatA = g_ShowFps = g_ScreenshotRequested = false;
+        rec.typing = true;
+        rec.held = c.held;
+        rec.pressed = c.pressed;
+        PollCheatKeys();
+        EXPECT_FALSE(c.acted()) << "typed into the field";
+        rec.typing = false;
+        rec.pressed.clear();
+        PollCheatKeys(); // still held as the field ends: latched
+        EXPECT_FALSE(c.acted()) << "held over the field's end";
+        rec.held.clear();
+        rec.pressed.clear();
+        PollCheatKeys();
+        g_CheatTab = g_CheatF = g_CheatA = g_ShowFps = g_ScreenshotRequested = false;
+        g_CheatF7 = g_CheatF8 = false;
+        rec.held = c.held;
+        rec.pressed = c.pressed;
+        PollCheatKeys();
+        EXPECT_TRUE(c.acted()) << "pressed anew without the field";
+        rec.held.clear();
+        rec.pressed.clear();
+        PollCheatKeys();
+    }
+    g_CheatTab = g_CheatF7 = g_CheatF8 = g_CheatF = g_CheatA = g_ShowFps = g_ScreenshotRequested = false;
+}
+
 struct EscapeCase
 {
     const char* what;
@@ -320,6 +378,19 @@ TEST_F(FrameCallbacksTest, EscapeClosesOpensOrLeavesAccordingToTheScreen)
         {"not over a conversation", 2,
          {{2, "menu_dialog", false, false}, {2, "dialog_dialogs", true, true}}, 0, nullptr, nullptr, 0},
         {"not in a transition", 2, {{2, "menu_dialog", false, false}}, 5, nullptr, nullptr, 0},
+        // The menu's pages and the title card close one step back, and leave nothing asked.
+        {"Extras close, no exit dialog", 1, {{1, "extra_dialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr,
+         "extra_dialog", 0},
+        {"Help closes, no exit dialog", 1, {{1, "help_global", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr,
+         "help_global", 0},
+        {"Achievements close, no exit dialog", 1,
+         {{1, "achievements_dialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr, "achievements_dialog", 0},
+        {"the mini-games close, no exit dialog", 1,
+         {{1, "mini_games_dialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr, "mini_games_dialog", 0},
+        {"Collections close, no exit dialog", 1,
+         {{1, "CollectionDialog", true, true}, {1, "exit_dialog", false, false}}, 0, nullptr, "CollectionDialog", 0},
+        {"the title card closes as its OK does, no game menu", 2,
+         {{2, "title_game_dialog", true, true}, {2, "menu_dialog", false, false}}, 0, nullptr, "title_game_dialog", 1},
     };
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(c.what);

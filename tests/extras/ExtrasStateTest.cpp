@@ -8,6 +8,8 @@
 #include "app/SceneSeams.h"
 #include "data/TGameParams.h"
 #include "extras/ExtrasFixture.h"
+#include "engine/EngineKeys.h"
+#include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "support/GuiFrameDriver.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -284,6 +287,52 @@ TEST_F(ExtrasStateTest, TheCheatKeysOpenTheChapterOrEveryElement)
     SetCheatMode(false);
     SetExtrasCheatKeys(nullptr);
     g_GuiManager.UnregisterControl(naming.uniqueId);
+}
+
+// The scene manager's developer keys, typed into a text field that holds the focus (the profile
+// list's new name), are its text: none acts until the field's editing ends.
+TEST_F(ExtrasStateTest, TheCheatKeysDoNotActWhileATextFieldIsEdited)
+{
+    ASSERT_TRUE(LoadStandardGroups());
+    g_ExtrasManager.ReadStateFromProfile(sandbox.ann);
+    GuiFrameDriver driver(g_GuiManager);
+    driver.afterGuiUpdate = [](float dt) { g_SceneManager.Update(dt); };
+    SetExtrasCheatKeys(&OpenExtrasByCheatKey);
+    SetCheatMode(true);
+    CEditField field;
+    field.name = "new_name";
+    g_GuiManager.RegisterControl(&field);
+    const auto opened = [](int kind) { return g_ExtrasManager.GetGroup(kind, false)->CountOpened(); };
+    struct TKeyCase
+    {
+        int key;
+        const char* what;
+        std::function<bool()> acted;
+    };
+    const TKeyCase cases[] = {
+        {'U', "the bonus chapter opens", [&] { return opened(ET_EXTRA_GAMEPLAY) == 1; }},
+        {VK_F10, "the objects' states show", [] { return g_ShowObjectStates; }},
+        {'Y', "every extra opens", [&] { return opened(ET_WALLPAPERS) == g_ExtrasManager.GetGroup(ET_WALLPAPERS, false)->GetElementCount(); }},
+    };
+    for (const TKeyCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        field.BeginEdit();
+        ASSERT_TRUE(g_GuiManager.TextFieldFocused());
+        driver.PressKey(c.key);
+        driver.Frame();
+        EXPECT_FALSE(c.acted()) << "typed into the field";
+        field.EndEdit();
+        EXPECT_FALSE(g_GuiManager.TextFieldFocused());
+        driver.Frames(2);
+        driver.PressKey(c.key);
+        driver.Frame();
+        EXPECT_TRUE(c.acted()) << "once the field no longer edits";
+    }
+    g_ShowObjectStates = false;
+    SetCheatMode(false);
+    SetExtrasCheatKeys(nullptr);
+    g_GuiManager.UnregisterControl(field.uniqueId);
 }
 
 class ExtrasCompanionTest : public ExtrasFixture

@@ -1,6 +1,8 @@
 // The developer's list of all games: the quests of the current sub-location and their games
-// with their kinds, the hit test over two columns (none without a line height), the jump to a
-// game, the restart of a mini-game with its saved state removed, and closing from the list only.
+// with their kinds (in a sub-location without quests, its top games and every game under them),
+// the hit test over two columns (none without a line height), the scroll of a long column, the
+// jump to a game, the restart of a mini-game with its saved state removed, and closing from the
+// list only.
 #include "JournalFixture.h"
 
 #include "journal/dialogs/CShowAllGameDialog.h"
@@ -173,6 +175,63 @@ TEST_F(AllGamesDialogTest, AChoiceJumpsToAGameOrRestartsAMiniGame)
     EXPECT_EQ(s_Requested, std::vector<int>{0});
     driver->Frames(30);
     EXPECT_FALSE(dialog->IsVisible());
+}
+
+// A sub-location without quests, as the demo's hall: one top game naming many mini-games in
+// windows and a sub-game no entry names. All are listed, a column longer than the panel
+// scrolls, and a row far below the left column's rows is chosen.
+TEST_F(AllGamesDialogTest, ASubLocationWithoutQuestsListsEveryGameUnderItsTopGames)
+{
+    TSubLocation sub;
+    sub.n = 0;
+    TGame hall = Game(0, "");
+    hall.unique_name = "hall";
+    constexpr int kMiniGames = 40;
+    sub.Games.push_back(hall);
+    for (int n = 1; n <= kMiniGames; ++n)
+    {
+        sub.Games[0].subgames.push_back(SubGame(n, true));
+        TGame game = Game(n, "");
+        game.unique_name = "exhibit" + std::to_string(n);
+        game.sub_game = true;
+        sub.Games.push_back(game);
+    }
+    sub.Games.push_back(Game(kMiniGames + 1, "cellar", false, true));
+    g_CurrentLocation.Location = {sub};
+    CShowAllGameDialog* dialog = Load();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Texts(dialog->LeftColumn()), (std::vector<std::wstring>{L"Game 0(hall)"}));
+    dialog->Click(10, 5);
+    const std::vector<std::wstring> right = Texts(dialog->RightColumn());
+    ASSERT_EQ(right.size(), static_cast<size_t>(kMiniGames + 2));
+    EXPECT_EQ(right.front(), L"HiddenGame 0(hall)");
+    EXPECT_EQ(right[1], L"MiniGame 1(exhibit1)");
+    EXPECT_EQ(right.back(), L"HiddenGame 41(cellar)");
+
+    // 600 x 400 panel, OK button below it, 20 high lines from 8: 19 lines, the last says "more".
+    const int shown = dialog->VisibleRows();
+    EXPECT_EQ(shown, 19);
+    EXPECT_FALSE(dialog->IsMoreLine(1, 0));
+    EXPECT_TRUE(dialog->IsMoreLine(1, shown - 1));
+    EXPECT_FALSE(dialog->IsMoreLine(0, 0));
+    dialog->Click(310, 5 + 20.0f * static_cast<float>(shown - 1)); // the "more" line chooses nothing
+    EXPECT_TRUE(s_MiniGames.empty());
+
+    // Scrolled to its end and past it: the column stops with its last row on the last line.
+    dialog->Scroll(1, -1000);
+    EXPECT_EQ(dialog->FirstShownRow(1), kMiniGames + 2 - shown);
+    EXPECT_TRUE(dialog->IsMoreLine(1, 0));
+    EXPECT_FALSE(dialog->IsMoreLine(1, shown - 1));
+    dialog->Click(310, 5 + 20.0f * static_cast<float>(shown - 2)); // the next to last row: MiniGame 40
+    EXPECT_EQ(s_MiniGames, std::vector<int>{kMiniGames});
+    dialog->Scroll(1, 1000);
+    EXPECT_EQ(dialog->FirstShownRow(1), 0);
+
+    // Opened again, the list is built anew from the current sub-location, scrolled to its top.
+    g_CurrentLocation.Location[0].Games[0].unique_name = "hall2";
+    dialog->OpenDialog();
+    EXPECT_EQ(Texts(dialog->LeftColumn()), (std::vector<std::wstring>{L"Game 0(hall2)"}));
+    EXPECT_TRUE(dialog->RightColumn().empty());
 }
 
 } // namespace all_games_dialog_test

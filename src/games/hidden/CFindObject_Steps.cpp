@@ -146,7 +146,7 @@ void CFindObject::RunStateControl(CWorldObject* target)
     const bool stateControl = (switches & kDevStateControl) != 0;
     SetLabel(m_StateControlLabel, std::wstring(L"State Control Enable: ") + (stateControl ? L"On" : L"Off"));
     EngineRef engine;
-    if (target && stateControl && engine)
+    if (target && stateControl && engine && CheatKeysOn())
     {
         if (engine->Input_WasKeyPressed(VK_NEXT) && target->currentState > 0)
         {

@@ -1,6 +1,7 @@
 #include "hud/dialogs/CPlayGameConfirmDialog.h"
 
 #include "engine/CSprite.h"
+#include "gui/CButton.h"
 #include "engine/EngineRef.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -108,4 +109,12 @@ void CPlayGameConfirmDialog::CloseNow(int result)
     if (image)
         image->ClearAnimations();
     ReleaseThumbnail();
+}
+
+CButton* CPlayGameConfirmDialog::ConfirmButton()
+{
+    for (const char* name : {"button_continue_game", "button_restart_ok"})
+        if (auto* button = dynamic_cast<CButton*>(FindChild(name)); button && button->IsVisible(true) && button->IsEnabled())
+            return button;
+    return nullptr;
 }

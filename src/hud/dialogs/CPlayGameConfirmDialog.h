@@ -25,6 +25,8 @@ public:
     void Init() override;
     void OpenDialog() override;
     void CloseNow(int result) override;
+    // Enter continues the saved game, or, once the adventure is complete, starts it anew.
+    CButton* ConfirmButton() override;
 
     bool HasThumbnail() const { return m_Sprite != nullptr; }
 

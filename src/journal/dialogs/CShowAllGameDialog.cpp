@@ -18,13 +18,16 @@
 #include "engine/EngineKeys.h"
 #include "gui/GuiIds.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace
 {
 constexpr float kLineWidth = 495.0f;
 constexpr float kHoverScale = 0.1f;
 constexpr const char* kFontName = "fnt_zm_objectslist-active";
+constexpr const wchar_t* kMoreRows = L"... (mouse wheel: more)";
 
 CShowAllGameDialog::THooks g_Hooks;
 
@@ -51,6 +54,9 @@ const wchar_t* KindWord(int kind)
         return L"";
     }
 }
+
+// A game's name in the list: its "game_name", else its unique name.
+const std::string& ShownName(const TGame& game) { return game.game_name.empty() ? game.unique_name : game.game_name; }
 
 TSubLocation* SubLocationByNumber(int number)
 {
@@ -89,7 +95,8 @@ void CShowAllGameDialog::Init()
             backgroundRect = engRect(0.0f, 0.0f, sprite->regionW, sprite->regionH);
     const float lineHeight = font ? font->GetHeight() * font->GetScale() : 0.0f;
     lineRect = engRect(0.0f, 0.0f, kLineWidth, lineHeight);
-    xMargin = 20.0f;
+    // Inside the panel's frame.
+    xMargin = 28.0f;
     yMargin = 8.0f;
 }
 
@@ -98,23 +105,37 @@ void CShowAllGameDialog::BuildGameList()
     quests.clear();
     leftColumn.clear();
     rightColumn.clear();
+    firstRow[0] = firstRow[1] = 0;
     TSubLocation* sub = SubLocationByNumber(g_CurrentSubLocationNumber == -1 ? 0 : g_CurrentSubLocationNumber);
     if (!sub)
         return;
+    bool anyQuest = false;
+    for (const TGame& game : sub->Games)
+        anyQuest = anyQuest || game.Location;
+    std::set<int> named;
     for (const TGame& game : sub->Games)
     {
-        if (!game.Location)
+        if (anyQuest ? !game.Location : game.sub_game)
             continue;
         TQuest quest;
         quest.n = game.n;
         char caption[64];
-        std::snprintf(caption, sizeof caption, "Quest Game %d(", game.n);
-        quest.name = Widen(caption) + Widen(game.game_name) + L")";
+        std::snprintf(caption, sizeof caption, game.Location ? "Quest Game %d(" : "Game %d(", game.n);
+        quest.name = Widen(caption) + Widen(ShownName(game)) + L")";
         for (const TSubGameDesc& entry : game.subgames)
+        {
             quest.children[entry.game] = TChild{entry.game, entry.mini_window ? kMiniGame : kNone, std::wstring()};
-        quest.children[game.n] = TChild{game.n, kQuest, std::wstring()};
+            named.insert(entry.game);
+        }
+        quest.children[game.n] = TChild{game.n, game.Location ? kQuest : kHiddenGame, std::wstring()};
+        named.insert(game.n);
         quests[game.n] = std::move(quest);
     }
+    // Games that no quest names (a sub-game an object of the scene opens) go under the first.
+    if (!quests.empty())
+        for (const TGame& game : sub->Games)
+            if (!named.count(game.n))
+                quests.begin()->second.children[game.n] = TChild{game.n, kNone, std::wstring()};
     const int gameCount = static_cast<int>(sub->Games.size());
     for (auto& [number, quest] : quests)
     {
@@ -137,7 +158,7 @@ void CShowAllGameDialog::BuildGameList()
                 continue;
             }
             if (child.name.empty())
-                child.name = Widen(game->game_name);
+                child.name = Widen(ShownName(*game));
             if (child.kind == kNone)
             {
                 if (game->sub_game)
@@ -154,6 +175,35 @@ void CShowAllGameDialog::BuildGameList()
     int row = 0;
     for (const auto& [number, quest] : quests)
         leftColumn[row++] = TRow{number, quest.name};
+}
+
+int CShowAllGameDialog::VisibleRows() const
+{
+    const float lineHeight = lineRect.y2;
+    if (lineHeight <= 0.0f)
+        return 1;
+    // The rows end above the OK button where it stands on the panel.
+    float bottom = backgroundRect.y2;
+    if (const CBaseGui* ok = const_cast<CShowAllGameDialog*>(this)->FindChild("button_ok"))
+        if (ok->GetPos().y > yMargin && ok->GetPos().y < bottom)
+            bottom = ok->GetPos().y;
+    return std::max(1, static_cast<int>((bottom - yMargin) / lineHeight));
+}
+
+bool CShowAllGameDialog::IsMoreLine(int column, int line) const
+{
+    const std::map<int, TRow>& rows = column == 0 ? leftColumn : rightColumn;
+    const int first = FirstShownRow(column);
+    const int shown = VisibleRows();
+    return (line == 0 && first > 0) || (line == shown - 1 && first + line + 1 < static_cast<int>(rows.size()));
+}
+
+void CShowAllGameDialog::Scroll(int column, int steps)
+{
+    const std::map<int, TRow>& rows = column == 0 ? leftColumn : rightColumn;
+    int& first = firstRow[column == 0 ? 0 : 1];
+    const int last = std::max(0, static_cast<int>(rows.size()) - VisibleRows());
+    first = std::clamp(first - steps, 0, last);
 }
 
 std::pair<int, int> CShowAllGameDialog::HitTest()
@@ -182,6 +232,7 @@ std::pair<int, int> CShowAllGameDialog::HitTestAt(float x, float y)
 
 void CShowAllGameDialog::OpenDialog()
 {
+    BuildGameList();
     CXDialog::OpenDialog();
     if (CBaseGui* background = FindChild("BgBackGround"))
         background->SetAlpha(0);
@@ -192,7 +243,12 @@ void CShowAllGameDialog::UpdateInput(float dt)
     CXDialog::UpdateInput(dt);
     CBlackBlender::Update();
     EngineRef engine;
-    if (!engine || !engine->Input_WasKeyPressed(VK_LBUTTON))
+    if (!engine)
+        return;
+    if (const int wheel = engine->Input_GetWheel(); wheel != 0)
+        if (const int column = HitTest().first; column >= 0)
+            Scroll(column, wheel > 0 ? 3 : -3);
+    if (!engine->Input_WasKeyPressed(VK_LBUTTON))
         return;
     float x = 0.0f;
     float y = 0.0f;
@@ -202,11 +258,15 @@ void CShowAllGameDialog::UpdateInput(float dt)
 
 void CShowAllGameDialog::Click(float x, float y)
 {
-    const auto [column, row] = HitTestAt(x, y);
-    if (column < 0 || !leftColumn.count(row))
+    const auto [column, line] = HitTestAt(x, y);
+    if (column < 0 || line >= VisibleRows() || IsMoreLine(column, line))
         return;
+    const int row = line + FirstShownRow(column);
     if (column == 0)
-        ChooseQuest(row);
+    {
+        if (leftColumn.count(row))
+            ChooseQuest(row);
+    }
     else
         ChooseGame(row);
 }
@@ -217,6 +277,7 @@ void CShowAllGameDialog::ChooseQuest(int row)
     if (quest == quests.end())
         return;
     rightColumn.clear();
+    firstRow[1] = 0;
     int line = 0;
     for (const auto& [number, child] : quest->second.children)
     {
@@ -233,6 +294,10 @@ void CShowAllGameDialog::ChooseGame(int row)
     if (!profile || entry == rightColumn.end())
         return;
     const int number = entry->second.n;
+    // A number the list could not name (no such game, or past the games) is not played.
+    const TSubLocation* sub = SubLocationByNumber(g_CurrentSubLocationNumber == -1 ? 0 : g_CurrentSubLocationNumber);
+    if (!sub || number >= static_cast<int>(sub->Games.size()) || !sub->FindGame(number))
+        return;
     if (entry->second.text.find(L"MiniGame") == std::wstring::npos)
     {
         if (g_Hooks.requestGame && g_Hooks.requestGame(number))
@@ -288,15 +353,30 @@ void CShowAllGameDialog::Render()
         const int hoverColumn = hover.first, hoverRow = hover.second;
         const float lineHeight = lineRect.y2;
         const float baseScale = font->GetScale();
+        const int shown = VisibleRows();
+        // The rows stand on the panel, where the hit test looks for them.
+        engVector origin = GetPos();
+        if (CBaseGui* background = FindChild("BgBackGround"))
+            origin += background->GetPos();
         auto drawColumn = [&](const std::map<int, TRow>& rows, int column, float x) {
+            const int first = FirstShownRow(column);
             for (const auto& [row, entry] : rows)
             {
-                const bool hovered = column == hoverColumn && row == hoverRow;
-                if (hovered)
-                    font->SetScale(baseScale + kHoverScale);
-                font->DrawText(x, static_cast<float>(row) * lineHeight + yMargin, 0, entry.text);
-                if (hovered)
-                    font->SetScale(baseScale);
+                const int line = row - first;
+                if (line < 0 || line >= shown)
+                    continue;
+                const bool more = IsMoreLine(column, line);
+                const bool hovered = column == hoverColumn && line == hoverRow && !more;
+                const std::wstring text = more ? std::wstring(kMoreRows) : entry.text;
+                // A line wider than its half of the panel is drawn smaller to stay inside it.
+                float scale = baseScale + (hovered ? kHoverScale : 0.0f);
+                const float room = backgroundRect.x2 * 0.5f - 2.0f * xMargin;
+                const float width = font->MeasureWidth(text) * scale / baseScale;
+                if (room > 0.0f && width > room)
+                    scale *= room / width;
+                font->SetScale(scale);
+                font->DrawText(origin.x + x, origin.y + static_cast<float>(line) * lineHeight + yMargin, 0, text);
+                font->SetScale(baseScale);
             }
         };
         drawColumn(leftColumn, 0, xMargin);

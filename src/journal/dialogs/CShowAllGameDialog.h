@@ -1,8 +1,10 @@
 // CShowAllGameDialog ("show_all_game_dialog"): the developer's list of the games of the current
-// sub-location. The left column lists the quests (games with "Location" set); a click on one
-// lists its games in the right column as hidden-object games, mini-games or quests; a click
-// there jumps to that game, or restarts that mini-game in a mini window. Only "button_ok" or a
-// choice closes it. The list is built when the game-flow controller is created. Game thread only.
+// sub-location. The left column lists the quests (games with "Location" set; in a sub-location
+// without one, every game that is not a sub-game); a click on one lists its games in the right
+// column as hidden-object games, mini-games or quests; a click there jumps to that game, or
+// restarts that mini-game in a mini window. Games that no quest names are listed under the first
+// quest. A column longer than the panel scrolls by the mouse wheel. Only "button_ok", a choice or
+// CloseFromList (Escape) closes it. The list is built anew at each opening. Game thread only.
 #pragma once
 
 #include "gui/CXDialog.h"
@@ -74,6 +76,14 @@ public:
     std::pair<int, int> HitTestAt(float x, float y);
     // A left press at the design point: the column's choice (tests step it directly).
     void Click(float x, float y);
+    // Rows of a column the panel shows at once (at least one), and a wheel step over a column:
+    // positive scrolls back towards the first row.
+    int VisibleRows() const;
+    void Scroll(int column, int steps);
+    int FirstShownRow(int column) const { return firstRow[column == 0 ? 0 : 1]; }
+    // The shown line that stands for the rows scrolled out above it (the first) or below it
+    // (the last): it reads "more" and chooses nothing.
+    bool IsMoreLine(int column, int line) const;
     void CloseFromList();
 
     const std::map<int, TQuest>& Quests() const { return quests; }
@@ -96,4 +106,5 @@ private:
     std::map<int, TQuest> quests;
     std::map<int, TRow> leftColumn;
     std::map<int, TRow> rightColumn;
+    int firstRow[2] = {0, 0};
 };

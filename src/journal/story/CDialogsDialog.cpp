@@ -1,4 +1,5 @@
 #include "journal/story/CDialogsDialog.h"
+#include "gui/CGuiManager.h"
 #include "journal/story/StoryReport.h"
 
 #include "scenes/IWorldObjectHost.h"
@@ -497,7 +498,7 @@ void CDialogsDialog::UpdateInput(float dt)
     const bool skip = SkipClickedOutsideButton();
     {
         EngineRef engine;
-        if (engine && IsCheatModeOn() && engine->Input_IsKeyHeld(VK_F5) && m_State != kIdle &&
+        if (engine && CheatKeysOn() && engine->Input_IsKeyHeld(VK_F5) && m_State != kIdle &&
             m_State != kClosingConversation)
             m_State = kAllLinesDone;
     }
