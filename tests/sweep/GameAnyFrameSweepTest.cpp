@@ -45,9 +45,9 @@ namespace
 {
 constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
 constexpr int kPoints = 24;
-constexpr int kLeastPoints = 6;
+constexpr int kLeastPoints = 3;
 // The frames of the plays a type's points cost together, about.
-constexpr int kFramesOfPoints = 12000;
+constexpr int kFramesOfPoints = 8000;
 constexpr int kLeastApart = 3;
 constexpr int kShards = 8;
 
