@@ -68,7 +68,6 @@ const std::map<int, const char*> kNotYetWhole = {
     {107, "the layer wheels: a game restored from some frames of a turn cannot be brought round by its solver"},
     {175, "the arrow walk: a game saved at its goal restores not won, and a Reset saves other bytes than a "
           "fresh load"},
-    {211, "the counted walk: a game saved at its goal restores not won"},
 };
 
 // Types that deal their layout by chance at every load and Reset: a Reset deals anew, so it

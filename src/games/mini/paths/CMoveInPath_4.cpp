@@ -226,6 +226,14 @@ void CMoveInPath_4::KeepState(TStateKeeper& keep)
     StartLevel();
 }
 
+bool CMoveInPath_4::Deserialize(const char* text)
+{
+    const bool read = CTemplateMiniGame::Deserialize(text);
+    if (read && m_Solved)
+        m_Won = true;
+    return read;
+}
+
 void CMoveInPath_4::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;

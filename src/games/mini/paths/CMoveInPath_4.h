@@ -57,6 +57,8 @@ public:
     // The player id; read back, an id that names no element is logged and the level starts
     // over as it is.
     void KeepState(TStateKeeper& keep) override;
+    // A text written won (its solved mark) is won for good, as the play that wrote it.
+    bool Deserialize(const char* text) override;
 
     // The cell lies within the reach of where the player is going.
     bool IsWithinStep(const TSpriteStates& cell) const;
