@@ -1,5 +1,6 @@
 #include "platform/GlDevice.h"
 
+#include "platform/GlProgram.h"
 #include "platform/GlYuvConverter.h"
 #include "platform/ImGuiSeam.h"
 #include "platform/PlatformLog.h"
@@ -115,23 +116,6 @@ std::string FragmentShader(bool textured, bool colourAdd, bool plain, bool alpha
     return text + "}\n";
 }
 
-GLuint CompileShader(GLenum kind, const char* text)
-{
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        PlatformLogError("GL: a shader does not compile: %s", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 } // namespace
 
 const GlDevice::TProgram* GlDevice::UseProgram(unsigned key)
@@ -141,24 +125,9 @@ const GlDevice::TProgram* GlDevice::UseProgram(unsigned key)
         // Made when first drawn with, so that a start compiles only those it draws with.
         const std::string fragmentText =
             FragmentShader(key & kProgramTextured, key & kProgramColourAdd, key & kProgramPlain, key & kProgramAlphaTest);
-        const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentText.c_str());
-        GLint linked = GL_FALSE;
-        GLuint name = 0;
-        if (vertex && fragment) {
-            name = glCreateProgram();
-            glAttachShader(name, vertex);
-            glAttachShader(name, fragment);
-            glLinkProgram(name);
-            glGetProgramiv(name, GL_LINK_STATUS, &linked);
-        }
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        if (linked != GL_TRUE) {
-            if (name) {
-                PlatformLogError("GL: the draw program %u does not link", key);
-                glDeleteProgram(name);
-            }
+        const std::string what = "draw (" + std::to_string(key) + ")";
+        const GLuint name = BuildGlProgram(kVertexShader, fragmentText.c_str(), what.c_str());
+        if (!name) {
             program.failed = true;
             return nullptr;
         }

@@ -1,6 +1,6 @@
 #include "platform/GlYuvConverter.h"
 
-#include "platform/PlatformLog.h"
+#include "platform/GlProgram.h"
 
 #include <epoxy/gl.h>
 
@@ -56,24 +56,6 @@ void main()
 }
 )";
 
-GLuint CompileConversionStage(GLenum kind, const std::string& text)
-{
-    const GLuint shader = glCreateShader(kind);
-    const char* source = text.c_str();
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[512] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        PlatformLogError("GL: the video conversion shader does not compile: %s", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 int FramePlaneCount(GfxYuvAlpha alpha)
 {
     return alpha == GfxYuvAlpha::None ? 3 : alpha == GfxYuvAlpha::Plane ? 4 : 5;
@@ -115,24 +97,8 @@ uint32_t GlYuvConverter::ProgramFor(GfxYuvAlpha alpha)
     if (m_Programs[kind] || m_Failed[kind])
         return m_Programs[kind];
     const std::string fragmentText = "#version 330\n#define ALPHA " + std::to_string(kind) + "\n" + kFrameFragmentShader;
-    const GLuint vertex = CompileConversionStage(GL_VERTEX_SHADER, kFrameVertexShader);
-    const GLuint fragment = CompileConversionStage(GL_FRAGMENT_SHADER, fragmentText);
-    GLint linked = GL_FALSE;
-    GLuint name = 0;
-    if (vertex && fragment) {
-        name = glCreateProgram();
-        glAttachShader(name, vertex);
-        glAttachShader(name, fragment);
-        glLinkProgram(name);
-        glGetProgramiv(name, GL_LINK_STATUS, &linked);
-    }
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    if (linked != GL_TRUE) {
-        if (name) {
-            PlatformLogError("GL: the video conversion program does not link");
-            glDeleteProgram(name);
-        }
+    const GLuint name = BuildGlProgram(kFrameVertexShader, fragmentText.c_str(), "video conversion");
+    if (!name) {
         m_Failed[kind] = true;
         return 0;
     }

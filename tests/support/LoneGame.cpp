@@ -146,3 +146,16 @@ void TNullWindowPointer::Button(bool down) const
     if (PlatformNullWindow* window = PlatformNullWindow::Current())
         window->PushButton(1, down, px, py);
 }
+
+bool StepUntil(int frames, const std::function<bool()>& done, const std::function<void()>& poke,
+               const std::function<void()>& step)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        if (done())
+            return true;
+        if (poke && frame % 10 == 0)
+            poke();
+        step();
+    }
+    return done();
+}

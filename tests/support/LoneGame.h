@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -62,3 +63,8 @@ struct TNullWindowPointer
     void MoveTo(float x, float y);
     void Button(bool down) const;
 };
+
+// A controller's wait: `step` (one frame) up to `frames` times until `done` holds, `poke` before
+// every tenth frame; whether `done` holds at the end.
+bool StepUntil(int frames, const std::function<bool()>& done, const std::function<void()>& poke,
+               const std::function<void()>& step);

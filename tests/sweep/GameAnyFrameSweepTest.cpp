@@ -103,14 +103,7 @@ public:
     }
     bool WaitUntil(const std::string&, const std::function<bool()>& done, const std::function<void()>& poke) override
     {
-        for (int frame = 0; frame < kWaitFrames; ++frame) {
-            if (done())
-                return true;
-            if (poke && frame % 10 == 0)
-                poke();
-            Step();
-        }
-        return done();
+        return StepUntil(kWaitFrames, done, poke, [this] { Step(); });
     }
     void Settle() override
     {

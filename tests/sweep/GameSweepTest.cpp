@@ -253,20 +253,12 @@ public:
     }
     bool WaitUntil(const std::string& step, const std::function<bool()>& done, const std::function<void()>& poke) override
     {
-        for (int frame = 0; frame < kWaitFrames; ++frame) {
-            if (done())
-                return true;
-            if (poke && frame % 10 == 0)
-                poke();
-            Step();
-        }
+        if (StepUntil(kWaitFrames, done, poke, [this] { Step(); }))
+            return true;
         lastFailedStep = step;
-        const bool held = done();
-        if (!held) {
-            std::printf("sweep: waited in vain for %s (%s)\n", step.c_str(), LastReport().c_str());
-            std::fflush(stdout);
-        }
-        return held;
+        std::printf("sweep: waited in vain for %s (%s)\n", step.c_str(), LastReport().c_str());
+        std::fflush(stdout);
+        return false;
     }
     void Settle() override
     {
