@@ -19,26 +19,7 @@ namespace assembly_reset_test {
 
 using namespace kept_texts_fixture;
 
-class AssemblyResetTest : public kept_texts_fixture::KeptTextsTest
-{
-protected:
-    // The game played on the demo by clicks on those ids, Reset, then `frames` of a sixtieth:
-    // each element as a fresh load of the description leaves it, and the same saved text.
-    template <class Game>
-    void ExpectResetAsLoaded(const std::string& demo, const std::vector<int>& ids, int frames = 0)
-    {
-        SCOPED_TRACE(demo);
-        auto played = Play<Game>(demo);
-        auto fresh = Loaded<Game>();
-        ClickIds(*played, ids);
-        ASSERT_FALSE(SameLayout(played->Elements(), fresh->Elements())) << "the clicks played";
-        played->Reset();
-        Frames(frames, 1.0f / 60.0f);
-        EXPECT_TRUE(SameLayout(played->Elements(), fresh->Elements()));
-        EXPECT_EQ(Saved(played->Serialize()), Saved(fresh->Serialize()));
-        EXPECT_FALSE(played->IsWon());
-    }
-};
+using AssemblyResetTest = kept_texts_fixture::KeptTextsTest;
 
 TEST_F(AssemblyResetTest, ResetPutsEachGameBackAsItsDescriptionLoads)
 {
@@ -48,7 +29,7 @@ TEST_F(AssemblyResetTest, ResetPutsEachGameBackAsItsDescriptionLoads)
     ExpectResetAsLoaded<CAssembleSprites>("sprites", {1, 2, 3});
     ExpectResetAsLoaded<CAssembleSprites_2>("partners", {2});
     ExpectResetAsLoaded<CAssembleWords_2>("frame", {202, 203});
-    ExpectResetAsLoaded<CCollectRightGame>("swaps", {1, 4}, 120);
+    ExpectResetAsLoaded<CCollectRightGame>("swaps", {1, 4}, {.afterReset = 120});
 }
 
 TEST_F(AssemblyResetTest, TheLettersEffectStopsAtReset)

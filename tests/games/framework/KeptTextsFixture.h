@@ -22,6 +22,13 @@ inline std::string Demo(const std::string& name)
     return ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + name + "_gallery.xml");
 }
 
+// Frames played around the Reset of KeptTextsTest::ExpectResetAsLoaded.
+struct TResetFrames
+{
+    int afterClicks = 0; // of a tenth of a second
+    int afterReset = 0;  // of a sixtieth
+};
+
 class KeptTextsTest : public StateGamesTest
 {
 protected:
@@ -92,6 +99,23 @@ protected:
                   a[i].visible == b[i].visible && a[i].drawPosition == b[i].drawPosition))
                 return ::testing::AssertionFailure() << "element " << b[i].id << " differs";
         return ::testing::AssertionSuccess();
+    }
+    // The game played on the demo by clicks on those ids, Reset: each element as a fresh load
+    // of the description leaves it, the same saved text, and not won.
+    template <class Game>
+    void ExpectResetAsLoaded(const std::string& demo, const std::vector<int>& ids, TResetFrames frames = {})
+    {
+        SCOPED_TRACE(demo);
+        auto played = Play<Game>(demo);
+        auto fresh = Loaded<Game>();
+        ClickIds(*played, ids);
+        Frames(frames.afterClicks, 0.1f);
+        ASSERT_FALSE(SameLayout(played->Elements(), fresh->Elements())) << "the clicks played";
+        played->Reset();
+        Frames(frames.afterReset, 1.0f / 60.0f);
+        EXPECT_TRUE(SameLayout(played->Elements(), fresh->Elements()));
+        EXPECT_EQ(Saved(played->Serialize()), Saved(fresh->Serialize()));
+        EXPECT_FALSE(played->IsWon());
     }
 };
 
