@@ -3,17 +3,17 @@
 // (GameSweepTest.cpp), with a save or a Reset at frames spread over the whole play, about
 // kPoints of them (fewer for a long play: each costs about a play), at least kLeastApart
 // frames apart:
-// - save anywhere: at each such frame the game is saved and restored into a new instance; the
-//   restored game saves the bytes it was restored from, a game won when saved is won after its
-//   first frame, and the type's solver, started on the restored game, wins it (a game that was
-//   ending, every piece home or its win effect running, wins without a move). The saved game goes on, and
-//   the records are restored once it has ended, one game alive at a time.
+// - save anywhere: at each such frame the game is saved, and the play goes on; once it has
+//   ended, each record is restored into a new game (one game alive at a time): it saves the
+//   bytes it was restored from, a game won when saved is won after its first frame, and the
+//   type's solver, started on it, wins it (a game that was ending, every piece home or its win
+//   effect running, wins without a move).
 // - reset anywhere: at such a frame the game is Reset as its button resets it; it saves what a
 //   fresh load saves and holds the effects a fresh load holds (none left of its win), and the
-//   solver, started again, wins from there. Each play resets later
-//   than the one before, until one wins first.
-// A save or a Reset never falls while the solver holds the button: a drag is ended first; a
-// Reset never falls on a won game, which the flow ends in the frame it is won.
+//   solver, started again, wins from there. Each play resets later than the one before, until
+//   one wins first.
+// No save or Reset falls while the solver holds the button (the frames of a drag pass by), and
+// no Reset on a won game, which the flow ends in the frame it is won.
 #include "app/GlobalObjects.h"
 #include "app/TestHook.h"
 #include "data/TGame.h"
