@@ -20,8 +20,9 @@
 # those that cannot leave the integer's range. It sees casts in the code that the sources compile,
 # not what a float went through before (a local, a return value). It takes minutes, so it is run
 # by hand (tests/support/check-float-casts.sh --types . build/test), not by the suite.
-exec python3 - "$@" <<'PY'
+PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PY'
 import os, re, subprocess, sys, tempfile
+from source_check import code_of, report, sample_failures, allowed_failures, self_test_status, write_sample
 from concurrent.futures import ThreadPoolExecutor
 
 FOLDERS = ("data", "media", "gui", "profiles", "scenes", "games", "hud", "map", "journal", "extras", "flow")
@@ -41,15 +42,10 @@ INTEGER = (r"(?:unsigned\s+|signed\s+)?(?:int|long\s+long|long|short|char|unsign
            r"(?:std\s*::\s*)?u?int(?:8|16|32|64)_t)")
 CAST = re.compile(r"(?<![\w.>])(?:static_cast\s*<\s*" + INTEGER + r"\s*>\s*(\()|(\()\s*" + INTEGER +
                   r"\s*\)\s*(?=[\w(])|(?:std\s*::\s*)?l{1,2}(?:round|rint)[fl]?\s*(\())")
-CODE_NOISE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'", re.S)
 DECLARATION = re.compile(r"^\s*(?:(?:static|mutable|const|constexpr|inline)\s+)*([A-Za-z_][\w:]*(?:<[^;()]*?>)?)"
                          r"\s+(\w+)\s*(=|;|\{|\[|,)(.*)$")
 NOT_TYPES = {"return", "using", "typedef", "namespace", "class", "struct", "enum", "case", "delete", "template",
              "friend", "public", "private", "protected", "goto", "else"}
-
-
-def blank(match):
-    return re.sub(r"[^\n]", " ", match.group(0))
 
 
 def data_members(root):
@@ -60,7 +56,7 @@ def data_members(root):
             if not name.endswith((".h", ".hpp")):
                 continue
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
-                text = CODE_NOISE.sub(blank, f.read())
+                text = code_of(f.read())
             for line in text.split("\n"):
                 m = DECLARATION.match(line)
                 if not m or m.group(1) in NOT_TYPES:
@@ -98,7 +94,7 @@ def float_readers(root):
             if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
                 continue
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
-                code = CODE_NOISE.sub(blank, f.read())
+                code = code_of(f.read())
             for m in NUMBER_FUNCTION.finditer(code):
                 functions.setdefault(m.group(2), []).append(body(code, m.end() - 1))
                 if m.group(1) in ("float", "double"):
@@ -176,7 +172,7 @@ def offending(root, allowed=None, used=None, folders=FOLDERS):
                 with open(path, encoding="utf-8", errors="replace") as f:
                     text = f.read()
                 lines = text.split("\n")
-                code = CODE_NOISE.sub(blank, text)
+                code = code_of(text)
                 rel = os.path.relpath(path, root)
                 kept = kept_reads(code, readers)
                 for m in CAST.finditer(code):
@@ -200,14 +196,9 @@ def offending(root, allowed=None, used=None, folders=FOLDERS):
 def check(root):
     used = set()
     bad = offending(root, ALLOWED, used)
-    for rel, seen in sorted(set(ALLOWED) - used):
-        print(f"note: {rel} no longer casts {seen}; its entry in ALLOWED can go")
-    if bad:
-        print("FAIL floats read from data reach integers only through SaturateCast; these lines cast them plainly:")
-        print("\n".join(bad))
-        return 1
-    print("ok   floats read from data reach integers only through SaturateCast")
-    return 0
+    unused = [f"{rel} no longer casts {seen}; its entry in ALLOWED can go" for rel, seen in sorted(set(ALLOWED) - used)]
+    return report(bad, unused, "floats read from data reach integers only through SaturateCast; these lines cast them plainly:",
+                  "floats read from data reach integers only through SaturateCast")
 
 
 def self_test():
@@ -232,45 +223,19 @@ def self_test():
                "    TextToValue(item->Attribute(name), &value);\n    return value;\n}\n"
                "double Attribute(const TiXmlElement* e, const char* name) { return ChildFloat(e, name); }\n"
                "float Lerp(float a, float b, float t) { return a + (b - a) * t; }\n}\n")
-    failures = []
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "src", "data"))
-        os.makedirs(os.path.join(root, "src", "games"))
-        with open(os.path.join(root, "src", "data", "TBox.h"), "w") as f:
-            f.write(record)
-        with open(os.path.join(root, "src", "games", "Readers.h"), "w") as f:
-            f.write(readers)
-        path = os.path.join(root, "src", "games", "Sample.cpp")
-        for line in casts:
-            with open(path, "w") as f:
-                f.write("void F()\n{\n    " + line + "\n}\n")
-            first = line.split("\n")[0]
-            if offending(root) != [f"src/games/Sample.cpp:3:    {first}"]:
-                failures.append(f"not caught: {line}")
-        for line in clean:
-            with open(path, "w") as f:
-                f.write("void F()\n{\n    " + line + "\n}\n")
-            if offending(root):
-                failures.append(f"caught wrongly: {line}")
-        # An allowed cast passes in its own file only, and allows no other cast there.
-        allowed = {("src/games/Sample.cpp", "desc.width_text"): "test"}
-        with open(path, "w") as f:
-            f.write("int a = static_cast<int>(desc.width_text);\nint b = static_cast<int>(desc.pos.x);\n")
-        if offending(root, allowed) != ["src/games/Sample.cpp:2:int b = static_cast<int>(desc.pos.x);"]:
-            failures.append("the allowed list does not hold to its file and operand")
-        os.rename(path, os.path.join(root, "src", "games", "Other.cpp"))
-        if len(offending(root, allowed)) != 2:
-            failures.append("the allowed list holds beyond its file")
+        write_sample(root, "data", record, "TBox.h")
+        write_sample(root, "games", readers, "Readers.h")
+        failures = sample_failures(root, "games", offending, casts, clean)
+        failures += allowed_failures(root, "games", offending, {("src/games/Sample.cpp", "desc.width_text"): "test"},
+                                     "int a = static_cast<int>(desc.width_text);",
+                                     "int b = static_cast<int>(desc.pos.x);", "operand")
         # Folders outside the loaders and games are not read.
         os.makedirs(os.path.join(root, "src", "editor"))
         os.rename(os.path.join(root, "src", "games", "Other.cpp"), os.path.join(root, "src", "editor", "Other.cpp"))
         if offending(root):
             failures.append("the editor is read")
-    for failure in failures:
-        print("FAIL " + failure)
-    if not failures:
-        print("ok   the check tells plain casts of read floats from other text")
-    return 1 if failures else 0
+    return self_test_status(failures, "the check tells plain casts of read floats from other text")
 
 
 # Conversions the type check allows, by file and source line (blanks removed), with reasons.
@@ -321,14 +286,10 @@ def typed(root, build):
             used.add(key)
             continue
         bad.append(f"{rel}:{number}:{text}")
-    for rel, seen in sorted(set(TYPES_ALLOWED) - used):
-        print(f"note: {rel} no longer converts in {seen}; its entry in TYPES_ALLOWED can go")
-    if bad:
-        print("FAIL floats computed from data reach integers only through SaturateCast; these lines convert them plainly:")
-        print("\n".join(bad))
-        return 1
-    print(f"ok   floats computed from data reach integers only through SaturateCast ({len(sources)} sources read)")
-    return 0
+    unused = [f"{rel} no longer converts in {seen}; its entry in TYPES_ALLOWED can go"
+              for rel, seen in sorted(set(TYPES_ALLOWED) - used)]
+    return report(bad, unused, "floats computed from data reach integers only through SaturateCast; these lines convert them plainly:",
+                  f"floats computed from data reach integers only through SaturateCast ({len(sources)} sources read)")
 
 
 if len(sys.argv) > 1 and sys.argv[1] == "--self-test":

@@ -4,8 +4,9 @@
 # atof, strtol, strtod, stoi and their kin), whose overflow is undefined or throws and whose
 # reading of blanks and signs differs. Comments and string literals are not read.
 # With --self-test the check runs on a small tree of its own and must fail on each call there.
-exec python3 - "$@" <<'PY'
+PYTHONPATH="$(dirname "$0")" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PY'
 import os, re, sys, tempfile
+from source_check import code_of, report, sample_failures, allowed_failures, self_test_status
 
 NAMES = ("atoi", "atol", "atoll", "atof",
          "strtol", "strtoll", "strtoul", "strtoull", "strtoimax", "strtoumax",
@@ -23,12 +24,6 @@ ALLOWED = {
     ("src/platform/ParticleEffectFile.cpp", "strtof"): "below the engine",
     ("src/platform/ParticleEffectFile.cpp", "strtoul"): "below the engine",
 }
-# Comments and literals, replaced by blanks of the same length so line numbers stay.
-CODE_NOISE = re.compile(r"//[^\n]*|/\*.*?\*/|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])*'", re.S)
-
-def blank(match):
-    return re.sub(r"[^\n]", " ", match.group(0))
-
 def offending(root, allowed=None, used=None):
     allowed = allowed or {}
     bad = []
@@ -40,7 +35,7 @@ def offending(root, allowed=None, used=None):
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
             lines = text.split("\n")
-            code = CODE_NOISE.sub(blank, text).split("\n")
+            code = code_of(text).split("\n")
             rel = os.path.relpath(path, root)
             for number, line in enumerate(code, 1):
                 called = [m.group(1) for m in CALL.finditer(line)]
@@ -53,14 +48,9 @@ def offending(root, allowed=None, used=None):
 def check(root):
     used = set()
     bad = offending(root, ALLOWED, used)
-    for rel, name in sorted(set(ALLOWED) - used):
-        print(f"note: {rel} no longer calls {name}; its entry in ALLOWED can go")
-    if bad:
-        print("FAIL numbers are read only through src/engine/engParse.h; these lines call the library:")
-        print("\n".join(bad))
-        return 1
-    print("ok   numbers are read only through src/engine/engParse.h")
-    return 0
+    unused = [f"{rel} no longer calls {name}; its entry in ALLOWED can go" for rel, name in sorted(set(ALLOWED) - used)]
+    return report(bad, unused, "numbers are read only through src/engine/engParse.h; these lines call the library:",
+                  "numbers are read only through src/engine/engParse.h")
 
 def self_test():
     calls = ["int a = atoi(t);", "long b = std::strtol(t, &e, 10);", "double c = std::atof (t);",
@@ -69,34 +59,11 @@ def self_test():
     clean = ["int a = engParseInt<int>(t); // not atoi(t)", "const char* n = \"atoi(\";",
              "/* strtol(t, 0, 10) */ int b = 0;", "int c = reader.stoi(t);", "int d = p->atof(t);",
              "int e = my_atoi(t);", "int atoiCount = 0;"]
-    failures = []
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "src", "x"))
-        path = os.path.join(root, "src", "x", "Sample.cpp")
-        for line in calls:
-            with open(path, "w") as f:
-                f.write("void F()\n{\n    " + line + "\n}\n")
-            if offending(root) != [f"src/x/Sample.cpp:3:    {line}"]:
-                failures.append(f"not caught: {line}")
-        for line in clean:
-            with open(path, "w") as f:
-                f.write("void F()\n{\n    " + line + "\n}\n")
-            if offending(root):
-                failures.append(f"caught wrongly: {line}")
-        # An allowed call passes in its own file only, and allows no other function there.
-        allowed = {("src/x/Sample.cpp", "strtof"): "test"}
-        with open(path, "w") as f:
-            f.write("float v = std::strtof(t, &e);\nint n = atoi(t);\n")
-        if offending(root, allowed) != ["src/x/Sample.cpp:2:int n = atoi(t);"]:
-            failures.append("the allowed list does not hold to its file and function")
-        os.rename(path, os.path.join(root, "src", "x", "Other.cpp"))
-        if len(offending(root, allowed)) != 2:
-            failures.append("the allowed list holds beyond its file")
-    for failure in failures:
-        print("FAIL " + failure)
-    if not failures:
-        print("ok   the check tells calls from other text")
-    return 1 if failures else 0
+        failures = sample_failures(root, "x", offending, calls, clean)
+        failures += allowed_failures(root, "x", offending, {("src/x/Sample.cpp", "strtof"): "test"},
+                                     "float v = std::strtof(t, &e);", "int n = atoi(t);", "function")
+    return self_test_status(failures, "the check tells calls from other text")
 
 if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
     sys.exit(self_test())
