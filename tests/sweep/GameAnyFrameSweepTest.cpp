@@ -64,8 +64,6 @@ const std::map<int, const char*> kPlayedOnlyInTheFlow = {
 const std::map<int, const char*> kNotYetWhole = {
     {65, "the helper board beside the shelf: a Reset saves other bytes than a fresh load, a restored "
          "board other bytes than it was saved with, and a board saved won restores not won"},
-    {106, "the layer swaps: at two frames of the play a restored game saves other bytes than it was saved with"},
-    {107, "the layer wheels: a game restored from some frames of a turn cannot be brought round by its solver"},
     {175, "the arrow walk: a game saved at its goal restores not won, and a Reset saves other bytes than a "
           "fresh load"},
 };

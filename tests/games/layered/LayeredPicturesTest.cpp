@@ -1,9 +1,9 @@
 // The layered picture games on a field of 40 x 40 tiles:
 // - the swaps by layer: the input gate (more than 700 ms of play after the load, not again after
 //   a reset), picks by a table, hover that spares picked pieces and sets left scenery idle,
-//   layers 1, 2 and 4 ending after layer 2, and the saved layer;
+//   layers 1, 2 and 4 ending after layer 2, and the saved layer (won, the number past the last);
 // - the combination wheels: hover for buttons only, found combinations through a save, bad
-//   saved values;
+//   saved values, a save in a turn's delay, a restore at the end;
 // - the slots then swaps: drops by a table (nearer than "min_length", right on the slot, exactly
 //   at "min_length", a slot for another code, a taken slot), then the swaps of layer 2 to the win;
 //   a piece saved in the hand or on its way back saved on its start;
@@ -18,6 +18,7 @@
 #include "games/framework/MiniGameSavedState.h"
 #include "support/SolvedMark.h"
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -135,15 +136,39 @@ TEST_F(LayeredTest, LayersOneTwoAndFourEndTheGameAfterLayerTwo)
     EXPECT_EQ(game->m_Layer, 3);
     EXPECT_EQ(game->Played("pick"), 1);
 
-    // The layer number is all that is saved; a layer the description lacks is refused.
+    // The layer number is all that is saved; a number neither a layer nor just past one is refused.
     auto restored = Started<CCollectLayers>(SwapBoard());
     EXPECT_TRUE(restored->Deserialize(Text(SerializeInts({2})).c_str()));
     EXPECT_EQ(restored->m_Layer, 2);
-    EXPECT_TRUE(restored->Deserialize(Text(SerializeInts({3})).c_str()));
-    EXPECT_EQ(restored->m_Layer, 2) << "no layer 3: the game stays as it was";
+    for (const int refused : {0, 6, INT_MIN}) {
+        EXPECT_TRUE(restored->Deserialize(Text(SerializeInts({refused})).c_str()));
+        EXPECT_EQ(restored->m_Layer, 2) << "no layer " << refused << ": the game stays as it was";
+    }
     EXPECT_FALSE(restored->Deserialize("<Other/>"));
     EXPECT_FALSE(restored->Deserialize(nullptr));
     EXPECT_EQ(restored->m_Layer, 2);
+    EXPECT_FALSE(restored->IsWon());
+}
+
+// Won, the game saves the number past its last layer; a restore of it is won on that number and
+// saves the same text, marked or not (the play past layer 4, reached by a restore, ends on 5).
+TEST_F(LayeredTest, ASwapGameSavedWonRestoresWonAndSavesWhatItWasSaved)
+{
+    auto game = Started<CCollectLayers>(SwapBoard());
+    ClickAt(30, 30);
+    ClickAt(90, 30);
+    engine.driver.Frames(30);
+    ASSERT_TRUE(game->IsWon());
+    const std::string won = Text(game->Serialize());
+    for (const std::string& text : {won, WithoutSolvedMark(won), Text(SerializeInts({5}))}) {
+        SCOPED_TRACE(text);
+        auto restored = Started<CCollectLayers>(SwapBoard());
+        ASSERT_TRUE(restored->Deserialize(text.c_str()));
+        EXPECT_TRUE(restored->IsWon());
+        const std::string again = Text(restored->Serialize());
+        EXPECT_EQ(WithoutSolvedMark(again), WithoutSolvedMark(text)) << "the same layer number";
+        EXPECT_NE(again, WithoutSolvedMark(again)) << "written solved";
+    }
 }
 
 // The elements drawn are the ones in no layer, then the current layer's, wherever the layer
@@ -161,7 +186,8 @@ TEST_F(LayeredTest, TheElementsDrawnFollowTheLayerThroughRestoresAResetAndThePla
         {"as loaded: static 6, then layer 1", [] {}, {5, 0, 1, 2}},
         {"restored on layer 2", restore(2), {5, 3}},
         {"restored on layer 4", restore(4), {5, 4}},
-        {"a layer the description lacks is refused", restore(3), {5, 4}},
+        {"a number neither a layer nor just past one is refused", restore(6), {5, 4}},
+        {"restored past layer 2, won: no layer", restore(3), {5}},
         {"a Reset goes back to layer 1", [&] { game->Reset(); }, {5, 0, 1, 2}},
         {"layer 1 played, layer 2 done already: no layer 3", [&] {
              ClickAt(30, 30);
@@ -182,7 +208,7 @@ TEST_F(LayeredTest, TheElementsDrawnFollowTheLayerThroughRestoresAResetAndThePla
 
 // Wheels 1 and 2 (four pictures each, at 0 and 1), a button for each, the picture list naming
 // pictures 601 to 604 for combinations 0 to 3.
-std::string WheelBoard()
+std::string WheelBoard(const std::string& head = std::string())
 {
     std::vector<std::string> elements = {
         Element(1, 30, 30, Tag("mutex", 1)),
@@ -193,7 +219,7 @@ std::string WheelBoard()
     };
     for (int i = 0; i < 4; ++i)
         elements.push_back(Element(6 + i, 250, 30 + 50 * i, Tag("mutex", 601 + i)));
-    return Description(elements);
+    return Description(elements, head);
 }
 
 std::vector<bool> Pictures(CCollectLayers2& game)
@@ -241,6 +267,52 @@ TEST_F(LayeredTest, FoundCombinationsSurviveASaveAndRevealedPicturesDoNot)
     EXPECT_EQ(bad->Elements()[0].currentState, 2);
     EXPECT_EQ(bad->Elements()[1].currentState, 1);
     EXPECT_FALSE(bad->Deserialize("<Serialize><int_array"));
+}
+
+// A save in a turn's delay ends the turn first: the combination it made is found and its button
+// is up again, so that the restored game plays on from a combination it has checked.
+TEST_F(LayeredTest, AWheelsSaveInTheTurnsDelayChecksTheCombinationFirst)
+{
+    auto game = Started<CCollectLayers2>(WheelBoard());
+    ClickAt(30, 100); // wheel 1 to 1: both show 1
+    ASSERT_EQ(game->m_Phase, CCollectLayers2::kTurnDelay);
+    ASSERT_TRUE(game->m_Found.empty());
+    const std::string saved = Text(game->Serialize());
+    EXPECT_EQ(game->m_Found, (std::set<int>{1}));
+    EXPECT_EQ(game->m_Phase, 0);
+    EXPECT_EQ(game->Elements()[2].currentState, 1) << "the button up";
+    EXPECT_EQ(Pictures(*game), (std::vector<bool>{false, true, false, false}));
+
+    auto restored = Started<CCollectLayers2>(WheelBoard());
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    EXPECT_EQ(restored->m_Found, (std::set<int>{1}));
+    EXPECT_EQ(restored->Elements()[2].currentState, 1);
+    EXPECT_EQ(Text(restored->Serialize()), saved);
+}
+
+// Saved while its win effect played (every combination found, or the wheels on the final one),
+// a restored game ends without another turn.
+TEST_F(LayeredTest, AWheelsGameRestoredAtItsEndIsWonWithoutAnotherTurn)
+{
+    const struct
+    {
+        const char* what;
+        std::string head;
+        std::vector<int> saved;
+        bool won;
+    } cases[] = {
+        {"every combination found", "", {0, 1, 2, 3, -1, 2, 0}, true},
+        {"the wheels on the final combination", "<max_count>3</max_count>", {1, -1, 3, 3}, true},
+        {"one combination left", "", {0, 1, 2, -1, 3, 0}, false},
+        {"one wheel on the final combination", "<max_count>3</max_count>", {-1, 3, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto game = Started<CCollectLayers2>(WheelBoard(c.head));
+        ASSERT_TRUE(game->Deserialize(Text(SerializeInts(c.saved)).c_str()));
+        engine.driver.Frames(2);
+        EXPECT_EQ(game->IsWon(), c.won);
+    }
 }
 
 // --- Slots then swaps ---

@@ -165,12 +165,17 @@ void CCollectLayers::KeepState(TStateKeeper& keep)
     keep.List<int>(layer, [](int& value, TKeptItem& item) { return item.Int(value, INT_MIN, INT_MAX, "layer"); });
     if (!keep.Reading() || layer.empty())
         return;
-    if (!HasLayer(layer.front()))
+    const int saved = layer.front();
+    // The number just past a layer is where the play ends: the game was won.
+    const bool ended = !HasLayer(saved) && saved != INT_MIN && HasLayer(saved - 1);
+    if (!HasLayer(saved) && !ended)
     {
-        keep.Log("the saved layer %d is no layer of the description; the game stays as loaded", layer.front());
+        keep.Log("the saved layer %d is no layer of the description; the game stays as loaded", saved);
         return;
     }
-    m_Layer = layer.front();
+    m_Layer = saved;
+    if (ended)
+        m_Solved = true;
 }
 
 void CCollectLayers::DeclareReport(TReportSheet& sheet)

@@ -4,7 +4,8 @@
 // "need_position", the element movies play and the next layer number becomes current; the game
 // is solved when that number has no layer. "type_no_demo" draws the picked pieces under the
 // others instead of over them. Its row: 700 ms before input, a press when the button goes up on
-// an element of the layer (no rotation undone). Saves the layer number only. Game thread only.
+// an element of the layer (no rotation undone). Saves the layer number only (once won, the
+// number past the last layer, which a restore takes as won). Game thread only.
 #pragma once
 
 #include "games/framework/TPickTwoExchange.h"

@@ -90,7 +90,7 @@ int CCollectLayers2::FirstWheelPictures()
     return 0;
 }
 
-int CCollectLayers2::CheckCombination()
+int CCollectLayers2::CommonIndex()
 {
     int common = -1;
     bool any = false;
@@ -103,7 +103,22 @@ int CCollectLayers2::CheckCombination()
         common = e.currentState;
         any = true;
     }
-    if (!any)
+    return common;
+}
+
+bool CCollectLayers2::IsAtTheEnd()
+{
+    const int common = CommonIndex();
+    if (common >= 0 && m_Words.max_count != 0 && m_Words.max_count == common)
+        return true;
+    const int combinations = FirstWheelPictures();
+    return combinations > 0 && static_cast<int>(m_Found.size()) == combinations;
+}
+
+int CCollectLayers2::CheckCombination()
+{
+    const int common = CommonIndex();
+    if (common < 0)
         return -1;
     if (m_Words.max_count != 0 && m_Words.max_count == common)
         return kAllFound;
@@ -179,9 +194,10 @@ void CCollectLayers2::StepIdle(const TMiniInput& input)
             TurnWheel(*wheel);
 }
 
-void CCollectLayers2::StepTurnDelay(float dt)
+void CCollectLayers2::StepTurnDelay(float dt, bool finishing)
 {
-    m_TurnDelay -= dt;
+    // A save's finish ends the delay at once: the turned wheels are checked before they are written.
+    m_TurnDelay = finishing ? -1.0f : m_TurnDelay - dt;
     if (m_TurnDelay >= 0.0f)
         return;
     if (TSpriteStates* pressed = ElementAt(m_Pressed))
@@ -225,7 +241,7 @@ void CCollectLayers2::Step(const TMiniInput& input, float dt)
         StepIdle(input);
         break;
     case kTurnDelay:
-        StepTurnDelay(dt);
+        StepTurnDelay(dt, input.finishing);
         break;
     case kMovie:
         StepComboMovie(dt);
@@ -326,11 +342,9 @@ void CCollectLayers2::KeepState(TStateKeeper& keep)
         else
             keep.Log("the saved combination %d is no combination of the wheels; it is left out", *it);
     }
-    if (mark == values.end())
-        return;
     std::vector<TSpriteStates>& elements = Elements();
     size_t i = 0;
-    for (auto it = std::next(mark); it != values.end() && i < elements.size(); ++it, ++i)
+    for (auto it = mark == values.end() ? mark : std::next(mark); it != values.end() && i < elements.size(); ++it, ++i)
     {
         TSpriteStates& e = elements[i];
         // A wheel shows one of its pictures; another element keeps any index the save gives it.
@@ -340,6 +354,9 @@ void CCollectLayers2::KeepState(TStateKeeper& keep)
         else
             keep.Log("the saved state %d of element %d is no state of it; it keeps %d", *it, e.id, e.currentState);
     }
+    // Saved as its win effect played: the game ends without the effect.
+    if (IsAtTheEnd())
+        m_Phase = kWon;
 }
 
 void CCollectLayers2::DeclareReport(TReportSheet& sheet)

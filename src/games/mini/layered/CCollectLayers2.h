@@ -33,7 +33,10 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     bool ShowSolved() override;
     void ResetPlay() override;
+    // A restore of every combination found, or of the wheels on the final one, ends the game.
     void KeepState(TStateKeeper& keep) override;
+    // A save never records a turn before its check: the finish ends the delay.
+    bool IsMidMove() override { return m_Phase == kTurnDelay; }
     bool LoadDescription(const char* path) override;
     bool HoversByRole(const TSpriteStates& element) override { return element.mutex == kButton; }
 
@@ -52,6 +55,10 @@ public:
     void DrawExtras() override;
     // -1: no common index (or one found before); the index newly found; kAllFound at the end.
     int CheckCombination();
+    // The index every wheel shows; -1 when they differ or there is no wheel.
+    int CommonIndex();
+    // Every combination found, or the wheels on the final one ("max_count"): the game is winning.
+    bool IsAtTheEnd();
     // The wheels take distinct random indexes where they can (100 tries each).
     void ScrambleWheels();
     void TurnWheel(TSpriteStates& wheel);
@@ -66,7 +73,7 @@ public:
 
 private:
     void StepIdle(const TMiniInput& input);
-    void StepTurnDelay(float dt);
+    void StepTurnDelay(float dt, bool finishing);
     void StepComboMovie(float dt);
     void StartWin();
     void RevealPicture(int combination);
