@@ -54,13 +54,15 @@ inline std::string Element(int id, int mutex, const std::string& states, float x
            "</Sprite>\n";
 }
 
-// A description of the game's elements on a field at (256, 160), written by the tool named.
+// A description of the game's elements on a field at (256, 160), the mini window's corner, or
+// at the origin given, written by the tool named.
 inline std::string Description(const std::string& tool, const std::string& comment, const std::string& game,
-                               const std::string& head, const std::string& elements)
+                               const std::string& head, const std::string& elements, float originX = 256.0f,
+                               float originY = 160.0f)
 {
     return "<?xml version=\"1.0\" ?>\n<!-- " + comment + " (tools/" + tool + ") -->\n<TWordsDesc>\n"
            "    <Resource>" + kFolder + game + ".res</Resource>\n"
-           "    <Puzzle>\n        <field_data><position x=\"256\" y=\"160\" /></field_data>\n    </Puzzle>\n" +
+           "    <Puzzle>\n        <field_data>" + Point("position", originX, originY) + "</field_data>\n    </Puzzle>\n" +
            head + "    <Sprites_Desc_States>\n" + elements + "    </Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 

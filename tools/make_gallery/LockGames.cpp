@@ -1,26 +1,31 @@
 // The gallery's code-entry locks, written into OUT/Data/Maps/Gallery/, each in the mini window of
 // 512 x 384 at (256, 160): per game its description (root "TWordsDesc"), its resource script and
-// one picture of its looks (a strip of 32 x 32 cells). Looks go by state index, slot 0 the idle
-// look again. The clips are movies the demo already declares ("timing_hit", "timing_miss",
-// "timing_glow").
-// - code5_gallery: four buttons ("mutex" 1 to 4) pressed 3, 1, 4, 2 ("words"), a lamp over each
-//   ("mutex" 11 to 14, named by the button's "sequence"), a glow overlay fading on the hovered one.
+// one picture of its looks. Looks go by state index, slot 0 the idle look again. The clips are
+// movies the demo already declares ("timing_hit", "timing_miss", "timing_glow"). The locks that
+// show their answer drawn do it on a note (an element of "mutex" 0) in the pips their buttons
+// wear; they are drawn at full size on lock_paint's atlas, the others in a strip of 32 x 32 cells.
+// - code5_gallery: four buttons ("mutex" 1 to 4) pressed 3, 1, 4, 2 ("words", on the note), a
+//   lamp over each ("mutex" 1001 to 1004, named by the button's "sequence", not pressable), a glow
+//   overlay fading on the hovered one.
 // - keys_gallery: four keys ("mutex" 100, ids 1 to 4) and the screen (id 501) whose movie plays
-//   after each key; the code 3142 ("gun_default_strings") is keyed 2, 4, 1, 3.
+//   over it after each key; the code 3142 ("gun_default_strings") is keyed 2, 4, 1, 3 (on the
+//   note). Its field lies at the window's middle (512, 352), where the movie makes its burst at
+//   the screen's own position.
 // - clips_gallery: four buttons ("mutex" 100, ids 1 to 4) pressed 2, 4, 1, 3, each press a clip,
 //   and the progress display ("mutex" 1000) counting the right ones.
 // - chain_gallery: three steps (ids 1 to 3) of two or three buttons ("mutex" 1000, ids 11 to 14),
 //   the first ending on a clip.
 // - owl_gallery: four buttons ("mutex" 100, ids 11 to 14) pressed 13, 11, 14, 12 (the sequence
 //   element's "vector_int", "mutex" 2000, showing the progress), a lever ("mutex" 3000) moving
-//   the owl ("mutex" 1000) along its branch.
+//   the owl ("mutex" 1000) along its branch, off the note of the order under it.
 // - shown_gallery: four lights ("mutex" 1 to 4) shown in two levels, three buttons ("mutex" 101
 //   to 103) from the start and a fourth (104) from level 2.
 // - lockpick_gallery: a slider ("mutex" 1000) of three stops, a round pick ("mutex" 2000) of three
-//   angles, three pins ("mutex" 100) to push up by the numbers 2, 3, 1 ("ints") and the
-//   indicators ("mutex" 500) of the stops and angles.
+//   angles, three pins ("mutex" 100) to push up by the numbers 2, 3, 1 ("ints", on the note) and
+//   the indicators ("mutex" 500) of the stops and angles, each with its number's pips.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
+#include "LockPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -134,56 +139,9 @@ std::vector<std::string> NumberedButton(Strip& strip, const std::string& prefix,
     return names;
 }
 
-void Lamp(Canvas& c, float x, float y, bool lit)
-{
-    Disc(c, x + 32, y + 32, 14, Hex(0x2a2018));
-    Disc(c, x + 32, y + 32, 10, lit ? Hex(0xf8e070) : Hex(0x5a5048));
-}
-
 std::string Element(int id, int mutex, const std::vector<std::string>& looks, float x, float y, const std::string& members)
 {
     return template_text::Element(id, mutex, template_text::States(looks), x, y, members);
-}
-
-bool WriteButtonCode(const std::filesystem::path& folder)
-{
-    Strip strip("code5_gallery", 4 * 3 + 3);
-    const std::string off = strip.Add("spt_code5_lamp_off", [](Canvas& c, float x, float y) { Lamp(c, x, y, false); });
-    const std::string on = strip.Add("spt_code5_lamp_on", [](Canvas& c, float x, float y) { Lamp(c, x, y, true); });
-    const std::string glow = strip.Add("spt_code5_glow", [](Canvas& c, float x, float y) { Ring(c, x + 32, y + 32, 27, 3, Hex(0xfff4c0, 0.9f)); });
-    std::string elements;
-    for (int n = 1; n <= 4; ++n) {
-        const std::vector<std::string> looks = NumberedButton(strip, "spt_code5_button", n, 3);
-        const float x = 256.0f + (static_cast<float>(n) - 2.5f) * 100.0f;
-        elements += Element(n, n, looks, x, 230.0f,
-                            "<States_Over><action></action><action></action><action>" + glow +
-                                "</action><action></action></States_Over>" + template_text::Tag("sequence", 10 + n) +
-                                "<min_length>90</min_length><speed>400</speed>" + kClick);
-        elements += Element(10 + n, 10 + n, {off, off, off, on}, x, 130.0f, "<press_sound>snd_hover</press_sound>");
-    }
-    return strip.Write(folder, "The gallery's button code lock: four buttons, their lamps and the hover glow",
-                       "The gallery's button code lock: buttons mutex 1 to 4 pressed in the order of words 3|1|4|2, "
-                       "each lighting the lamp its sequence names (mutex 11 to 14); a wrong button releases them all",
-                       "    <words>3|1|4|2</words>\n    <sound_win>snd_game_start</sound_win>\n", elements);
-}
-
-bool WriteMovieKeys(const std::filesystem::path& folder)
-{
-    Strip strip("keys_gallery", 4 * 2 + 1);
-    const std::string screen = strip.Add("spt_keys_screen", [](Canvas& c, float x, float y) {
-        Box(c, x + 2, y + 12, x + 62, y + 52, 6, Hex(0x203040));
-        Box(c, x + 6, y + 16, x + 58, y + 48, 4, Hex(0x406080));
-    });
-    std::string elements;
-    for (int n = 1; n <= 4; ++n)
-        elements += Element(n, 100, NumberedButton(strip, "spt_keys_key", n, 2),
-                            256.0f + (static_cast<float>(n) - 2.5f) * 90.0f, 250.0f, kClick);
-    elements += Element(501, 0, {screen, screen}, 256.0f, 120.0f, "<neighbors>timing_glow</neighbors>");
-    return strip.Write(folder, "The gallery's keypad with a movie per key: four keys and the screen",
-                       "The gallery's keypad with a movie per key: keys mutex 100 enter their ids; after each the "
-                       "screen's movie (id 501, neighbors) plays, then the last four keys are compared with the code "
-                       "3142 read from its last digit (keyed 2, 4, 1, 3)",
-                       "    <gun_default_strings>3142</gun_default_strings>\n", elements);
 }
 
 bool WriteClipSequence(const std::filesystem::path& folder)
@@ -226,51 +184,6 @@ bool WriteChainedSequence(const std::filesystem::path& folder)
                        "    <sound_win>snd_hover</sound_win>\n    <sound_lose>snd_click</sound_lose>\n", elements);
 }
 
-bool WriteOrderedPresses(const std::filesystem::path& folder)
-{
-    Strip strip("owl_gallery", 5 + 1 + 2 + 4 * 4);
-    std::vector<std::string> progress;
-    for (int count = 0; count <= 4; ++count)
-        progress.push_back(strip.Add("spt_owl_order" + std::to_string(count), [count](Canvas& c, float x, float y) {
-            for (int i = 0; i < 4; ++i)
-                Disc(c, x + 11 + 14 * static_cast<float>(i), y + 32, 5, i < count ? Hex(0xf0c040) : Hex(0x5a5048));
-        }));
-    const std::string owl = strip.Add("spt_owl_owl", [](Canvas& c, float x, float y) {
-        Disc(c, x + 32, y + 36, 22, Hex(0x8a6a4a));
-        Disc(c, x + 24, y + 30, 7, Hex(0xf8e8b0));
-        Disc(c, x + 40, y + 30, 7, Hex(0xf8e8b0));
-        Disc(c, x + 24, y + 30, 3, Hex(0x202020));
-        Disc(c, x + 40, y + 30, 3, Hex(0x202020));
-    });
-    const auto lever = [](bool down) {
-        return [down](Canvas& c, float x, float y) {
-            Box(c, x + 22, y + 44, x + 42, y + 60, 4, Hex(0x5a4a3a));
-            Line(c, x + 32, y + 50, x + (down ? 52.0f : 14.0f), y + 12, 4, Hex(0xb0a080));
-            Disc(c, x + (down ? 52.0f : 14.0f), y + 12, 7, Hex(0xc84a3a));
-        };
-    };
-    const std::string up = strip.Add("spt_owl_lever_up", lever(false));
-    const std::string down = strip.Add("spt_owl_lever_down", lever(true));
-    std::string elements;
-    for (int n = 1; n <= 4; ++n) {
-        std::vector<std::string> looks = NumberedButton(strip, "spt_owl_button", n);
-        looks.push_back(looks[4]);
-        elements += Element(10 + n, 100, looks, 256.0f + (static_cast<float>(n) - 2.5f) * 90.0f, 270.0f,
-                            "<user_sound1>snd_hover</user_sound1>" + std::string(kClick));
-    }
-    elements += Element(20, 2000, {progress[0], progress[0], progress[1], progress[2], progress[3], progress[4]}, 256.0f, 40.0f,
-                        Ints("vector_int", {13, 11, 14, 12}));
-    elements += Element(30, 3000, {up, up, up, down}, 440.0f, 150.0f,
-                        Point("icon_position", -60.0f, 0.0f) + std::string(kClick));
-    elements += Element(40, 1000, {owl, owl}, 300.0f, 150.0f,
-                        "<rect><x1>80</x1><y1>150</y1><x2>360</x2><y2>150</y2></rect>");
-    return strip.Write(folder, "The gallery's ordered presses: four buttons, the order shown as pips, the lever and the owl",
-                       "The gallery's ordered presses: buttons mutex 100 pressed by id in the order of the sequence "
-                       "element's vector_int (mutex 2000, its look the progress); while the lever (mutex 3000) is held "
-                       "the owl (mutex 1000) walks its branch inside its rect",
-                       "    <sound_win>snd_game_start</sound_win>\n", elements);
-}
-
 bool WriteShownSequence(const std::filesystem::path& folder)
 {
     Strip strip("shown_gallery", 4 + 4 * 2);
@@ -298,53 +211,279 @@ bool WriteShownSequence(const std::filesystem::path& folder)
                        head, elements);
 }
 
-bool WriteLockpick(const std::filesystem::path& folder)
+// --- The locks drawn at full size (lock_paint's atlas, as the puzzle locks are) ---
+
+constexpr int kLockButton = 64;
+constexpr int kLockLamp = 28;
+const std::uint32_t kPipColours[4] = {0xc8a040, 0x4a80d0, 0xd05a40, 0x50b060};
+
+// A button's looks 1 idle, 2 lit, 3 pressed, with `pips` pips in the colour of its number.
+std::vector<std::string> PipButtonLooks(lock_paint::Atlas& atlas, const std::string& name, int pips)
 {
-    Strip strip("lockpick_gallery", 7);
-    const std::string slider = strip.Add("spt_lockpick_slider", [](Canvas& c, float x, float y) {
-        Box(c, x + 20, y + 4, x + 44, y + 60, 8, Hex(0x8a8a90));
-        Box(c, x + 24, y + 8, x + 40, y + 56, 6, Hex(0xc0c0c8));
+    std::vector<std::string> looks;
+    for (int look = 1; look <= 3; ++look)
+        looks.push_back(atlas.Add(name + "_" + std::to_string(look), kLockButton, kLockButton, [=](Canvas& c, float x, float y) {
+            lock_paint::Button(c, x, y, kLockButton, look, kPipColours[(pips - 1) % 4], pips);
+        }));
+    return looks;
+}
+
+// The clue: a paper note of w x h showing, left to right, the pip marks of `order` (each as
+// its button is marked) joined by small arrows.
+void PipNote(Canvas& c, float x0, float y0, int w, int h, const std::vector<int>& order)
+{
+    const float x1 = x0 + static_cast<float>(w);
+    const float y1 = y0 + static_cast<float>(h);
+    Box(c, x0 + 1, y0 + 1, x1 - 1, y1 - 1, 6, Hex(0x8a7a5a));
+    Box(c, x0 + 4, y0 + 4, x1 - 4, y1 - 4, 4, Hex(0xf2e8cc));
+    const float cell = static_cast<float>(w - 8) / static_cast<float>(order.size());
+    const float r = std::min(cell, static_cast<float>(h)) * 0.36f;
+    const float cy = y0 + static_cast<float>(h) / 2.0f;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const float cx = x0 + 4.0f + cell * (static_cast<float>(i) + 0.5f);
+        const int pips = order[i];
+        Disc(c, cx, cy, r, Hex(kPipColours[(pips - 1) % 4]));
+        for (int k = 0; k < pips; ++k) {
+            const float a = 2.0f * lock_paint::kPi * static_cast<float>(k) / static_cast<float>(pips) - lock_paint::kPi / 2.0f;
+            const float d = pips == 1 ? 0.0f : r * 0.5f;
+            Disc(c, cx + d * std::cos(a), cy + d * std::sin(a), r * 0.2f, Hex(0xfaf6ea));
+        }
+        if (i + 1 < order.size()) {
+            const float ax = cx + cell / 2.0f;
+            FillPolygon(c, {{ax - 4, cy - 5}, {ax + 4, cy}, {ax - 4, cy + 5}}, Hex(0x6a5a3a));
+        }
+    }
+}
+
+bool WriteButtonCode(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "code5");
+    const std::vector<int> code = {3, 1, 4, 2};
+    const std::string note = atlas.Add("note", 260, 64, [&](Canvas& c, float x, float y) { PipNote(c, x, y, 260, 64, code); });
+    const std::string off = atlas.Add("lamp_off", kLockLamp, kLockLamp, [](Canvas& c, float x, float y) { lock_paint::Lamp(c, x, y, kLockLamp, false); });
+    const std::string on = atlas.Add("lamp_on", kLockLamp, kLockLamp, [](Canvas& c, float x, float y) { lock_paint::Lamp(c, x, y, kLockLamp, true); });
+    const std::string glow = atlas.Add("glow", kLockButton, kLockButton, [](Canvas& c, float x, float y) {
+        Ring(c, x + kLockButton / 2.0f, y + kLockButton / 2.0f, kLockButton / 2.0f - 4.0f, 3.0f, Hex(0xfff4c0, 0.9f));
     });
-    const std::string sliderLit = strip.Add("spt_lockpick_slider_lit", [](Canvas& c, float x, float y) {
-        Box(c, x + 20, y + 4, x + 44, y + 60, 8, Hex(0xf0d890));
-        Box(c, x + 24, y + 8, x + 40, y + 56, 6, Hex(0xe0e0e8));
+    // The overlay list keeps one sprite a state (an empty name would be left out of it): the
+    // states without a glow wear a clear one.
+    const std::string clear = atlas.Add("clear", 4, 4, [](Canvas&, float, float) {});
+    std::string elements = template_text::Element(50, 0, template_text::States({note, note}), 256.0f, 64.0f, "");
+    for (int n = 1; n <= 4; ++n) {
+        const std::vector<std::string> looks = PipButtonLooks(atlas, "button" + std::to_string(n), n);
+        const float x = 256.0f + (static_cast<float>(n) - 2.5f) * 100.0f;
+        elements += template_text::Element(10 + n, 1000 + n, template_text::States({off, off, off, on}), x, 160.0f,
+                                           "<press_sound>snd_hover</press_sound>");
+        elements += template_text::Element(n, n, template_text::States({looks[0], looks[0], looks[1], looks[2]}), x, 250.0f,
+                                           Text("States_Over", Text("action", clear) + Text("action", clear) + Text("action", glow) + Text("action", clear)) + template_text::Tag("sequence", 1000 + n) +
+                                               "<min_length>90</min_length><speed>400</speed>" + kClick);
+    }
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's button code lock: buttons mutex 1 to 4 pressed in the order of words 3|1|4|2, which the note "
+        "(mutex 0) shows in their pips, each lighting the lamp its sequence names (mutex 1001 to 1004); a wrong button "
+        "releases them all",
+        "code5_gallery", "    <words>3|1|4|2</words>\n    <sound_win>snd_game_start</sound_win>\n", elements);
+    return atlas.Write(folder, "The gallery's button code lock: the note, four buttons in three looks, a lamp dark and lit, "
+                               "the hover glow", desc);
+}
+
+bool WriteMovieKeys(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "keys");
+    // The movie plays at the screen's own position, which the field's origin does not move, and
+    // makes its burst at (512, 352), the window's middle: the field lies there, so that the
+    // screen drawn at its position from the field's origin stands where the burst is made.
+    const std::string note = atlas.Add("note", 260, 56, [](Canvas& c, float x, float y) { PipNote(c, x, y, 260, 56, {2, 4, 1, 3}); });
+    const std::string screen = atlas.Add("screen", 240, 100, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 239, y + 99, 12, Hex(0x2a2018));
+        Box(c, x + 8, y + 8, x + 232, y + 92, 8, Hex(0x203a50));
+        Box(c, x + 16, y + 16, x + 224, y + 40, 6, Hex(0x2c5070));
     });
-    // The pick is round about its pivot, so that a turned pick is grabbed at its middle.
-    const auto pick = [](Rgba rim) {
-        return [rim](Canvas& c, float x, float y) {
-            Disc(c, x + 32, y + 32, 28, rim);
-            Disc(c, x + 32, y + 32, 22, Hex(0x3a3a40));
-            Line(c, x + 32, y + 32, x + 32, y + 8, 3, Hex(0xe0e0e8));
+    std::string elements = template_text::Element(50, 0, template_text::States({note, note}), 0.0f, -144.0f, "");
+    elements += template_text::Element(501, 0, template_text::States({screen, screen}), 0.0f, -32.0f,
+                                       "<neighbors>timing_glow</neighbors>");
+    for (int n = 1; n <= 4; ++n) {
+        const std::vector<std::string> looks = PipButtonLooks(atlas, "key" + std::to_string(n), n);
+        elements += template_text::Element(n, 100, template_text::States({looks[0], looks[0], looks[1]}),
+                                           (static_cast<float>(n) - 2.5f) * 100.0f, 103.0f, kClick);
+    }
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's keypad with a movie per key: keys mutex 100 enter their ids; after each the screen's movie (id 501, "
+        "neighbors) plays over it, then the last four keys are compared with the code 3142 read from its last digit "
+        "(keyed 2, 4, 1, 3, as the note shows in the keys' pips); the field lies at the window's middle, where the movie "
+        "makes its burst at the screen's own position",
+        "keys_gallery", "    <gun_default_strings>3142</gun_default_strings>\n", elements, 512.0f, 352.0f);
+    return atlas.Write(folder, "The gallery's keypad with a movie per key: the note, the screen, four keys in two looks", desc);
+}
+
+bool WriteOrderedPresses(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "owl");
+    std::vector<std::string> progress;
+    for (int count = 0; count <= 4; ++count)
+        progress.push_back(atlas.Add("order" + std::to_string(count), 150, 40, [count](Canvas& c, float x, float y) {
+            Box(c, x + 1, y + 1, x + 149, y + 39, 10, Hex(0x3a2a18));
+            for (int i = 0; i < 4; ++i)
+                Disc(c, x + 30 + 30 * static_cast<float>(i), y + 20, 9, i < count ? Hex(0xf0c040) : Hex(0x5a5048));
+        }));
+    const std::string branch = atlas.Add("branch", 380, 28, [](Canvas& c, float x, float y) {
+        Line(c, x + 10, y + 16, x + 370, y + 12, 8, Hex(0x6a4a2a));
+        Line(c, x + 120, y + 14, x + 150, y + 4, 3, Hex(0x6a4a2a));
+        Line(c, x + 260, y + 12, x + 290, y + 24, 3, Hex(0x6a4a2a));
+    });
+    // The order hides on the branch under the owl: the lever walks the owl off it.
+    const std::string note = atlas.Add("note", 104, 56, [](Canvas& c, float x, float y) { PipNote(c, x, y, 104, 56, {3, 1, 4, 2}); });
+    const std::string owl = atlas.Add("owl", 136, 136, [](Canvas& c, float x, float y) {
+        Disc(c, x + 68, y + 76, 60, Hex(0x8a6a4a));
+        Disc(c, x + 68, y + 94, 36, Hex(0xb8946a));
+        FillPolygon(c, {{x + 24, y + 36}, {x + 36, y + 6}, {x + 52, y + 28}}, Hex(0x8a6a4a));
+        FillPolygon(c, {{x + 84, y + 28}, {x + 100, y + 6}, {x + 112, y + 36}}, Hex(0x8a6a4a));
+        for (float ex : {46.0f, 90.0f}) {
+            Disc(c, x + ex, y + 56, 17, Hex(0xf8e8b0));
+            Disc(c, x + ex, y + 56, 7, Hex(0x202020));
+        }
+        FillPolygon(c, {{x + 61, y + 70}, {x + 75, y + 70}, {x + 68, y + 84}}, Hex(0xe0a040));
+    });
+    const auto lever = [](bool down, bool lit) {
+        return [down, lit](Canvas& c, float x, float y) {
+            // A plate behind the stick, which a press anywhere on the lever takes.
+            Box(c, x + 4, y + 2, x + 60, y + 94, 10, lit ? Hex(0xfff0b0) : Hex(0x3a2a18));
+            Box(c, x + 8, y + 6, x + 56, y + 90, 8, Hex(0x5a4a3a));
+            Line(c, x + 14, y + 16, x + 50, y + 16, 3, Hex(0x2a2018));
+            const float tipX = x + (down ? 14.0f : 50.0f);
+            Line(c, x + 32, y + 78, tipX, y + 16, 5, Hex(0xb0a080));
+            Disc(c, tipX, y + 16, 12, lit ? Mix(Hex(0xc84a3a), Hex(0xffffff), 0.3f) : Hex(0xc84a3a));
         };
     };
-    const std::string knob = strip.Add("spt_lockpick_pick", pick(Hex(0x8a8a90)));
-    const std::string knobLit = strip.Add("spt_lockpick_pick_lit", pick(Hex(0xf0d890)));
-    const std::string pin = strip.Add("spt_lockpick_pin", [](Canvas& c, float x, float y) {
-        Box(c, x + 24, y + 2, x + 40, y + 62, 5, Hex(0xc8a040));
-    });
-    const std::string off = strip.Add("spt_lockpick_dot_off", [](Canvas& c, float x, float y) { Disc(c, x + 32, y + 32, 7, Hex(0x5a5048)); });
-    const std::string on = strip.Add("spt_lockpick_dot_on", [](Canvas& c, float x, float y) { Disc(c, x + 32, y + 32, 7, Hex(0x70e070)); });
-    std::string elements;
-    for (int n = 1; n <= 3; ++n) {
-        const float x = 120.0f + 60.0f * static_cast<float>(n);
-        elements += Element(n, 100, {pin, pin}, x, 110.0f, Point("need_position", x, 50.0f));
+    const std::string up = atlas.Add("lever_up", 64, 96, lever(false, false));
+    const std::string upLit = atlas.Add("lever_up_lit", 64, 96, lever(false, true));
+    const std::string down = atlas.Add("lever_down", 64, 96, lever(true, true));
+    std::string elements = template_text::Element(20, 2000, template_text::States({progress[0], progress[0], progress[1], progress[2],
+                                                                                   progress[3], progress[4]}),
+                                                  256.0f, 36.0f, Ints("vector_int", {13, 11, 14, 12}));
+    elements += template_text::Element(41, 0, template_text::States({branch, branch}), 230.0f, 206.0f, "");
+    elements += template_text::Element(42, 0, template_text::States({note, note}), 330.0f, 156.0f, "");
+    elements += template_text::Element(40, 1000, template_text::States({owl, owl, owl}), 330.0f, 148.0f,
+                                       "<rect><x1>100</x1><y1>148</y1><x2>330</x2><y2>148</y2></rect>");
+    elements += template_text::Element(30, 3000, template_text::States({up, up, upLit, down}), 460.0f, 170.0f,
+                                       Point("icon_position", -120.0f, 0.0f) + std::string(kClick));
+    for (int n = 1; n <= 4; ++n) {
+        const std::vector<std::string> looks = PipButtonLooks(atlas, "button" + std::to_string(n), n);
+        // Done: sunk and green, its pips kept.
+        const std::string done = atlas.Add("button" + std::to_string(n) + "_done", kLockButton, kLockButton, [n](Canvas& c, float x, float y) {
+            lock_paint::Button(c, x, y, kLockButton, 3, 0x60d070, n);
+        });
+        elements += template_text::Element(10 + n, 100,
+                                           template_text::States({looks[0], looks[0], looks[1], looks[2], looks[2], done}),
+                                           256.0f + (static_cast<float>(n) - 2.5f) * 100.0f, 305.0f,
+                                           "<user_sound1>snd_hover</user_sound1>" + std::string(kClick));
     }
-    elements += Element(50, 1000, {slider, slider, sliderLit, sliderLit}, 120.0f, 300.0f,
-                        "<floats><param>120</param><param>200</param><param>280</param></floats>"
-                        "<press_sound>snd_click</press_sound><move_sound>snd_hover</move_sound><cursor>spt_cursor_hand</cursor>");
-    elements += Element(60, 2000, {knob, knob, knobLit, knobLit}, 420.0f, 230.0f,
-                        "<floats><param>0.6</param><param>1.6</param><param>2.6</param></floats>"
-                        "<press_sound>snd_click</press_sound><move_sound>snd_hover</move_sound><cursor>spt_cursor_hand</cursor>");
-    // The stops 1 and 2 (ids 101, 102) and the angles 1 and 2 (ids 103, 104).
-    for (int k = 1; k <= 4; ++k)
-        elements += Element(100 + k, 500, {off, off, off, on}, k <= 2 ? 120.0f + 80.0f * static_cast<float>(k) : 420.0f,
-                            k <= 2 ? 350.0f : 230.0f - 40.0f * static_cast<float>(k - 2), "");
-    return strip.Write(folder, "The gallery's lock picking: the slider, the pick, the pins and the indicators",
-                       "The gallery's lock picking: the slider (mutex 1000, stops 0 to 2) and the pick (mutex 2000, angles "
-                       "standing for 0, 3 and 4) let go on the numbers of ints 2, 3, 1 push the pins (mutex 100) up",
-                       "    <ints><param>2</param><param>3</param><param>1</param></ints>\n    <coeff_swap>1</coeff_swap>\n"
-                       "    <user_sound1>snd_hover</user_sound1>\n    <wall_spt>lockpick_gallery_hint</wall_spt>\n",
-                       elements);
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's ordered presses: buttons mutex 100 pressed by id in the order of the sequence element's vector_int "
+        "(mutex 2000, its look the progress), a wrong one sounding its user_sound1; while the lever (mutex 3000) is held "
+        "the owl (mutex 1000) walks its branch inside its rect and uncovers the note of the order (mutex 0) under it",
+        "owl_gallery", "    <sound_win>snd_game_start</sound_win>\n", elements);
+    return atlas.Write(folder, "The gallery's ordered presses: the progress, the branch, the note, the owl, the lever in "
+                               "three looks, four buttons in three looks and done", desc);
+}
+
+bool WriteLockpick(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "lockpick");
+    const std::string body = atlas.Add("body", 220, 150, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 219, y + 149, 16, Hex(0x6a5030));
+        Box(c, x + 8, y + 8, x + 212, y + 142, 12, Hex(0xc8a050));
+        for (int k = 0; k < 3; ++k)
+            Box(c, x + 40 + 60 * static_cast<float>(k), y + 14, x + 60 + 60 * static_cast<float>(k), y + 136, 5, Hex(0x3a2a18));
+    });
+    const std::string pin = atlas.Add("pin", 18, 72, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 17, y + 71, 5, Hex(0xe8d8a0));
+        Box(c, x + 4, y + 50, x + 14, y + 68, 3, Hex(0xb8a060));
+    });
+    const std::string rail = atlas.Add("rail", 230, 28, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 9, x + 229, y + 19, 5, Hex(0x4a4a50));
+        for (int k = 0; k < 3; ++k)
+            Box(c, x + 33 + 80 * static_cast<float>(k), y + 2, x + 37 + 80 * static_cast<float>(k), y + 26, 2, Hex(0x8a8a90));
+    });
+    const auto slider = [](bool lit) {
+        return [lit](Canvas& c, float x, float y) {
+            Box(c, x + 2, y + 2, x + 42, y + 70, 10, lit ? Hex(0xf0d890) : Hex(0x8a8a90));
+            Box(c, x + 8, y + 8, x + 36, y + 64, 7, lit ? Hex(0xe8e8f0) : Hex(0xc0c0c8));
+            for (float ly : {26.0f, 36.0f, 46.0f})
+                Line(c, x + 14, y + ly, x + 30, y + ly, 1.5f, Hex(0x6a6a70));
+        };
+    };
+    const std::string sliderIdle = atlas.Add("slider", 44, 72, slider(false));
+    const std::string sliderLit = atlas.Add("slider_lit", 44, 72, slider(true));
+    // The pick turns about its middle, so that a turned pick is grabbed there; its pointer
+    // shows the angle.
+    const auto pick = [](bool lit) {
+        return [lit](Canvas& c, float x, float y) {
+            Disc(c, x + 38, y + 38, 36, lit ? Hex(0xf0d890) : Hex(0x8a8a90));
+            Disc(c, x + 38, y + 38, 29, Hex(0x3a3a40));
+            Line(c, x + 38, y + 38, x + 38, y + 8, 4, Hex(0xe0e0e8));
+            Disc(c, x + 38, y + 38, 7, Hex(0xe0e0e8));
+        };
+    };
+    const std::string pickIdle = atlas.Add("pick", 76, 76, pick(false));
+    const std::string pickLit = atlas.Add("pick_lit", 76, 76, pick(true));
+    // An indicator shows its number's pips, dark and lit.
+    std::vector<std::string> dark;
+    std::vector<std::string> lit;
+    for (int n = 1; n <= 4; ++n)
+        for (bool on : {false, true}) {
+            (on ? lit : dark).push_back(atlas.Add("mark" + std::to_string(n) + (on ? "_on" : "_off"), 34, 34, [=](Canvas& c, float x, float y) {
+                lock_paint::Lamp(c, x, y, 34, on, kPipColours[n - 1]);
+                for (int k = 0; k < n; ++k) {
+                    const float a = 2.0f * lock_paint::kPi * static_cast<float>(k) / static_cast<float>(n) - lock_paint::kPi / 2.0f;
+                    const float d = n == 1 ? 0.0f : 6.0f;
+                    Disc(c, x + 17 + d * std::cos(a), y + 17 + d * std::sin(a), 2.6f, on ? Hex(0xfaf6ea) : Hex(0xa09888));
+                }
+            }));
+        }
+    const std::string note = atlas.Add("note", 150, 52, [](Canvas& c, float x, float y) { PipNote(c, x, y, 150, 52, {2, 3, 1}); });
+
+    const std::string tool = "<press_sound>snd_click</press_sound><move_sound>snd_click</move_sound>"
+                             "<user_sound1>snd_hover</user_sound1><cursor>spt_cursor_hand</cursor>";
+    std::string elements = template_text::Element(80, 0, template_text::States({body, body}), 200.0f, 110.0f, "");
+    for (int n = 1; n <= 3; ++n) {
+        const float x = 140.0f + 60.0f * static_cast<float>(n - 1);
+        elements += template_text::Element(n, 100, template_text::States({pin, pin}), x, 130.0f, Point("need_position", x, 64.0f));
+    }
+    elements += template_text::Element(90, 0, template_text::States({note, note}), 410.0f, 44.0f, "");
+    elements += template_text::Element(81, 0, template_text::States({rail, rail}), 200.0f, 300.0f, "");
+    elements += template_text::Element(50, 1000, template_text::States({sliderIdle, sliderIdle, sliderLit, sliderLit}), 120.0f, 300.0f,
+                                       "<floats><param>120</param><param>200</param><param>280</param></floats>" + tool);
+    elements += template_text::Element(60, 2000, template_text::States({pickIdle, pickIdle, pickLit, pickLit}), 420.0f, 230.0f,
+                                       "<floats><param>0.6</param><param>1.6</param><param>2.6</param></floats>" + tool);
+    // The stops 1 and 2 (ids 101, 102) under the rail; the angles 1 and 2 (ids 103, 104) at their
+    // angles about the pick.
+    for (int k = 1; k <= 4; ++k) {
+        float x = 120.0f + 80.0f * static_cast<float>(k);
+        float y = 348.0f;
+        if (k > 2) {
+            const float a = k == 3 ? 1.6f : 2.6f;
+            x = 420.0f + 66.0f * std::sin(a);
+            y = 230.0f - 66.0f * std::cos(a);
+        }
+        const size_t m = static_cast<size_t>(k - 1);
+        elements += template_text::Element(100 + k, 500, template_text::States({dark[m], dark[m], dark[m], lit[m]}), x, y, "");
+    }
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's lock picking: the slider (mutex 1000, stops 0 to 2) and the pick (mutex 2000, angles standing for "
+        "0, 3 and 4) let go on the numbers of ints 2, 3, 1, which the note shows as the indicators' pips (mutex 500: the "
+        "stops 1 and 2 under the rail, the angles 3 and 4 about the pick), push the pins (mutex 100) up; a wrong number "
+        "sounds the tool's user_sound1 and resets the lock",
+        "lockpick_gallery",
+        "    <ints><param>2</param><param>3</param><param>1</param></ints>\n    <coeff_swap>1</coeff_swap>\n"
+        "    <user_sound1>snd_game_start</user_sound1>\n    <wall_spt>lockpick_gallery_hint</wall_spt>\n",
+        elements);
+    return atlas.Write(folder, "The gallery's lock picking: the lock's body, a pin, the rail, the slider and the pick plain "
+                               "and lit, the indicators of the numbers 1 to 4 dark and lit, the note", desc);
 }
 
 } // namespace

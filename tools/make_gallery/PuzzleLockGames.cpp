@@ -19,6 +19,7 @@
 //   window), three slots that light, a pick and its four buttons (left, right, lower, raise).
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
+#include "LockPaint.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
@@ -31,7 +32,11 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using lock_paint::Atlas;
+using lock_paint::Button;
+using lock_paint::kPi;
+using lock_paint::Lamp;
+
 constexpr const char* kTool = "make_gallery_puzzle_locks";
 
 using template_text::Element;
@@ -51,53 +56,6 @@ std::string Ints(const char* tag, const std::vector<int>& values)
     return Text(tag, out);
 }
 
-// The looks of one game laid out in rows on one picture: each look a cell of its own size,
-// painted by its painter with the cell's top-left corner, named "spt_GAME_NAME" with its hot
-// spot in the middle.
-class Atlas {
-public:
-    explicit Atlas(std::string game) : m_Game(std::move(game)) {}
-
-    std::string Add(const std::string& name, int w, int h, std::function<void(Canvas&, float, float)> paint)
-    {
-        if (m_X + w > kWidth) {
-            m_X = 0;
-            m_Y += m_Row;
-            m_Row = 0;
-        }
-        m_Looks.push_back({m_X, m_Y, std::move(paint)});
-        const std::string sprite = "spt_" + m_Game + "_" + name;
-        m_Res += template_text::Sprite(m_Game + "_gallery", sprite, m_X, m_Y, w, h, w / 2, h / 2);
-        m_X += w;
-        m_Row = std::max(m_Row, h);
-        return sprite;
-    }
-
-    bool Write(const std::filesystem::path& folder, const std::string& what, const std::string& desc) const
-    {
-        Canvas picture(kWidth, m_Y + m_Row);
-        for (const TLook& look : m_Looks)
-            look.paint(picture, static_cast<float>(look.x), static_cast<float>(look.y));
-        return template_text::WriteGame(kTool, folder, m_Game + "_gallery", picture, what, m_Res, desc);
-    }
-
-    const std::string& Game() const { return m_Game; }
-
-private:
-    static constexpr int kWidth = 1024;
-    struct TLook {
-        int x;
-        int y;
-        std::function<void(Canvas&, float, float)> paint;
-    };
-    std::string m_Game;
-    std::vector<TLook> m_Looks;
-    std::string m_Res;
-    int m_X = 0;
-    int m_Y = 0;
-    int m_Row = 0;
-};
-
 std::string Description(const Atlas& atlas, const std::string& comment, const std::string& head,
                         const std::vector<std::string>& elements)
 {
@@ -105,38 +63,6 @@ std::string Description(const Atlas& atlas, const std::string& comment, const st
     for (const std::string& e : elements)
         sprites += e;
     return template_text::Description(kTool, comment, atlas.Game() + "_gallery", head, sprites);
-}
-
-// A round push button of `size` in a look: 1 idle, 2 lit, 3 pressed; its mark a number of pips.
-void Button(Canvas& c, float x0, float y0, int size, int look, std::uint32_t colour, int pips)
-{
-    const float r = static_cast<float>(size) / 2.0f;
-    const float cx = x0 + r;
-    const float cy = y0 + r;
-    if (look == 2)
-        Disc(c, cx, cy, r - 1.0f, Hex(0xfff0b0, 0.8f));
-    Disc(c, cx, cy, r - 4.0f, Hex(0x3a3028));
-    Rgba face = Hex(colour);
-    if (look == 2)
-        face = Mix(face, Hex(0xffffff), 0.25f);
-    if (look == 3)
-        face = Mix(face, Hex(0x202020), 0.45f);
-    Disc(c, cx, cy + (look == 3 ? 2.0f : 0.0f), r - 8.0f, face);
-    for (int i = 0; i < pips; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(std::max(pips, 1)) - kPi / 2.0f;
-        const float d = pips == 1 ? 0.0f : r * 0.35f;
-        Disc(c, cx + d * std::cos(a), cy + d * std::sin(a) + (look == 3 ? 2.0f : 0.0f), r * 0.12f, Hex(0xfaf6ea));
-    }
-}
-
-// A lamp of `size`: lit or dark.
-void Lamp(Canvas& c, float x0, float y0, int size, bool lit, std::uint32_t colour = 0x70e060)
-{
-    const float r = static_cast<float>(size) / 2.0f;
-    Disc(c, x0 + r, y0 + r, r - 1.0f, Hex(0x2a2420));
-    Disc(c, x0 + r, y0 + r, r - 4.0f, lit ? Hex(colour) : Mix(Hex(colour), Hex(0x202020), 0.75f));
-    if (lit)
-        Disc(c, x0 + r - r * 0.3f, y0 + r - r * 0.3f, r * 0.2f, Hex(0xffffff, 0.7f));
 }
 
 // The looks of an element that shows the same picture at rest, under the pointer and pressed.
@@ -171,7 +97,7 @@ void Dial(Canvas& c, float x0, float y0, int p)
 
 bool WriteDials(const std::filesystem::path& folder)
 {
-    Atlas atlas("dials");
+    Atlas atlas(kTool, "dials");
     std::vector<std::string> pictures;
     for (int p = 1; p <= 3; ++p)
         pictures.push_back(atlas.Add("dial" + std::to_string(p), kDial, kDial, [p](Canvas& c, float x, float y) { Dial(c, x, y, p); }));
@@ -232,7 +158,7 @@ void CodeWheel(Canvas& c, float x0, float y0, int value, bool over)
 
 bool WriteCodeWheels(const std::filesystem::path& folder)
 {
-    Atlas atlas("codewheels");
+    Atlas atlas(kTool, "codewheels");
     std::vector<std::string> looks;
     for (int value = 1; value <= 4; ++value)
         for (int over = 0; over < 2; ++over)
@@ -273,7 +199,7 @@ void Bolt(Canvas& c, float x0, float y0, int w, int h, int look, std::uint32_t c
 
 bool WriteMovingLocks(const std::filesystem::path& folder)
 {
-    Atlas atlas("movinglocks");
+    Atlas atlas(kTool, "movinglocks");
     struct TBolt {
         int w;
         int h;
@@ -314,7 +240,7 @@ constexpr int kKey = 48;
 
 bool WriteKeypad(const std::filesystem::path& folder)
 {
-    Atlas atlas("keypad");
+    Atlas atlas(kTool, "keypad");
     const std::string screen = atlas.Add("display", 260, 64, [](Canvas& c, float x, float y) {
         Box(c, x, y, x + 260, y + 64, 10, Hex(0x2a2018));
         Box(c, x + 6, y + 6, x + 254, y + 58, 6, Hex(0x203a30));
@@ -364,7 +290,7 @@ void LockWheel(Canvas& c, float x0, float y0, int value, int look)
 
 bool WriteWheelLock(const std::filesystem::path& folder)
 {
-    Atlas atlas("wheellock");
+    Atlas atlas(kTool, "wheellock");
     std::vector<std::string> press;
     std::vector<std::string> tried;
     for (int value = 0; value < 3; ++value) {
@@ -442,7 +368,7 @@ void PairTile(Canvas& c, float x0, float y0, int stage, int look)
 
 bool WritePairedTiles(const std::filesystem::path& folder)
 {
-    Atlas atlas("pairedtiles");
+    Atlas atlas(kTool, "pairedtiles");
     std::vector<std::vector<std::string>> tiles(4);
     for (int stage = 1; stage <= 4; ++stage)
         for (int look = 1; look <= 4; ++look)
@@ -488,7 +414,7 @@ bool WritePairedTiles(const std::filesystem::path& folder)
 
 bool WritePickAndPin(const std::filesystem::path& folder)
 {
-    Atlas atlas("pickandpin");
+    Atlas atlas(kTool, "pickandpin");
     const std::string cylinder = atlas.Add("cylinder", 220, 80, [](Canvas& c, float x, float y) {
         Box(c, x, y, x + 220, y + 80, 16, Hex(0x6a5a4a));
         Box(c, x + 6, y + 6, x + 214, y + 74, 12, Hex(0xb8a888));
