@@ -410,14 +410,14 @@ bool WriteLockpick(const std::filesystem::path& folder)
     });
     const auto slider = [](bool lit) {
         return [lit](Canvas& c, float x, float y) {
-            Box(c, x + 2, y + 2, x + 42, y + 70, 10, lit ? Hex(0xf0d890) : Hex(0x8a8a90));
-            Box(c, x + 8, y + 8, x + 36, y + 64, 7, lit ? Hex(0xe8e8f0) : Hex(0xc0c0c8));
+            Box(c, x + 2, y + 2, x + 50, y + 70, 10, lit ? Hex(0xf0d890) : Hex(0x8a8a90));
+            Box(c, x + 8, y + 8, x + 44, y + 64, 7, lit ? Hex(0xe8e8f0) : Hex(0xc0c0c8));
             for (float ly : {26.0f, 36.0f, 46.0f})
-                Line(c, x + 14, y + ly, x + 30, y + ly, 1.5f, Hex(0x6a6a70));
+                Line(c, x + 16, y + ly, x + 36, y + ly, 1.5f, Hex(0x6a6a70));
         };
     };
-    const std::string sliderIdle = atlas.Add("slider", 44, 72, slider(false));
-    const std::string sliderLit = atlas.Add("slider_lit", 44, 72, slider(true));
+    const std::string sliderIdle = atlas.Add("slider", 52, 72, slider(false));
+    const std::string sliderLit = atlas.Add("slider_lit", 52, 72, slider(true));
     // The pick turns about its middle, so that a turned pick is grabbed there; its pointer
     // shows the angle.
     const auto pick = [](bool lit) {
