@@ -8,11 +8,11 @@
 #include "MaskedSprite.h"
 #include "MiniGameFixture.h"
 
+#include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/mini/scene/CFindDetail.h"
 #include "games/mini/scene/CFlashlight.h"
-#include "data/TSaveSubLocation.h"
 #include "gui/CMovieManager.h"
 #include "gui/CXDialog.h"
 
@@ -392,6 +392,39 @@ TEST_F(SceneElementGamesTest, ASaveWithADialogOpenPlaysTheMoviesOutAndReturns)
     EXPECT_FALSE(won->IsWon());
     driver().Frame();
     EXPECT_TRUE(won->IsWon());
+}
+
+// A find's companion looks are not in the saved text: the game saved after item 5 was found,
+// as the profile stores it, restores the item found with its companion (id 8) showing it, and
+// is finished from there.
+TEST_F(SceneElementGamesTest, AGameSavedAfterAFindRestoresTheFindOnItsCompanionAndIsFinished)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"glow"}));
+    auto game = Started<Flashlight>(Flashlights());
+    Release(315, 300);
+    ASSERT_TRUE(game->Elements()[1].accept_good_state);
+    ASSERT_EQ(game->Elements()[4].currentState, 5) << "the companion shows the find";
+    TSaveSubLocation record;
+    game->SaveState(record);
+    ASSERT_EQ(game->Elements()[4].currentState, 2) << "the save played the companion movie out";
+    driver().afterGuiUpdate = nullptr;
+    game.reset();
+
+    auto restored = std::make_unique<Flashlight>();
+    restored->bar = bar.get();
+    restored->SetDescription(&desc);
+    record.m_TextB = desc.path;
+    ASSERT_TRUE(restored->RestoreFromSave(record, false));
+    restored->Init();
+    Flashlight* raw = restored.get();
+    driver().afterGuiUpdate = [raw](float dt) { raw->Update(dt); };
+    driver().Frames(2);
+    EXPECT_TRUE(restored->Elements()[1].accept_good_state);
+    EXPECT_EQ(restored->Elements()[4].currentState, 2) << "the found item's companion is empty again";
+    EXPECT_EQ(restored->m_Stage, 2);
+    Release(415, 300);
+    ASSERT_TRUE(restored->Elements()[2].accept_good_state) << "the next stage's item takes its release";
+    EXPECT_TRUE(RunWhile([&] { return !restored->IsWon(); }, 240));
 }
 
 // The scenery of a stage is saved at the alpha its fade ends on, which the restore gives it: a

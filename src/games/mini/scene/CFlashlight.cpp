@@ -389,9 +389,29 @@ void CFlashlight::KeepState(TStateKeeper& keep)
             e.mutex = kItem;
         }
     }
+    // The looks a find gives its companions are not in the text: each found item shows again
+    // on them as its find and its companion movie's end (played out before every save) left it.
+    for (const TSpriteStates& item : Elements())
+        if (IsItem(item) && item.accept_good_state)
+            ShowFound(item);
     // Items keep their saved alpha: the light sets it anew every frame, and a restored text
     // then saves again as it was.
     SetStageAlphas(false);
+}
+
+void CFlashlight::ShowFound(const TSpriteStates& item)
+{
+    bool companionMovie = false;
+    for (TSpriteStates& e : Elements())
+    {
+        if (e.brush != item.id)
+            continue;
+        if (e.mutex == kCompanion)
+            SetElementState(&e, kFoundLook);
+        companionMovie = companionMovie || e.mutex == kCompanionMovie;
+    }
+    if (TSpriteStates* shown = companionMovie ? GetElementById(item.brush) : nullptr)
+        SetElementState(shown, 2);
 }
 
 void CFlashlight::DrawExtras()

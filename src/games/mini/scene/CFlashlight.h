@@ -19,8 +19,8 @@
 // pointer's included, are taken from the field's origin. Saved as (int, point) pairs: (stage,
 // (1 when the last pause runs, 0)), then per element ((found, alpha), the look of a slot or of
 // the "gun_default_strings" element, else the entry before's), a stage's scenery at the alpha
-// its fade ends on. A save first plays the running movies to their end (bounded). Game thread
-// only.
+// its fade ends on. A save first plays the running movies to their end (bounded); a restore
+// gives the companions of every found item the looks its find gave them. Game thread only.
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
@@ -112,4 +112,6 @@ private:
     // element loop ends with it.
     bool OnMovieEnded(int index, bool* frameEnds);
     void FindItem(int index);
+    // A found item's companions in the looks its find and its companion movie's end gave them.
+    void ShowFound(const TSpriteStates& item);
 };
