@@ -3,6 +3,7 @@
 #include "StoryFixture.h"
 
 #include "gui/CButton.h"
+#include "engine/EngineKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -153,6 +154,39 @@ TEST_F(ConversationDialogTest, ButtonsFollowTheModeAndEachSkipAdvancesOnce)
             driver->Click(832, 732, kFrame);
             EXPECT_EQ(conversationDialog->CurrentLine(), line + 1);
             EXPECT_EQ(conversationDialog->ConversationState(), CDialogsDialog::kLineShown);
+        }
+        g_GuiManager.ReleaseCurrentScreen();
+        g_ModalDialogs.clear();
+    }
+}
+
+TEST_F(ConversationDialogTest, EnterGoesOnAsTheSkipButtonWhereItShowsElseEndsAsOk)
+{
+    struct Case
+    {
+        int mode;
+        bool advances; // one line on, the talk going on
+        bool ends;
+    };
+    for (const Case& c : {Case{3, true, false}, Case{2, true, false}, Case{1, false, true}, Case{0, false, false}})
+    {
+        SCOPED_TRACE(c.mode);
+        LoadScreen();
+        Start(Write(ConversationXml(sprites, c.mode, {{{{"a", 5}, {"b", 5}}, false, false}, {{{"c", 5}}, false, false}})));
+        driver->Frame(kFrame);
+        driver->PressKey(VK_RETURN, '\r');
+        driver->Frame(kFrame);
+        EXPECT_EQ(conversationDialog->CurrentLine(), c.advances ? 1 : 0);
+        EXPECT_EQ(conversationDialog->ConversationState() == CDialogsDialog::kClosingConversation || Ended(), c.ends);
+        if (c.advances)
+        {
+            // Each Enter one line: the second goes on to the next dialog.
+            driver->Frame(kFrame);
+            driver->PressKey(VK_RETURN, '\r');
+            driver->Frame(kFrame);
+            EXPECT_EQ(conversationDialog->CurrentDialog(), 1);
+            EXPECT_EQ(conversationDialog->CurrentLine(), 0);
+            EXPECT_FALSE(Ended());
         }
         g_GuiManager.ReleaseCurrentScreen();
         g_ModalDialogs.clear();

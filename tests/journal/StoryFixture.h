@@ -1,7 +1,7 @@
 // The story dialogs' tests: whole GUI frames on the null window against a fake clock, a
 // current profile "Ann" in a scratch folder, the upper control classes, screen 2 holding
-// "dialog_dialogs", "comics_dialog" and "FinalDialog", a resource script of sprites and the
-// close events of the dialogs counted.
+// "dialog_dialogs" (its OK ends it, as in the game's layout), "comics_dialog" and
+// "FinalDialog", a resource script of sprites and the close events of the dialogs counted.
 #pragma once
 
 #include "app/UpperControlClasses.h"
@@ -75,11 +75,11 @@ protected:
     {
         return sandbox.folder.Write(name + ".xml", Head() + "<ctrls>" + ctrls + "</ctrls></gui>\n");
     }
-    static std::string Dialog(const char* cls, const char* name, const std::string& inner)
+    static std::string Dialog(const char* cls, const char* name, const std::string& inner, const std::string& extra = "")
     {
         return std::string("<ctrl><class_name>") + cls + "</class_name><type>Dialog</type><name>" + name +
                "</name><pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/><visible>0</visible><enable>0</enable>"
-               "<ext_path>" + inner + "</ext_path><fade_to_blackscreen>0</fade_to_blackscreen></ctrl>";
+               "<ext_path>" + inner + "</ext_path><fade_to_blackscreen>0</fade_to_blackscreen>" + extra + "</ctrl>";
     }
     static std::string Button(const char* name, int id, int x, int y)
     {
@@ -98,7 +98,7 @@ protected:
                                                              : Ctrl("BackGround", "panel", 1, 0, 0, 64, 64));
         const std::string final = Layout("final", Ctrl("BackGround", "MainImage", 1, 0, 0, 64, 64));
         const std::string layout =
-            sandbox.folder.Write("screen.xml", Head() + "<ctrls>" + Dialog("CDialogsDialog", "dialog_dialogs", conversation) +
+            sandbox.folder.Write("screen.xml", Head() + "<ctrls>" + Dialog("CDialogsDialog", "dialog_dialogs", conversation, "<ok_id>3</ok_id>") +
                                                    Dialog("CComicsDialog", "comics_dialog", comics) +
                                                    Dialog("CFinalDialog", "FinalDialog", final) + "</ctrls></gui>\n");
         g_GuiManager.currentScreen = 2;

@@ -450,6 +450,13 @@ void CDialogsDialog::HideButtons()
     m_ClickAnywhere = false;
 }
 
+CButton* CDialogsDialog::ConfirmButton()
+{
+    if (m_SkipButton && m_SkipButton->IsVisible(true) && m_SkipButton->IsEnabled())
+        return m_SkipButton;
+    return CXDialog::ConfirmButton();
+}
+
 bool CDialogsDialog::IsPointerOverButton()
 {
     for (CButton* button : {m_OkButton, m_SkipButton})

@@ -65,6 +65,9 @@ public:
     // after the fade to black. Nothing while already closing.
     void CloseNow(int result) override;
     bool UsesOpenSound() const override { return false; }
+    // Enter goes on to the next line as the skip button does while that shows; else it takes
+    // the OK button, which ends the conversation.
+    CButton* ConfirmButton() override;
     // SetDialogPath(text) and StartDialog(false).
     bool OpenWithText(const std::string& path) override;
     // "conversation": "open=0|1 dialog=D line=L state=S time=MS left=MS", the line's time and
