@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The processor time of the real program standing on the main menu and on the map between
-# games, in cores (bench/idle/IdleCpu.cpp); the goal is under 0.5 for each:
-#   idle cpu=<the larger> menu=<cores> map=<cores>
+# The processor time of the real program standing on the main menu, on the map between games
+# and in the pier's hidden-object scene, in cores (bench/idle/IdleCpu.cpp); the goal is under
+# 0.5 for each:
+#   idle cpu=<the largest> menu=<cores> map=<cores> scene=<cores>
 # Usage: bench/run-idle.sh BUILD_FOLDER   (DISPLAY must be set)
 set -euo pipefail
 build=${1:?usage: run-idle.sh BUILD_FOLDER}

@@ -1,13 +1,15 @@
 // The processor time of the real program (this build's src/game) standing on a screen that
-// waits for the player: the main menu of a new player, then the map that a new game opens
-// with. Each is read from /proc (all the program's threads) over IDLE_SECONDS (default 5)
+// waits for the player: the main menu of a new player, the map that a new game opens with,
+// then the pier's hidden-object scene once its talk, title card and tutorial welcome have
+// gone. Each is read from /proc (all the program's threads) over IDLE_SECONDS (default 5)
 // once the screen has stood for a second, and given in cores (1 is one core kept busy):
-//   idle cpu=<the larger> menu=<cores> map=<cores>
+//   idle cpu=<the largest> menu=<cores> map=<cores> scene=<cores>
 // Exits 1 when a screen is not reached. The goal is under 0.5.
 #include "support/GameSession.h"
 #include "support/PlayerSteps.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -77,9 +79,18 @@ int main()
     if (auto map = game.WaitForLine("map_report room="); !map)
         return Fail(map.message());
     const double map = IdleCores(game, over);
+    if (auto passed = PassMap(game); !passed)
+        return Fail(passed.message());
+    if (auto talk = PassConversation(game, kPierConversation); !talk)
+        return Fail(talk.message());
+    if (auto intro = PassPierIntro(game); !intro)
+        return Fail(intro.message());
+    // The pointer rests in the middle of the scene, where no edge pans it.
+    game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() / 2);
+    const double scene = IdleCores(game, over);
     game.Close();
-    if (menu < 0.0 || map < 0.0)
+    if (menu < 0.0 || map < 0.0 || scene < 0.0)
         return Fail("the program's processor time could not be read");
-    std::printf("idle cpu=%.2f menu=%.2f map=%.2f\n", menu > map ? menu : map, menu, map);
+    std::printf("idle cpu=%.2f menu=%.2f map=%.2f scene=%.2f\n", std::max({menu, map, scene}), menu, map, scene);
     return 0;
 }

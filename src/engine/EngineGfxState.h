@@ -71,6 +71,8 @@ struct EngineGfxState
 
     // The transforms on the device, and those saved by Gfx_SwitchToTarget.
     EngineMatrix view, projection, savedView, savedProjection;
+    // view times projection, as the device applies them: a quad's points to clip space.
+    EngineMatrix toClip;
 
     // The batch: the vertex array (null when no scene is open), the primitive
     // count, kind and blend mode, and what is bound: the record of the last

@@ -1,6 +1,7 @@
 // Graphics family of the engine: device, batching, render targets, screenshots.
 #include "engine/Engine_Impl.h"
 #include "engine/EngineGfxState.h"
+#include "engine/engQuadCut.h"
 #include "platform/SaturateCast.h"
 
 #include "platform/GfxDevice.h"
@@ -99,6 +100,7 @@ bool Is32Bit(EngineModeFormat f)
 
 void SetTransforms(EngineGfxState& g)
 {
+    g.toClip = Multiply(g.view, g.projection);
     if (g.device)
         g.device->SetTransforms(g.view.m, g.projection.m);
 }
@@ -192,6 +194,7 @@ EngineGfxState::EngineGfxState()
     windowedParams.height = fullScreenParams.height = 600;
     fullScreenParams.windowed = false;
     projection = Multiply(Multiply(Scaling(1, -1, 1), Translation(0, 600, 0)), OrthoOffCenter(0, 800, 0, 600, 0, 1));
+    toClip = Multiply(view, projection);
     clip.width = 800;
     clip.height = 600;
 }
@@ -563,7 +566,10 @@ void Engine_Impl::Gfx_DrawTexturedQuad(const TEngineQuad* quad)
     // plain rectangle in the vertex colour.
     if (quad->tex && !quad->tex->deviceTexture)
         return;
-    std::memcpy(g.batch + g.batchCount * 4, quad->v, sizeof quad->v);
+    GfxVertex* v = g.batch + g.batchCount * 4;
+    std::memcpy(v, quad->v, sizeof quad->v);
+    // Cut to the target where it reaches past it (engQuadCut.h).
+    CutQuadToTarget(reinterpret_cast<TEngineVertex*>(v), g.toClip.m);
     ++g.batchCount;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/PlatformWindow.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace batching_test {
 
@@ -31,6 +33,63 @@ TEST_F(Batching, AThousandQuadsOfOneTextureAreOneDrawAndTheNextStartsAnother)
     // The vertices arrive as given.
     EXPECT_FLOAT_EQ(device.Draws()[0].vertices[2].x, 10.0f);
     EXPECT_FLOAT_EQ(device.Draws()[0].vertices[2].ty, 1.0f);
+}
+
+TEST_F(Batching, AStraightQuadReachingPastTheScreenIsCutToItWithItsTextureCoordinates)
+{
+    // The screen is 800 x 600; the cut keeps the texel under each pixel where it was.
+    struct TCutCase
+    {
+        const char* what;
+        TEngineQuad quad;
+        float viewScale;     // 0: no view transform
+        float x0, x1, y0, y1; // the corners drawn: left and right of v0 and v1, top and bottom of v0 and v3
+        float u0, u1, v0, v1;
+    };
+    TEngineTexture* tex = engine->Texture_MakeBlank(4, 4, 0, 1);
+    ASSERT_NE(tex, nullptr);
+    const auto quad = [&](float x, float y, float w, float h) { return MakeQuad(x, y, w, h, 0xFFFFFFFF, tex); };
+    TEngineQuad mirrored = quad(-400, 100, 800, 100);
+    std::swap(mirrored.v[0].tx, mirrored.v[1].tx);
+    std::swap(mirrored.v[3].tx, mirrored.v[2].tx);
+    TEngineQuad turned = quad(-100, 100, 1000, 100);
+    turned.v[1].y = 50; // no longer a rectangle: left to the device's own clipping
+    TEngineQuad shaded = quad(0, 0, 1600, 100);
+    shaded.v[2].col = 0x80FFFFFF;
+    const TCutCase cases[] = {
+        {"within the screen: as given", quad(10, 20, 100, 50), 0, 10, 110, 20, 70, 0, 1, 0, 1},
+        {"past the right and the bottom", quad(0, 300, 1600, 600), 0, 0, 800, 300, 600, 0, 0.5f, 0, 0.5f},
+        {"past the left, mirrored", mirrored, 0, 0, 400, 100, 200, 0.5f, 0, 0, 1},
+        {"wholly outside: as given", quad(900, 10, 100, 50), 0, 900, 1000, 10, 60, 0, 1, 0, 1},
+        {"not a rectangle: as given", turned, 0, -100, 900, 100, 200, 0, 1, 0, 1},
+        {"corners of two colours: as given", shaded, 0, 0, 1600, 0, 100, 0, 1, 0, 1},
+        {"under a view scaled by 2, past half the screen", quad(0, 0, 800, 100), 2, 0, 400, 0, 100, 0, 0.5f, 0, 1},
+    };
+    for (const TCutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.ClearDraws();
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        if (c.viewScale != 0)
+            engine->Gfx_SetViewTransform(0, 0, 0, 0, 0, c.viewScale, c.viewScale);
+        engine->Gfx_DrawTexturedQuad(&c.quad);
+        engine->Gfx_CloseScene();
+        ASSERT_EQ(device.Draws().size(), 1u);
+        const std::vector<GfxVertex>& v = device.Draws()[0].vertices;
+        ASSERT_GE(v.size(), 4u);
+        EXPECT_FLOAT_EQ(v[0].x, c.x0);
+        EXPECT_FLOAT_EQ(v[1].x, c.x1);
+        EXPECT_FLOAT_EQ(v[0].y, c.y0);
+        EXPECT_FLOAT_EQ(v[3].y, c.y1);
+        EXPECT_FLOAT_EQ(v[0].tx, c.u0);
+        EXPECT_FLOAT_EQ(v[1].tx, c.u1);
+        EXPECT_FLOAT_EQ(v[0].ty, c.v0);
+        EXPECT_FLOAT_EQ(v[3].ty, c.v1);
+        // The corners stay a rectangle with its texture along the same edges.
+        EXPECT_EQ(v[2].x, v[1].x);
+        EXPECT_EQ(v[3].x, v[0].x);
+        EXPECT_EQ(v[2].tx, v[1].tx);
+        EXPECT_EQ(v[2].ty, v[3].ty);
+    }
 }
 
 TEST_F(Batching, TextureBlendAndPrimitiveChangesSplitTheBatch)
