@@ -477,6 +477,25 @@ std::vector<std::string> CEditor::ObjectNames() const
     return names;
 }
 
+bool CEditor::RenameObject(THidingObjectDesc& desc, const std::string& name)
+{
+    if (name == desc.name)
+        return true;
+    if (TObjectField* field = Field())
+        for (CWorldObject* object : field->m_Objects)
+        {
+            // Objects made from one description share its name and its file.
+            const THidingObjectDesc* other = object->GetDesc();
+            if (other && other != &desc && other->name == name)
+            {
+                m_Message = "Another object is already named \"" + name + "\"; the name stays \"" + desc.name + "\".";
+                return false;
+            }
+        }
+    desc.name = name;
+    return true;
+}
+
 CWorldObject* CEditor::CreateObjectAt(engVector position)
 {
     TObjectField* field = Field();

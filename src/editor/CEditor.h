@@ -98,6 +98,10 @@ public:
     bool SelectByName(const std::string& name);
     // The names of the field's objects, sorted (names that repeat appear each time).
     std::vector<std::string> ObjectNames() const;
+    // The name row of the object dialog: gives the description the name unless an object of
+    // the field with another description has it already; a refusal keeps the old name and
+    // says why in Message(). True when the name is the description's now.
+    bool RenameObject(THidingObjectDesc& desc, const std::string& name);
     TObjectField* Field();
     // A new sprite object at the point, named "New_Object_<n>" with n one above the largest
     // suffix in use; it enters the field unselected. Null when the editor has no field.

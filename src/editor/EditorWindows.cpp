@@ -69,9 +69,13 @@ std::string ShownLabel(const std::string& label)
     return shown;
 }
 
-void Commit(CEditor& editor, const TPropertyRow& row, const std::string& text)
+void Commit(CEditor& editor, THidingObjectDesc& desc, const TPropertyRow& row, const std::string& text)
 {
-    CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.ResolveSprite(name); });
+    // The object's own name goes through the editor, which refuses one another object has.
+    if (row.value == &desc.name)
+        editor.RenameObject(desc, text);
+    else
+        CommitPropertyEdit(row, text, [&](const std::string& name) { return editor.ResolveSprite(name); });
     s_List.editing = -1;
     s_List.dirty = true;
     if (row.kind == PropertyKind::TextOrFile)
@@ -164,7 +168,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                         std::snprintf(place, sizeof place, "#%zu", c);
                         NoteEditorLabel("choices", place);
                         if (chosen)
-                            Commit(editor, row, choices[c]);
+                            Commit(editor, desc, row, choices[c]);
                         ImGui::PopID();
                     }
                     ImGui::EndPopup();
@@ -185,7 +189,7 @@ void DrawPropertyList(CEditor& editor, THidingObjectDesc& desc)
                                                       ImGuiInputTextFlags_EnterReturnsTrue);
                 NoteEditorItem("row_edit");
                 if (entered || ImGui::IsItemDeactivated())
-                    Commit(editor, row, s_List.text);
+                    Commit(editor, desc, row, s_List.text);
             }
         }
         else

@@ -1,6 +1,6 @@
 // The scene editor over a small field of boxes: selection by click, name and keys, dragging,
-// the nudging and layer keys, deletion, object creation, the two modes, the status line and
-// the player's cursor option.
+// the nudging and layer keys, deletion, object creation, renaming, the two modes, the status
+// line and the player's cursor option.
 #include "editor/CEditor.h"
 
 #include "scenes/CSceneWorldLink.h"
@@ -251,6 +251,35 @@ TEST_F(EditorTest, SelectionByNameTakesTheFirstOfNamesakes)
     EXPECT_EQ(editor->GetSelected(), lamp);
     EXPECT_FALSE(editor->SelectByName("anchor"));
     EXPECT_EQ(editor->GetSelected(), lamp);
+}
+
+TEST_F(EditorTest, ARenameToANameAnotherObjectHasIsRefusedAndTheOldNameKept)
+{
+    Place("rope", 0, 0);
+    Box* lamp = Place("lamp", 200, 0);
+    THidingObjectDesc& desc = *lamp->GetDesc();
+
+    EXPECT_FALSE(editor->RenameObject(desc, "rope"));
+    EXPECT_EQ(desc.name, "lamp");
+    EXPECT_EQ(editor->Message(), "Another object is already named \"rope\"; the name stays \"lamp\".");
+    EXPECT_EQ(editor->ObjectNames(), (std::vector<std::string>{"lamp", "rope"}));
+    EXPECT_TRUE(editor->SelectByName("lamp"));
+    EXPECT_EQ(editor->GetSelected(), lamp);
+
+    // Its own name again and a fresh name are taken.
+    editor->ClearMessage();
+    EXPECT_TRUE(editor->RenameObject(desc, "lamp"));
+    EXPECT_TRUE(editor->RenameObject(desc, "Rope_2"));
+    EXPECT_EQ(desc.name, "Rope_2");
+    EXPECT_TRUE(editor->Message().empty());
+
+    // Objects made from one description share its name: a rename of it meets only itself.
+    auto* twin = new Box();
+    twin->desc = &desc;
+    twin->Init(&desc);
+    ASSERT_TRUE(g_WorldObjectRegistry.AddObjectToField(editor->Field(), twin));
+    EXPECT_TRUE(editor->RenameObject(desc, "lantern"));
+    EXPECT_EQ(editor->ObjectNames(), (std::vector<std::string>{"lantern", "lantern", "rope"}));
 }
 
 TEST_F(EditorTest, AnOpenObjectDialogKeepsClicksAndKeysOffTheScene)
