@@ -8,6 +8,7 @@
 #include "app/TestHookEditor.h"
 #include "app/TestHookInput.h"
 #include "engine/CSprite.h"
+#include "flow/CAuthorizeScene.h"
 #include "flow/CGameControlCenter.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/CSceneManager.h"
@@ -579,6 +580,14 @@ std::string AnswerItems()
     return "count=0";
 }
 
+// The clock of the menu's playing movie in milliseconds, -1 while none plays.
+long MenuMovieMs()
+{
+    const auto* menu = dynamic_cast<const CAuthorizeScene*>(g_SceneManager.GetScene());
+    const float clock = menu ? menu->MovieClock() : -1.0f;
+    return clock < 0.0f ? -1 : std::lround(clock * 1000.0f);
+}
+
 std::string AnswerState()
 {
     IShellServices& s = ShellServices();
@@ -592,7 +601,8 @@ std::string AnswerState()
            " pan=" + std::to_string(static_cast<int>(std::lround(CurrentSceneView().offsetX))) +
            " black=" + std::to_string(BlackAlphaDrawnThisFrame) +
            " game=" + std::to_string(g_MainGame ? g_MainGame->GetGameNumber() : -1) +
-           " sub=" + std::to_string(g_CurrentSubLocationNumber) + PlayedGameWords();
+           " sub=" + std::to_string(g_CurrentSubLocationNumber) + " movie=" + std::to_string(MenuMovieMs()) +
+           PlayedGameWords();
 }
 
 // A way to another room of the map between games, by its place in the room's list: found,

@@ -8,6 +8,7 @@
 //                               click there reaches it (shown and enabled with its parents,
 //                               their dialogs done opening and not closing, and the top modal
 //                               dialog's while one is open); a check box adds checked=0/1,
+//                               a text field editing=0/1 (typed keys are its text),
 //                               a control of a screen whose layout has states layout_state=N
 //   object NAME                 where a world object of that name is: found, visible, state,
 //                               busy=1 while a click on it is refused (it changes its look,
@@ -31,8 +32,9 @@
 //   state                       screen, scene type, top modal dialog, open modal dialogs,
 //                               how far the scene is panned (design pixels), and black, the
 //                               alpha (0..255) of the darkest full-screen black of the last
-//                               frame (0 once no fade covers the screen), and game, the number
-//                               of the running game (-1 for none)
+//                               frame (0 once no fade covers the screen), game, the number of
+//                               the running game (-1 for none), and movie, the clock of the
+//                               menu's playing movie (ms, -1 for none)
 //   transition N                the way to another room numbered N (from 0) in the list of the
 //                               shown room of the map between games: found, shown (the map is
 //                               open), enabled, px py, hit=1 when a release there takes it

@@ -542,6 +542,11 @@ bool CAuthorizeScene::LeaveNewGameMovie()
     return true;
 }
 
+float CAuthorizeScene::MovieClock() const
+{
+    return m_Movie && m_MoviePlaying ? m_Movie->GetClock() : -1.0f;
+}
+
 void CAuthorizeScene::UpdateToolTip()
 {
     if (!m_ToolTip || !m_ToolTipOwner)

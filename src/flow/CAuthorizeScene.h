@@ -63,6 +63,8 @@ public:
     // Escape in the new game's opening movie: one step back, to the menu, without the game; false
     // when it does not play.
     bool LeaveNewGameMovie();
+    // The clock of the menu's movie while one plays, in seconds; -1 while none does.
+    float MovieClock() const;
     // Shows the menu tool tip beside the mouse while it is over its button and no dialog
     // is open; hides it otherwise.
     void UpdateToolTip();

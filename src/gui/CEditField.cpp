@@ -199,6 +199,14 @@ void CEditField::OnCharTyped(int character)
     }
 }
 
+bool CEditField::ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report)
+{
+    if (question != "control")
+        return CText::ReportForTests(question, argument, report);
+    report.words += IsEditing() ? " editing=1" : " editing=0";
+    return true;
+}
+
 void CEditField::OnKeyPressed(int key)
 {
     CBaseGui::OnKeyPressed(key);

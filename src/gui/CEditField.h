@@ -45,6 +45,8 @@ public:
     // The child screen gets the code first; then, while editing: End, Home, Left, Right,
     // Delete.
     void OnKeyPressed(int key) override;
+    // "control": editing=0|1, whether typed keys are its text now.
+    bool ReportForTests(const std::string& question, const std::string& argument, TGuiTestReport& report) override;
 
     // Removes every "|", puts the caret at the end and takes the keyboard focus.
     void BeginEdit();

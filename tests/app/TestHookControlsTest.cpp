@@ -6,6 +6,7 @@
 #include "app/UpperControlClasses.h"
 #include "gui/CButton.h"
 #include "gui/CCheckBox.h"
+#include "gui/CEditField.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
 #include "gui/CStatusCheck.h"
@@ -39,7 +40,10 @@ void ExpectEveryKindAnswered(const TGuiControlClass* classes, int count)
     const std::vector<TKindQuestion> questions = {
         {"dialog", [](CBaseGui* c) { return dynamic_cast<CXDialog*>(c) != nullptr; }},
         {"control",
-         [](CBaseGui* c) { return dynamic_cast<CCheckBox*>(c) != nullptr || dynamic_cast<CStatusCheck*>(c) != nullptr; }},
+         [](CBaseGui* c) {
+             return dynamic_cast<CCheckBox*>(c) != nullptr || dynamic_cast<CStatusCheck*>(c) != nullptr ||
+                    dynamic_cast<CEditField*>(c) != nullptr;
+         }},
         {"item", [](CBaseGui* c) { return dynamic_cast<CMultiElement*>(c) != nullptr; }},
         {"items", [](CBaseGui* c) { return dynamic_cast<CMultiElement*>(c) != nullptr; }},
         {"map", [](CBaseGui* c) { return dynamic_cast<CGlobalMapHidingDialog*>(c) != nullptr; }},
