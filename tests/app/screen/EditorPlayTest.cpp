@@ -7,7 +7,8 @@
 // sprite, and the exported files load back with the chest where it was put, the new parameter
 // and the new text. F9 in the main menu starts the game straight in the editor over the pier,
 // where a state takes one of the location's own sprites and shows it, and whose export loads
-// back too; Escape closes the editor's menu, its message, and then leads back to the menu.
+// back too; Escape closes the editor's menu, its message, and then leads back to the menu. A
+// rename of the chest to the name of another object of the pier is refused, with a message.
 #include "support/GameSession.h"
 #include "support/LinkedGameRoot.h"
 #include "support/PlayerSteps.h"
@@ -362,6 +363,27 @@ TEST(EditorPlayTest, CheatsOpenTheEditorOverThePierWhoseEditsAreExportedAndLoadB
     ASSERT_TRUE(OpenObjectDialog(game, list));
     ASSERT_TRUE(ChooseFromDropDown(game, "row:sprite", "choices/spt_placeholder"));
     HeldKey(game, "Return");
+    ASSERT_TRUE(ItemGone(game, "object_ok"));
+
+    // A rename to the name another object of the pier has is refused at the rename, with a
+    // message: the chest keeps its name.
+    ASSERT_TRUE(OpenObjectDialog(game, list));
+    TItem nameRow;
+    ASSERT_TRUE(WaitForItem(game, "row:name", nameRow));
+    TItem nameEdit;
+    ASSERT_TRUE(game.WaitUntil("the name row edited in place", [&] {
+        if (ItemAt(game, "row_edit", nameEdit))
+            return true;
+        game.DoubleClickAt(nameRow.X(), nameRow.Y());
+        return false;
+    }));
+    HeldKey(game, "a", true);
+    game.Type("harbour_anchor");
+    HeldKey(game, "Return");
+    ASSERT_TRUE(ClickItem(game, "message/OK"));
+    ASSERT_TRUE(ItemGone(game, "message/OK"));
+    EXPECT_EQ(game.Ask("object", "harbour_chest").Int("found"), 1) << "the chest lost its name";
+    ASSERT_TRUE(ClickItem(game, "object_ok"));
     ASSERT_TRUE(ItemGone(game, "object_ok"));
 
     // The dialog again; its list scrolled until the first state's "mode_param" row shows whole.
