@@ -4,7 +4,7 @@
 // - energy_gallery: a source at the left, two turning pieces and a sink at the right in a row.
 //   Each connector's end is painted in the colour of its code (1 red, 2 orange, 3 green, 4 blue);
 //   neighbouring codes fit. The first piece wants three turns, the second one.
-// - board_gallery: a round board about (256, 210) with two plates, a post and three cups, and
+// - board_gallery: a round board about (256, 192) with two plates, a post and three cups, and
 //   two balls that fall from its top: the small blue one rests on the upper plate, a quarter
 //   turn to the right rolls it into the blue cup, and the large orange one then rests on the
 //   post until a quarter turn back drops it into the orange cup below the middle. A turn to the
@@ -145,7 +145,9 @@ bool WriteChain(const std::filesystem::path& folder)
 constexpr int kBoardDisc = 350;
 constexpr int kBoardX = kBoardDisc + 4;
 constexpr float kBoardPivotX = 256.0f;
-constexpr float kBoardPivotY = 210.0f;
+constexpr float kBoardPivotY = 192.0f;
+// The lowest probe of a fall, below which a ball is lost: above the disc's lower edge.
+constexpr float kBoardLowest = kBoardPivotY + 170.0f;
 
 // A turn button: an arrow round a disc, pointing right (+1) or left (-1); 1 normal, 2 under the
 // pointer, 3 pressed.
@@ -213,17 +215,19 @@ bool WriteBoard(const std::filesystem::path& folder)
             res += Sprite(game, std::string("spt_board_") + (way == 0 ? "right_" : "left_") + std::to_string(look),
                           static_cast<int>(x), static_cast<int>(y), 48, 48, 0, 0);
         }
-    // Places on the board relative to the pivot, at the board's first angle.
+    // Places on the board relative to the pivot, at the board's first angle: every corner of a
+    // piece within 182 of the pivot, so that no turn of the board takes it past the window's
+    // frame (10 in from the window's edges).
     const auto at = [](float x, float y) { return TBoardPlace{kBoardPivotX + x, kBoardPivotY + y}; };
     std::string elements = Element(1, 0, States({"spt_board_disc", "spt_board_disc"}), kBoardPivotX, kBoardPivotY, "");
     const auto piece = [&](int id, int mutex, const std::string& look, float x, float y, const std::string& members) {
         const TBoardPlace p = at(x, y);
         elements += Element(id, mutex, States({look + "_1", look + "_1", look + "_2"}), p.x, p.y, members);
     };
-    piece(20, 200, "spt_board_plate", -30, -100, "");
-    piece(21, 200, "spt_board_post", 60, -200, "");
-    piece(30, 300, "spt_board_cup1", 90, -132, Tag("paint", 1));
-    piece(31, 300, "spt_board_cup2", -130, -132, Tag("paint", 2));
+    piece(20, 200, "spt_board_plate", -30, -88, "");
+    piece(21, 200, "spt_board_post", 56, -165, "");
+    piece(30, 300, "spt_board_cup1", 86, -122, Tag("paint", 1));
+    piece(31, 300, "spt_board_cup2", -126, -122, Tag("paint", 2));
     piece(32, 300, "spt_board_cup2", 22, 40, Tag("paint", 2));
     for (int l = 0; l < 2; ++l)
     {
@@ -233,7 +237,7 @@ bool WriteBoard(const std::filesystem::path& folder)
         elements += Element(40 + l, 501 + l, States({off, off, off, on}), p.x, p.y, "");
     }
     const TBoardPlace small = at(-12, -150);
-    const TBoardPlace large = at(-18, -186);
+    const TBoardPlace large = at(-18, -160);
     const std::string sounds = Text("user_sound1", "snd_game_start") + Text("user_sound2", "snd_hover") +
                                Text("user_sound3", "snd_click");
     elements += Element(10, 100, States({"spt_board_ball_small", "spt_board_ball_small", "spt_board_ball_small"}), small.x,
@@ -249,8 +253,9 @@ bool WriteBoard(const std::filesystem::path& folder)
                                 Text("cursor", "spt_cursor_hand"));
     }
     const std::string head = "    " + Point("border_local_position", kBoardPivotX, kBoardPivotY) +
-                             "\n    <coeff_swap>3</coeff_swap>\n    <step>3</step>\n    <divide_max_lim>380</divide_max_lim>\n"
-                             "    <steam_def_anim>WrongDialog</steam_def_anim>\n    <sound_win>snd_game_start</sound_win>\n";
+                             "\n    <coeff_swap>3</coeff_swap>\n    <step>3</step>\n    " +
+                             Tag("divide_max_lim", static_cast<int>(kBoardLowest)) +
+                             "\n    <steam_def_anim>WrongDialog</steam_def_anim>\n    <sound_win>snd_game_start</sound_win>\n";
     const std::string desc = Description(kTool,
                                          "The gallery's turning board: balls (mutex 100) fall onto plates and a post (200) "
                                          "and into cups (300) of their size class; buttons (1000) turn the board a quarter",

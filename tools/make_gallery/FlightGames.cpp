@@ -4,7 +4,8 @@
 // - fly_gallery: a paper bird rises from the floor of a walled court and flies on by itself; a
 //   pillar stands above its start and a star hangs in the upper left corner. The knob on the
 //   track at the bottom steers: dragged right the bird turns right, left it turns left. The
-//   bird, star and walls have their hot spot at their top left, where the mask test places them.
+//   bird and star have their hot spot at their top left, where the mask test places them; the
+//   walls are tested by their mask, a cell of the whole field that the test lays at its corner.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -89,7 +90,11 @@ bool WriteFlightGames(const std::filesystem::path& folder)
     const std::string game = "fly_gallery";
     Canvas picture(kWidth, kHeight + kStar);
     WallsLook(picture);
-    std::string res = Sprite(game, "spt_fly_walls", 0, 0, kWidth, kHeight, 0, 0);
+    // The walls are drawn from their picture inside the frame; the game tests the flyer against
+    // the wall sprite's whole cell laid on the field, which their mask is (its hot spot puts the
+    // hover's test at the field's corner as well).
+    std::string res = Sprite(game, "spt_fly_walls", kInset, kInset, kWidth - 2 * kInset, kHeight - 2 * kInset, 0, 0) +
+                      Sprite(game, "spt_fly_walls_mask", 0, 0, kWidth, kHeight, kInset, kInset);
     for (int over = 0; over < 2; ++over) {
         BirdLook(picture, static_cast<float>(over * kBird), kHeight, over == 1);
         res += Sprite(game, over ? "spt_fly_bird_over" : "spt_fly_bird", over * kBird, kHeight, kBird, kBird, 0, 0);
@@ -100,7 +105,8 @@ bool WriteFlightGames(const std::filesystem::path& folder)
                       kKnob, kKnob / 2, kKnob / 2);
     }
     std::string elements;
-    elements += Element(4, 400, States({"spt_fly_walls", "spt_fly_walls", "spt_fly_walls"}), 0, 0, "");
+    elements += Element(4, 400, States({"spt_fly_walls", "spt_fly_walls", "spt_fly_walls"}), kInset, kInset,
+                        Text("mask_spt", "spt_fly_walls_mask"));
     elements += Element(3, 300, States({"spt_fly_star", "spt_fly_star", "spt_fly_star_over"}), 44, 34, "");
     elements += Element(1, 100, States({"spt_fly_bird", "spt_fly_bird", "spt_fly_bird_over"}), 244, 300,
                         Text("min_height", "40") + Text("speed", "80"));

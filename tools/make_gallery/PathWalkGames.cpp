@@ -207,6 +207,9 @@ constexpr float kTokenX = 32.0f;
 constexpr float kFirstStoneX = 94.0f;
 constexpr float kStoneGap = 78.0f;
 constexpr float kGoalX = 470.0f;
+// The token's disc (20 of radius) and the goal's ring (28) in their cells.
+constexpr int kTokenCell = 44;
+constexpr int kGoalCell = 60;
 
 // A stone: 1 plain, 2 under the pointer, 3 visited, 4 a found trap; cost stones veined.
 void StoneLook(Canvas& c, float x0, float y0, int look, bool cost)
@@ -238,12 +241,16 @@ bool WriteCountedWalk(const std::filesystem::path& folder)
             res += Sprite(game, std::string("spt_stone_") + kinds[cost] + "_" + std::to_string(look), x, 0, kStone, kStone,
                           kStone / 2, kStone / 2);
         }
+    // The token and the goal ring in cells of their own size about their middles, so that
+    // neither reaches the frame from its place at the window's side.
     Disc(picture, kStone / 2.0f, kStone * 1.5f, 20, Hex(0x2f9a4a));
     Disc(picture, kStone / 2.0f - 6, kStone * 1.5f - 6, 6, Hex(0xb0f0c0));
-    res += Sprite(game, "spt_token", 0, kStone, kStone, kStone, kStone / 2, kStone / 2);
+    res += Sprite(game, "spt_token", (kStone - kTokenCell) / 2, kStone + (kStone - kTokenCell) / 2, kTokenCell, kTokenCell,
+                  kTokenCell / 2, kTokenCell / 2);
     Ring(picture, kStone * 1.5f, kStone * 1.5f, 24, 4, Hex(0xe0b030));
     Disc(picture, kStone * 1.5f, kStone * 1.5f, 12, Hex(0xf0d060));
-    res += Sprite(game, "spt_goal_stone", kStone, kStone, kStone, kStone, kStone / 2, kStone / 2);
+    res += Sprite(game, "spt_goal_stone", kStone + (kStone - kGoalCell) / 2, kStone + (kStone - kGoalCell) / 2, kGoalCell,
+                  kGoalCell, kGoalCell / 2, kGoalCell / 2);
     // The counter: 1 to 5 pips.
     const int counterW = 5 * kPip;
     std::vector<std::string> counterLooks = {"spt_counter_5"};
@@ -404,6 +411,8 @@ constexpr int kRunnerW = 40;
 constexpr int kGateW = 36;
 constexpr int kLampW = 30;
 constexpr int kGoW = 64;
+// The rails' cell stays inside the window's frame.
+constexpr int kWindInset = 10;
 
 void CrankLook(Canvas& c, float x0, float y0, int look)
 {
@@ -431,7 +440,8 @@ bool WriteWind(const std::filesystem::path& folder)
         if (r < 2)
             Line(picture, gates[r], rows[r] + 46, gates[r], rows[r + 1] - 8, 2, Hex(0x6a5a4a, 0.6f));
     }
-    res += Sprite(game, "spt_wind_rails", 0, 0, kRailsW, kRailsH, 0, 0);
+    // The rails' picture in window units, its cell inside the window's frame.
+    res += Sprite(game, "spt_wind_rails", kWindInset, kWindInset, kRailsW - 2 * kWindInset, kRailsH - 2 * kWindInset, 0, 0);
     for (int look = 1; look <= 3; ++look) {
         CrankLook(picture, static_cast<float>((look - 1) * kCrank), kRailsH, look);
         res += Sprite(game, "spt_wind_crank_" + std::to_string(look), (look - 1) * kCrank, kRailsH, kCrank, kCrank, kCrank / 2,
@@ -462,7 +472,7 @@ bool WriteWind(const std::filesystem::path& folder)
         res += Sprite(game, "spt_wind_go_" + std::to_string(look), static_cast<int>(x), kRailsH, kGoW, kGoW, kGoW / 2,
                       kGoW / 2);
     }
-    std::string elements = Element(1, 0, States({"spt_wind_rails"}), 0, 0, "");
+    std::string elements = Element(1, 0, States({"spt_wind_rails"}), kWindInset, kWindInset, "");
     const float speeds[3] = {2.0f, -2.0f, 2.5f};
     for (int r = 0; r < 3; ++r)
         elements += Element(11 + r, 1 + r,
@@ -475,9 +485,10 @@ bool WriteWind(const std::filesystem::path& folder)
     for (int r = 0; r < 3; ++r)
         elements += Element(501 + r, 501 + r, States({"spt_wind_gate_1", "spt_wind_gate_1", "spt_wind_gate_1", "spt_wind_gate_2"}),
                             gates[r], rows[r] + 30, "");
-    elements += Element(30, 150, States({"spt_wind_lamp_1", "spt_wind_lamp_1", "spt_wind_lamp_1", "spt_wind_lamp_2"}), 380, 36,
+    // The signal lamp and the go button above the first rail, below the window's frame.
+    elements += Element(30, 150, States({"spt_wind_lamp_1", "spt_wind_lamp_1", "spt_wind_lamp_1", "spt_wind_lamp_2"}), 380, 42,
                         "");
-    elements += Element(31, 1000, States({"spt_wind_go_1", "spt_wind_go_1", "spt_wind_go_2", "spt_wind_go_3"}), 440, 36,
+    elements += Element(31, 1000, States({"spt_wind_go_1", "spt_wind_go_1", "spt_wind_go_2", "spt_wind_go_3"}), 440, 42,
                         "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>");
     elements += Element(40, 300, States({"spt_wind_runner_1", "spt_wind_runner_1", "spt_wind_runner_2"}), 160, rows[0],
                         "<speed>30</speed><min_height>130</min_height><max_height>450</max_height>"

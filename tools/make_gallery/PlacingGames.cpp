@@ -266,6 +266,9 @@ constexpr int kRiverH = 300;
 constexpr int kFolk = 44;
 constexpr int kBoatW = 110;
 constexpr int kBoatH = 50;
+// The banks stay inside the window's frame: the scene's picture in window units, drawn from
+// kRiverInset on.
+constexpr int kRiverInset = 10;
 
 // A ferryman (dog false) or a dog in its team colour, facing right or left, plain, lit or in
 // error.
@@ -305,13 +308,13 @@ bool WriteRiver(const std::filesystem::path& folder)
     Canvas picture(kRiverW, kRiverH + 4 * kFolk + 2 * kBoatH);
     // The banks and the water between them.
     for (int y = 0; y < kRiverH; ++y)
-        for (int x = 0; x < kRiverW; ++x) {
+        for (int x = kRiverInset; x < kRiverW - kRiverInset; ++x) {
             const bool water = x >= 140 && x < 372;
             const Rgba base = water ? Mix(Hex(0x2a5a8a), Hex(0x3a7aa0), 0.5f + 0.5f * std::sin(x * 0.05f + y * 0.2f))
                                     : Hex(0x5a8a3a);
             picture.At(x, y) = Shade(base, 0.9f + 0.2f * Fbm(x * 0.03f, y * 0.03f, 23u, 3));
         }
-    std::string res = Sprite(game, "spt_river_scene", 0, 0, kRiverW, kRiverH, 0, 0);
+    std::string res = Sprite(game, "spt_river_scene", kRiverInset, 0, kRiverW - 2 * kRiverInset, kRiverH, 0, 0);
     const std::uint32_t teams[2] = {0xc83a2a, 0x3a6ac8};
     const char* const kinds[2] = {"man", "dog"};
     // A row per ferryman and dog: facing right, then left; plain, lit, in error.
@@ -334,7 +337,7 @@ bool WriteRiver(const std::filesystem::path& folder)
     res += Sprite(game, "spt_river_boat", 0, boatY, kBoatW, kBoatH, kBoatW / 2, kBoatH / 2) +
            Sprite(game, "spt_river_boat_error", 0, boatY + kBoatH, kBoatW, kBoatH, kBoatW / 2, kBoatH / 2);
 
-    std::vector<std::string> elements = {template_text::Element(900, 0, States({"spt_river_scene"}), 0.0f, 40.0f, "")};
+    std::vector<std::string> elements = {template_text::Element(900, 0, States({"spt_river_scene"}), kRiverInset, 40.0f, "")};
     std::string seats = "<Points>" + Point("param", -25.0f, -12.0f) + Point("param", 25.0f, -12.0f) + "</Points>";
     elements.push_back(template_text::Element(
         50, 1000, States({"spt_river_boat", "spt_river_boat", "spt_river_boat"}), 205.0f, 200.0f,

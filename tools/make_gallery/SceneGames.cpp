@@ -40,6 +40,8 @@ constexpr int kLeafW = 44;
 constexpr int kLeafH = 24;
 constexpr int kBirdW = 60;
 constexpr int kBirdH = 34;
+// The meadow stays inside the window's frame.
+constexpr int kInset = 10;
 
 // A leaf in a look: 1 idle, 2 lit, 3 found (gold ring about it).
 void Leaf(Canvas& c, float x0, float y0, int look)
@@ -72,14 +74,16 @@ void Bird(Canvas& c, float x0, float y0, int look)
 bool WriteDetails(const std::filesystem::path& folder)
 {
     const std::string game = "details_gallery";
-    // The meadow (512 x 384), the trunk (70 x 220) beside it, the looks below.
+    // The meadow inside the window's frame (its picture in window units), the trunk (70 x 220)
+    // beside it, the looks below.
     Canvas picture(600, 384 + 2 * kBirdH);
-    Box(picture, 0, 0, 512, 384, 0, Hex(0x9cc8e8));
-    Box(picture, 0, 260, 512, 384, 0, Hex(0x6aa84a));
+    Box(picture, kInset, kInset, 512 - kInset, 384 - kInset, 0, Hex(0x9cc8e8));
+    Box(picture, kInset, 260, 512 - kInset, 384 - kInset, 0, Hex(0x6aa84a));
     Disc(picture, 430, 60, 28, Hex(0xfff2b0));
     Box(picture, 522, 10, 578, 230, 14, Hex(0x7a5232));
     Box(picture, 538, 30, 546, 200, 4, Hex(0x5e3e24));
-    std::string res = Sprite(game, "spt_details_meadow", 0, 0, 512, 384, 256, 192) +
+    std::string res = Sprite(game, "spt_details_meadow", kInset, kInset, 512 - 2 * kInset, 384 - 2 * kInset,
+                             256 - kInset, 192 - kInset) +
                       Sprite(game, "spt_details_trunk", 512, 0, 80, 240, 40, 120);
     for (int look = 1; look <= 3; ++look) {
         const int lx = (look - 1) * kLeafW;

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,7 +44,7 @@ std::string Text(const char* tag, const std::string& value)
     return std::string("<") + tag + ">" + value + "</" + tag + ">";
 }
 
-// A wall of the maze: from (x0, y0) to (x1, y1) in rooms of 64, along a room's edge.
+// A wall of the maze: from (x0, y0) to (x1, y1) in rooms, along a room's edge.
 struct TWall
 {
     float x0, y0, x1, y1;
@@ -55,20 +56,21 @@ const std::vector<TWall> kDarkWalls = {
     {0, 0, 8, 0}, {0, 6, 8, 6}, {0, 0, 0, 6}, {8, 0, 8, 6}, {1, 0, 1, 5}, {3, 1, 3, 6}, {5, 0, 5, 5}, {7, 1, 7, 6},
 };
 // The border, then the walls between the passages: right along the top, left through the
-// middle, right along the bottom.
+// middle, right along the bottom. Each passage turns through a gap of 1.2 rooms, room enough for
+// the token steered to within a few units of its way.
 const std::vector<TWall> kButtonMazeWalls = {
-    {0, 0, 6, 0}, {0, 6, 6, 6}, {0, 0, 0, 6}, {6, 0, 6, 6}, {0, 2, 5, 2}, {1, 4, 6, 4},
+    {0, 0, 6, 0}, {0, 6, 6, 6}, {0, 0, 0, 6}, {6, 0, 6, 6}, {0, 2, 4.8f, 2}, {1.2f, 4, 6, 4},
 };
 
-// The walls on a picture of `width` x `height` at (left, top), kept inside it.
-void PaintWalls(Canvas& c, const std::vector<TWall>& walls, float left, float top, float width, float height, Rgba body,
-                Rgba edge)
+// The walls in rooms of `room` on a picture of `width` x `height` at (left, top), kept inside it.
+void PaintWalls(Canvas& c, const std::vector<TWall>& walls, float room, float left, float top, float width, float height,
+                Rgba body, Rgba edge)
 {
     for (const TWall& w : walls) {
-        const float x0 = std::clamp(left + w.x0 * 64.0f - kWall / 2.0f, left, left + width - kWall);
-        const float y0 = std::clamp(top + w.y0 * 64.0f - kWall / 2.0f, top, top + height - kWall);
-        const float x1 = std::clamp(left + w.x1 * 64.0f + kWall / 2.0f, left + kWall, left + width);
-        const float y1 = std::clamp(top + w.y1 * 64.0f + kWall / 2.0f, top + kWall, top + height);
+        const float x0 = std::clamp(left + w.x0 * room - kWall / 2.0f, left, left + width - kWall);
+        const float y0 = std::clamp(top + w.y0 * room - kWall / 2.0f, top, top + height - kWall);
+        const float x1 = std::clamp(left + w.x1 * room + kWall / 2.0f, left + kWall, left + width);
+        const float y1 = std::clamp(top + w.y1 * room + kWall / 2.0f, top + kWall, top + height);
         Box(c, x0, y0, x1, y1, 2.0f, edge);
         Box(c, x0 + 2.0f, y0 + 2.0f, x1 - 2.0f, y1 - 2.0f, 1.0f, body);
     }
@@ -125,7 +127,7 @@ bool WriteDarkLabyrinth(const std::filesystem::path& folder)
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
             Box(picture, x * 64.0f + 6, y * 64.0f + 6, x * 64.0f + 58, y * 64.0f + 58, 6, Hex((x + y) % 2 ? 0x463e30 : 0x4a4234));
-    PaintWalls(picture, kDarkWalls, kFieldW, 0, kFieldW, kFieldH, Hex(0x8a6a4a), Hex(0x2a1e14));
+    PaintWalls(picture, kDarkWalls, 64.0f, kFieldW, 0, kFieldW, kFieldH, Hex(0x8a6a4a), Hex(0x2a1e14));
     const float row = kFieldH;
     PaintFigure(picture, 0, row);
     PaintDoor(picture, 32, row);
@@ -159,7 +161,14 @@ bool WriteDarkLabyrinth(const std::filesystem::path& folder)
                      res, desc);
 }
 
-constexpr int kMaze = 384;
+// The button maze inside the window's frame: six by six rooms of 60 from (12, 12), the arrow
+// panel beside them.
+constexpr int kRoom = 60;
+constexpr int kMaze = 6 * kRoom;
+constexpr float kMazeLeft = 12.0f;
+constexpr float kMazeTop = 12.0f;
+constexpr int kPanelW = 120;
+constexpr float kPanelX = 380.0f;
 constexpr int kToken = 24;
 constexpr int kArrowButton = 40;
 
@@ -201,14 +210,16 @@ bool WriteButtonMaze(const std::filesystem::path& folder)
 {
     const std::string game = "button_maze_gallery";
     const float row = kMaze;
-    Canvas picture(2 * kMaze + 128, kMaze + 2 * kArrowButton);
+    Canvas picture(2 * kMaze + kPanelW, kMaze + 2 * kArrowButton);
     Box(picture, 0, 0, kMaze, kMaze, 0, Hex(0x34302a));
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)
-            Box(picture, x * 64.0f + 5, y * 64.0f + 5, x * 64.0f + 59, y * 64.0f + 59, 4, Hex((x + y) % 2 ? 0x403a30 : 0x443e34));
-    PaintWalls(picture, kButtonMazeWalls, kMaze, 0, kMaze, kMaze, Hex(0x6a7a8a), Hex(0x1a2028));
-    Box(picture, 2 * kMaze, 0, 2 * kMaze + 128, kMaze, 0, Hex(0x3a2a1a));
-    Box(picture, 2 * kMaze + 8, 8, 2 * kMaze + 120, kMaze - 8, 10, Hex(0x5a4228));
+            Box(picture, x * static_cast<float>(kRoom) + 5, y * static_cast<float>(kRoom) + 5,
+                (x + 1) * static_cast<float>(kRoom) - 5, (y + 1) * static_cast<float>(kRoom) - 5, 4,
+                Hex((x + y) % 2 ? 0x403a30 : 0x443e34));
+    PaintWalls(picture, kButtonMazeWalls, kRoom, kMaze, 0, kMaze, kMaze, Hex(0x6a7a8a), Hex(0x1a2028));
+    Box(picture, 2 * kMaze, 0, 2 * kMaze + kPanelW, kMaze, 10, Hex(0x3a2a1a));
+    Box(picture, 2 * kMaze + 6, 6, 2 * kMaze + kPanelW - 6, kMaze - 6, 8, Hex(0x5a4228));
     for (int facing = 0; facing < 4; ++facing)
         PaintToken(picture, static_cast<float>(facing * kToken), row, facing);
     PaintDoor(picture, 100, row);
@@ -220,7 +231,7 @@ bool WriteButtonMaze(const std::filesystem::path& folder)
     const char* faces[] = {"up", "left", "right", "down"};
     std::string res = Sprite(game, "spt_bmaze_floor", 0, 0, kMaze, kMaze, kMaze / 2, kMaze / 2);
     res += Sprite(game, "spt_bmaze_walls", kMaze, 0, kMaze, kMaze, kMaze / 2, kMaze / 2);
-    res += Sprite(game, "spt_bmaze_panel", 2 * kMaze, 0, 128, kMaze, 64, kMaze / 2);
+    res += Sprite(game, "spt_bmaze_panel", 2 * kMaze, 0, kPanelW, kMaze, kPanelW / 2, kMaze / 2);
     for (int facing = 0; facing < 4; ++facing)
         res += Sprite(game, std::string("spt_bmaze_token_") + faces[facing], facing * kToken, kMaze, kToken, kToken, kToken / 2,
                       kToken / 2);
@@ -236,20 +247,31 @@ bool WriteButtonMaze(const std::filesystem::path& folder)
     const auto masked = [](int id, const std::string& look, float x, float y) {
         return Element(id, 0, States({look, look}), x, y, Text("mask_spt", look));
     };
-    std::string elements = Element(1, 0, States({"spt_bmaze_floor"}), kMaze / 2.0f, kMaze / 2.0f, "");
-    elements += Element(2, 0, States({"spt_bmaze_panel"}), 448, kMaze / 2.0f, "");
-    elements += masked(101, "spt_bmaze_walls", kMaze / 2.0f, kMaze / 2.0f);
-    elements += masked(501, "spt_bmaze_door", 352, 352);
-    elements += masked(401, "spt_bmaze_pit", 140, 212);
+    // Places in the maze: a room's corner, from the top left room.
+    const auto room = [](float x, float y) {
+        return std::pair{kMazeLeft + x * static_cast<float>(kRoom), kMazeTop + y * static_cast<float>(kRoom)};
+    };
+    const auto [middleX, middleY] = room(3, 3);
+    const float panelMiddle = kPanelX + kPanelW / 2.0f;
+    std::string elements = Element(1, 0, States({"spt_bmaze_floor"}), middleX, middleY, "");
+    elements += Element(2, 0, States({"spt_bmaze_panel"}), panelMiddle, middleY, "");
+    elements += masked(101, "spt_bmaze_walls", middleX, middleY);
+    // The door in the bottom right room, 16 from the maze's edges; the pit in the middle passage.
+    const auto [doorX, doorY] = room(6, 6);
+    elements += masked(501, "spt_bmaze_door", doorX - 16.0f - kDoor / 2.0f, doorY - 16.0f - kDoor / 2.0f);
+    const auto [pitX, pitY] = room(2, 3);
+    elements += masked(401, "spt_bmaze_pit", pitX + 11.0f, pitY + 12.0f);
+    const auto [tokenX, tokenY] = room(0.5f, 0.5f);
     elements += Element(301, 0,
                         States({"spt_bmaze_token_down", "spt_bmaze_token_up", "spt_bmaze_token_left", "spt_bmaze_token_right",
                                 "spt_bmaze_token_down"}),
-                        32, 32, Text("mask_spt", "spt_bmaze_token_down") + "<speed>100</speed>");
-    const float bx[] = {448, 405, 491, 448};
-    const float by[] = {146, 190, 190, 234};
+                        tokenX, tokenY, Text("mask_spt", "spt_bmaze_token_down") + "<speed>100</speed>");
+    // Up, left, right, down about the panel's middle.
+    const float bx[] = {0, -38, 38, 0};
+    const float by[] = {-42, 0, 0, 42};
     for (int way = 0; way < 4; ++way) {
         const std::string look = std::string("spt_bmaze_button_") + faces[way];
-        elements += Element(11 + way, 10, States({look + "_1", look + "_1", look + "_2"}), bx[way], by[way],
+        elements += Element(11 + way, 10, States({look + "_1", look + "_1", look + "_2"}), panelMiddle + bx[way], middleY + by[way],
                             Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
     }
     const std::string desc = Description(kTool,
@@ -342,7 +364,8 @@ bool WriteFindStep(const std::filesystem::path& folder)
     for (int lit = 0; lit <= 3; ++lit)
         PaintLamps(picture, 0, row + kStone + static_cast<float>(lit) * 40.0f, lit);
 
-    std::string res = Sprite(game, "spt_step_chasm", 0, 0, kFieldW, kFieldH, 0, 0);
+    const int inset = static_cast<int>(kInset);
+    std::string res = Sprite(game, "spt_step_chasm", inset, inset, kFieldW - 2 * inset, kFieldH - 2 * inset, 0, 0);
     for (int look = 1; look <= 3; ++look)
         res += Sprite(game, "spt_step_stone_" + std::to_string(look), (look - 1) * kStone, kFieldH, kStone, kStone, kStone / 2,
                       kStone / 2);
@@ -355,7 +378,7 @@ bool WriteFindStep(const std::filesystem::path& folder)
     for (int lit = 0; lit <= 3; ++lit)
         res += Sprite(game, "spt_step_lamps_" + std::to_string(lit), 0, kFieldH + kStone + lit * 40, kLamps, 40, kLamps / 2, 20);
 
-    std::string elements = Element(2, 0, States({"spt_step_chasm"}), 0, 0, "");
+    std::string elements = Element(2, 0, States({"spt_step_chasm"}), kInset, kInset, "");
     // Row by row from the near ledge: the safe stone's column, and whether it holds at once.
     const int safe[3] = {0, 2, 1};
     const bool atOnce[3] = {true, false, true};
