@@ -61,10 +61,7 @@ const std::map<int, const char*> kPlayedOnlyInTheFlow = {
 
 // Types not yet whole at every frame, each with what the sweep finds: left out of the sweep
 // until mended.
-const std::map<int, const char*> kNotYetWhole = {
-    {65, "the helper board beside the shelf: a Reset saves other bytes than a fresh load, a restored "
-         "board other bytes than it was saved with, and a board saved won restores not won"},
-};
+const std::map<int, const char*> kNotYetWhole = {};
 
 // Types that deal their layout by chance at every load and Reset: a Reset deals anew, so it
 // saves another layout than a fresh load did.
@@ -76,6 +73,7 @@ const std::set<int> kDealtAtReset = {
 // there, not what a fresh load saves.
 const std::set<int> kResetKeepsThePlay = {
     11,  // the word search: its found words stay found
+    65,  // the helper board beside the shelf: its Reset does nothing
     175, // the arrow walk: its tiles keep the directions they were set to
 };
 
