@@ -61,12 +61,7 @@ const std::map<int, const char*> kPlayedOnlyInTheFlow = {
 
 // Types not yet whole at every frame, each with what the sweep finds: left out of the sweep
 // until mended.
-const std::map<int, const char*> kNotYetWhole = {
-    {65, "the helper board beside the shelf: a Reset saves other bytes than a fresh load, a restored "
-         "board other bytes than it was saved with, and a board saved won restores not won"},
-    {175, "the arrow walk: a game saved at its goal restores not won, and a Reset saves other bytes than a "
-          "fresh load"},
-};
+const std::map<int, const char*> kNotYetWhole = {};
 
 // Types that deal their layout by chance at every load and Reset: a Reset deals anew, so it
 // saves another layout than a fresh load did.
@@ -74,9 +69,12 @@ const std::set<int> kDealtAtReset = {
     5, // the picture puzzle shuffles its pieces
 };
 
-// Types whose Reset leaves the play as it is, by their rule: a Reset saves what the play saved.
+// Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved
+// there, not what a fresh load saves.
 const std::set<int> kResetKeepsThePlay = {
-    11, // the word search: its found words stay found
+    11,  // the word search: its found words stay found
+    65,  // the helper board beside the shelf: its Reset does nothing
+    175, // the arrow walk: its tiles keep the directions they were set to
 };
 
 

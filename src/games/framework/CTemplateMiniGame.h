@@ -119,6 +119,9 @@ public:
     // A move that must end before the state is written (a glide, a movie): Serialize then runs
     // Step on a closed input at the row's finishStep until it ends, at most kFinishSteps times.
     virtual bool IsMidMove() { return false; }
+    // Those steps: Step on a closed input saying `finishing` while IsMidMove, at most
+    // kFinishSteps times (Serialize's first part; a game writing its own text calls it first).
+    void FinishMove();
     // Which of the numbered elements the row's pick may find (a role); default all. Asked only
     // of an element under the pointer, so it answers from the element and the play alone.
     virtual bool IsPickable(const TSpriteStates&) { return true; }

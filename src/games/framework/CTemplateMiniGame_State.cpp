@@ -46,7 +46,7 @@ bool CTemplateMiniGame::IsMarkedSolved(const char* text)
     return solved && std::strcmp(solved, "1") == 0;
 }
 
-char* CTemplateMiniGame::Serialize()
+void CTemplateMiniGame::FinishMove()
 {
     for (int i = 0; i < kFinishSteps && IsMidMove(); ++i)
     {
@@ -55,6 +55,11 @@ char* CTemplateMiniGame::Serialize()
         closed.finishing = true;
         Step(closed, m_Row->finishStep);
     }
+}
+
+char* CTemplateMiniGame::Serialize()
+{
+    FinishMove();
     if (m_Row->kept == EKeptContainer::None)
         return nullptr;
     TStateKeeper keeper(*this, m_Row->kept);

@@ -3,6 +3,7 @@
 // test shows one rule; play goes through the frame driver with the mouse.
 #include "games/framework/FrameworkFixture.h"
 
+#include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/CFindObject.h"
@@ -171,6 +172,26 @@ protected:
         game->Init();
         driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
         return game;
+    }
+    // Restored from a saved text as the controller restores it (on the level's description).
+    std::unique_ptr<TestHelper> Restored(const std::string& text, const Level& level = Level())
+    {
+        desc.path = folder.Write("helper.xml", HelperXml(level));
+        auto game = std::make_unique<TestHelper>();
+        game->SetDescription(&desc);
+        TSaveSubLocation record;
+        record.m_TextA = text;
+        EXPECT_TRUE(game->RestoreFromSave(record, false));
+        game->Init();
+        driver().afterGuiUpdate = [g = game.get()](float dt) { g->Update(dt); };
+        return game;
+    }
+    static std::string Saved(TestHelper& game)
+    {
+        char* text = game.Serialize();
+        const std::string saved = text ? text : "";
+        delete[] text;
+        return saved;
     }
     GuiFrameDriver& driver() { return engine.driver; }
     static engVector Centre(int column, int row)
@@ -546,6 +567,46 @@ TEST_F(Match3HelperTest, TheSavedBoardKeepsLayersAndKindsAndARestoreDropsReadyLi
     EXPECT_FALSE(restored->Deserialize("<Other/>"));
     EXPECT_FALSE(restored->Deserialize(""));
     EXPECT_EQ(restored->Row(2), "badc");
+}
+
+TEST_F(Match3HelperTest, ABoardRestoresAsItWasSavedBeforeItsFirstMoveAndInTheMiddleOfOne)
+{
+    // Every cell laid with a g: the board starts with its lines drawn away, none counted.
+    Level lined;
+    lined.words = "2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2";
+    auto fresh = Started(lined);
+    for (const TMatch3HelperCell& cell : fresh->m_HelperCells)
+        EXPECT_EQ(cell.matchCount, 0);
+    EXPECT_FALSE(fresh->FindMatches());
+    const std::string first = Saved(*fresh);
+    auto again = Restored(first, lined);
+    EXPECT_EQ(Saved(*again), first);
+
+    // Saved while a swap moves: the swap, its line's removal and the fall run to their end first.
+    Level level;
+    level.fill = "0,0,0,0,0,0,0,0,0,0,0,0,0,2";
+    auto game = Started(level);
+    game->Lay({"abcd", "cdab", "badc", "abaa"});
+    PastOpening();
+    Click(0, 3);
+    Click(1, 3);
+    ASSERT_EQ(game->m_Phase, CGameMatch3FromHidden::kPhaseSwap);
+    const std::string moved = Saved(*game);
+    EXPECT_EQ(game->m_Phase, CGameMatch3FromHidden::kPhaseInput);
+    EXPECT_EQ(game->m_HelperCells[13].layers, 1) << "the line through (1, 3) took a layer";
+    auto restored = Restored(moved, level);
+    EXPECT_EQ(Saved(*restored), moved);
+}
+
+TEST_F(Match3HelperTest, ABoardSavedDoneIsWonFromItsRestoreOn)
+{
+    auto game = Started();
+    game->Lay({"abcd", "cdab", "badc", "abcd"});
+    const std::string done = Saved(*game);
+    auto restored = Restored(done);
+    EXPECT_TRUE(restored->IsWon()) << "no layers and no g chip";
+    Wait(0.1f);
+    EXPECT_TRUE(restored->IsWon()) << "also within its opening wait";
 }
 
 TEST_F(Match3HelperTest, AStepOfZeroKeepsTheSpeedOfThePreviousHelperGame)

@@ -5,7 +5,8 @@
 // - runs of programs with pushes, walls and traps by a table of cases (the cells passed, how the
 //   run ends);
 // - a click turns a tile through its directions; a run stopped by the start button;
-// - the tiles' directions saved, restored and saved again; a saved direction naming none;
+// - the tiles' directions saved, restored and saved again; a saved direction naming none; a
+//   game saved won restored won;
 // - without a walker or a start button the game logs it and stays as loaded; a grid count below
 //   0 is a grid of no cells, pushes at its far edge too.
 #include "../collect/CollectFixture.h"
@@ -258,6 +259,27 @@ TEST_F(ArrowWalkTest, TheTilesDirectionsSaveAndComeBack)
     EXPECT_EQ(restored->E(20).brush, 3) << "no direction 7";
     EXPECT_EQ(restored->E(21).brush, 1);
     EXPECT_NE(NewLog().find("direction"), std::string::npos);
+}
+
+TEST_F(ArrowWalkTest, AGameSavedAtItsGoalIsWonForGoodWhenRestored)
+{
+    const std::vector<std::string> elements = {Walker(0, 0), StartButton(), Tile(0, 3)};
+    auto game = Start(elements);
+    ASSERT_EQ(Run(*game), "0,0 won");
+    driver().Frame();
+    ASSERT_TRUE(game->IsWon());
+    char* text = game->Serialize();
+    const std::string saved = text;
+    delete[] text;
+    EXPECT_TRUE(CTemplateMiniGame::IsMarkedSolved(saved.c_str()));
+    driver().afterGuiUpdate = nullptr;
+
+    // Only the tiles are saved: the walker comes back at its start, and the win with the text.
+    auto restored = Start(elements);
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    driver().Frames(5);
+    EXPECT_TRUE(restored->IsWon());
+    EXPECT_EQ(restored->State(), CMoveInPath_3::kWon);
 }
 
 TEST_F(ArrowWalkTest, WithoutAWalkerOrAStartButtonTheGameStaysAsLoaded)

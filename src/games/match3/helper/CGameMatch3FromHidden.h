@@ -76,20 +76,29 @@ public:
     bool HoldsFrame() override;
     bool IsWon() override { return m_Solved; }
     bool IsFinished() override { return m_Solved; }
-    bool IsSolved() override { return m_Solved; }
+    // Won once the board is done (the solved phase), also before the first frame of a restore.
+    bool IsSolved() override { return m_Solved || m_Phase == kPhaseSolved; }
+    // A swap, a removal or a fall under way, which a save runs to its end.
+    bool IsMidMove() override
+    {
+        return m_Phase == kPhaseSwap || m_Phase == kPhaseRemoval || m_Phase == kPhaseFalling;
+    }
+    // Nothing: the board stays as it is played.
     void Reset() override {}
     bool ShowsFindList() override { return false; }
     // The template's load, then the board (kept when it exists), speed factor, opening time,
     // frame sprite, hint animation and limits; the template's answer.
     bool LoadDescription(const char* path) override;
-    // One point per cell in cell order: (layers, kind index; -1 for none).
+    // The move under way run to its end (FinishMove), then one point per cell in cell order:
+    // (layers, kind index; -1 for none).
     char* Serialize() override;
     // The saved board cell by cell (when the text reads), lines ready on it replaced until
     // none is left, the phase from the solved test, the sounds switched on; true when a saved
     // board was read.
     bool Deserialize(const char* text) override;
 
-    // The cells and kind lists once per game object: false (nothing done) when they exist.
+    // The cells and kind lists once per game object, the board without a line: false (nothing
+    // done) when they exist.
     bool BuildBoard();
     // The chip kinds (mutex 1 to 3), the layer element (200) and the lamps (300) from the
     // elements.
@@ -106,6 +115,9 @@ public:
     TMatch3HelperCell* GetCellAt(const engVector& point);
     // Fills the removal set with every cell of a row or column run of three or more.
     bool FindMatches();
+    // The lines on the board drawn again from group 1 until none is left (a cell no group-1
+    // kind fits stays empty); the removal set left empty.
+    void RedrawReadyLines();
     void SpawnMatchEffect(const engVector& position, bool vertical);
     // Chips down at most one row, the top row refilled; false when nothing moved (and then the
     // match test for a cascade).

@@ -164,6 +164,14 @@ bool CGameMatch3FromHidden::BuildBoard()
         cell.iterations = CellEntry(m_Words.iterations_matrix, i, 0);
         cell.chip.position = cell.home;
     }
+    // The board starts without a line, as a restore leaves it, so that a board saved before its
+    // first move restores as it was; the lines drawn away count no match.
+    RedrawReadyLines();
+    for (int handle : m_Effects)
+        g_ParticleManager.DestroyEmitter(&handle);
+    m_Effects.clear();
+    for (TMatch3HelperCell& cell : m_HelperCells)
+        cell.matchCount = 0;
     for (const TSpecialCounter& special : m_Words.special_counters_pos)
     {
         TMatch3HelperCell* cell = CellAt(special.x, special.y);

@@ -17,6 +17,7 @@ int SavedInt(float value)
 
 char* CGameMatch3FromHidden::Serialize()
 {
+    FinishMove();
     std::vector<engVector> points;
     points.reserve(m_HelperCells.size());
     for (const TMatch3HelperCell& cell : m_HelperCells)
@@ -45,27 +46,8 @@ bool CGameMatch3FromHidden::MakesLineAt(const TMatch3HelperCell& cell)
     return run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2;
 }
 
-bool CGameMatch3FromHidden::Deserialize(const char* text)
+void CGameMatch3FromHidden::RedrawReadyLines()
 {
-    std::vector<engVector> points;
-    const bool read = text && *text && DeserializePoints(text, &points);
-    if (read)
-    {
-        for (size_t i = 0; i < points.size() && i < m_HelperCells.size(); ++i)
-        {
-            TMatch3HelperCell& cell = m_HelperCells[i];
-            cell.chip.Clear();
-            cell.layers = std::max(SavedInt(points[i].x), 0);
-            const int k = SavedInt(points[i].y);
-            if (k >= 0 && k < static_cast<int>(m_Kinds.size()))
-            {
-                cell.chip.kind = m_Kinds[static_cast<size_t>(k)];
-                cell.chip.kindIndex = k;
-                cell.chip.position = cell.home;
-            }
-        }
-    }
-    SynchroniseWithScene();
     // Lines ready on the board are drawn again from group 1, a bounded number of times; what
     // is left then takes, cell by cell, the first group-1 kind that makes no line there (none:
     // the cell stays empty until a fall refills it).
@@ -100,6 +82,30 @@ bool CGameMatch3FromHidden::Deserialize(const char* text)
         }
     }
     m_RemovalSet.clear();
+}
+
+bool CGameMatch3FromHidden::Deserialize(const char* text)
+{
+    std::vector<engVector> points;
+    const bool read = text && *text && DeserializePoints(text, &points);
+    if (read)
+    {
+        for (size_t i = 0; i < points.size() && i < m_HelperCells.size(); ++i)
+        {
+            TMatch3HelperCell& cell = m_HelperCells[i];
+            cell.chip.Clear();
+            cell.layers = std::max(SavedInt(points[i].x), 0);
+            const int k = SavedInt(points[i].y);
+            if (k >= 0 && k < static_cast<int>(m_Kinds.size()))
+            {
+                cell.chip.kind = m_Kinds[static_cast<size_t>(k)];
+                cell.chip.kindIndex = k;
+                cell.chip.position = cell.home;
+            }
+        }
+    }
+    SynchroniseWithScene();
+    RedrawReadyLines();
     m_Selected = m_Partner = nullptr;
     m_Phase = AllCellsDone() ? kPhaseSolved : kPhaseInput;
     m_SoundOn = true;

@@ -125,17 +125,21 @@ bool CGameMatch3FromHidden::HoldsFrame()
 
 void CGameMatch3FromHidden::Step(const TMiniInput& input, float dt)
 {
-    if (input.open)
+    // A save's finish steps run the move under way to its end, the pointer left out.
+    if (input.open || input.finishing)
     {
         UpdateLamps(dt);
-        const bool pressed = input.click;
+        const bool pressed = input.open && input.click;
         const engVector mouse = input.mouse;
-        m_Hovered = GetCellAt(mouse);
-        if (m_Hovered && IndexOf(m_Hovered) != m_LastHovered)
+        if (input.open)
         {
-            m_LastHovered = IndexOf(m_Hovered);
-            if (m_Hovered->chip.kind)
-                PlaySound(m_Hovered->chip.kind->user_sound_rotate);
+            m_Hovered = GetCellAt(mouse);
+            if (m_Hovered && IndexOf(m_Hovered) != m_LastHovered)
+            {
+                m_LastHovered = IndexOf(m_Hovered);
+                if (m_Hovered->chip.kind)
+                    PlaySound(m_Hovered->chip.kind->user_sound_rotate);
+            }
         }
         if (pressed && m_Hovered)
             m_PressPosition = mouse;
@@ -143,7 +147,8 @@ void CGameMatch3FromHidden::Step(const TMiniInput& input, float dt)
         switch (m_Phase)
         {
         case kPhaseInput:
-            UpdateInput(dt, pressed, mouse);
+            if (input.open)
+                UpdateInput(dt, pressed, mouse);
             break;
         case kPhaseSwap:
             UpdateSwap();

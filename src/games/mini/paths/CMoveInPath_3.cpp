@@ -106,6 +106,17 @@ CMoveInPath_3::TCell CMoveInPath_3::Moved(TCell cell, int direction)
     return {cell.column + static_cast<int>(d.x), cell.row + static_cast<int>(d.y)};
 }
 
+bool CMoveInPath_3::Deserialize(const char* text)
+{
+    const bool read = CTemplateMiniGame::Deserialize(text);
+    if (read && m_Solved)
+    {
+        m_State = kWon;
+        m_ReachedGoal = true;
+    }
+    return read;
+}
+
 bool CMoveInPath_3::GetWalkerCell(TCell* cell)
 {
     const TSpriteStates* walker = ElementAt(m_Walker);
@@ -163,8 +174,6 @@ bool CMoveInPath_3::LoadDescription(const char* path)
     m_Pushes.clear();
     m_Walker = -1;
     m_IndicatorLooks.assign(elements.size(), {});
-    m_Effects = std::vector<TOwnedEmitter>(elements.size());
-    m_EmitterAsked.assign(elements.size(), false);
     for (size_t i = 0; i < elements.size(); ++i)
     {
         TSpriteStates& e = elements[i];
@@ -217,6 +226,7 @@ bool CMoveInPath_3::LoadDescription(const char* path)
     m_OffBoard = false;
     m_ReachedGoal = false;
     m_State = kEditing;
+    MakeEffects();
     return loaded;
 }
 
@@ -249,9 +259,8 @@ void CMoveInPath_3::ResetPlay()
     m_StepTimer = 0.0f;
     m_OffBoard = false;
     m_ReachedGoal = false;
-    // The elements' effects made again once they run, as after the load.
-    m_Effects = std::vector<TOwnedEmitter>(Elements().size());
-    m_EmitterAsked.assign(Elements().size(), false);
+    // The elements' effects made again, as at the load.
+    MakeEffects();
 }
 
 void CMoveInPath_3::ShowIndicators()
@@ -384,27 +393,28 @@ bool CMoveInPath_3::MoveWalker(float dt)
     return true;
 }
 
-void CMoveInPath_3::RunParticles(float dt)
+void CMoveInPath_3::MakeEffects()
 {
-    std::vector<TSpriteStates>& elements = Elements();
+    const std::vector<TSpriteStates>& elements = Elements();
     const engVector origin = m_Puzzle.field_data.position;
-    const size_t count = std::min(elements.size(), m_Effects.size());
-    for (size_t i = 0; i < count; ++i)
+    m_Effects = std::vector<TOwnedEmitter>(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i)
     {
         const TSpriteStates& e = elements[i];
         TOwnedEmitter& effect = m_Effects[i];
-        if (!e.particle_fx.empty() && !m_EmitterAsked[i]) [[unlikely]]
+        if (!e.particle_fx.empty() && effect.Make(e.particle_fx))
         {
-            m_EmitterAsked[i] = true;
-            if (effect.Make(e.particle_fx))
-            {
-                effect.Place(origin + e.position + e.particle_fx_delta);
-                g_ParticleManager.SetEmitterDirection(effect.Handle(), e.speed);
-                effect.Start();
-            }
+            effect.Place(origin + e.position + e.particle_fx_delta);
+            g_ParticleManager.SetEmitterDirection(effect.Handle(), e.speed);
+            effect.Start();
         }
-        effect.Advance(dt);
     }
+}
+
+void CMoveInPath_3::RunParticles(float dt)
+{
+    for (TOwnedEmitter& effect : m_Effects)
+        effect.Advance(dt);
 }
 
 void CMoveInPath_3::Step(const TMiniInput& input, float dt)

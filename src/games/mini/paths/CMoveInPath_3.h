@@ -78,6 +78,8 @@ public:
     void DrawElement(int index) override;
     // Each element's "brush"; read back, a tile's direction outside 1..4 is logged and kept.
     void KeepState(TStateKeeper& keep) override;
+    // A text written won (its solved mark) is won for good, as the play that wrote it.
+    bool Deserialize(const char* text) override;
 
     // The walker's traps and pushes as their texts read (pieces too short left out).
     static std::vector<TTrap> ParseTraps(const std::string& text);
@@ -105,6 +107,9 @@ private:
     bool CheckTraps();
     bool PlanStep();
     bool MoveWalker(float dt);
+    // Every element's "particle_fx" effect made anew, placed and started (the load and Reset);
+    // RunParticles advances them once the start delay is over.
+    void MakeEffects();
     void RunParticles(float dt);
     // The state an element shows after step k's indicators, if only indicators change.
     int StateAfterStep(int index, int step) const;
@@ -127,9 +132,7 @@ private:
     int m_Channel = 0;
     std::vector<TTrap> m_Traps;
     std::vector<TPush> m_Pushes;
-    // By element index: an indicator's looks by step; the element's "particle_fx" effect, made at
-    // the first step past the delay, and whether it was asked for.
+    // By element index: an indicator's looks by step; the element's "particle_fx" effect.
     std::vector<std::vector<int>> m_IndicatorLooks;
     std::vector<TOwnedEmitter> m_Effects;
-    std::vector<bool> m_EmitterAsked;
 };
