@@ -37,6 +37,7 @@ CTemplateMiniGame::~CTemplateMiniGame()
 {
     DestroyGameEmitters();
     StopElementEffects();
+    m_LoopSound.Stop();
     m_IdMap.clear();
 }
 
@@ -167,6 +168,8 @@ void CTemplateMiniGame::Reset()
 {
     m_Hovered = -1;
     CFindWords::Reset();
+    if (m_Row->loopStopsAtReset)
+        m_LoopSound.Stop();
     const bool effects = m_Row->effects != EElementEffects::None;
     if (effects)
         StopElementEffects();

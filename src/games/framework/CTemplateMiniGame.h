@@ -17,6 +17,7 @@
 #include "games/framework/TElementFilter.h"
 #include "games/framework/TElementLook.h"
 #include "games/framework/TFixedStep.h"
+#include "games/framework/TLoopSound.h"
 #include "games/framework/TMiniGameRow.h"
 #include "games/framework/TMiniInput.h"
 #include "games/framework/TReportSheet.h"
@@ -49,7 +50,8 @@ class CTemplateMiniGame : public CFindWords
 public:
     // The frame by the row, which must outlive the game (a constant of the game's file).
     explicit CTemplateMiniGame(const TMiniGameRow& row) : CFindWords(&row), m_Row(&row) {}
-    // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters.
+    // Destroys the two game emitters, the "particle_effect" emitter and the elements' emitters;
+    // the loop sound stops.
     ~CTemplateMiniGame() override;
 
     // The frame (field step, modal freeze, start delay, edge, pick and hover, Step, the solved
@@ -68,7 +70,8 @@ public:
     // The word game's load, the element resolve (also when the load failed) and the over-back
     // picture; the load's answer. The emitters of an earlier load are freed first.
     bool LoadDescription(const char* path) override;
-    // Nothing hovered, the delay renewed when the row says so, then ResetPlay.
+    // Nothing hovered, the delay renewed and the loop sound stopped when the row says so, then
+    // ResetPlay.
     void Reset() override;
     // The game's finish-the-move steps, then what KeepState lists in the row's container, its
     // root marked solved="1" while the game is solved; null without a container.
@@ -220,6 +223,10 @@ public:
     bool IsTakingInput() const;
     // The row the game was built with.
     const TMiniGameRow* Row() const { return m_Row; }
+    // The game's looping sound: stopped with the game, and at Reset where the row's
+    // loopStopsAtReset says so.
+    TLoopSound& LoopSound() { return m_LoopSound; }
+    const TLoopSound& LoopSound() const { return m_LoopSound; }
     // Element handles: the element at an index of the element list (null outside it), and the
     // index of an element of the list (-1 for null or another list's).
     TSpriteStates* ElementAt(int index)
@@ -321,6 +328,7 @@ private:
     void DrawModeLooks();
 
     const TMiniGameRow* m_Row = nullptr;
+    TLoopSound m_LoopSound;
     int m_Hovered = -1;
     // The default Render's order, kept between frames.
     std::vector<int> m_DrawOrder;

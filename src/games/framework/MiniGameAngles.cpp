@@ -31,6 +31,15 @@ float GetAngleBetweenVectors(const engVector& a, const engVector& b)
     return std::acos(cosine);
 }
 
+float GetAngularDistance(float a, float b)
+{
+    a = WrapToTwoPi(a);
+    b = WrapToTwoPi(b);
+    const float low = std::min(a, b);
+    const float high = std::max(a, b);
+    return std::min(high - low, low + (kTwoPi - high));
+}
+
 engVector ReflectVector(const engVector& v, const engVector& n)
 {
     const float dot = v.x * n.x + v.y * n.y;

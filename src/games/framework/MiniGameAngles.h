@@ -17,6 +17,10 @@ bool AreAnglesEqual(float a, float b, float tolerance);
 float GetAngleBetweenVectors(const engVector& a, const engVector& b);
 // v - 2 (v . n) n for a unit normal n.
 engVector ReflectVector(const engVector& v, const engVector& n);
+// The smaller angle between two directions, in [0, pi]: both brought into [0, 2pi) first (so
+// negative angles and angles past a turn give the true distance too), then the smaller of the
+// two ways round.
+float GetAngularDistance(float a, float b);
 // The value limited to [low, high]; low when low exceeds high.
 float ClampFloat(float value, float low, float high);
 

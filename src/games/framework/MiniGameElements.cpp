@@ -23,23 +23,40 @@ int CountElementsWithId(CTemplateMiniGame& game, int id)
         std::count_if(game.Elements().begin(), game.Elements().end(), [id](const TSpriteStates& e) { return e.id == id; }));
 }
 
-int BlockStateIndex(const TSpriteStates& element, int state)
+int BlockStateIndex(const TSpriteStates& element, int state, const TLookBlocks& blocks)
 {
+    const int block = element.*blocks.block;
+    const int size = element.*blocks.size;
     int64_t index = state;
-    if (element.sequence > 0 && element.brush >= 1)
-        index += static_cast<int64_t>(element.brush - 1) * element.sequence;
+    if (!blocks.belowOneIsOneBlock || (size > 0 && block >= 1))
+        index += (static_cast<int64_t>(block) - 1) * size;
     if (index < 0 || index >= static_cast<int64_t>(element.statesSprites.size()))
         return -1;
     return static_cast<int>(index);
 }
 
-void SetBlockState(CTemplateMiniGame& game, TSpriteStates& element, int state)
+void SetBlockState(CTemplateMiniGame&, TSpriteStates& element, int state, const TLookBlocks& blocks)
 {
-    const int index = BlockStateIndex(element, state);
+    const int index = BlockStateIndex(element, state, blocks);
     if (index < 0)
         return;
-    game.SetElementState(&element, static_cast<unsigned>(index));
+    element.statesSprites[0] = element.statesSprites[static_cast<size_t>(index)];
     element.currentState = state;
+}
+
+bool CopyLookBlock(TSpriteStates& element, int block, int size)
+{
+    if (block < 0 || size < 0)
+        return false;
+    const int64_t first = 1 + static_cast<int64_t>(block) * size;
+    const int64_t end = first + size;
+    if (end - 1 >= static_cast<int64_t>(element.statesSprites.size()))
+        return false;
+    std::vector<CSprite*>& looks = element.statesSprites;
+    // Forward, as the blocks never overlap but block 0, which is copied onto itself.
+    for (int64_t i = 0; i < size; ++i)
+        looks[static_cast<size_t>(1 + i)] = looks[static_cast<size_t>(first + i)];
+    return true;
 }
 
 int PlayNamedSound(const std::string& name)

@@ -195,4 +195,7 @@ struct TMiniGameRow
     float finishStep = 1.0f / 60.0f;
     // False: Deserialize answers false and changes nothing (the text is written, never read).
     bool keptReadsBack = true;
+    // The game's loop sound (CTemplateMiniGame::LoopSound) stops at Reset, before ResetPlay;
+    // false: it plays on (the game's end stops it whatever the row says).
+    bool loopStopsAtReset = false;
 };

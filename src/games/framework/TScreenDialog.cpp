@@ -12,17 +12,17 @@ TScreenDialog::~TScreenDialog()
     g_EventDispatcher.RemoveListener(this);
 }
 
-bool TScreenDialog::Bind(const std::string& name, std::function<void()> onClosedWithResult)
+bool TScreenDialog::Bind(const std::string& name, std::function<void()> onClosed, EHeard heard)
 {
     Unbind();
     m_Name = name;
-    m_OnClosed = std::move(onClosedWithResult);
+    m_OnClosed = std::move(onClosed);
     CBaseGui* dialog = Find();
     if (dialog && m_OnClosed)
     {
         m_Heard = reinterpret_cast<uintptr_t>(dialog);
-        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, m_Heard, this, &OnClosedWithResult,
-                                    false);
+        const int event = heard == EHeard::AnyClose ? GUI_EVENT_CLOSED : GUI_EVENT_CLOSED_WITH_RESULT;
+        g_EventDispatcher.Subscribe(EVENT_KIND_CONTROL, event, m_Heard, this, &OnClosed, false);
     }
     return dialog != nullptr;
 }
@@ -54,7 +54,7 @@ bool TScreenDialog::IsShown() const
     return dialog && dialog->IsVisible();
 }
 
-void TScreenDialog::OnClosedWithResult(uintptr_t, void* listener)
+void TScreenDialog::OnClosed(uintptr_t, void* listener)
 {
     auto* self = static_cast<TScreenDialog*>(listener);
     if (self && self->m_OnClosed)

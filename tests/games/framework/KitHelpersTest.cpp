@@ -1,7 +1,7 @@
 // The kit's helpers for the games that check their description at load and search turned
-// elements: the load check's lacks (each logged once a load), the text and number helpers, the
-// game type, the first angles, the parents linked by "mutex" and the turned search with its
-// filter.
+// elements: the load check's lacks (each logged once a load), the text and number helpers (the
+// row tables and the distance of two directions among them), the game type, the first angles,
+// the parents linked by "mutex" and the turned search with its filter.
 #include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
@@ -9,6 +9,7 @@
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TRowTable.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,88 @@ TEST(KitNumbersTest, ClampFloatAndFirstAngles)
         EXPECT_NEAR(got, a.radians, 1e-5f) << a.degrees;
         EXPECT_TRUE(got >= 0.0f && got < kTwoPi) << a.degrees;
     }
+}
+
+TEST(KitTextTest, RowTablesReadEachRowAsBarredIntegersAndAnswerTheOutsideValueBeyondThem)
+{
+    const std::vector<std::string> rows = {" 1 | 2|3", "4||5", "", "x|7a|-8|"};
+    TRowTable own(-1, TRowTable::EWidth::OwnLengths);
+    own.Read(rows);
+    TRowTable padded(0, TRowTable::EWidth::Padded);
+    padded.Read(rows);
+
+    EXPECT_EQ(own.Height(), 4);
+    EXPECT_EQ(own.Width(), 4) << "the longest row";
+    EXPECT_EQ(padded.Width(), 4);
+    struct Case
+    {
+        int x, y;
+        int own;    // rows as written, -1 outside
+        int padded; // rows as long as the longest, 0 outside
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1},   {2, 0, 3, 3},   {3, 0, -1, 0},  // past the first row's own end: padded with 0
+        {1, 1, 5, 5},                                    // the empty piece between two bars skipped
+        {2, 1, -1, 0},  {0, 2, 0, 0},                    // an empty row is one 0
+        {1, 2, -1, 0},  {0, 3, 0, 0},                    // no digits
+        {1, 3, 7, 7},   {2, 3, -8, -8}, {3, 3, 0, 0},    // the empty piece after the last bar taken
+        {-1, 0, -1, 0}, {0, -1, -1, 0}, {0, 4, -1, 0}, {4, 3, -1, 0}, {INT_MIN, INT_MAX, -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(own.At(c.x, c.y), c.own);
+        EXPECT_EQ(padded.At(c.x, c.y), c.padded);
+    }
+
+    EXPECT_TRUE(own.Set(1, 1, 9));
+    EXPECT_EQ(own.At(1, 1), 9);
+    EXPECT_FALSE(own.Set(2, 1, 9)) << "past the row's own end";
+    EXPECT_FALSE(own.Set(-1, 0, 9));
+    EXPECT_FALSE(own.Set(0, 4, 9));
+    EXPECT_EQ(own.At(2, 1), -1) << "a write outside changes nothing";
+    EXPECT_TRUE(padded.Set(3, 0, 6)) << "a padded cell is inside";
+
+    int x = -5, y = -5;
+    EXPECT_TRUE(padded.Find(0, &x, &y));
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 1) << "row by row from the top (the padding of row 0 was set to 6 above), then from the left";
+    EXPECT_FALSE(own.Find(42, &x, &y));
+    EXPECT_EQ(x, 2) << "untouched when no cell holds the value";
+
+    EXPECT_EQ(own.RowText(0, "| "), "1| 2| 3");
+    EXPECT_EQ(padded.RowText(1, "| "), "4| 5| 0| 0");
+    EXPECT_EQ(own.RowText(9, "| "), "");
+    TRowTable again(-1, TRowTable::EWidth::OwnLengths);
+    again.Read({own.RowText(0, "| "), own.RowText(3, "| ")});
+    EXPECT_EQ(again.RowText(1, "|"), "0|7|-8|0") << "a row written back reads as it was";
+
+    own.Read({"5"});
+    EXPECT_EQ(own.Height(), 1) << "a new read replaces the table";
+    EXPECT_EQ(own.At(0, 1), -1);
+}
+
+TEST(KitNumbersTest, AngularDistanceIsTheSmallerWayRoundForAnyTwoAngles)
+{
+    const float pi = 3.1415927f;
+    const struct
+    {
+        float a, b, distance;
+    } cases[] = {
+        {0.1f, 6.2f, 0.1831853f}, {0.0f, pi, pi},        {3.0f, 3.0f, 0.0f},   {1.0f, 2.5f, 1.5f},
+        {6.0f, 0.5f, 0.7831853f}, {-0.1f, 0.1f, 0.2f},   {-6.0f, 6.0f, 0.5663706f}, // negative and beyond half a turn
+        {4 * pi + 1.0f, 1.0f, 0.0f}, {-3 * pi, 0.0f, pi}, {7.0f, -7.0f, 1.4336293f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.a) + " to " + std::to_string(c.b));
+        const float ab = GetAngularDistance(c.a, c.b);
+        EXPECT_NEAR(ab, c.distance, 2e-5f);
+        EXPECT_EQ(ab, GetAngularDistance(c.b, c.a)) << "the same both ways";
+        EXPECT_GE(ab, 0.0f);
+        EXPECT_LE(ab, pi + 1e-6f);
+    }
+    EXPECT_EQ(GetAngularDistance(NAN, 1.0f), 1.0f) << "a non-finite angle counts as 0";
 }
 
 TEST_F(KitHelpersTest, GameTypeComesFromTheDescription)

@@ -56,7 +56,7 @@ CAssembleFigure::CAssembleFigure() : CTemplateMiniGame(kFigureRow) {}
 CAssembleFigure::~CAssembleFigure()
 {
     ReleaseStageMovie();
-    StopLoop();
+    LoopSound().Stop();
     ResumeMusic();
 }
 
@@ -74,13 +74,6 @@ void CAssembleFigure::ResumeMusic()
     if (m_PausedMusic != 0)
         g_SoundManager.ResumeChannel(m_PausedMusic);
     m_PausedMusic = 0;
-}
-
-void CAssembleFigure::StopLoop()
-{
-    if (m_LoopChannel > 0)
-        g_SoundManager.Stop(static_cast<uint32_t>(m_LoopChannel));
-    m_LoopChannel = 0;
 }
 
 void CAssembleFigure::ReleaseStageMovie()
@@ -275,8 +268,7 @@ void CAssembleFigure::Step(const TMiniInput& input, float dt)
     if (!m_Words.user_sound1.empty() && !g_SoundManager.IsPlaying(m_Words.user_sound1))
     {
         PauseMusic();
-        StopLoop();
-        m_LoopChannel = g_SoundManager.Play(m_Words.user_sound1, true);
+        LoopSound().Start(m_Words.user_sound1);
     }
     if (!input.open)
         return;
@@ -330,7 +322,7 @@ void CAssembleFigure::KeepState(TStateKeeper& keep)
     if (!keep.Reading())
     {
         ResumeMusic();
-        StopLoop();
+        LoopSound().Stop();
     }
     int stage = m_Stage;
     if (keep.LastInt(stage, 1, kLastStage + 1, "stage") && keep.Reading())

@@ -69,12 +69,9 @@ public:
     uint32_t PausedMusic() const { return m_PausedMusic; }
     bool IsBusy() const { return m_Phase != kPlay && m_Phase != kFinished; }
 
-    int32_t m_LoopChannel = 0;
-
 private:
     void PauseMusic();
     void ResumeMusic();
-    void StopLoop();
     // The movie of the stage's holder (500 + stage); none for stage 4 or a missing holder.
     void LoadStageMovie();
     void ReleaseStageMovie();
