@@ -5,8 +5,10 @@
 #include "MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TRowTable.h"
@@ -300,6 +302,152 @@ TEST(KitNumbersTest, AngularDistanceIsTheSmallerWayRoundForAnyTwoAngles)
         EXPECT_LE(ab, pi + 1e-6f);
     }
     EXPECT_EQ(GetAngularDistance(NAN, 1.0f), 1.0f) << "a non-finite angle counts as 0";
+}
+
+// An element of 13 looks, each a sprite of its own (look i is Look(i)), 4 looks a block.
+class BlockLooksTest : public KitHelpersTest
+{
+protected:
+    BlockLooksTest()
+    {
+        for (int i = 0; i < 13; ++i)
+            own.push_back(std::make_unique<CSprite>(nullptr, 0.0f, 0.0f, 1.0f, 1.0f));
+        Refill();
+        e.sequence = 4;
+    }
+    void Refill()
+    {
+        e.statesSprites.clear();
+        for (const auto& sprite : own)
+            e.statesSprites.push_back(sprite.get());
+    }
+    CSprite* Look(int i) const { return own[static_cast<size_t>(i)].get(); }
+
+    std::vector<std::unique_ptr<CSprite>> own;
+    TSpriteStates e;
+};
+
+TEST_F(BlockLooksTest, AStatesLookIsChosenInTheBlockOfTheMemberTheGameNames)
+{
+    constexpr int kBig = INT_MAX;
+    struct Case
+    {
+        const char* name;
+        const TLookBlocks* blocks;
+        int brush, paint, sequence, state;
+        int look; // -1: none
+    };
+    const Case cases[] = {
+        {"brush 1, normal", &kBrushBlocks, 1, 0, 4, 1, 1},
+        {"brush 1, pressed", &kBrushBlocks, 1, 0, 4, 3, 3},
+        {"brush 2, normal", &kBrushBlocks, 2, 0, 4, 1, 5},
+        {"brush 2, pressed", &kBrushBlocks, 2, 0, 4, 3, 7},
+        {"brush 3, last look", &kBrushBlocks, 3, 0, 4, 4, 12},
+        {"brush 4, past the list", &kBrushBlocks, 4, 0, 4, 1, -1},
+        {"brush 0 is one block of all", &kBrushBlocks, 0, 0, 4, 2, 2},
+        {"sequence 0 is one block of all", &kBrushBlocks, 3, 0, 0, 2, 2},
+        {"brush 0 as the sum falls: below 0", &kBrushBlocksExact, 0, 0, 4, 2, -1},
+        {"brush 2 as the sum falls", &kBrushBlocksExact, 2, 0, 4, 2, 6},
+        {"paint 1", &kPaintBlocks, 9, 1, 4, 1, 1},
+        {"paint 2", &kPaintBlocks, 9, 2, 4, 3, 7},
+        {"paint 0, state below the block: below 0", &kPaintBlocks, 1, 0, 4, 3, -1},
+        {"paint 0, state of a whole block: look 0", &kPaintBlocks, 1, 0, 4, 4, 0},
+        {"paint past the list", &kPaintBlocks, 1, 4, 4, 1, -1},
+        {"level 2 of 3 looks", &kLevelBlocks, 2, 3, 4, 1, 4},
+        {"level 3 of 3 looks, hovered", &kLevelBlocks, 3, 3, 4, 2, 8},
+        {"level of no size", &kLevelBlocks, 5, 0, 4, 2, 2},
+        {"a state below 0", &kBrushBlocks, 1, 0, 4, -1, -1},
+        {"a state past the list", &kBrushBlocks, 1, 0, 4, 13, -1},
+        {"huge numbers", &kBrushBlocksExact, kBig, 0, kBig, kBig, -1},
+        {"huge negative block", &kPaintBlocks, 0, -kBig, kBig, 1, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        e.brush = c.brush;
+        e.paint = c.paint;
+        e.sequence = c.sequence;
+        e.statesSprites[0] = Look(0);
+        e.currentState = 77;
+        EXPECT_EQ(BlockStateIndex(e, c.state, *c.blocks), c.look);
+        KitTestGame game;
+        SetBlockState(game, e, c.state, *c.blocks);
+        if (c.look < 0)
+        {
+            EXPECT_EQ(e.statesSprites[0], Look(0)) << "no look: the drawn look stays";
+            EXPECT_EQ(e.currentState, 77) << "and so does the state";
+        }
+        else
+        {
+            EXPECT_EQ(e.statesSprites[0], Look(c.look));
+            EXPECT_EQ(e.currentState, c.state) << "the state number, not the look index";
+        }
+    }
+}
+
+// A game that shows every state of its elements in their "paint" block by overriding
+// SetElementState, so that the kit's hover and every state it sets go by the block.
+class PaintBlocksGame : public KitTestGame
+{
+public:
+    TSpriteStates* SetElementState(TSpriteStates* element, unsigned state) override
+    {
+        if (element)
+            SetBlockState(*this, *element, static_cast<int>(state), kPaintBlocks);
+        return element;
+    }
+};
+
+TEST_F(BlockLooksTest, AGamesOwnSetElementStateMayChooseItsLooksByBlock)
+{
+    PaintBlocksGame game;
+    e.paint = 2;
+    EXPECT_EQ(game.SetElementState(&e, 2), &e) << "chosen without calling back into the override";
+    EXPECT_EQ(e.statesSprites[0], Look(6));
+    EXPECT_EQ(e.currentState, 2);
+    game.SetLook(e, 1);
+    EXPECT_EQ(e.statesSprites[0], Look(5)) << "the kit's looks go by the game's blocks";
+}
+
+TEST_F(BlockLooksTest, ABlockCopiedOverTheWorkingBlockStaysUntilTheLooksAreResolvedAgain)
+{
+    struct Case
+    {
+        int block, size;
+        bool copied;
+        std::vector<int> working; // looks 1 to 4 after the copy, by their old index
+    };
+    const Case cases[] = {
+        {1, 4, true, {5, 6, 7, 8}},   {2, 4, true, {9, 10, 11, 12}}, // the last whole block
+        {0, 4, true, {1, 2, 3, 4}},                                  // block 0 is the working block
+        {2, 3, true, {7, 8, 9, 4}},                                  // blocks of 3: only looks 1-3
+        {3, 4, false, {1, 2, 3, 4}},                                 // ends past the list
+        {-1, 4, false, {1, 2, 3, 4}}, {1, -1, false, {1, 2, 3, 4}},
+        {5, 0, true, {1, 2, 3, 4}},                                  // blocks of none copy nothing
+        {INT_MAX, INT_MAX, false, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.block) + " of " + std::to_string(c.size));
+        Refill();
+        EXPECT_EQ(CopyLookBlock(e, c.block, c.size), c.copied);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(e.statesSprites[static_cast<size_t>(1 + i)], Look(c.working[static_cast<size_t>(i)])) << i + 1;
+        EXPECT_EQ(e.statesSprites[0], Look(0));
+        EXPECT_EQ(e.statesSprites[12], Look(12)) << "the blocks after the working one stay";
+    }
+
+    // On a loaded element: the copy shows by state, and a load resolves the looks again.
+    auto game = Load(Element(1, 10, "<States><action>bar</action><action>bar</action><action>bar</action></States>"));
+    TSpriteStates& loaded = game->Elements()[0];
+    ASSERT_EQ(loaded.statesSprites.size(), 3u);
+    CSprite other(nullptr, 0.0f, 0.0f, 1.0f, 1.0f);
+    loaded.statesSprites[2] = &other;
+    EXPECT_TRUE(CopyLookBlock(loaded, 1, 1));
+    game->SetElementState(&loaded, 1);
+    EXPECT_EQ(loaded.statesSprites[0], &other);
+    game->LoadDescription(desc.path.c_str());
+    EXPECT_EQ(game->Elements()[0].statesSprites[1], game->bar.sprite.get()) << "the stored order back";
 }
 
 TEST_F(KitHelpersTest, GameTypeComesFromTheDescription)

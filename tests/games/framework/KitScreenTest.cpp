@@ -1,5 +1,5 @@
-// The kit's hold on the play screen: a dialog opened by name whose close with a result runs the
-// game's handler, never once the game is gone, and the toolbar panel hidden while a game
+// The kit's hold on the play screen: a dialog opened by name whose close with a result (or, where
+// the game asks, its every close) runs the game's handler, never once the game is gone, and the toolbar panel hidden while a game
 // lives, wherever the screen keeps it.
 #include "MiniGameFixture.h"
 
@@ -102,6 +102,29 @@ TEST_F(KitScreenTest, TheDialogsCloseWithAResultRunsTheHandlerWhileTheGameLives)
     game.reset();
     OpenAndClose(true);
     EXPECT_EQ(heard, 1) << "a close after the game is gone calls nothing (a call would write into freed memory)";
+}
+
+TEST_F(KitScreenTest, ADialogHeardOnAnyCloseRunsTheHandlerOnceForEachCloseWithOrWithoutAResult)
+{
+    int heard = 0;
+    auto game = std::make_unique<DialogGame>(&heard);
+    int closes = 0;
+    ASSERT_TRUE(game->dialog.Bind("WrongDialog", [&] { ++closes; }, TScreenDialog::EHeard::AnyClose));
+    OpenAndClose(true);
+    EXPECT_EQ(closes, 1) << "a close with a result, heard once";
+    OpenAndClose(false);
+    EXPECT_EQ(closes, 2) << "a close without a result (a win dialog closed by its cross) is heard too";
+
+    ASSERT_TRUE(game->dialog.Bind("WrongDialog", [&] { closes += 10; }));
+    OpenAndClose(false);
+    EXPECT_EQ(closes, 2) << "bound again for a result only";
+    OpenAndClose(true);
+    EXPECT_EQ(closes, 12);
+
+    ASSERT_TRUE(game->dialog.Bind("WrongDialog", [&] { closes += 100; }, TScreenDialog::EHeard::AnyClose));
+    game.reset();
+    OpenAndClose(false);
+    EXPECT_EQ(closes, 12) << "nothing once the game is gone";
 }
 
 TEST_F(KitScreenTest, ADialogNamedAgainOrMissingIsNotHeard)
