@@ -14,7 +14,10 @@ inline void SetHintButtonLast(bool solved)
 {
     SetHintButtonState(solved ? 0 : 4);
 }
-// The design rectangle of a game's field on the window, letterbox bars and all, for clipping.
+// The design rectangle of a game's field on the window, letterbox bars and all, for clipping:
+// the mapping the design pointer undoes, on the engine's window as it is. A window game is
+// drawn on that same window, so a mini window showing changes nothing (the game parameters'
+// window size is the start's, not the full screen's or a resized window's).
 TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height);
 // Clips the engine's drawing to that rectangle; ResetClipToWindow ends it.
 void ClipToMiniGameField(float x, float y, float width, float height);

@@ -6,9 +6,13 @@
 
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
+#include "engine/Engine_Impl.h"
+#include "data/TGameParams.h"
+#include "scenes/SceneGlobals.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TRowTable.h"
@@ -448,6 +452,49 @@ TEST_F(BlockLooksTest, ABlockCopiedOverTheWorkingBlockStaysUntilTheLooksAreResol
     EXPECT_EQ(loaded.statesSprites[0], &other);
     game->LoadDescription(desc.path.c_str());
     EXPECT_EQ(game->Elements()[0].statesSprites[1], game->bar.sprite.get()) << "the stored order back";
+}
+
+TEST_F(KitHelpersTest, TheFieldsClipMapsOntoTheWindowAsItIsAlsoWhileAMiniWindowShows)
+{
+    // A full screen at the desktop's size, or a window the desktop resized: the game parameters'
+    // window size is still the one of the start. A window game is drawn on that same screen,
+    // so its clip must map onto the screen as it is, as the pointer's mapping does.
+    Engine_Impl& engine = driver().Engine();
+    const int keptW = engine.m_screenWidth, keptH = engine.m_screenHeight;
+    const int paramsW = g_GameParams.default_window_width, paramsH = g_GameParams.default_window_height;
+    CBaseGame* const keptWindowGame = g_AddlyGame;
+    const bool keptOpen = g_MiniWindowOpen;
+    auto game = Load(Element(1, 10));
+    g_GameParams.default_window_width = 1024;
+    g_GameParams.default_window_height = 768;
+    const struct
+    {
+        int w, h;
+    } screens[] = {{1920, 1080}, {1024, 768}, {800, 1000}};
+    for (const auto& screen : screens)
+        for (const bool windowShown : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h) + (windowShown ? ", window" : ""));
+            engine.m_screenWidth = screen.w;
+            engine.m_screenHeight = screen.h;
+            g_MiniWindowOpen = windowShown;
+            g_AddlyGame = windowShown ? game.get() : nullptr;
+            const TWindowClip expected = DesignRectToWindow(
+                DesignToWindowTransform(static_cast<float>(screen.w), static_cast<float>(screen.h), DESIGN_SCREEN_WIDTH,
+                                        DESIGN_SCREEN_HEIGHT, false),
+                212.0f, 100.0f, 600.0f, 400.0f);
+            const TWindowClip clip = MiniGameLetterboxClip(212.0f, 100.0f, 600.0f, 400.0f);
+            EXPECT_EQ(clip.x, expected.x);
+            EXPECT_EQ(clip.y, expected.y);
+            EXPECT_EQ(clip.width, expected.width);
+            EXPECT_EQ(clip.height, expected.height);
+        }
+    engine.m_screenWidth = keptW;
+    engine.m_screenHeight = keptH;
+    g_GameParams.default_window_width = paramsW;
+    g_GameParams.default_window_height = paramsH;
+    g_AddlyGame = keptWindowGame;
+    g_MiniWindowOpen = keptOpen;
 }
 
 TEST_F(KitHelpersTest, GameTypeComesFromTheDescription)
