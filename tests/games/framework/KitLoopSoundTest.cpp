@@ -1,10 +1,12 @@
 // The looping sound a game holds: one channel at a time, none for a name that plays nothing,
 // stopped at Reset where the game's row says so and always with the game, so that no loop
-// outlives the game that started it. Over the engine's audio on null devices.
+// outlives the game that started it; the figure's loop on it as before. Over the engine's audio
+// on null devices.
 #include "MiniGameFixture.h"
 
 #include "engine/Engine_Impl.h"
 #include "games/framework/TLoopSound.h"
+#include "games/mini/assembly/CAssembleFigure.h"
 #include "platform/AudioDevice.h"
 #include "shell/CSoundManager.h"
 #include "shell/CVfs.h"
@@ -126,6 +128,28 @@ TEST_F(KitLoopSoundTest, TheGamesLoopStopsAtResetWhereItsRowSaysAndAlwaysWithThe
         EXPECT_FALSE(Playing(again));
     }
     EXPECT_FALSE(g_SoundManager.IsPlaying(kWind));
+}
+
+TEST_F(KitLoopSoundTest, TheFiguresLoopPlaysThroughResetStopsForASaveAndGoesWithTheGame)
+{
+    const std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<user_sound1>" + std::string(kWind) +
+                            "</user_sound1>\n<Sprites_Desc_States>\n<Sprite><id>10</id><mutex>100</mutex><brush>1</brush>"
+                            "<sequence>11</sequence></Sprite>\n<Sprite><id>11</id><mutex>100</mutex><brush>1</brush>"
+                            "<sequence>10</sequence></Sprite>\n</Sprites_Desc_States>\n</TWordsDesc>\n";
+    auto game = Enter(std::make_unique<CAssembleFigure>(), "figure.xml", xml, {.frames = 1});
+    const uint32_t channel = game->LoopSound().Channel();
+    EXPECT_TRUE(Playing(channel)) << "the loop plays from the first frame, under the start delay";
+    driver().Frames(3);
+    EXPECT_EQ(game->LoopSound().Channel(), channel) << "kept, not started again while it plays";
+    game->Reset();
+    EXPECT_TRUE(Playing(channel)) << "a Reset leaves it playing";
+    std::unique_ptr<char[]> text(game->Serialize());
+    EXPECT_FALSE(Playing(channel)) << "a save stops it";
+    driver().Frames(1);
+    const uint32_t again = game->LoopSound().Channel();
+    EXPECT_TRUE(Playing(again)) << "and the next frame starts it again";
+    game.reset();
+    EXPECT_FALSE(Playing(again));
 }
 
 } // namespace kit_loop_sound_test
