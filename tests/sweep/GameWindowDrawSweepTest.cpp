@@ -3,7 +3,9 @@
 // window places it: at every frame of the play, everything the game draws (its pictures, its
 // effects and their particles) falls inside the window's rectangle, the window's corner and
 // the size of its back ("back_width" x "back_height"). What the null device was asked to draw
-// is measured, each primitive as far as the device's clip lets it show.
+// is measured, each primitive as far as its picture shows (its clear margins left out) and the
+// device's clip lets it. GAME_SWEEP_GAMES="NAME ..." plays only the games of those unique names
+// (in the first shard).
 #include "app/GlobalObjects.h"
 #include "app/ScreenLayout.h"
 #include "data/TGame.h"
@@ -23,10 +25,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace game_window_draw_sweep_test {
@@ -38,41 +45,25 @@ constexpr int kShards = 4;
 // Drawn edges may stand this far (design units) outside the window: a picture's rounded corner.
 constexpr float kSlack = 1.0f;
 
-// Games that draw over their window's frame, each with what it draws there: measured and told,
-// not failed, until they are mended.
-const std::map<std::string, const char*> kDrawsOverItsFrame = {
-    {"gallery_button_maze", "the arrow buttons stand on the frame"},
-    {"gallery_river", "the river's banks run under the frame"},
-    {"gallery_details", "the details' strip lies over the frame"},
-    {"gallery_board", "the falling balls enter over the frame"},
-    {"gallery_wind", "the crank runner's go button stands on the frame"},
-    {"gallery_counted_walk", "the counted walk's token and goal ring reach over the frame"},
-    {"gallery_flight", "the flight's court reaches over the frame"},
-    {"gallery_find_step", "the safe steps reach over the frame"},
-};
-
 // Games found drawing outside their window, each with what the sweep measured first (design
 // units, the window at (256, 160)-(768, 544)): measured and told, not failed, until mended.
 const std::map<std::string, const char*> kDrawsOutsideItsWindow = {
-    {"gallery_cauldron", "a 96 x 96 picture reaches 5 below the window's bottom (453-549)"},
-    {"gallery_chain", "a 148 x 148 picture reaches past the window's bottom (398-546)"},
-    {"gallery_drag", "a picture stands in the screen's corner (959, 639), far right of the window"},
+    {"gallery_chain", "the glow movie, whose layer stands in the window's middle, is drawn from its element's "
+                      "place (180, 120) further: past the window's bottom (398-546)"},
     {"gallery_exhibition", "an 11 x 24 picture stands left of the window (229-240)"},
     {"gallery_figure", "a picture reaches above the window's top (149-229)"},
     {"gallery_frame", "a 48 x 56 picture reaches right of the window (724-772)"},
-    {"gallery_keys", "a 128 x 128 picture reaches right of the window (704-832)"},
+    {"gallery_keys", "the glow movie, whose layer stands in the window's middle, is drawn from its element's "
+                     "place (256, 120) further: right of the window (704-832)"},
     {"gallery_laser", "a 56 x 32 picture stands left of the window (240-296)"},
     {"gallery_layer_jump", "a 48 x 48 picture reaches left of the window (252-300)"},
     {"gallery_layer_popup", "a 60 x 60 target reaches below the window (510-570)"},
     {"gallery_layer_rows", "a 60 x 60 piece reaches above the window (150-210)"},
-    {"gallery_memory_pairs", "a 40 x 40 picture stands below the window (590-630)"},
     {"gallery_movinglocks", "a 36 x 200 bolt reaches below the window (346-546)"},
     {"gallery_pickandpin", "a 14 x 120 pin reaches above the window (140-260)"},
-    {"gallery_pop", "a 131 x 131 picture stands over the window's top left corner (191, 95)"},
-    {"gallery_push", "a 66 x 66 picture is drawn at the screen's corner (0, 0) at the first frame"},
     {"gallery_rays", "a 135 x 230 picture reaches right of the window (705-841)"},
     {"gallery_ring_gems", "a 413 x 413 picture reaches above and below the window (145-559)"},
-    {"gallery_runner", "a 128 x 128 picture is drawn at the screen's corner (0, 0)"},
+    {"gallery_runner", "the level's burst over the lamps, 128 x 128 at (512, 210), reaches 14 above the window"},
     {"gallery_wheellock", "a 28 x 28 picture reaches over the window's top left corner (242, 146)"},
 };
 
@@ -149,8 +140,114 @@ TRect DesignOfPixels(const GfxRect& pixels)
             (static_cast<float>(pixels.y + pixels.h) - g_ViewOffsetY) / sy};
 }
 
+// The texels of a static picture that show (alpha above 0) within a texel rectangle, by
+// texture and rectangle: a picture's clear margins do not count as drawn.
+class ShownTexels
+{
+public:
+    // False when nothing of the rectangle shows; `shown` is the part that does (texel units).
+    bool Within(const GfxTexture& texture, const TRect& texels, TRect* shown)
+    {
+        const int x0 = std::clamp(static_cast<int>(std::floor(texels.x0)), 0, texture.width);
+        const int y0 = std::clamp(static_cast<int>(std::floor(texels.y0)), 0, texture.height);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(texels.x1)), 0, texture.width);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(texels.y1)), 0, texture.height);
+        const TKey key{&texture, x0, y0, x1, y1};
+        if (const auto it = m_Known.find(key); it != m_Known.end()) {
+            *shown = it->second;
+            return !shown->Empty();
+        }
+        const auto* pixels = reinterpret_cast<const uint32_t*>(texture.memory.data());
+        TRect found{1e9f, 1e9f, -1e9f, -1e9f};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((pixels[static_cast<size_t>(y) * static_cast<size_t>(texture.width) + static_cast<size_t>(x)] >> 24) != 0) {
+                    found.x0 = std::min(found.x0, static_cast<float>(x));
+                    found.y0 = std::min(found.y0, static_cast<float>(y));
+                    found.x1 = std::max(found.x1, static_cast<float>(x + 1));
+                    found.y1 = std::max(found.y1, static_cast<float>(y + 1));
+                }
+        m_Known[key] = found;
+        *shown = found;
+        return !found.Empty();
+    }
+    // Whether the texture's pixels can be read: a static picture of 32-bit texels in memory.
+    static bool Readable(const GfxTexture* texture)
+    {
+        return texture && texture->usage == GfxTextureUsage::Static && texture->format == GfxPixelFormat::A8R8G8B8 &&
+               texture->width > 0 && texture->height > 0 &&
+               texture->memory.size() == static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height) * 4u;
+    }
+
+private:
+    struct TKey
+    {
+        const GfxTexture* texture;
+        int x0, y0, x1, y1;
+        bool operator<(const TKey& o) const
+        {
+            return std::tie(texture, x0, y0, x1, y1) < std::tie(o.texture, o.x0, o.y0, o.x1, o.y1);
+        }
+    };
+    std::map<TKey, TRect> m_Known;
+};
+
+// Where a primitive's picture shows: the corners of the part of its texture that shows, mapped
+// through the primitive's texture coordinates (the picture may be turned); the whole primitive
+// without a readable texture. False when nothing of it shows.
+bool ShownPart(const GfxDrawRecord& draw, size_t first, size_t corners, ShownTexels& texels, TRect* out)
+{
+    const GfxVertex* v = &draw.vertices[first];
+    TRect drawn{1e9f, 1e9f, -1e9f, -1e9f};
+    for (size_t k = 0; k < corners; ++k) {
+        drawn.x0 = std::min(drawn.x0, v[k].x);
+        drawn.y0 = std::min(drawn.y0, v[k].y);
+        drawn.x1 = std::max(drawn.x1, v[k].x);
+        drawn.y1 = std::max(drawn.y1, v[k].y);
+    }
+    *out = drawn;
+    if (corners < 3 || !ShownTexels::Readable(draw.texture))
+        return true;
+    // The affine map from texture coordinates to the screen, from the first three corners.
+    const float du1 = v[1].tx - v[0].tx, dv1 = v[1].ty - v[0].ty;
+    const float du2 = v[2].tx - v[0].tx, dv2 = v[2].ty - v[0].ty;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-9f)
+        return true;
+    const auto at = [&](float u, float w) {
+        const float a = ((u - v[0].tx) * dv2 - (w - v[0].ty) * du2) / det;
+        const float b = ((w - v[0].ty) * du1 - (u - v[0].tx) * dv1) / det;
+        return std::pair<float, float>(v[0].x + a * (v[1].x - v[0].x) + b * (v[2].x - v[0].x),
+                                       v[0].y + a * (v[1].y - v[0].y) + b * (v[2].y - v[0].y));
+    };
+    const float w = static_cast<float>(draw.texture->width);
+    const float h = static_cast<float>(draw.texture->height);
+    TRect uv{1e9f, 1e9f, -1e9f, -1e9f};
+    for (size_t k = 0; k < corners; ++k) {
+        uv.x0 = std::min(uv.x0, v[k].tx * w);
+        uv.y0 = std::min(uv.y0, v[k].ty * h);
+        uv.x1 = std::max(uv.x1, v[k].tx * w);
+        uv.y1 = std::max(uv.y1, v[k].ty * h);
+    }
+    TRect shown;
+    if (!texels.Within(*draw.texture, uv, &shown))
+        return false;
+    shown = shown.Within(uv);
+    TRect part{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& [u, t] : {std::pair(shown.x0, shown.y0), std::pair(shown.x1, shown.y0), std::pair(shown.x1, shown.y1),
+                               std::pair(shown.x0, shown.y1)}) {
+        const auto [x, y] = at(u / w, t / h);
+        part.x0 = std::min(part.x0, x);
+        part.y0 = std::min(part.y0, y);
+        part.x1 = std::max(part.x1, x);
+        part.y1 = std::max(part.y1, y);
+    }
+    *out = part;
+    return true;
+}
+
 // The first primitive drawn on the screen that shows outside `window`, told; "" when none.
-std::string DrawnOutside(const std::vector<GfxDrawRecord>& draws, const TRect& window)
+std::string DrawnOutside(const std::vector<GfxDrawRecord>& draws, const TRect& window, ShownTexels& texels)
 {
     for (const GfxDrawRecord& draw : draws) {
         if (draw.target)
@@ -158,22 +255,21 @@ std::string DrawnOutside(const std::vector<GfxDrawRecord>& draws, const TRect& w
         const TRect clip = DesignOfPixels(draw.viewport);
         const size_t corners = static_cast<size_t>(draw.kind);
         for (size_t first = 0; first + corners <= draw.vertices.size(); first += corners) {
-            TRect drawn{1e9f, 1e9f, -1e9f, -1e9f};
-            for (size_t k = first; k < first + corners; ++k) {
-                drawn.x0 = std::min(drawn.x0, draw.vertices[k].x);
-                drawn.y0 = std::min(drawn.y0, draw.vertices[k].y);
-                drawn.x1 = std::max(drawn.x1, draw.vertices[k].x);
-                drawn.y1 = std::max(drawn.y1, draw.vertices[k].y);
-            }
+            // Nothing shows of a clear primitive.
+            if ((draw.vertices[first].colour >> 24) == 0)
+                continue;
+            TRect drawn;
+            if (!ShownPart(draw, first, corners, texels, &drawn))
+                continue;
             const TRect shown = drawn.Within(clip);
-            // Nothing shows of a primitive without area or wholly clipped, nor of a clear one.
-            if (shown.Empty() || (draw.vertices[first].colour >> 24) == 0 || shown.Inside(window, kSlack))
+            // Nor of one without area or wholly clipped.
+            if (shown.Empty() || shown.Inside(window, kSlack))
                 continue;
             std::ostringstream out;
             out << "a " << (draw.texture ? std::to_string(draw.texture->width) + " x " +
                                                std::to_string(draw.texture->height) + " texture's"
                                          : std::string("plain"))
-                << " primitive shows at " << shown.Text() << " (drawn at " << drawn.Text() << ")";
+                << " primitive shows at " << shown.Text();
             return out.str();
         }
     }
@@ -213,7 +309,7 @@ public:
         ++frames;
         if (auto* device = static_cast<NullGfxDevice*>(g_Engine->Gfx_GetDevice())) {
             if (firstOutside.empty()) {
-                const std::string outside = DrawnOutside(device->Draws(), window);
+                const std::string outside = DrawnOutside(device->Draws(), window, texels);
                 if (!outside.empty())
                     firstOutside = "at frame " + std::to_string(frames) + " " + outside;
             }
@@ -222,6 +318,7 @@ public:
     }
 
     TRect window;
+    ShownTexels texels;
     std::string firstOutside;
     int frames = 0;
     bool held = false;
@@ -233,15 +330,36 @@ std::vector<TWindowGame> ShardGames(int shard)
 {
     std::vector<TWindowGame> out;
     int index = 0;
+    const char* chosen = std::getenv("GAME_SWEEP_GAMES");
     for (TWindowGame& game : GalleryWindowGames()) {
-        const int type = game.desc.game_type;
-        if (!FindGameSolver(type) || kPlayedOnlyInTheFlow.count(type))
+        if (chosen) {
+            std::istringstream names(chosen);
+            const bool named = std::find(std::istream_iterator<std::string>(names), std::istream_iterator<std::string>(),
+                                         game.desc.unique_name) != std::istream_iterator<std::string>();
+            if (shard == 0 && named)
+                out.push_back(game);
             continue;
+        }
+        const int type = game.desc.game_type;
+        const auto leftOut = [&](const char* why) {
+            if (shard == 0)
+                std::printf("sweep: %s (type %d) is not measured: %s\n", game.desc.unique_name.c_str(), type, why);
+        };
+        if (!FindGameSolver(type)) {
+            leftOut("no solver plays its type");
+            continue;
+        }
+        if (const auto it = kPlayedOnlyInTheFlow.find(type); it != kPlayedOnlyInTheFlow.end()) {
+            leftOut(it->second);
+            continue;
+        }
         CBaseGame* probe = MakeLoneGame(game.desc, nullptr);
         const bool alone = dynamic_cast<CPuzzleGame*>(probe) != nullptr;
         if (probe)
             DropLoneGame(probe);
-        if (alone && index++ % kShards == shard)
+        if (!alone)
+            leftOut("its solver plays it only as the flow runs it, not alone");
+        else if (index++ % kShards == shard)
             out.push_back(game);
     }
     return out;
@@ -276,11 +394,6 @@ void SweepShard(int shard)
             play.Button(false);
         DropLoneGame(played);
         EXPECT_TRUE(won) << "the solver does not win it: " << why;
-        if (const auto known = kDrawsOverItsFrame.find(name); known != kDrawsOverItsFrame.end()) {
-            std::printf("sweep: %s draws over its frame (%s): %s\n", name.c_str(), known->second,
-                        play.firstOutside.empty() ? "not now" : play.firstOutside.c_str());
-            continue;
-        }
         if (const auto known = kDrawsOutsideItsWindow.find(name); known != kDrawsOutsideItsWindow.end()) {
             std::printf("sweep: %s draws outside its window (%s): %s\n", name.c_str(), known->second,
                         play.firstOutside.empty() ? "not now" : play.firstOutside.c_str());
