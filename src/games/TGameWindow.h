@@ -1,6 +1,7 @@
 // The rectangle of a game's window on the design screen: its corner where the flow placed the
-// game and the size of its back, the description's "back_width" x "back_height" (the design
-// screen's size without a description). A game on the whole screen has the whole screen.
+// game and the size of its back, the description's "back_width" x "back_height". A game the
+// flow placed in no window (no window back, no place), or without a description, has the whole
+// design screen.
 #pragma once
 
 #include "engine/engVector.h"
