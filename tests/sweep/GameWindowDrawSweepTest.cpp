@@ -49,22 +49,22 @@ constexpr float kSlack = 1.0f;
 // units, the window at (256, 160)-(768, 544)): measured and told, not failed, until mended.
 const std::map<std::string, const char*> kDrawsOutsideItsWindow = {
     {"gallery_chain", "the glow movie, whose layer stands in the window's middle, is drawn from its element's "
-                      "place (180, 120) further: past the window's bottom (398-546)"},
-    {"gallery_exhibition", "an 11 x 24 picture stands left of the window (229-240)"},
-    {"gallery_figure", "a picture reaches above the window's top (149-229)"},
-    {"gallery_frame", "a 48 x 56 picture reaches right of the window (724-772)"},
+                      "place (180, 120) further: down to y 545"},
+    {"gallery_exhibition", "an 11 x 11 picture stands left of the window (x 229-240)"},
+    {"gallery_figure", "a picture of its play reaches above the window (y 149)"},
+    {"gallery_frame", "the last letter's place reaches right of the window (x 770)"},
     {"gallery_keys", "the glow movie, whose layer stands in the window's middle, is drawn from its element's "
-                     "place (256, 120) further: right of the window (704-832)"},
-    {"gallery_laser", "a 56 x 32 picture stands left of the window (240-296)"},
-    {"gallery_layer_jump", "a 48 x 48 picture reaches left of the window (252-300)"},
-    {"gallery_layer_popup", "a 60 x 60 target reaches below the window (510-570)"},
-    {"gallery_layer_rows", "a 60 x 60 piece reaches above the window (150-210)"},
-    {"gallery_movinglocks", "a 36 x 200 bolt reaches below the window (346-546)"},
-    {"gallery_pickandpin", "a 14 x 120 pin reaches above the window (140-260)"},
-    {"gallery_rays", "a 135 x 230 picture reaches right of the window (705-841)"},
-    {"gallery_ring_gems", "a 413 x 413 picture reaches above and below the window (145-559)"},
-    {"gallery_runner", "the level's burst over the lamps, 128 x 128 at (512, 210), reaches 14 above the window"},
-    {"gallery_wheellock", "a 28 x 28 picture reaches over the window's top left corner (242, 146)"},
+                     "place (256, 120) further: right of the window (x 707-829)"},
+    {"gallery_laser", "a 56 x 24 picture crosses the window's left edge (x 240-296)"},
+    {"gallery_layer_jump", "a 42 x 42 piece of its play crosses the window's left edge (x 251)"},
+    {"gallery_layer_popup", "a target risen from below crosses the window's bottom (y 512-568)"},
+    {"gallery_layer_rows", "a shifted row's piece crosses the window's top (y 153-207)"},
+    {"gallery_movinglocks", "a bolt slid down crosses the window's bottom (y 351-549)"},
+    {"gallery_pickandpin", "a pin crosses the window's top (y 140-259)"},
+    {"gallery_rays", "a turned ray reaches right of the window (x 706-840)"},
+    {"gallery_ring_gems", "the turning ring, 408 across, is taller than the window (y 148-556)"},
+    {"gallery_runner", "the level's burst over the lamps, 128 x 128 at (512, 210), reaches above the window (y 149)"},
+    {"gallery_wheellock", "a 26 x 26 picture crosses the window's top left corner (243, 147)"},
 };
 
 // Types whose solver plays them only in the program's flow.
