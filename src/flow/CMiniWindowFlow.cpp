@@ -14,6 +14,8 @@
 #include "flow/CHidingObjectsScene.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/TEffectsInWindow.h"
+#include "games/TGameWindow.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CWorldObject.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -861,6 +863,10 @@ void CMiniWindowFlow::RenderMiniWindows()
             SetViewScaledAbout(*engine.get(), game->m_OpenPoint, game->m_Alpha / 255.0f);
 
         playing = true;
+        // The game's effects stay inside its window, as the window shows it while it scales.
+        const TGameWindow window = TGameWindow::Of(*game);
+        const TEffectsInWindow effectsInWindow(scaling ? window.ScaledAbout(game->m_OpenPoint, game->m_Alpha / 255.0f)
+                                                       : window);
         const int stage = m_Games.GameStage(desc->n);
         const bool topObjects = stage == kStageTopView && !desc->path_top.empty();
         const bool insideObjects = stage == kStageSolved && !desc->path_inside.empty();

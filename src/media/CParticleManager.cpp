@@ -437,8 +437,20 @@ void CParticleManager::RenderEmitter(int handle, const int* alphaCap, bool scene
         Draw(handle, alphaCap, sceneToScreen);
 }
 
+void CParticleManager::SetEmitterClip(const TWindowClip* clip)
+{
+    m_clipped = clip != nullptr;
+    if (clip)
+        m_clip = *clip;
+}
+
 void CParticleManager::Draw(int handle, const int* alphaCap, bool sceneToScreen)
 {
+    // An empty clip shows nothing; the engine would keep the clip it has.
+    if (m_clipped && (m_clip.width <= 0 || m_clip.height <= 0))
+        return;
+    if (m_clipped && m_engine)
+        m_engine->Gfx_SetClipRect(m_clip.x, m_clip.y, m_clip.width, m_clip.height);
     engVector pos;
     m_runtime.GetPosition(handle, &pos.x, &pos.y);
     engVector draw = pos;
@@ -456,6 +468,9 @@ void CParticleManager::Draw(int handle, const int* alphaCap, bool sceneToScreen)
         m_runtime.SetScale(handle, scale);
     m_runtime.SetPosition(handle, pos.x, pos.y);
     m_runtime.SetPositionMode(handle, mode);
+    if (m_clipped && m_engine)
+        m_engine->Gfx_SetClipRect(0, 0, m_engine->System_GetNumber(ENGINE_SCREEN_WIDTH),
+                                  m_engine->System_GetNumber(ENGINE_SCREEN_HEIGHT));
 }
 
 void CParticleManager::SetEmitterDirection(int handle, float degrees)

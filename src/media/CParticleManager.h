@@ -6,6 +6,7 @@
 // Game thread only.
 #pragma once
 
+#include "engine/engDesignToWindow.h"
 #include "engine/engVector.h"
 #include "platform/ParticleRuntime.h"
 
@@ -122,6 +123,9 @@ public:
     // Draws the emitter; alphaCap (0-255, null none) lowers every particle's alpha to it;
     // sceneToScreen maps the emitter's position through the scene view for the draw only.
     void RenderEmitter(int handle, const int* alphaCap, bool sceneToScreen);
+    // While a clip is set, every emitter is drawn inside it alone (window pixels; a game's
+    // window), and the drawing goes back to the whole window after each; null ends it.
+    void SetEmitterClip(const TWindowClip* clip);
     void SetEmitterDirection(int handle, float degrees);
     void SetScale(int handle, float scale);
     float GetScale(int handle) const;
@@ -170,6 +174,8 @@ private:
     ParticleStatusAttach m_attach = nullptr;
     ParticleStatusDetach m_detach = nullptr;
     const bool* m_windowActive = nullptr;
+    bool m_clipped = false;
+    TWindowClip m_clip;
     CCursorWake* m_wake;
 };
 

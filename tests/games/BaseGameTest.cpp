@@ -3,7 +3,9 @@
 // current profile, registered object descriptions and objects placed in the game's field.
 #include "ScreenField.h"
 #include "extras/CAchievementTable.h"
+#include "engine/CSprite.h"
 #include "games/CBaseGame.h"
+#include "games/TGameWindow.h"
 #include "games/IGameServices.h"
 #include "gui/CBaseListBox.h"
 #include "gui/CGuiManager.h"
@@ -173,6 +175,44 @@ protected:
     std::unique_ptr<CBaseGame> game;
     TObjectField* field = nullptr;
 };
+
+TEST_F(BaseGameTest, ItsWindowIsWhereTheFlowPlacedItWithItsBacksSizeElseTheWholeScreen)
+{
+    TGame desc;
+    desc.back_width = 512.0f;
+    desc.back_height = 384.0f;
+    CSprite back(nullptr, 0.0f, 0.0f, 512.0f, 384.0f);
+    TGame* const kept = game->m_Desc;
+    struct Case
+    {
+        const char* what;
+        bool described;
+        engVector place;
+        bool hasBack;
+        TGameWindow window;
+    };
+    const Case cases[] = {
+        {"placed in a window", true, {256.0f, 160.0f}, true, {256.0f, 160.0f, 512.0f, 384.0f}},
+        {"a window at the screen's corner", true, {0.0f, 0.0f}, true, {0.0f, 0.0f, 512.0f, 384.0f}},
+        {"placed, no back of its own", true, {256.0f, 160.0f}, false, {256.0f, 160.0f, 512.0f, 384.0f}},
+        {"not placed: the whole screen", true, {0.0f, 0.0f}, false, {0.0f, 0.0f, 1024.0f, 768.0f}},
+        {"no description: the whole screen", false, {256.0f, 160.0f}, true, {0.0f, 0.0f, 1024.0f, 768.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        game->m_Desc = c.described ? &desc : nullptr;
+        game->m_Pos = c.place;
+        game->m_BackSprite = c.hasBack ? &back : nullptr;
+        const TGameWindow window = TGameWindow::Of(*game);
+        EXPECT_EQ(window.x, c.window.x);
+        EXPECT_EQ(window.y, c.window.y);
+        EXPECT_EQ(window.width, c.window.width);
+        EXPECT_EQ(window.height, c.window.height);
+    }
+    game->m_BackSprite = nullptr;
+    game->m_Desc = kept;
+}
 
 TEST_F(BaseGameTest, ParameterLookupTakesTheFirstEntryOfThatExactName)
 {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -355,6 +356,51 @@ TEST_F(ParticleSpriteMask, ReportsSuccessOnlyWhenTheImageChanged)
     EXPECT_FALSE(manager.SetEmitterImageFromSprite(h, &sprite));
     manager.ReleaseDevice();
     engine->Texture_Release(texture, 0);
+}
+
+TEST_F(ParticleSpriteMask, AClipKeepsEveryEmitterDrawnInsideItAndEndsWithTheDraw)
+{
+    ScratchFolder files;
+    CParticleManager manager;
+    const std::string fx = files.Write("m.fx", "particles 1\nemitter e\ntype t\nrate 0\nburst 4\nlife 100 100\n"
+                                               "size 40 40\nalpha 128 128\nend\nend\n");
+    const std::string decl = files.Write("magic.xml", "<magic_particles><array><particle><name>m</name><dir>" + fx +
+                                                          "</dir></particle></array></magic_particles>");
+    ASSERT_TRUE(manager.ReadDeclarationsFile(decl.c_str()));
+    manager.CreateDevice(engine.get());
+    int h = manager.CreateEmitter("m");
+    ASSERT_NE(h, -1);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    manager.Runtime().ChangeImage(h, -1, 2, 2, white, 1);
+    manager.SetEmitterPosition(h, engVector(100.0f, 100.0f), true);
+    manager.StartEmitter(h);
+    manager.UpdateEmitter(0.001f, h);
+    const TWindowClip window{200, 150, 300, 200};
+    const GfxRect clip{200, 150, 300, 200};
+    const GfxRect screen{0, 0, 800, 600};
+    struct Case
+    {
+        const char* what;
+        const TWindowClip* clip;
+        GfxRect drawnIn;
+    };
+    const Case cases[] = {{"clipped", &window, clip}, {"the clip ended", nullptr, screen}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        device.ClearDraws();
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        manager.SetEmitterClip(c.clip);
+        manager.RenderEmitter(h, nullptr, false);
+        engine->Gfx_CloseScene();
+        ASSERT_FALSE(device.Draws().empty());
+        for (const GfxDrawRecord& draw : device.Draws())
+            EXPECT_EQ(draw.viewport, c.drawnIn);
+        EXPECT_EQ(device.Viewport(), screen) << "the drawing after the emitter has the whole window";
+    }
+    manager.SetEmitterClip(nullptr);
+    manager.DestroyEmitter(&h);
+    manager.ReleaseDevice();
 }
 
 TEST(CursorWake, MovesOverThirtyPixelsLeaveDecayingSegments)

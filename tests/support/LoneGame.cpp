@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
+#include "games/TEffectsInWindow.h"
+#include "games/TGameWindow.h"
 #include "map/CLocationList.h"
 #include "platform/PlatformNullWindow.h"
 #include "profiles/CSaveFileWriter.h"
@@ -61,8 +63,16 @@ bool LoneRender()
 {
     if (g_Engine->Gfx_BeginScene(nullptr)) {
         g_Engine->Gfx_Clear(0);
-        if (CBaseGame* game = TLoneFrames::game)
-            game->Render();
+        if (CBaseGame* game = TLoneFrames::game) {
+            if (TLoneFrames::drawsAsItsWindow) {
+                const TEffectsInWindow effects(TGameWindow::Of(*game));
+                game->Render();
+                game->RenderUnderlay();
+                game->RenderEffects();
+                game->RenderForeground();
+            } else
+                game->Render();
+        }
         g_Engine->Gfx_CloseScene();
     }
     return false;
@@ -81,6 +91,7 @@ TLoneFrames::~TLoneFrames()
     g_Engine->System_SetCallback(ENGINE_FRAME_FUNC, m_Frame);
     g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, m_Render);
     game = nullptr;
+    drawsAsItsWindow = false;
 }
 
 std::vector<uint8_t> SavedBytes(const TSaveSubLocation& record)

@@ -32,6 +32,9 @@ public:
     TLoneFrames(const TLoneFrames&) = delete;
     TLoneFrames& operator=(const TLoneFrames&) = delete;
     static inline CBaseGame* game = nullptr;
+    // The game drawn as its mini window draws it: its underlay, effects and foreground after it,
+    // its particle effects inside its window.
+    static inline bool drawsAsItsWindow = false;
     static constexpr uint32_t kFrameMs = 40;
 
 private:

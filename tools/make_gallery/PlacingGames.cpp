@@ -242,7 +242,9 @@ bool WriteDragPoints(const std::filesystem::path& folder)
         elements.push_back(template_text::Element(shape + 1, shape + 1, States(looks(std::string("spt_drag_") + names[shape], 3)),
                                                   trayX[shape], 250.0f,
                                                   "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
-    elements.push_back(template_text::Element(300, 300, "", 512.0f, 352.0f, "<movie>timing_glow</movie>"));
+    // The glow's layer stands in the window's middle by itself: the game draws the movie from
+    // its holder's place, which adds nothing.
+    elements.push_back(template_text::Element(300, 300, "", 0.0f, 0.0f, "<movie>timing_glow</movie>"));
     std::string sprites;
     for (const std::string& e : elements)
         sprites += e;

@@ -3,12 +3,24 @@
 #include "engine/CSprite.h"
 #include "engine/Engine.h"
 #include "engine/EngineRef.h"
+#include "games/TGameWindow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-TShadeBands ShadeBandsAround(const CSprite* light, const engVector& drawnAt)
+namespace
+{
+// The band from (x0, y0) to (x1, y1); empty when it is turned inside out.
+TShadeBand Band(float x0, float y0, float x1, float y1)
+{
+    if (!(x1 > x0) || !(y1 > y0))
+        return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
+TShadeBands ShadeBandsAround(const CSprite* light, const engVector& drawnAt, const TGameWindow& window)
 {
     if (!light)
         return {};
@@ -17,13 +29,20 @@ TShadeBands ShadeBandsAround(const CSprite* light, const engVector& drawnAt)
     light->GetAnchor(hx, hy);
     const float left = drawnAt.x - hx;
     const float top = drawnAt.y - hy;
-    const float w = light->GetRegionWidth();
-    const float h = light->GetRegionHeight();
+    const float right = left + light->GetRegionWidth();
+    const float bottom = top + light->GetRegionHeight();
+    const float wx0 = window.x;
+    const float wy0 = window.y;
+    const float wx1 = window.x + window.width;
+    const float wy1 = window.y + window.height;
+    // The picture's rows as far as they lie in the window.
+    const float rowsFrom = std::clamp(top, wy0, wy1);
+    const float rowsTo = std::clamp(bottom, wy0, wy1);
     return {{
-        {left, top - 800.0f, 1600.0f, 800.0f},
-        {left, top + h, 1600.0f, 800.0f},
-        {left + w, top, 1280.0f, h},
-        {left - 1280.0f, top - 800.0f, 1280.0f, 2200.0f},
+        Band(wx0, wy0, wx1, rowsFrom),
+        Band(wx0, rowsTo, wx1, wy1),
+        Band(std::max(right, wx0), rowsFrom, wx1, rowsTo),
+        Band(wx0, rowsFrom, std::min(left, wx1), rowsTo),
     }};
 }
 

@@ -11,6 +11,7 @@
 //   the hint's pair, the win after the last wait, the saved gone cards.
 #include "../framework/MaskedSprite.h"
 #include "../framework/MiniGameFixture.h"
+#include "support/MovieDeclarations.h"
 
 #include "data/TSpriteStates.h"
 #include "games/hidden/hints/CParticleHint.h"
@@ -552,6 +553,19 @@ TEST_F(CardGamesTest, MemoryTurnsPairsAwayAndOthersBack)
         EXPECT_EQ(States(*game), c.looks);
         EXPECT_FALSE(game->IsWon());
     }
+}
+
+TEST_F(CardGamesTest, MemoryPlaysItsTurnMovieWhereThePointerTurnedTheCard)
+{
+    ASSERT_TRUE(DeclareHalfSecondMovies(folder, {"turn_ring"}));
+    auto game = Started<Memory>(Description({MemoryCard(1), MemoryCard(2)},
+                                            kMemory + "<fire_anim>turn_ring</fire_anim><fire_position x=\"10\" y=\"-5\"/>"));
+    // Card 1 is clicked at (290, 230) on the screen, the field standing at (200, 200).
+    ClickCard(1);
+    ASSERT_TRUE(game->m_MovieShown);
+    // Drawn from the field's origin: at (300, 225), the pointer plus the offset, and not the
+    // origin further on.
+    EXPECT_EQ(game->m_MoviePosition, engVector(100.0f, 25.0f));
 }
 
 TEST_F(CardGamesTest, MemoryTurnsAtItsSpeedAndAtTheUsualOneForNoneAboveZero)

@@ -8,9 +8,11 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "games/framework/ShadeBands.h"
+#include "games/TGameWindow.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TMaskWalker.h"
 
+#include <algorithm>
 #include <map>
 
 namespace mask_walker_test {
@@ -133,27 +135,51 @@ TEST_F(MaskWalkerTest, TheGridMarksWallsTrapAndExit)
     EXPECT_EQ(cell(56, 168), '0');  // the trap
 }
 
-TEST(ShadeBands, EverythingButTheLightsPictureIsShaded)
+TEST(ShadeBands, EverythingButTheLightsPictureIsShadedInTheWindowAndNothingOutside)
 {
     CSprite light(nullptr, 0.0f, 0.0f, 120.0f, 80.0f);
     light.SetAnchor(60.0f, 40.0f);
-    const TShadeBands bands = ShadeBandsAround(&light, engVector(300.0f, 200.0f));
-    const auto shaded = [&](float x, float y) {
-        int covering = 0;
-        for (const TShadeBand& band : bands)
-            covering += band.Covers(x, y) ? 1 : 0;
-        return covering;
+    const struct
+    {
+        const char* what;
+        engVector drawnAt;
+        TGameWindow window;
+    } cases[] = {
+        {"the whole screen", {300.0f, 200.0f}, {0.0f, 0.0f, 1024.0f, 768.0f}},
+        {"a mini window, the light inside", {400.0f, 300.0f}, {256.0f, 160.0f, 512.0f, 384.0f}},
+        {"a mini window, the light over its left and top edges", {270.0f, 170.0f}, {256.0f, 160.0f, 512.0f, 384.0f}},
+        {"a mini window, the light beyond its right edge", {900.0f, 300.0f}, {256.0f, 160.0f, 512.0f, 384.0f}},
     };
-    // The picture spans 240..360 x 160..240; the rest of the screen lies under one band at least.
-    for (float y = 0.5f; y < 768.0f; y += 7.0f)
-        for (float x = 0.5f; x < 1024.0f; x += 7.0f)
-        {
-            const bool lit = x >= 240.0f && x < 360.0f && y >= 160.0f && y < 240.0f;
-            ASSERT_EQ(shaded(x, y) == 0, lit) << x << "," << y;
-        }
-    EXPECT_EQ(shaded(239.9f, 200.0f), 1);
-    EXPECT_EQ(shaded(360.0f, 200.0f), 1);
-    for (const TShadeBand& band : ShadeBandsAround(nullptr, engVector()))
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TShadeBands bands = ShadeBandsAround(&light, c.drawnAt, c.window);
+        const auto shaded = [&](float x, float y) {
+            int covering = 0;
+            for (const TShadeBand& band : bands)
+                covering += band.Covers(x, y) ? 1 : 0;
+            return covering;
+        };
+        const float left = c.drawnAt.x - 60.0f;
+        const float top = c.drawnAt.y - 40.0f;
+        // Each point of the window but the picture's under one band exactly; nothing outside.
+        for (float y = 0.5f; y < 768.0f; y += 7.0f)
+            for (float x = 0.5f; x < 1024.0f; x += 7.0f)
+            {
+                const bool lit = x >= left && x < left + 120.0f && y >= top && y < top + 80.0f;
+                const bool inWindow = x >= c.window.x && x < c.window.x + c.window.width && y >= c.window.y &&
+                                      y < c.window.y + c.window.height;
+                ASSERT_EQ(shaded(x, y), inWindow && !lit ? 1 : 0) << x << "," << y;
+            }
+    }
+    const TShadeBands full = ShadeBandsAround(&light, engVector(300.0f, 200.0f), {0.0f, 0.0f, 1024.0f, 768.0f});
+    const auto bandsAt = [&](float x, float y) {
+        return std::count_if(full.begin(), full.end(), [&](const TShadeBand& band) { return band.Covers(x, y); });
+    };
+    EXPECT_EQ(bandsAt(239.9f, 200.0f), 1);
+    EXPECT_EQ(bandsAt(360.0f, 200.0f), 1);
+    EXPECT_EQ(bandsAt(240.0f, 200.0f), 0);
+    for (const TShadeBand& band : ShadeBandsAround(nullptr, engVector(), {0.0f, 0.0f, 1024.0f, 768.0f}))
         EXPECT_EQ(band.w * band.h, 0.0f);
 }
 

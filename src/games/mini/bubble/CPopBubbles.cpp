@@ -7,6 +7,7 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -337,8 +338,15 @@ void CPopBubbles::DrawLauncherMovie(int index)
     if (!m_Movie || !launcher || index != IndexOf(launcher) || m_Movie->IsFinished())
         return;
     m_Movie->SetAlphaCap(static_cast<int32_t>(m_Alpha));
-    const engVector origin = m_Puzzle.field_data.position;
-    CLayeredMovie::Render(m_Movie, &origin, nullptr);
+    // Where PlaceMovie put it, from the field's origin (the movie's layers are drawn from the offset).
+    const engVector at = m_Puzzle.field_data.position + m_Movie->position;
+    CLayeredMovie::Render(m_Movie, &at, nullptr);
+}
+
+void CPopBubbles::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
 }
 
 void CPopBubbles::DrawExtras()

@@ -63,6 +63,8 @@ public:
     bool IsMidMove() override { return m_State == kScrolling; }
     // The aim line's place in the drawing is the aim's (stretched to the pointer while
     // charging); the launcher's movie over the launcher.
+    // The game's drawing, clipped to its window: the background scrolls through it.
+    void Render() override;
     void DrawElement(int index) override;
     void DrawExtras() override;
 

@@ -188,7 +188,8 @@ void CMemory::Step(const TMiniInput& input, float dt)
             under->mode = kCardTurningUp;
             if (m_Movie)
             {
-                m_MoviePosition = input.mouse + m_Words.fire_position;
+                // From the field's origin, as it is drawn: the pointer's point in the window.
+                m_MoviePosition = input.mouse - m_Puzzle.field_data.position + m_Words.fire_position;
                 CLayeredMovie::LoadLayers(m_Movie, false);
                 m_MovieShown = true;
             }

@@ -2,6 +2,8 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
+#include "games/TGameWindow.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
@@ -115,7 +117,14 @@ TShadeBands CDarklabyrinth::ShadeBands()
     const TSpriteStates* light = ElementAt(m_LightIndex);
     if (!light || light->statesSprites.empty())
         return {};
-    return ShadeBandsAround(light->statesSprites.front(), m_Puzzle.field_data.position + light->position);
+    return ShadeBandsAround(light->statesSprites.front(), m_Puzzle.field_data.position + light->position,
+                            TGameWindow::Of(*this));
+}
+
+void CDarklabyrinth::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
 }
 
 void CDarklabyrinth::DrawElement(int index)

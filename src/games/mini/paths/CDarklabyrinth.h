@@ -5,10 +5,11 @@
 // back to its start (and another 700 ms pass before input counts); touching the exit solves the
 // game, the reset winning when both are touched by one step.
 // Elements by "id": 301 the figure ("need_delta_first_angle" its start angle in degrees), 11 the
-// light (it follows the figure; four shade bands lie round its picture), 101 the walls, 401 the
-// trap, 501 the exit, each tested by its "mask_spt" (TMaskWalker). Numbered, shown elements light
-// under the pointer (look 2). Everything is placed from the field's origin, so the walk, the
-// pick and the shade keep together in a mini window anywhere on the screen.
+// light (it follows the figure; four shade bands lie round its picture, within the game's
+// window), 101 the walls, 401 the trap, 501 the exit, each tested by its "mask_spt"
+// (TMaskWalker). Numbered, shown elements light under the pointer (look 2). Everything is placed
+// from the field's origin, so the walk, the pick and the shade keep together in a mini window
+// anywhere on the screen.
 // Input waits 700 ms after the load and after every reset; nothing runs while a dialog is open,
 // and the hint button is set only on frames that take input. A description without the figure
 // is logged and stays still. Saved: an empty integer list, never read back. Game thread only.
@@ -38,6 +39,8 @@ public:
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // The shade after the light.
+    // The game's drawing, clipped to its window: the light and its shade stay inside it.
+    void Render() override;
     void DrawElement(int index) override;
 
     // The bands round the light as it is drawn; empty without a light.

@@ -5,6 +5,8 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
+#include "games/TClipToWindow.h"
+#include "games/TGameWindow.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/ShadeBands.h"
 #include "games/framework/ShownElements.h"
@@ -414,6 +416,12 @@ void CFlashlight::ShowFound(const TSpriteStates& item)
         SetElementState(shown, 2);
 }
 
+void CFlashlight::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
+}
+
 void CFlashlight::DrawExtras()
 {
     const int a = static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f));
@@ -441,7 +449,8 @@ void CFlashlight::DrawExtras()
         if (e.statesSprites.empty() || !e.statesSprites.front())
             continue;
         if (e.mutex == kLight)
-            DrawShadeBands(ShadeBandsAround(e.statesSprites.front(), origin + e.position), m_Words.step * f);
+            DrawShadeBands(ShadeBandsAround(e.statesSprites.front(), origin + e.position, TGameWindow::Of(*this)),
+                           m_Words.step * f);
         if ((e.mutex == kCompanionMovie || e.mutex == kChainMovie) && movie)
         {
             movie->SetAlphaCap(a);

@@ -67,6 +67,9 @@ public:
     // A movie other than a background one still runs.
     bool IsMidMove() override;
     void KeepState(TStateKeeper& keep) override;
+    // The game's drawing, clipped to its window: the light, its shade and the movies stay
+    // inside it.
+    void Render() override;
     // Everything is drawn by DrawExtras, in list order: the elements' loop draws none.
     bool DrawOrder(std::vector<int>&) override { return true; }
     void DrawExtras() override;

@@ -179,7 +179,9 @@ void CCatchRunnerBase::DrawElement(int index)
         return;
     if (CLayeredMovie* movie = m_Chain.RunningMovie())
     {
-        const engVector zero;
-        CLayeredMovie::Render(movie, &zero, nullptr);
+        // At the place its start gave it (the movie's layers are drawn from the offset); a movie
+        // started without one stands where its layers say.
+        const engVector at = movie->position;
+        CLayeredMovie::Render(movie, &at, nullptr);
     }
 }

@@ -173,7 +173,8 @@ void CMoveSptToField::DrawBeneath()
     if (!m_Movie)
         return;
     m_Movie->SetAlphaCap(static_cast<int>(std::clamp(m_Alpha, 0.0f, 255.0f)));
-    const engVector at;
+    // Where the load placed it ("steam_position"): the movie's layers are drawn from the offset.
+    const engVector at = m_Movie->position;
     CLayeredMovie::Render(m_Movie, &at, nullptr);
 }
 
