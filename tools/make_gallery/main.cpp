@@ -1309,6 +1309,7 @@ int main(int argc, char** argv)
             "                    <state_inactive><sprite>spt_map_place_closed</sprite><font>main</font></state_inactive>\n"
             "                    <position x=\"448\" y=\"320\"/>\n                    <text_position x=\"392\" y=\"452\"/>\n"
             "                    <rect><right>128</right><bottom>128</bottom></rect>\n"
+            "                    <over_cursor_name>spt_cursor_hand-finger</over_cursor_name>\n"
             "                    <finish_caption>The hall</finish_caption>\n"
             "                    <finish_text>Every exhibit of the hall is played.</finish_text>\n"
             "                </sub>\n            </location>\n        </room>\n    </Rooms>\n</map>\n"));
