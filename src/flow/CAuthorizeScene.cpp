@@ -36,6 +36,7 @@
 #include "shell/ShellFlags.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -562,8 +563,28 @@ void CAuthorizeScene::UpdateToolTip()
         return;
     }
     if (!m_ToolTip->IsVisible())
+    {
+        // The profile may have changed, or played on, since the last showing.
+        m_ToolTip->SetDescText(PlayTipText(g_ProfileManager.GetCurrentProfile()));
         m_ToolTip->OpenDialog();
+    }
     m_ToolTip->MoveTo(mx + 40.0f, my + 40.0f);
+}
+
+std::wstring CAuthorizeScene::PlayTipText(const CProfile* profile)
+{
+    const std::string location = profile ? profile->m_SaveLocation.m_LocationName : std::string();
+    if (!location.empty())
+    {
+        std::string token = "tip_play_desc_" + location;
+        std::transform(token.begin(), token.end(), token.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::wstring text = g_LocalizationTable.GetText(token.c_str());
+        // A missing token comes back as itself.
+        if (text != std::wstring(token.begin(), token.end()))
+            return text;
+    }
+    return g_LocalizationTable.GetText("tip_play_desc");
 }
 
 void CAuthorizeScene::Update(float dt)

@@ -68,6 +68,9 @@ public:
     // Shows the menu tool tip beside the mouse while it is over its button and no dialog
     // is open; hides it otherwise.
     void UpdateToolTip();
+    // The Play button's description for the profile: "tip_play_desc_" and its location's name
+    // in small letters, where the table has that token; else "tip_play_desc" (a new game's).
+    static std::wstring PlayTipText(const CProfile* profile);
 
     // The slide show: every file matching the pattern ("folder/*.*"), in name order, that
     // opens as a texture; a missing folder gives none.

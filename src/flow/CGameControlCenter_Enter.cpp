@@ -183,8 +183,11 @@ void CGameControlCenter::Play(int subLocation, int game, const TPlayOptions& opt
     // A later step may have replaced the game (a screen that sends the player elsewhere).
     if (g_MainGame != created)
         return;
-    // The title card shows as the game starts, not again when a sub-game of it hands back to it.
-    if (!options.returning && !ReturningFromSubGame && !(backFrom && backFrom->return_to_game_n == desc->n))
+    // The title card shows as the game starts, not again when a sub-game of it hands back to it,
+    // nor when the game picks up from its save (continued, or entered again): it was shown as the
+    // game first started.
+    if (!restored && !options.returning && !ReturningFromSubGame &&
+        !(backFrom && backFrom->return_to_game_n == desc->n))
         ShowTitleCard(*desc);
     const bool hadState = record && record->m_GameStates.count(game);
     PlaceEnteredGame(created, *desc, sub, record, fresh, hadState, subLocation, options);

@@ -924,8 +924,9 @@ void CMiniWindowFlow::RenderMiniWindows()
                 close->SetEnabled(false);
                 close->SetVisible(false);
             }
-            // The close button scales with the window.
-            if (close && close->IsVisible())
+            // The close button scales with the window; a disabled one (the game is over, its
+            // window on the way out) is not drawn, or its faded look would flash over the scene.
+            if (close && close->IsVisible() && close->IsEnabled())
                 close->Render();
             RestoreScreenView(*engine.get());
         }

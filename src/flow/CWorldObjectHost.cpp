@@ -145,10 +145,12 @@ bool CWorldObjectHost::UsesBoardLayout(IRunningGame* running)
 bool CWorldObjectHost::GetScrollSnap(IRunningGame* running, engVector* step)
 {
     CBaseGame* const game = CBaseGame::From(running);
-    float snap = 0.0f;
-    if (!game || !step || !game->GetScrollSnap(&snap))
+    // The game writes both coordinates of the step.
+    float snap[2] = {0.0f, 0.0f};
+    if (!game || !step || !game->GetScrollSnap(snap))
         return false;
-    step->x = snap;
+    step->x = snap[0];
+    step->y = snap[1];
     return true;
 }
 

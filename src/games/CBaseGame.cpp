@@ -110,7 +110,8 @@ bool CBaseGame::Init()
 {
     if (m_ExitArrowAnim == -1 && m_Desc)
         m_ExitArrowAnim = g_AnimationManager.Create(m_Desc->anim_translate_arrow.c_str());
-    g_AnimationManager.Play(m_ExitArrowAnim, false, false, false);
+    // Started as a new instance is (only if stopped): it is drawn only while it plays.
+    g_AnimationManager.Play(m_ExitArrowAnim, true, false, false);
 
     PauseListedSounds(true);
     m_FindCount = GetGameParamInt("find_count");

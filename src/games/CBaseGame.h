@@ -155,6 +155,7 @@ public:
     virtual void RenderDeveloperPanel() {}
     // Draws the flights above the GUI.
     virtual void RenderDragged();
+    // The step (x, y) to the resting place of the view, written into offset[0] and offset[1].
     virtual bool GetScrollSnap(float*) { return false; }
     virtual void ShowMoveLocation() {}
     virtual bool CheckFindList() { return false; }

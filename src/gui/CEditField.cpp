@@ -52,6 +52,11 @@ void CEditField::Init()
     allowedChars.insert(allowed.begin(), allowed.end());
 }
 
+bool CEditField::IsFull() const
+{
+    return maxCount >= 0 && GetTextWithoutCaret().size() >= static_cast<size_t>(maxCount);
+}
+
 std::wstring CEditField::GetTextWithoutCaret() const
 {
     std::wstring out = displayText;
@@ -66,6 +71,8 @@ void CEditField::BeginEdit()
     displayText.push_back(kCaret);
     editing = 1;
     allSelected = false;
+    refusedAtFull = false;
+    refusedLookLeft = 0.0f;
     SetFocusedControl(this);
 }
 
@@ -118,6 +125,14 @@ void CEditField::Render()
             quad.blend = BLEND_ALPHABLEND;
             engine->Gfx_DrawTexturedQuad(&quad);
         }
+    }
+    if (refusedLookLeft > 0.0f)
+    {
+        const uint32_t kept = color;
+        color = kRefusedColor;
+        CText::Render();
+        color = kept;
+        return;
     }
     CText::Render();
 }
@@ -178,11 +193,15 @@ void CEditField::OnCharTyped(int character)
     else if (character == kBackspace)
     {
         if (RemoveSelection())
+        {
+            refusedAtFull = false;
             SendEvent(GUI_EVENT_EDIT_DELETED);
+        }
         else if (length >= 2 && caretIndex >= 1)
         {
             displayText.erase(static_cast<size_t>(caretIndex) - 1, 1);
             --caretIndex;
+            refusedAtFull = false;
             SendEvent(GUI_EVENT_EDIT_DELETED);
         }
     }
@@ -194,7 +213,13 @@ void CEditField::OnCharTyped(int character)
         {
             displayText.insert(static_cast<size_t>(caretIndex), 1, static_cast<wchar_t>(character));
             ++caretIndex;
+            refusedAtFull = false;
             SendEvent(GUI_EVENT_EDIT_INSERTED);
+        }
+        else
+        {
+            refusedAtFull = true;
+            refusedLookLeft = kRefusedLookTime;
         }
     }
 }
@@ -219,6 +244,8 @@ void CEditField::OnKeyPressed(int key)
         SelectAll();
         return;
     }
+    if (key == VK_DELETE)
+        refusedAtFull = false;
     if (key == VK_DELETE && RemoveSelection())
         return;
     if (key == VK_END || key == VK_HOME || key == VK_LEFT || key == VK_RIGHT)
@@ -287,6 +314,8 @@ void CEditField::UpdateInput(float dt)
         else if (!over && editing == 1 && endOnClickOutside)
             FinishEdit(GUI_EVENT_EDIT_FINISHED);
     }
+    if (refusedLookLeft > 0.0f)
+        refusedLookLeft = std::max(0.0f, refusedLookLeft - dt);
     // The text control's pass without the base's a second time.
     UpdateEffect(dt);
 }

@@ -5,11 +5,13 @@
 // with the field as source: 13 inserted, 14 deleted by Backspace, 15 caret moved. While
 // editing, the field holds the keyboard focus. A click on the field and Ctrl+A select the
 // whole text (drawn on a highlight): a typed character then replaces it, Backspace and
-// Delete clear it, a caret key drops the selection. Game thread only.
+// Delete clear it, a caret key drops the selection. A character refused because the text is
+// full shows: the text takes the refusal colour for a moment. Game thread only.
 #pragma once
 
 #include "gui/CText.h"
 
+#include <cstdint>
 #include <set>
 
 enum : int
@@ -63,6 +65,14 @@ public:
     bool GetEndOnClickOutside() const { return endOnClickOutside; }
     // Kept for the dialogs that mark their name field; nothing reads it.
     void SetOwnerFlag(bool value) { ownerFlag = value; }
+    // The text holds "char_count" characters (the caret not counted); false without a limit.
+    bool IsFull() const;
+    // An allowed character was refused because the text was full, and no edit came since;
+    // the text is drawn in the refusal colour for kRefusedLookTime seconds after each such key.
+    bool RefusedAtFull() const { return refusedAtFull; }
+    bool ShowsRefusal() const { return refusedLookLeft > 0.0f; }
+    static constexpr float kRefusedLookTime = 0.6f;
+    static constexpr uint32_t kRefusedColor = 0xFFFF7A5Au;
 
     bool autoEdit = false;          // "auto_edit"
     int32_t maxCount = -1;          // "char_count": most characters, caret not counted; -1 none
@@ -78,6 +88,8 @@ private:
 
     int32_t editing = 0;
     int32_t caretIndex = 0;
+    bool refusedAtFull = false;
+    float refusedLookLeft = 0.0f; // seconds
     bool endOnClickOutside = true;
     bool ownerFlag = false;
     bool allSelected = false;

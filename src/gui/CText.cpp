@@ -352,6 +352,10 @@ CBitmapFont* CText::GetActiveBitmapFont() const
         return bitmapFontOverride;
     if (!useMainFont && secondBitmapFont)
         return secondBitmapFont;
+    // A second font of the other kind (an engine font beside a bitmap main font) is drawn in
+    // place of the main one: the bitmap font would otherwise win, as it is asked for first.
+    if (!useMainFont && secondEngineFont && !engineFontOverride)
+        return nullptr;
     return mainBitmapFont;
 }
 

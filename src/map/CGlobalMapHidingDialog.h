@@ -67,6 +67,13 @@ public:
     // Closed: state_inactive; open and finished: state_general; open and not finished:
     // state_over while the mouse is in its hit box, else state_general.
     static const TStateGlobalSub& GetPlaceState(const TGlobalMapSub& place);
+    // A press on the place does something: it is shown, and open or (the map being the game's
+    // own) closed with words on why. Only such a place takes its "over_cursor_name".
+    static bool AnswersPress(const TGlobalMapSub& place);
+    // Where the current-place arrow points in the shared room: the open, shown place of the
+    // current sub-location while it is not finished; else the last open, shown place not
+    // finished; else the last open, shown place; (0, 0) when there is none.
+    static engVector IndicatedPlacePosition(int32_t currentSubLocation);
 
     // Play (false) or map (true) look of the HUD; nothing without a HUD.
     void SetHudForMap(bool open);

@@ -249,6 +249,35 @@ TGlobalMapSub* CGlobalMapHidingDialog::FindPlaceAt(float x, float y)
     return nullptr;
 }
 
+bool CGlobalMapHidingDialog::AnswersPress(const TGlobalMapSub& place)
+{
+    if (!place.runtimeShown)
+        return false;
+    return place.runtimeOpen || (g_GameParams.global_map && (!place.disable_text.empty() || !place.disable_caption.empty()));
+}
+
+engVector CGlobalMapHidingDialog::IndicatedPlacePosition(int32_t currentSubLocation)
+{
+    // The place the game goes on in, while it is still to play; else the last place still to
+    // play; else (every open place played) the last open one.
+    const TGlobalMapSub* current = nullptr;
+    const TGlobalMapSub* toPlay = nullptr;
+    const TGlobalMapSub* open = nullptr;
+    for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
+    {
+        if (!place.runtimeOpen || !place.runtimeShown)
+            continue;
+        open = &place;
+        if (place.runtimeFinished)
+            continue;
+        toPlay = &place;
+        if (place.n == currentSubLocation && !current)
+            current = &place;
+    }
+    const TGlobalMapSub* chosen = current ? current : toPlay ? toPlay : open;
+    return chosen ? chosen->position : engVector(0.0f, 0.0f);
+}
+
 const TStateGlobalSub& CGlobalMapHidingDialog::GetPlaceState(const TGlobalMapSub& place)
 {
     if (!place.runtimeOpen)
@@ -276,16 +305,15 @@ void CGlobalMapHidingDialog::Render()
         m_DescName->SetVisible(true);
     const engVector mouse = GetDesignMousePos();
     const TGlobalMapSub* hovered = FindPlaceAt(mouse.x, mouse.y);
-    engVector indicator(0.0f, 0.0f);
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const engVector indicator = IndicatedPlacePosition(profile ? profile->m_SaveLocation.m_CurrentSubLocation : -1);
     for (const TGlobalMapSub& place : g_GlobalMapRoom.location)
     {
         const TStateGlobalSub& look = GetPlaceState(place);
-        if (place.runtimeOpen && place.runtimeShown)
-            indicator = place.position;
         if (look.runtimeSprite && place.runtimeShown)
             DrawSpriteTinted(look.runtimeSprite, place.position.x, place.position.y, 0.0f, 1.0f, 1.0f);
-        if (captionShown && place.runtimeShown && !place.runtimeFinished)
+        // A played place keeps its name: the map still shows where it is.
+        if (captionShown && place.runtimeShown)
         {
             std::string caption = place.default_name_desc;
             const TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(place.n) : nullptr;
@@ -321,7 +349,8 @@ void CGlobalMapHidingDialog::Render()
         const engVector origin(0.0f, 0.0f);
         CLayeredMovie::Render(m_Movie, &origin, nullptr);
     }
-    if (hovered && !hovered->over_cursor_name.empty())
+    // A hidden place is no place to the player, and a closed one that says nothing takes no press.
+    if (hovered && AnswersPress(*hovered) && !hovered->over_cursor_name.empty())
         GuiGameLink().SetCurrentCursorByName(hovered->over_cursor_name);
     CBlackBlender::Render();
     DrawBlackOverlay();

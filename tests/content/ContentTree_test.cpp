@@ -10,6 +10,7 @@
 #include "shell/CSoundManager.h"
 #include "shell/CTranslateTable.h"
 #include "shell/ResDesc.h"
+#include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "data/TLocation.h"
 #include "scenes/LocationLoader.h"
@@ -369,6 +370,48 @@ TEST_F(ContentScripts, LayoutsAndScenesUseOnlyDefinedNames)
 
 // The shell's own start-up readers on the committed files: cursor table, engine particle
 // pool, font registry and sound settings.
+// An object that leads on (a door, an exhibit of the hall) names its place under the pointer:
+// the game parameters name a popup that the popup templates have, the pointer drawn over such
+// an object is a declared animation, and every exhibit that leads to its game has a text for
+// it in the gallery's table.
+TEST_F(ContentScripts, ObjectsThatLeadOnNameTheirPlaceUnderThePointer)
+{
+    TiXmlDocument params;
+    const std::string popup = ChildText(Root(params, "Data/Game_Param.xml"), "next_location_popup_name");
+    EXPECT_FALSE(popup.empty()) << "no popup names where an object leads";
+    EXPECT_TRUE(TableNames("Data/Gui/Dialogs/Popup_Dialog/PopupDialogs.xml", "PopupDialog", "name").count(popup))
+        << "no popup template " << popup;
+    EXPECT_TRUE(TableNames("Data/Scripts/Animations/Animations.xml", "Animation", "name").count(TGame().anim_translate_arrow))
+        << "the pointer over an object that leads on is no declared animation: it would not be drawn";
+
+    const std::set<std::string> tokens = TableNames("Data/Maps/Gallery/Localization.xml", "Element", "Token");
+    TiXmlDocument list;
+    const TiXmlElement* objects = Root(list, "Data/Maps/Gallery/Objects.xml");
+    ASSERT_NE(objects, nullptr);
+    // An exhibit hangs in a frame of its own, "<name>_frame".
+    std::set<std::string> names;
+    for (const TiXmlElement* o = objects->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object"))
+        if (const char* name = o->Attribute("name"))
+            names.insert(name);
+    size_t exhibits = 0;
+    for (const TiXmlElement* o = objects->FirstChildElement("Object"); o; o = o->NextSiblingElement("Object")) {
+        if (!o->Attribute("name") || !names.count(std::string(o->Attribute("name")) + "_frame"))
+            continue;
+        TiXmlDocument doc;
+        const TiXmlElement* object = o->GetText() ? Root(doc, o->GetText()) : nullptr;
+        ASSERT_NE(object, nullptr) << (o->GetText() ? o->GetText() : "");
+        const TiXmlElement* states = object->FirstChildElement("states");
+        const TiXmlElement* first = states ? states->FirstChildElement("states") : nullptr;
+        // An exhibit waiting for its game shows a cursor of its own.
+        if (ChildText(first, "cursor").empty())
+            continue;
+        ++exhibits;
+        const std::string text = ChildText(object, "text_next_location");
+        EXPECT_TRUE(!text.empty() && tokens.count(text)) << ChildText(object, "name") << " names no place: \"" << text << "\"";
+    }
+    EXPECT_GT(exhibits, 40u);
+}
+
 TEST_F(ContentScripts, StartUpReadersAcceptTheTree)
 {
     ScopedVfs vfs;

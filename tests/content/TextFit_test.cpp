@@ -437,6 +437,37 @@ TextSource PlainTexts(const char* path, const char* element)
     };
 }
 
+// Profile names of the most characters the name field takes ("char_count"), each of the
+// allowed character that is widest in one of the fonts that show names, with the caret that
+// a field being edited draws after them.
+TextSource LongestNames()
+{
+    return [] {
+        const char* layout = "Data/Gui/Authorize/NewProfileDialog.xml";
+        const std::vector<std::string> allowed = ElementTexts(layout, "available_chars");
+        const std::vector<std::string> counts = ElementTexts(layout, "char_count");
+        std::vector<std::wstring> out;
+        if (allowed.empty() || counts.empty())
+            return out;
+        const std::wstring chars = Wide(allowed[0]);
+        const size_t count = static_cast<size_t>(std::stoi(counts[0]));
+        for (const char* name : {"main", "small"}) {
+            const CBitmapFont* font = FindFont(name);
+            if (!font)
+                continue;
+            wchar_t widest = L'W';
+            float width = 0.0f;
+            for (wchar_t c : chars)
+                if (const float w = font->GetTextWidth(std::wstring(1, c), 1.0f); w > width) {
+                    width = w;
+                    widest = c;
+                }
+            out.push_back(std::wstring(count, widest) + L"|");
+        }
+        return out;
+    };
+}
+
 struct RuntimeCase {
     const char* layout;
     const char* control;
@@ -473,6 +504,15 @@ TEST_F(TextFitTest, TextsTheGameShowsFitTheControlsThatShowThem)
         {"Data/Gui/Hiding/PromtDialog.xml", "desc_text", PlainTexts("Data/Maps/Cove/Promts.xml", "text")},
         {"Data/Gui/Hiding/ObjectPromtDialog.xml", "text", PlainTexts("Data/Maps/Cove/main.xml", "empty_click_text")},
         {"Data/Gui/Hiding/ObjectPromtDialog.xml", "text", PlainTexts("Data/Maps/Cove/main.xml", "open_click_text")},
+        // A name of the longest length, in the fields that take it, in the profile list and in
+        // the records beside its rank; the new profile's refusals and its length limit.
+        {"Data/Gui/Authorize/NewProfileDialog.xml", "edit_profile", LongestNames()},
+        {"Data/Gui/Authorize/EditProfileDialog.xml", "edit_profile", LongestNames()},
+        {"Data/Gui/Authorize/ProfileList.xml", "row", LongestNames()},
+        {"Data/Gui/Authorize/ProfileList.xml", "row_edit", LongestNames()},
+        {"Data/Gui/Authorize/RecordsDialog.xml", "name", LongestNames()},
+        {"Data/Gui/Authorize/NewProfileDialog.xml", "text_error",
+         SystemTokens({"profile_name_limit", "profile_name_taken", "profile_name_refused", "profile_name_empty"})},
     };
     for (const RuntimeCase& c : cases) {
         const std::vector<std::wstring> texts = c.texts();

@@ -2,6 +2,7 @@
 // the way to the next game, leaving and resuming from the save, the order of the saves around a
 // switch, and what the flow does with a game, a screen or a save file that is not there or broken.
 #include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
 #include "games/CBaseGame.h"
 #include "games/GameFactory.h"
 #include "map/CLocationList.h"
@@ -13,7 +14,10 @@
 #include "scenes/CSceneScroller.h"
 #include "profiles/CProfileManager.h"
 #include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "gui/GuiIds.h"
 #include "gui/CXDialog.h"
+#include "hud/dialogs/CTitleGame.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "data/TLocation.h"
@@ -376,6 +380,69 @@ TEST_F(GameFlowTest, TheNextLocationOpensFreshAndAContinuedGameStartsThere)
         EXPECT_EQ(GameNumber(), 4);
         controller.reset();
     }
+}
+
+// A game with a title shows its title card once, as it starts afresh: a continued game and a
+// game entered again from another one pick up where they were and show none.
+TEST_F(GameFlowTest, TheTitleCardShowsAsTheGameStartsAndNotWhenItIsContinued)
+{
+    folder.Write("data/Maps/Flow/main.xml",
+                 "<LocationDesc><Resources>data/Maps/Flow/main.res</Resources>"
+                 "<Players_Desc_Blocks><block><Name>main</Name><start_game>0</start_game></block></Players_Desc_Blocks>"
+                 "<Location><SubLocation><n>0</n><Games>"
+                 "<Game><n>0</n><game_type>9001</game_type><title_game>The hall</title_game>"
+                 "<game_behavior><item>game</item></game_behavior></Game>"
+                 "<Game><n>1</n><game_type>9001</game_type><game_behavior><item>game</item></game_behavior></Game>"
+                 "</Games></SubLocation></Location></LocationDesc>");
+    auto* card = new CTitleGame;
+    card->name = "title_game_dialog";
+    card->SetVisible(false);
+    card->SetEnabled(false);
+    g_GuiManager.RegisterControl(card);
+    dialogs.push_back(card);
+    // The flow finds the card on the play screen.
+    CInterface playScreen;
+    playScreen.controls.push_back(card);
+    CInterface* savedScreen = g_GuiManager.screens[GUI_SCREEN_PLAY];
+    g_GuiManager.screens[GUI_SCREEN_PLAY] = &playScreen;
+    CGameHud::ClearGameGuiCache();
+    struct Case
+    {
+        const char* what;
+        void (*step)(GameFlowTest&);
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the first start", [](GameFlowTest& t) { t.controller->Create(); }, true},
+        {"continued from the menu",
+         [](GameFlowTest& t) {
+             t.controller.reset();
+             g_SceneManager.m_State = 0;
+             t.controller = std::make_unique<CGameControlCenter>();
+             t.controller->Create();
+         },
+         false},
+        {"entered again from another game",
+         [](GameFlowTest& t) {
+             t.controller->Play(0, 1);
+             t.controller->Play(0, 0);
+         },
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.step(*this);
+        ASSERT_EQ(GameNumber(), 0);
+        EXPECT_EQ(IsOpen(card), c.shown);
+        if (IsOpen(card))
+            card->CloseNow(1);
+        g_ModalDialogs.remove(card);
+    }
+    controller.reset();
+    playScreen.controls.clear();
+    g_GuiManager.screens[GUI_SCREEN_PLAY] = savedScreen;
+    CGameHud::ClearGameGuiCache();
 }
 
 TEST_F(GameFlowTest, TheRunningGameIsStoredBeforeEachSwitchAndTheNewOneRightAfter)

@@ -25,6 +25,7 @@
 #include "scenes/CSceneManager.h"
 #include "scenes/SceneGlobals.h"
 #include "shell/CEventDispatcher.h"
+#include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
 #include "shell/CVfs.h"
 #include "shell/ShellFlags.h"
@@ -382,6 +383,66 @@ TEST_F(MenuTest, ANameTypedAtOnceReplacesTheOfferedName)
         driver->Frame();
     }
     EXPECT_EQ(dialog->GetEnteredName(), L"Bea");
+}
+
+// The name field takes sixteen characters: the seventeenth key is refused where the player
+// sees it, the field in its refusal look and the dialog's line naming the limit, until
+// Backspace frees a place.
+TEST_F(MenuTest, TheNameLimitIsShownAsItStopsTheTyping)
+{
+    g_LocalizationTable.Load("Data/Scripts/System/Localization.xml");
+    CNewProfileDialog* dialog = PressPlayWithoutAProfile(MakeMenu());
+    ASSERT_NE(dialog, nullptr);
+    CEditField* field = dialog->GetNameField();
+    ASSERT_NE(field, nullptr);
+    CBaseGui* line = dialog->FindChild("text_error");
+    ASSERT_NE(line, nullptr);
+    const std::wstring limit = CNewProfileDialog::LimitText(field->maxCount);
+    EXPECT_EQ(limit, L"A name has at most 16 characters.");
+    TypeName(L"Abcdefghijklmnop");
+    EXPECT_EQ(dialog->GetEnteredName(), L"Abcdefghijklmnop");
+    EXPECT_TRUE(line->GetText().empty()) << "the limit is only said once a key is refused";
+    for (int i = 0; i < 16; ++i)
+    {
+        driver->PressKey(8, 8);
+        driver->Frame();
+    }
+    for (wchar_t c : std::wstring(L"Abcdefghijklmnopq"))
+    {
+        driver->PressKey(static_cast<int>(std::towupper(c)), static_cast<uint32_t>(c));
+        driver->Frame();
+    }
+    EXPECT_EQ(dialog->GetEnteredName(), L"Abcdefghijklmnop");
+    EXPECT_TRUE(field->ShowsRefusal());
+    EXPECT_EQ(line->GetText(), limit);
+    driver->PressKey(8, 8);
+    driver->Frame();
+    EXPECT_EQ(dialog->GetEnteredName(), L"Abcdefghijklmno");
+    EXPECT_TRUE(line->GetText().empty());
+}
+
+// The Play button's tool tip names where the profile's game goes on.
+TEST_F(MenuTest, ThePlayTipNamesTheProfilesLocation)
+{
+    g_LocalizationTable.Load("Data/Scripts/System/Localization.xml");
+    struct Case
+    {
+        const char* location; // null: no profile
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {nullptr, L"Off to the harbour!"}, {"", L"Off to the harbour!"},     {"Harbour", L"Off to the harbour!"},
+        {"Cove", L"Off to the cove!"},     {"Gallery", L"Off to the gallery!"}, {"Tower", L"Off to the harbour!"},
+    };
+    CProfile* profile = AddProfile(L"Ann");
+    ASSERT_NE(profile, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.location ? c.location : "no profile");
+        if (c.location)
+            profile->m_SaveLocation.m_LocationName = c.location;
+        EXPECT_EQ(CAuthorizeScene::PlayTipText(c.location ? profile : nullptr), c.text);
+    }
 }
 
 TEST_F(MenuTest, ANameThatAProfileHasIsRefused)

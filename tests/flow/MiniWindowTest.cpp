@@ -14,7 +14,11 @@
 #include "scenes/SceneScreen.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "flow/CGameHud.h"
 #include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/CInterface.h"
+#include "gui/GuiIds.h"
 #include "data/TGame.h"
 #include "data/TGameParams.h"
 #include "data/THidingObjectDesc.h"
@@ -469,6 +473,52 @@ TEST_F(MiniWindowTest, AGrowingWindowIsDrawnOnTheScreenScaledAboutItsPoint)
     EXPECT_NEAR(after[12], screen.offsetX, 1e-6f);
     EXPECT_NEAR(after[13], screen.offsetY, 1e-6f);
     Scripted(window)->onRender = nullptr;
+}
+
+// The window's close button scales with a growing or shrinking window while it can be
+// pressed; once the game is over its buttons are disabled, and the faded button is not drawn
+// over the scene as the window shrinks away.
+TEST_F(MiniWindowTest, AShrinkingWindowDrawsItsCloseButtonOnlyWhileItCanBePressed)
+{
+    class CountingButton : public CBaseGui
+    {
+    public:
+        void Render() override { ++renders; }
+        int renders = 0;
+    };
+    CountingButton close;
+    close.name = "CloseMiniWindowBtn";
+    CInterface playScreen;
+    playScreen.controls.push_back(&close);
+    CInterface* savedScreen = g_GuiManager.screens[GUI_SCREEN_PLAY];
+    g_GuiManager.screens[GUI_SCREEN_PLAY] = &playScreen;
+    CGameHud::ClearGameGuiCache();
+    if (!controller.MiniWindows().FrameTarget())
+        controller.MiniWindows().CreateFrameTarget();
+    ASSERT_NE(controller.MiniWindows().FrameTarget(), nullptr);
+    ASSERT_TRUE(controller.PlayAddlyGame(1, &Entry(0), false));
+    ASSERT_TRUE(controller.MiniWindows().IsGrowing());
+    struct
+    {
+        const char* what;
+        bool enabled;
+        int renders;
+    } const cases[] = {{"a window that plays", true, 1}, {"a won window on its way out", false, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_AddlyGame->m_Alpha = 127.5f;
+        g_MiniWindowWait = 1.0f; // the alpha stays where it is
+        close.SetVisible(true);
+        close.SetEnabled(c.enabled);
+        close.renders = 0;
+        controller.MiniWindows().RenderMiniWindows();
+        EXPECT_EQ(close.renders, c.renders);
+    }
+    g_MiniWindowWait = 0.0f;
+    playScreen.controls.clear();
+    g_GuiManager.screens[GUI_SCREEN_PLAY] = savedScreen;
+    CGameHud::ClearGameGuiCache();
 }
 
 TEST_F(MiniWindowTest, ACloseRequestFadesTheWindowOutAndThenClosesIt)

@@ -11,6 +11,8 @@
 #include "gui/CGuiManager.h"
 #include "gui/CListBoxBaseElement.h"
 #include "gui/CXDialog.h"
+#include "media/CAnimationManager.h"
+#include "shell/CVfs.h"
 #include "hud/notices/CNotificationQueue.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
@@ -267,6 +269,33 @@ TEST_F(BaseGameTest, InitReadsItsNumbersAndLogsTheBadOnes)
         EXPECT_EQ(fresh->m_Money, c.money);
         EXPECT_EQ(EngineLogText().find("game_n=7") != std::string::npos, c.logged);
     }
+}
+
+// The pointer over an object that leads on is the game's exit arrow: Init makes it of the
+// demo's declared animation and starts it, since a stopped instance draws nothing.
+TEST_F(BaseGameTest, InitStartsTheExitArrowOfTheDeclaredAnimation)
+{
+    g_Vfs = CreateVfs();
+    ASSERT_TRUE(g_AnimationManager.LoadDeclarationsFrom("Data/Scripts/Animations/Animations.xml"));
+    struct
+    {
+        const char* name;
+        bool made;
+    } const cases[] = {{"translate_arrow", true}, {"no_such_animation", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TGame arrowDesc;
+        arrowDesc.anim_translate_arrow = c.name;
+        auto fresh = std::make_unique<CBaseGame>();
+        fresh->SetDescription(&arrowDesc);
+        EXPECT_TRUE(fresh->Init());
+        EXPECT_EQ(fresh->m_ExitArrowAnim != -1, c.made);
+        EXPECT_EQ(g_AnimationManager.IsPlaying(fresh->m_ExitArrowAnim), c.made);
+    }
+    g_AnimationManager.UnloadAll();
+    delete g_Vfs;
+    g_Vfs = nullptr;
 }
 
 TEST_F(BaseGameTest, ClocksAdvanceOnlyWithAProfileAndTheLimitNeverGoesBelowZero)

@@ -236,6 +236,34 @@ protected:
     CursorServices services;
 };
 
+// A scene of pages ("pan_page") rests only at whole pages: once the player stops pushing the
+// pan, the step leads to the nearest one. A scene without pages asks for no step.
+TEST_F(FindObjectRoadTest, AHallOfPagesRestsAtTheNearestWholePage)
+{
+    const float savedOffset = g_SceneCamera.offsetX;
+    float step[2] = {-1.0f, -1.0f};
+    game.SetParams({});
+    game.Init();
+    EXPECT_FALSE(game.GetScrollSnap(step));
+    game.SetParams({"pan_page:900"});
+    game.Init();
+    struct
+    {
+        float offset;
+        float step;
+    } const cases[] = {{0.0f, 0.0f},      {100.0f, -100.0f}, {449.0f, -449.0f}, {451.0f, 449.0f},
+                       {900.0f, 0.0f},    {1300.0f, -400.0f}, {4050.0f, 450.0f}, {4500.0f, 0.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.offset);
+        g_SceneCamera.offsetX = c.offset;
+        ASSERT_TRUE(game.GetScrollSnap(step));
+        EXPECT_FLOAT_EQ(step[0], c.step);
+        EXPECT_FLOAT_EQ(step[1], 0.0f);
+    }
+    g_SceneCamera.offsetX = savedOffset;
+}
+
 TEST_F(FindObjectRoadTest, AnObjectOpensTheGameItsSubGameEntryNamesForItsState)
 {
     struct Case

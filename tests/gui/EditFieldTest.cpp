@@ -192,6 +192,55 @@ TEST_F(EditFieldTest, TypedSequences)
     }
 }
 
+// A key that a full field refuses shows: the field marks the refusal until the next edit and
+// takes the refusal look for a moment. Keys the allowed set refuses, and fields without a
+// limit, show nothing.
+TEST_F(EditFieldTest, AKeyRefusedByAFullFieldShows)
+{
+    struct Case
+    {
+        const char* label;
+        const char* keys;
+        std::vector<Input> inputs;
+        float waited; // seconds of frames after the keys
+        bool full;
+        bool refused;
+        bool look;
+    };
+    const char* three = "<available_chars>ABC</available_chars><char_count>3</char_count>";
+    const std::vector<Case> cases = {
+        {"filled to the limit", three, Typed("ABC"), 0.0f, true, false, false},
+        {"one more is refused", three, Typed("ABCA"), 0.0f, true, true, true},
+        {"the look passes, the mark stays", three, Typed("ABCA"), 1.0f, true, true, false},
+        {"Backspace frees a place and clears the mark", three, Typed("ABCA") + std::vector<Input>{kBack}, 0.0f, false,
+         false, true},
+        {"Delete clears the mark", three, Typed("ABCA") + std::vector<Input>{kHome, kDelete}, 0.0f, false, false,
+         true},
+        {"a character outside the set", three, Typed("ABCa"), 0.0f, true, false, false},
+        {"no limit", "<available_chars>ABC</available_chars>", Typed("ABCABCABC"), 0.0f, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        CEditField* edit = Load(c.keys);
+        ASSERT_NE(edit, nullptr);
+        edit->BeginEdit();
+        Feed(c.inputs);
+        for (float t = 0.0f; t < c.waited; t += 0.1f)
+            driver.Frame(0.1f);
+        EXPECT_EQ(edit->IsFull(), c.full);
+        EXPECT_EQ(edit->RefusedAtFull(), c.refused);
+        EXPECT_EQ(edit->ShowsRefusal(), c.look);
+        // A new edit starts unmarked.
+        edit->BeginEdit();
+        EXPECT_FALSE(edit->RefusedAtFull());
+        EXPECT_FALSE(edit->ShowsRefusal());
+        g_EventDispatcher.RemoveListener(&g_Events);
+        g_Events.clear();
+        manager.ReleaseCurrentScreen();
+    }
+}
+
 TEST_F(EditFieldTest, BeginningAnEditRemovesStrayCarets)
 {
     CEditField* edit = Load("");

@@ -256,6 +256,55 @@ TEST_F(TextTest, FontsByNameAndTheActiveFont)
     driver.Frames(2);
 }
 
+// A second font of the other kind is the one drawn while it is selected: an engine font
+// beside a bitmap main font (the profile list's chosen row), and a bitmap font beside an
+// engine main font.
+TEST_F(TextTest, TheSelectedSecondFontIsDrawnWhateverItsKind)
+{
+    const std::string script = folder.Write(
+        "main.res", "Font \"fnt_main\" { filename = \"Data/Fonts/fnt_main.fnt\" color = \"FFFFFFFF\" }\n"
+                    "Font \"fnt_gold\" { filename = \"Data/Fonts/fnt_main.fnt\" color = \"FFFFC040\" }\n");
+    CResourceManager resources(script.c_str());
+    CResourceManager* savedResources = g_MainResources;
+    g_MainResources = &resources;
+    CBitmapFont* bitmap = FindFont("main");
+    CEngineFont* gold = resources.ObtainFont("fnt_gold");
+    CEngineFont* engineMain = resources.ObtainFont("fnt_main");
+    ASSERT_NE(gold, nullptr);
+    struct Case
+    {
+        const char* label;
+        const char* mainKey;
+        const char* secondKey;
+        CBitmapFont* mainBitmap;
+        CEngineFont* mainEngine;
+        CBitmapFont* secondBitmap;
+        CEngineFont* secondEngine;
+    };
+    const Case cases[] = {
+        {"bitmap main, engine second", "<font_name>main</font_name>", "<second_font_name>fnt_gold</second_font_name>",
+         bitmap, nullptr, nullptr, gold},
+        {"engine main, bitmap second", "<font_name>fnt_main</font_name>", "<second_font_name>main</second_font_name>",
+         nullptr, engineMain, bitmap, engineMain},
+    };
+    for (const Case& c : cases)
+    {
+        CText* label = Load(c.secondKey, c.mainKey);
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->GetActiveBitmapFont(), c.mainBitmap) << c.label;
+        if (!c.mainBitmap)
+            EXPECT_EQ(label->GetActiveEngineFont(), c.mainEngine) << c.label;
+        label->SelectMainFont(false);
+        EXPECT_EQ(label->GetActiveBitmapFont(), c.secondBitmap) << c.label;
+        if (!c.secondBitmap)
+            EXPECT_EQ(label->GetActiveEngineFont(), c.secondEngine) << c.label;
+        label->SelectMainFont(true);
+        EXPECT_EQ(label->GetActiveBitmapFont(), c.mainBitmap) << c.label;
+        manager.ReleaseCurrentScreen();
+    }
+    g_MainResources = savedResources;
+}
+
 TEST_F(TextTest, CopyMakesAnEmitterOfItsOwn)
 {
     g_ParticleManager.DestroyAll();

@@ -124,14 +124,15 @@ protected:
     }
     // Screen 2 with the panel under its GUI name; its child screen holds the chart. `dialogs`
     // are more controls of screen 2, made before the panel.
+    // `chart` are more controls of the chart's screen.
     CGlobalMapHidingDialog* Load(const std::string& className = "CGlobalMapHidingDialog",
-                                 const std::string& dialogs = std::string())
+                                 const std::string& dialogs = std::string(), const std::string& chart = std::string())
     {
         const std::string head = "<?xml version=\"1.0\"?>\n<gui name=\"T\">\n<Resources>" +
                                  sandbox.folder.Write("none.res", "; nothing\n") + "</Resources>\n<pos x=\"0\" y=\"0\"/>\n";
         const std::string inner = sandbox.folder.Write(
             "inner.xml", head + "<ctrls><ctrl><type>BackGround</type><name>MainBackGround</name><id>1</id>"
-                                "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/></ctrl></ctrls></gui>\n");
+                                "<pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/></ctrl>" + chart + "</ctrls></gui>\n");
         const std::string layout = sandbox.folder.Write(
             "screen.xml", head + "<ctrls>" + dialogs + "<ctrl><class_name>" + className + "</class_name><type>Dialog</type>"
                                  "<name>global_map_dialog</name><pos x=\"0\" y=\"0\"/><size x=\"1024\" y=\"768\"/>"
@@ -174,9 +175,9 @@ protected:
         CBaseGui* control = g_GuiManager.FindControl(2, dialog);
         return control && control->IsVisible();
     }
-    CGlobalMapHidingDialog* Open(const std::string& dialogs = std::string())
+    CGlobalMapHidingDialog* Open(const std::string& dialogs = std::string(), const std::string& chart = std::string())
     {
-        CGlobalMapHidingDialog* panel = Load("CGlobalMapHidingDialog", dialogs);
+        CGlobalMapHidingDialog* panel = Load("CGlobalMapHidingDialog", dialogs, chart);
         if (!panel)
             return nullptr;
         panel->SetMapLocation(location);
@@ -337,6 +338,115 @@ TEST_F(GlobalMapPanelTest, APlayedPlaceShowsItsNormalLookAndOneStillToPlayItsLoo
         driver->MoveMouse(row.hovered ? 140 + 200 * (row.place - 1) : 700, row.hovered ? 120 : 400);
         driver->Frames(1);
         EXPECT_EQ(CGlobalMapHidingDialog::GetPlaceState(place).sprite, row.look);
+    }
+}
+
+// The arrow beside the places points at the place the game goes on in while it is still to
+// play, else at the last place still to play, else at the last open one; closed and hidden
+// places are passed over.
+TEST_F(GlobalMapPanelTest, TheCurrentPlaceArrowPointsWhereTheGameGoesOn)
+{
+    ASSERT_TRUE(Open());
+    struct Flags
+    {
+        bool open, shown, finished;
+    };
+    const Flags toPlay{true, true, false}, played{true, true, true}, closed{false, true, false},
+        hidden{true, false, false};
+    struct
+    {
+        const char* what;
+        Flags one, two, three; // places 1, 2, 3 at x 100, 300, 500
+        int current;
+        float x;
+    } const rows[] = {
+        {"the current place, though a later one is still to play", toPlay, toPlay, toPlay, 1, 100.0f},
+        {"the current place in the middle", toPlay, toPlay, toPlay, 2, 300.0f},
+        {"the current place played: the last still to play", played, toPlay, played, 1, 300.0f},
+        {"another location's sub-location: the last still to play", toPlay, toPlay, closed, 7, 300.0f},
+        {"every place played: the last open one", played, played, closed, 1, 300.0f},
+        {"a hidden current place is passed over", toPlay, closed, hidden, 3, 100.0f},
+        {"no open place", closed, closed, hidden, 1, 0.0f},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const Flags* flags[] = {&row.one, &row.two, &row.three};
+        for (int n = 1; n <= 3; ++n)
+        {
+            TGlobalMapSub& place = PlaceOf(n);
+            place.runtimeOpen = flags[n - 1]->open;
+            place.runtimeShown = flags[n - 1]->shown;
+            place.runtimeFinished = flags[n - 1]->finished;
+        }
+        EXPECT_EQ(CGlobalMapHidingDialog::IndicatedPlacePosition(row.current).x, row.x);
+    }
+}
+
+// A played place keeps its name on the map; a hidden one shows none. The one caption control
+// ends a frame with the name of the last place it drew.
+TEST_F(GlobalMapPanelTest, APlayedPlaceKeepsItsName)
+{
+    for (TGlobalMapSub& place : location.Players_Desc_Blocks[0].room.Rooms[0].location)
+        place.default_name_desc = "Place " + std::to_string(place.n);
+    ASSERT_TRUE(Open(std::string(), "<ctrl><type>Text</type><name>desc_name</name><id>2</id><pos x=\"0\" y=\"0\"/>"
+                                    "<size x=\"200\" y=\"30\"/><font_name>main</font_name></ctrl>"));
+    CBaseGui* caption = g_GuiManager.FindControl(2, "global_map_dialog")->FindDescendantByName("desc_name");
+    ASSERT_NE(caption, nullptr);
+    struct
+    {
+        const char* what;
+        bool finished3, shown3;
+        const wchar_t* last;
+    } const rows[] = {
+        {"the last place played", true, true, L"Place 3"},
+        {"the last place still to play", false, true, L"Place 3"},
+        {"the last place hidden", true, false, L"Place 2"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        for (int n = 1; n <= 3; ++n)
+        {
+            PlaceOf(n).runtimeOpen = true;
+            PlaceOf(n).runtimeShown = true;
+            PlaceOf(n).runtimeFinished = true;
+        }
+        PlaceOf(3).runtimeFinished = row.finished3;
+        PlaceOf(3).runtimeShown = row.shown3;
+        caption->SetText(std::wstring());
+        driver->Frames(1);
+        EXPECT_EQ(caption->GetText(), row.last);
+    }
+}
+
+// Only a place that answers a press takes its pointer: shown and open, or shown and closed
+// with words on why.
+TEST_F(GlobalMapPanelTest, OnlyAPlaceThatAnswersAPressTakesItsPointer)
+{
+    struct
+    {
+        const char* what;
+        bool open, shown, finished;
+        const char* disableText;
+        bool answers;
+    } const rows[] = {
+        {"open, still to play", true, true, false, "", true},
+        {"open, played", true, true, true, "", true},
+        {"closed, saying why", false, true, false, "Later.", true},
+        {"closed, silent", false, true, false, "", false},
+        {"hidden", true, false, false, "", false},
+        {"hidden and closed, with words", false, false, false, "Later.", false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TGlobalMapSub place = Place(1, 100, 100);
+        place.runtimeOpen = row.open;
+        place.runtimeShown = row.shown;
+        place.runtimeFinished = row.finished;
+        place.disable_text = row.disableText;
+        EXPECT_EQ(CGlobalMapHidingDialog::AnswersPress(place), row.answers);
     }
 }
 

@@ -697,7 +697,8 @@ struct TOutput {
 // hint button (from y 588) and of the inventory (from y 608). Each page after the first widens
 // the hall by kPage and the hall pans: at pan k * kPage page k stands where the first one stands
 // unpanned. kPage is wider than a page, so at either end of the pan, where the view stops, the
-// neighbouring page lies wholly off the screen rather than under the buttons at its edges.
+// neighbouring page lies wholly off the screen rather than under the buttons at its edges. The
+// hall's "pan_page" says so to the game: the view comes to rest at whole pages only.
 constexpr size_t kPerRow = 5;
 constexpr size_t kPerPage = 4 * kPerRow;
 constexpr float kColumn = 140.0f;
@@ -1272,8 +1273,9 @@ int main(int argc, char** argv)
                "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
                "                    <title_game>The Gallery</title_game>\n"
                "                    <declaration_game>Play every exhibit.</declaration_game>\n"
-               "                    <game_params size=\"2\">\n                        <item>finds:" + finds +
+               "                    <game_params size=\"3\">\n                        <item>finds:" + finds +
                "</item>\n                        <item>find_count:" + std::to_string(count) +
+               "</item>\n                        <item>pan_page:" + std::to_string(kPage) +
                "</item>\n                    </game_params>\n                    <subgames size=\"" + std::to_string(count) +
                "\">\n" + subgames +
                "                    </subgames>\n                    <game_behavior size=\"1\">\n"
@@ -1309,6 +1311,7 @@ int main(int argc, char** argv)
             "                    <state_inactive><sprite>spt_map_place_closed</sprite><font>main</font></state_inactive>\n"
             "                    <position x=\"448\" y=\"320\"/>\n                    <text_position x=\"392\" y=\"452\"/>\n"
             "                    <rect><right>128</right><bottom>128</bottom></rect>\n"
+            "                    <over_cursor_name>spt_cursor_hand-finger</over_cursor_name>\n"
             "                    <finish_caption>The hall</finish_caption>\n"
             "                    <finish_text>Every exhibit of the hall is played.</finish_text>\n"
             "                </sub>\n            </location>\n        </room>\n    </Rooms>\n</map>\n"));

@@ -28,6 +28,7 @@
 #include "shell/GameEvents.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -146,6 +147,7 @@ bool CFindObject::Init()
     m_TakeAwayTimeFalseClicks = static_cast<float>(GetGameParamInt("take_away_time_false_clicks"));
     m_TimePerClick = static_cast<float>(GetGameParamInt("time_per_click"));
     m_ClickScore = GetGameParamInt("click_score");
+    m_PanPage = std::max(0, GetGameParamInt("pan_page"));
     const std::string finds = GetGameParam("finds");
     m_FoundCount = 0;
 
@@ -394,3 +396,15 @@ int CFindObject::FindListIndex(const CWorldObject* object) const
 }
 
 DEFINE_GAME_CREATOR(CFindObject)
+
+bool CFindObject::GetScrollSnap(float* offset)
+{
+    if (m_PanPage <= 0 || !offset)
+        return false;
+    // The nearest whole page: the pan comes to rest there once the player stops pushing it.
+    const float page = static_cast<float>(m_PanPage);
+    const float x = g_SceneCamera.offsetX;
+    offset[0] = std::round(x / page) * page - x;
+    offset[1] = 0.0f;
+    return true;
+}

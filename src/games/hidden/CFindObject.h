@@ -38,6 +38,9 @@ public:
 
     // CBaseGame's operations.
     bool Init() override;
+    // With the game parameter "pan_page" (design pixels), a scene wider than the screen rests
+    // only at whole pages: the step to the nearest one. False without it.
+    bool GetScrollSnap(float* offset) override;
     int Update(float dt) override;
     void UpdateAlways(float dt) override;
     void Render() override;
@@ -432,6 +435,7 @@ public:
     float m_TimePerClick = 0.0f;
     float m_StreakTimer = 0.0f;
     int m_ClickScore = 1;
+    int m_PanPage = 0; // "pan_page": the width of a page the scene rests at; 0 none
     int m_Streak = 0;
     int m_FoundCount = 0;
     CWorldObject* m_HintedObject = nullptr;

@@ -101,6 +101,7 @@ void CNewProfileDialog::OpenDialog()
     if (CBaseGui* cancel = FindChild("button_cancel"))
         cancel->SetEnabled(g_ProfileManager.CountProfiles() > 0 && !g_NewProfileNeeded && !g_FirstProfileNeeded);
     m_Refusal.clear();
+    m_LimitShown = false;
     if (CBaseGui* line = FindChild("text_error"))
         line->SetText(std::wstring());
     ResetNameField();
@@ -112,6 +113,24 @@ void CNewProfileDialog::UpdateInput(float dt)
     CXDialog::UpdateInput(dt);
     if (CBaseGui* ok = FindChild("button_ok"))
         ok->SetEnabled(HasValidName());
+    // A key refused by the full field says why on the refusal line, until the name is edited
+    // again; a refused name keeps its own words there.
+    CEditField* field = GetNameField();
+    const bool limit = m_Refusal.empty() && field && field->RefusedAtFull();
+    if (limit == m_LimitShown)
+        return;
+    m_LimitShown = limit;
+    if (CBaseGui* line = FindChild("text_error"))
+        line->SetText(limit ? LimitText(field->maxCount) : std::wstring());
+}
+
+std::wstring CNewProfileDialog::LimitText(int count)
+{
+    std::wstring text = TextOf("profile_name_limit");
+    const size_t at = text.find(L"%d");
+    if (at != std::wstring::npos)
+        text.replace(at, 2, std::to_wstring(count));
+    return text;
 }
 
 void CNewProfileDialog::ResetNameField()
@@ -266,6 +285,7 @@ bool CNewProfileDialog::AcceptName()
     }
     if (CBaseGui* line = FindChild("text_error"))
         line->SetText(m_Refusal);
+    m_LimitShown = false;
     if (!m_Refusal.empty())
     {
         if (CEditField* field = GetNameField())

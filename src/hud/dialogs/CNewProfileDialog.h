@@ -31,8 +31,11 @@ public:
     void OpenDialog() override;
     // OK runs AcceptName; cancel closes only while a profile is current.
     void CloseNow(int result) override;
-    // "button_ok" follows HasValidName.
+    // "button_ok" follows HasValidName; a key the full name field refused puts the length
+    // limit on "text_error" until the name is edited.
     void UpdateInput(float dt) override;
+    // "profile_name_limit" with the field's limit for its "%d".
+    static std::wstring LimitText(int count);
 
     // The default player name of the game parameters into the field, editing started.
     void ResetNameField();
@@ -60,4 +63,5 @@ public:
 private:
     void DropFirstEditHandlers();
     bool m_Placeholder = false; // the second font is selected
+    bool m_LimitShown = false;  // "text_error" shows the length limit
 };
