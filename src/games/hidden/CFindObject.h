@@ -8,6 +8,7 @@
 
 #include "games/CBaseGame.h"
 #include "games/hidden/THintArrow.h"
+#include "data/SceneChanges.h"
 
 #include "engine/engVector.h"
 
@@ -457,4 +458,6 @@ public:
 
     // Score of this game's finds (the score counter's share of them).
     int m_Score = 0;
+    // The scene file the game's scene came from, as loaded: its saves write only what differs.
+    TSceneBaseline m_SceneBaseline;
 };
