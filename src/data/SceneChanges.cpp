@@ -35,6 +35,24 @@ std::vector<ISceneWorldObject*> KeptObjects(int field)
     return kept;
 }
 
+// A scene file a changes text may name: a relative path inside the game's folder.
+bool IsGameScenePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (path.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool SameRect(const TRECT& a, const TRECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -172,8 +190,8 @@ bool SaveSceneChangesToText(char** out, IRunningGame* game, const TSceneBaseline
         const bool based = k < baseline.file.fields.size();
         const std::vector<std::string>* loaded = based ? &baseline.loaded[k] : nullptr;
         const int size = loaded ? static_cast<int>(loaded->size()) : 0;
+        // No field number: it is the registry's running count, new at every load.
         TiXmlElement* element = root->InsertEndChild(TiXmlElement("field"))->ToElement();
-        element->SetAttribute("index", field.index);
         if (!based || !SameRect(field.rect, baseline.file.fields[k].rect))
         {
             TiXmlElement rect("rect");
@@ -254,7 +272,7 @@ bool LoadSceneChangesFromText(const char* text, IRunningGame* game, TSceneBaseli
     const TiXmlElement* root = CheckedRoot(doc, kRoot);
     const char* path = root ? root->Attribute("scene") : nullptr;
     TSceneBaseline read;
-    if (!path || !LoadSceneFile(path, &read.file, nullptr))
+    if (!path || !IsGameScenePath(path) || !LoadSceneFile(path, &read.file, nullptr))
         return false;
     read.path = path;
     const engVector offset = g_SceneWorld ? g_SceneWorld->GetSceneOffset(game) : engVector();
@@ -267,10 +285,6 @@ bool LoadSceneChangesFromText(const char* text, IRunningGame* game, TSceneBaseli
             return false;
         const TWorldField* base = k < read.file.fields.size() ? &read.file.fields[k] : nullptr;
         TWorldField field;
-        int index = 0;
-        if (!ReadCount(element, "index", &index))
-            return false;
-        field.index = index;
         if (const TiXmlElement* rect = element->FirstChildElement("rect"))
         {
             if (!LoadValueFromElement(rect, &field.rect))

@@ -40,5 +40,6 @@ bool IsSceneChangesText(const char* text);
 // Builds the scene that a changes text describes, from the scene file it names, and applies it
 // to `game` as LoadSceneFromText applies a whole scene. When `baseline` is given it becomes the
 // file's baseline, its kept objects known as they stand once applied. False, nothing applied,
-// when the text does not read, its file does not, or a run lies outside the file's field.
+// when the text does not read, names a file outside the game's folder (an absolute path or one
+// through "..") or one that does not read, or a run lies outside the file's field.
 bool LoadSceneChangesFromText(const char* text, IRunningGame* game, TSceneBaseline* baseline);

@@ -389,14 +389,6 @@ std::vector<int> ExhibitStates(CFindObject* game)
     return states;
 }
 
-std::string WithoutFieldIndex(std::string text)
-{
-    const size_t at = text.find("index=\"");
-    if (at != std::string::npos)
-        text.erase(at, text.find('"', at + 7) + 1 - at);
-    return text;
-}
-
 // The hall saves what changed since its scene was loaded: an exhibit never opened costs nothing,
 // so a bigger hall played the same saves the same bytes, and the saved text restores the hall
 // as it was and saves the same again.
@@ -421,7 +413,7 @@ TEST_F(FindObjectSceneTest, TheSavedSceneHoldsOnlyWhatChangedSinceItsFileWasLoad
         hall.SaveState(saved);
         ASSERT_FALSE(saved.m_SceneText1.empty());
         EXPECT_EQ(saved.m_SceneText3, saved.m_SceneText1);
-        texts.push_back(WithoutFieldIndex(saved.m_SceneText1));
+        texts.push_back(saved.m_SceneText1);
         const std::vector<int> played = ExhibitStates(&hall);
         // The form of earlier saves: the whole scene.
         char* whole = nullptr;
@@ -444,12 +436,53 @@ TEST_F(FindObjectSceneTest, TheSavedSceneHoldsOnlyWhatChangedSinceItsFileWasLoad
         EXPECT_EQ(ExhibitStates(&restored), played);
         TSaveSubLocation again;
         restored.SaveState(again);
-        EXPECT_EQ(WithoutFieldIndex(again.m_SceneText1), texts.back());
+        EXPECT_EQ(again.m_SceneText1, texts.back());
         g_WorldObjectRegistry.ReleaseGameObjects(&restored);
         g_WorldObjectRegistry.ClearDescriptions();
     }
     EXPECT_EQ(texts[0], texts[1]) << "the exhibits never opened are in the save";
     EXPECT_LT(texts[0].size(), 1500u);
+}
+
+// A changes text that does not describe a scene of its file builds nothing.
+TEST_F(FindObjectSceneTest, BrokenSceneChangesRestoreNothing)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    WriteHall(folder, 2);
+    desc.path = "hall.xml";
+    const auto changes = [](const std::string& scene, const std::string& runs) {
+        return "<?xml version=\"1.0\" ?>\n<SceneChanges scene=\"" + scene + "\"><field>" + runs + "</field></SceneChanges>";
+    };
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a run past the field's end", changes("hall.xml", "<kept first=\"2\" count=\"3\"/>")},
+        {"a run from past the field", changes("hall.xml", "<kept first=\"4\"/>")},
+        {"a run of no objects", changes("hall.xml", "<kept first=\"0\" count=\"0\"/>")},
+        {"a negative start", changes("hall.xml", "<kept first=\"-1\"/>")},
+        {"an element it does not know", changes("hall.xml", "<kept first=\"0\"/><other/>")},
+        {"a file that is not there", changes("other.xml", "<kept first=\"0\"/>")},
+        {"a file outside the game's folder", changes("../hall.xml", "<kept first=\"0\"/>")},
+        {"an absolute path", changes(folder.Path().string() + "/hall.xml", "<kept first=\"0\"/>")},
+        {"a field the file lacks, without its rectangle",
+         "<SceneChanges scene=\"hall.xml\"><field/><field><kept first=\"0\"/></field></SceneChanges>"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TSaveSubLocation record;
+        record.m_SceneText1 = c.text;
+        CFindObject restored;
+        restored.SetDescription(&desc);
+        EXPECT_FALSE(restored.RestoreFromSave(record, false));
+        // The game starts anew from its file.
+        EXPECT_EQ(ExhibitStates(&restored), (std::vector<int>{-1, 0, -1, 0}));
+        g_WorldObjectRegistry.ReleaseGameObjects(&restored);
+    }
+    g_WorldObjectRegistry.ClearDescriptions();
 }
 
 TEST_F(FindObjectSceneTest, BrokenSavedSceneTextsRestoreNothing)

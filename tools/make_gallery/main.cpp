@@ -2,7 +2,9 @@
 // exhibits open one game each (in a mini window unless the table says otherwise), from the table
 // kExhibits below. Each exhibit is one object of the hall: state 0 opens its game, the game's win
 // moves it to state 1, where it wears a ribbon that a click takes and it gives way to its frame;
-// the hall is done when every ribbon is taken.
+// the hall is done when every ribbon is taken. An exhibit of a room (its row's last column, from
+// kRooms) stands in that room instead, a sub-location of its own reached by a door at the end of
+// the hall and left by a door back.
 // Written: the location (main.xml), its map between games (rooms.xml), resources (main.res,
 // Objects.res), object list and descriptions (Objects.xml, objects/), texts
 // (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
@@ -13,11 +15,14 @@
 // The writers of the games' own content (GalleryGames.h) are those the rows of
 // games/GameClasses.inc name, each run once before the hall is written; a type whose row names
 // gallery content has an exhibit here, and an exhibit's type has gallery content by its row.
-// Adding a game to the hall is one row of kExhibits.
+// Adding a game to the hall or a room is one row of kExhibits.
 #include "GalleryGames.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -253,13 +258,14 @@ constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
 // a door to it after its last exhibit. A door's name shows when the pointer is on it.
 struct TRoom {
     const char* name;  // the room's scene and the stem of its doors' names
-    const char* label; // its name for the player, on the hall's door to it
+    const char* label; // its name for the player: the room's title as it opens
+    const char* sign;  // its short name, on the plate of the hall's door to it
     const char* desc;  // what the room holds, shown as it opens
 };
 
 const TRoom kRooms[] = {
     // The rotation, swap and network games.
-    {"gallery_turns", "The room of turns and swaps", "Wheels, rings, swaps and networks."},
+    {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps, networks."},
 };
 
 constexpr size_t kRoomCount = sizeof kRooms / sizeof kRooms[0];
@@ -414,14 +420,54 @@ Canvas PaintRoom()
     return c;
 }
 
-// A door between the hall and a room: an arched opening in a gilt frame, an arrow on its step
-// pointing through (`in`: up, into the room; else down, back to the hall).
-void Door(Canvas& c, float ox, float oy, bool in)
+// An ASCII line of `pixels` high letters centred on cx, its baseline at y; false when the font
+// cannot be opened.
+bool Label(Canvas& c, const std::string& text, int pixels, float cx, float baseline, Rgba col)
 {
-    Box(c, ox + 24, oy + 8, ox + 104, oy + 124, 36, Hex(0xc8a040));
-    Box(c, ox + 32, oy + 16, ox + 96, oy + 124, 30, Hex(0x2a1a14));
-    const float tip = in ? oy + 48 : oy + 100;
-    const float back = in ? oy + 100 : oy + 48;
+    const char* file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&lib))
+        return false;
+    if (FT_New_Face(lib, file, 0, &face)) {
+        std::fprintf(stderr, "make_gallery: cannot open %s\n", file);
+        FT_Done_FreeType(lib);
+        return false;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    float width = 0.0f;
+    for (const char ch : text)
+        if (!FT_Load_Char(face, static_cast<FT_ULong>(ch), FT_LOAD_DEFAULT))
+            width += static_cast<float>(face->glyph->advance.x) / 64.0f;
+    float pen = cx - width / 2.0f;
+    for (const char ch : text) {
+        if (FT_Load_Char(face, static_cast<FT_ULong>(ch), FT_LOAD_RENDER))
+            continue;
+        const FT_GlyphSlot g = face->glyph;
+        const int left = static_cast<int>(std::lround(pen)) + g->bitmap_left;
+        const int top = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
+        for (unsigned r = 0; r < g->bitmap.rows; ++r)
+            for (unsigned k = 0; k < g->bitmap.width; ++k)
+                c.Blend(left + static_cast<int>(k), top + static_cast<int>(r), col,
+                        g->bitmap.buffer[r * static_cast<unsigned>(g->bitmap.pitch) + k] / 255.0f);
+        pen += static_cast<float>(g->advance.x) / 64.0f;
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return true;
+}
+
+// A door between the hall and a room: an arched opening in a gilt frame under a plate with its
+// name, an arrow on its step pointing through (`in`: up, into the room; else down, back).
+void Door(Canvas& c, float ox, float oy, bool in, const std::string& name)
+{
+    Box(c, ox + 2, oy + 2, ox + 126, oy + 26, 5, Hex(0x3a2418));
+    Box(c, ox + 4, oy + 4, ox + 124, oy + 24, 4, Hex(0xc8a040));
+    Label(c, name, 12, ox + 64, oy + 19, Hex(0x2a1a10));
+    Box(c, ox + 28, oy + 30, ox + 100, oy + 126, 30, Hex(0xc8a040));
+    Box(c, ox + 36, oy + 38, ox + 92, oy + 126, 24, Hex(0x2a1a14));
+    const float tip = in ? oy + 62 : oy + 108;
+    const float back = in ? oy + 108 : oy + 62;
     Line(c, ox + 64, tip, ox + 64, back, 5, Hex(0xf0e0a0));
     FillPolygon(c, {{ox + 64, tip + (in ? -8.0f : 8.0f)}, {ox + 48, tip + (in ? 12.0f : -12.0f)}, {ox + 80, tip + (in ? 12.0f : -12.0f)}},
                 Hex(0xf0e0a0));
@@ -1111,7 +1157,7 @@ int main(int argc, char** argv)
     const auto root = content::OutputRoot(argc, argv);
     const auto folder = root / kFolder;
     TOutput out;
-    const size_t count = sizeof kExhibits / sizeof kExhibits[0];
+    const size_t count = kExhibitCount;
 
     if (!HallMatchesTheRows())
         return 1;
@@ -1180,19 +1226,20 @@ int main(int argc, char** argv)
         findsOf[room] += (findsOf[room].empty() ? "" : "|") + object + "#1";
     }
     // The doors: one into each room after the hall's exhibits, one back in each room after its own.
-    out.Cell("spt_gallery_door_in", [](Canvas& c, float x, float y) { Door(c, x, y, true); });
-    out.Cell("spt_gallery_door_back", [](Canvas& c, float x, float y) { Door(c, x, y, false); });
+    out.Cell("spt_gallery_door_back", [](Canvas& c, float x, float y) { Door(c, x, y, false, "To the hall"); });
     for (size_t r = 1; r <= kRoomCount; ++r) {
         const std::string room = kRooms[r - 1].name;
+        const std::string sign = kRooms[r - 1].sign;
+        out.Cell("spt_" + room + "_door", [sign](Canvas& c, float x, float y) { Door(c, x, y, true, sign); });
         for (const bool in : {true, false}) {
             const std::string door = room + (in ? "_door" : "_door_back");
             out.Object(door, door,
                        ObjectDesc(in ? "The door from the hall into a room: a click goes in."
                                      : "The door from a room back to the hall: a click goes back.",
                                   door, door, 1, false, "    <text_next_location>" + door + "_next</text_next_location>\n",
-                                  {{in ? "spt_gallery_door_in" : "spt_gallery_door_back",
+                                  {{in ? "spt_" + door : std::string("spt_gallery_door_back"),
                                     "            <cursor>spt_cursor_hand</cursor>\n"}}));
-            const std::string label = in ? std::string(kRooms[r - 1].label) : std::string("Back to the hall");
+            const std::string label = in ? std::string(kRooms[r - 1].label) : std::string("To the hall");
             out.Text(door + "_name", label);
             out.Text(door + "_next", label);
             float x = 0.0f;
@@ -1387,8 +1434,9 @@ int main(int argc, char** argv)
                (room == 0 ? "spt_gallery_hall_back" : "spt_gallery_room_back") + "</item>\n"
                "                    </Backgrounds>\n                    <game_capiton>" + stem + "_caption</game_capiton>\n"
                "                    <game_desc_local>" + stem + "_desc</game_desc_local>\n"
-               "                    <title_game>The Gallery</title_game>\n"
-               "                    <declaration_game>Play every exhibit.</declaration_game>\n" + params +
+               "                    <title_game>" + (room == 0 ? std::string("The Gallery") : std::string(kRooms[room - 1].label)) +
+               "</title_game>\n                    <declaration_game>" +
+               (room == 0 ? std::string("Play every exhibit.") : std::string(kRooms[room - 1].desc)) + "</declaration_game>\n" + params +
                "                    <subgames size=\"" + std::to_string(entries) +
                "\">\n" + built.subgames +
                "                    </subgames>\n                    <game_behavior size=\"1\">\n"

@@ -108,12 +108,7 @@ bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
     }
     g_WorldObjectRegistry.ReleaseGameObjects(this);
     m_ObjectUnderCursor = nullptr;
-    // A whole scene (the form of saves before the changes form) leaves no baseline: the next
-    // save writes the whole scene again.
-    const bool changes = IsSceneChangesText(text->c_str());
-    m_SceneBaseline = TSceneBaseline();
-    if (!(changes ? LoadSceneChangesFromText(text->c_str(), this, &m_SceneBaseline)
-                  : LoadSceneFromText(text->c_str(), this)))
+    if (!LoadStoredScene(*text))
     {
         EngineLog("CFindObject: the stored scene of game %d cannot be read; the game starts anew", m_Desc->n);
         g_WorldObjectRegistry.ReleaseGameObjects(this);
@@ -123,6 +118,16 @@ bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
         return false;
     }
     return true;
+}
+
+bool CFindObject::LoadStoredScene(const std::string& text)
+{
+    // A whole scene (the form of saves before the changes form) leaves no baseline: the next
+    // save writes the whole scene again.
+    m_SceneBaseline = TSceneBaseline();
+    if (IsSceneChangesText(text.c_str()))
+        return LoadSceneChangesFromText(text.c_str(), this, &m_SceneBaseline);
+    return LoadSceneFromText(text.c_str(), this);
 }
 
 void CFindObject::SaveState(TSaveSubLocation& record)

@@ -84,6 +84,10 @@ public:
     // Switches the toolbar back from the inventory to the find list after a hint.
     virtual void RestoreFindListView();
     virtual void OnSceneLoaded() {}
+    // Builds the game's scene from a stored text, either form (the changes since its file was
+    // loaded, or the whole scene), and takes the baseline the next save writes against. False,
+    // nothing built, when the text does not read.
+    bool LoadStoredScene(const std::string& text);
     virtual bool ShowsFindList() { return true; }
     // Counts the object's type as found once more, with its money and achievements.
     virtual void CountFoundObject(CWorldObject* object);
