@@ -6,6 +6,7 @@
 #include "shell/XmlInputLimits.h"
 #include "shell/XmlPrint.h"
 #include "data/ISceneWorld.h"
+#include "data/SceneChanges.h"
 #include "data/TGameParams.h"
 #include "data/TGlobalMapDesc.h"
 #include "data/TGlobalRoomDesc.h"
@@ -175,6 +176,8 @@ bool LoadSceneFile(const char* path, THOScene* target, IRunningGame* game)
 
 bool LoadSceneFromText(const char* text, IRunningGame* game)
 {
+    if (IsSceneChangesText(text))
+        return LoadSceneChangesFromText(text, game, nullptr);
     THOScene scene;
     if (!LoadRecordText(text, "Scene", &scene))
         return false;

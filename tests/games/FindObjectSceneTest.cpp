@@ -11,6 +11,7 @@
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/SceneGlobals.h"
 #include "data/TGame.h"
+#include "data/XmlDocuments.h"
 #include "data/TLocation.h"
 #include "data/THidingObjectDesc.h"
 #include "data/TSaveSubLocation.h"
@@ -355,6 +356,132 @@ TEST_F(FindObjectSceneTest, SavedSceneRestoresAndSavesTheSameText)
     };
     EXPECT_EQ(withoutIndex(again.m_SceneText1), withoutIndex(saved.m_SceneText1));
     g_WorldObjectRegistry.ReleaseGameObjects(&second);
+    g_WorldObjectRegistry.ClearDescriptions();
+}
+
+// A hall of `exhibits` exhibits of three states, each with its frame, as a scene file; the
+// hall's game reads it.
+void WriteHall(const ScratchFolder& folder, int exhibits)
+{
+    folder.Write("exhibit.xml", "<Object><name>exhibit</name><type>exhibit</type><states size=\"3\">"
+                                "<states><mode>Click</mode></states><states><mode>Click</mode></states><states/></states></Object>");
+    folder.Write("frame.xml", "<Object><name>frame</name><type>frame</type><states size=\"1\"><states/></states></Object>");
+    g_WorldObjectRegistry.AddObjectDesc("exhibit", "exhibit", "exhibit.xml");
+    g_WorldObjectRegistry.AddObjectDesc("frame", "frame", "frame.xml");
+    std::string objects;
+    for (int i = 0; i < exhibits; ++i)
+    {
+        const std::string at = "<position x=\"" + std::to_string(100 + i * 140) + "\" y=\"164\"/>";
+        objects += "<object><name>frame</name>" + at + "</object><object><name>exhibit</name>" + at + "</object>";
+    }
+    folder.Write("hall.xml", "<Scene><fields size=\"1\"><field><index>0</index><rect><left>0</left><top>0</top>"
+                             "<right>1023</right><bottom>767</bottom></rect><objects size=\"" +
+                                 std::to_string(2 * exhibits) + "\">" + objects + "</objects></field></fields></Scene>");
+}
+
+std::vector<int> ExhibitStates(CFindObject* game)
+{
+    std::vector<int> states;
+    for (const auto& [id, field] : g_WorldObjectRegistry.m_Fields)
+        if (field.m_OwnerGame == game)
+            for (const CWorldObject* object : field.m_Objects)
+                states.push_back(object->desc && object->desc->name == "exhibit" ? object->currentState : -1);
+    return states;
+}
+
+// The hall saves what changed since its scene was loaded: an exhibit never opened costs nothing,
+// so a bigger hall played the same saves the same bytes, and the saved text restores the hall
+// as it was and saves the same again.
+TEST_F(FindObjectSceneTest, TheSavedSceneHoldsOnlyWhatChangedSinceItsFileWasLoaded)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    desc.path = "hall.xml";
+    std::vector<std::string> texts;
+    for (const int exhibits : {4, 40})
+    {
+        SCOPED_TRACE(exhibits);
+        WriteHall(folder, exhibits);
+        CFindObject hall;
+        hall.Start(&desc);
+        ASSERT_EQ(ExhibitStates(&hall).size(), static_cast<size_t>(2 * exhibits));
+        // The second exhibit played: its ribbon on.
+        std::vector<CWorldObject*> objects = g_WorldObjectRegistry.GetGameField(&hall)->m_Objects;
+        objects[3]->IterateState(-1);
+        ASSERT_EQ(objects[3]->currentState, 1);
+        TSaveSubLocation saved;
+        hall.SaveState(saved);
+        ASSERT_FALSE(saved.m_SceneText1.empty());
+        EXPECT_EQ(saved.m_SceneText3, saved.m_SceneText1);
+        texts.push_back(saved.m_SceneText1);
+        const std::vector<int> played = ExhibitStates(&hall);
+        // The form of earlier saves: the whole scene.
+        char* whole = nullptr;
+        ASSERT_TRUE(SaveSceneToText(&whole, &hall));
+        TSaveSubLocation old;
+        old.m_SceneText1 = whole;
+        delete[] whole;
+        EXPECT_GT(old.m_SceneText1.size(), saved.m_SceneText1.size());
+        g_WorldObjectRegistry.ReleaseGameObjects(&hall);
+
+        CFindObject fromOld;
+        fromOld.SetDescription(&desc);
+        ASSERT_TRUE(fromOld.RestoreFromSave(old, false));
+        EXPECT_EQ(ExhibitStates(&fromOld), played) << "a whole saved scene restores as before";
+        g_WorldObjectRegistry.ReleaseGameObjects(&fromOld);
+
+        CFindObject restored;
+        restored.SetDescription(&desc);
+        ASSERT_TRUE(restored.RestoreFromSave(saved, false));
+        EXPECT_EQ(ExhibitStates(&restored), played);
+        TSaveSubLocation again;
+        restored.SaveState(again);
+        EXPECT_EQ(again.m_SceneText1, texts.back());
+        g_WorldObjectRegistry.ReleaseGameObjects(&restored);
+        g_WorldObjectRegistry.ClearDescriptions();
+    }
+    EXPECT_EQ(texts[0], texts[1]) << "the exhibits never opened are in the save";
+    EXPECT_LT(texts[0].size(), 1500u);
+}
+
+// A changes text that does not describe a scene of its file builds nothing.
+TEST_F(FindObjectSceneTest, BrokenSceneChangesRestoreNothing)
+{
+    ScratchFolder folder;
+    ScopedWorkingFolder inFolder(folder.Path());
+    WriteHall(folder, 2);
+    desc.path = "hall.xml";
+    const auto changes = [](const std::string& scene, const std::string& runs) {
+        return "<?xml version=\"1.0\" ?>\n<SceneChanges scene=\"" + scene + "\"><field>" + runs + "</field></SceneChanges>";
+    };
+    const struct
+    {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a run past the field's end", changes("hall.xml", "<kept first=\"2\" count=\"3\"/>")},
+        {"a run from past the field", changes("hall.xml", "<kept first=\"4\"/>")},
+        {"a run of no objects", changes("hall.xml", "<kept first=\"0\" count=\"0\"/>")},
+        {"a negative start", changes("hall.xml", "<kept first=\"-1\"/>")},
+        {"an element it does not know", changes("hall.xml", "<kept first=\"0\"/><other/>")},
+        {"a file that is not there", changes("other.xml", "<kept first=\"0\"/>")},
+        {"a file outside the game's folder", changes("../hall.xml", "<kept first=\"0\"/>")},
+        {"an absolute path", changes(folder.Path().string() + "/hall.xml", "<kept first=\"0\"/>")},
+        {"a field the file lacks, without its rectangle",
+         "<SceneChanges scene=\"hall.xml\"><field/><field><kept first=\"0\"/></field></SceneChanges>"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TSaveSubLocation record;
+        record.m_SceneText1 = c.text;
+        CFindObject restored;
+        restored.SetDescription(&desc);
+        EXPECT_FALSE(restored.RestoreFromSave(record, false));
+        // The game starts anew from its file.
+        EXPECT_EQ(ExhibitStates(&restored), (std::vector<int>{-1, 0, -1, 0}));
+        g_WorldObjectRegistry.ReleaseGameObjects(&restored);
+    }
     g_WorldObjectRegistry.ClearDescriptions();
 }
 

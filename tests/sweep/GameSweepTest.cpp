@@ -707,8 +707,9 @@ TEST(GameSweepTest, EveryGalleryExhibitSkippedStaysInTheHallWithItsRibbon)
     ASSERT_TRUE(game.WaitUntil("the gallery's hall", inHall, [&] { PassFlowScreens(game, 0); }))
         << game.Failure(game.lastFailedStep);
     std::vector<std::string> exhibits;
+    // The exhibits are the hall's finds; its doors to the rooms open no game and are none.
     for (const TSolverObject& object : game.Objects())
-        if (object.mode == "SubGame" && object.state == 0)
+        if (object.mode == "SubGame" && object.state == 0 && object.listed)
             exhibits.push_back(object.name);
     ASSERT_GE(exhibits.size(), 40u) << "the hall's exhibits";
     const auto wearsRibbon = [&](const std::string& name) {

@@ -2,7 +2,9 @@
 // exhibits open one game each (in a mini window unless the table says otherwise), from the table
 // kExhibits below. Each exhibit is one object of the hall: state 0 opens its game, the game's win
 // moves it to state 1, where it wears a ribbon that a click takes and it gives way to its frame;
-// the hall is done when every ribbon is taken.
+// the hall is done when every ribbon is taken. An exhibit of a room (its row's last column, from
+// kRooms) stands in that room instead, a sub-location of its own reached by a door at the end of
+// the hall and left by a door back.
 // Written: the location (main.xml), its map between games (rooms.xml), resources (main.res,
 // Objects.res), object list and descriptions (Objects.xml, objects/), texts
 // (Localization.xml), the hall's scene and the pictures (hall, mini-window back, map, object
@@ -13,11 +15,14 @@
 // The writers of the games' own content (GalleryGames.h) are those the rows of
 // games/GameClasses.inc name, each run once before the hall is written; a type whose row names
 // gallery content has an exhibit here, and an exhibit's type has gallery content by its row.
-// Adding a game to the hall is one row of kExhibits.
+// Adding a game to the hall or a room is one row of kExhibits.
 #include "GalleryGames.h"
 
 #include "../common/ContentIo.h"
 #include "../make_pictures/Raster.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +56,8 @@ struct TExhibit {
     // "path_inside"); "" for none.
     const char* top = "";
     const char* inside = "";
+    // The room it stands in: 0 the hall, else the room of kRooms it names (from 1).
+    int room = 0;
 };
 
 const TExhibit kExhibits[] = {
@@ -246,6 +253,23 @@ const TExhibit kExhibits[] = {
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
 
+// The rooms off the hall, one for each later set of games: room r (from 1) is sub-location r,
+// a scene of its own with its exhibits, their ribbons, and a door back to the hall; the hall has
+// a door to it after its last exhibit. A door's name shows when the pointer is on it.
+struct TRoom {
+    const char* name;  // the room's scene and the stem of its doors' names
+    const char* label; // its name for the player: the room's title as it opens
+    const char* sign;  // its short name, on the plate of the hall's door to it
+    const char* desc;  // what the room holds, shown as it opens
+};
+
+const TRoom kRooms[] = {
+    // The rotation, swap and network games.
+    {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps, networks."},
+};
+
+constexpr size_t kRoomCount = sizeof kRooms / sizeof kRooms[0];
+
 // A type's row of games/GameClasses.inc as the gallery reads it: the writer of its gallery
 // content (NoGallery: null).
 struct TGameRow {
@@ -385,6 +409,68 @@ Canvas PaintHall(int width = kWidth)
     Box(c, 0, 500, static_cast<float>(width), 520, 2, Hex(0xc8b090));
     Box(c, 0, 40, static_cast<float>(width), 52, 2, Hex(0xc8b090));
     return c;
+}
+
+// A room off the hall: the hall's rail and parquet under a green wall.
+Canvas PaintRoom()
+{
+    Canvas c = PaintHall();
+    Band(c, 0, 500, Hex(0x4a6a5a), Hex(0x324a40), 7u);
+    Box(c, 0, 40, static_cast<float>(kWidth), 52, 2, Hex(0xc8b090));
+    return c;
+}
+
+// An ASCII line of `pixels` high letters centred on cx, its baseline at y; false when the font
+// cannot be opened.
+bool Label(Canvas& c, const std::string& text, int pixels, float cx, float baseline, Rgba col)
+{
+    const char* file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&lib))
+        return false;
+    if (FT_New_Face(lib, file, 0, &face)) {
+        std::fprintf(stderr, "make_gallery: cannot open %s\n", file);
+        FT_Done_FreeType(lib);
+        return false;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+    float width = 0.0f;
+    for (const char ch : text)
+        if (!FT_Load_Char(face, static_cast<FT_ULong>(ch), FT_LOAD_DEFAULT))
+            width += static_cast<float>(face->glyph->advance.x) / 64.0f;
+    float pen = cx - width / 2.0f;
+    for (const char ch : text) {
+        if (FT_Load_Char(face, static_cast<FT_ULong>(ch), FT_LOAD_RENDER))
+            continue;
+        const FT_GlyphSlot g = face->glyph;
+        const int left = static_cast<int>(std::lround(pen)) + g->bitmap_left;
+        const int top = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
+        for (unsigned r = 0; r < g->bitmap.rows; ++r)
+            for (unsigned k = 0; k < g->bitmap.width; ++k)
+                c.Blend(left + static_cast<int>(k), top + static_cast<int>(r), col,
+                        g->bitmap.buffer[r * static_cast<unsigned>(g->bitmap.pitch) + k] / 255.0f);
+        pen += static_cast<float>(g->advance.x) / 64.0f;
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return true;
+}
+
+// A door between the hall and a room: an arched opening in a gilt frame under a plate with its
+// name, an arrow on its step pointing through (`in`: up, into the room; else down, back).
+void Door(Canvas& c, float ox, float oy, bool in, const std::string& name)
+{
+    Box(c, ox + 2, oy + 2, ox + 126, oy + 26, 5, Hex(0x3a2418));
+    Box(c, ox + 4, oy + 4, ox + 124, oy + 24, 4, Hex(0xc8a040));
+    Label(c, name, 12, ox + 64, oy + 19, Hex(0x2a1a10));
+    Box(c, ox + 28, oy + 30, ox + 100, oy + 126, 30, Hex(0xc8a040));
+    Box(c, ox + 36, oy + 38, ox + 92, oy + 126, 24, Hex(0x2a1a14));
+    const float tip = in ? oy + 62 : oy + 108;
+    const float back = in ? oy + 108 : oy + 62;
+    Line(c, ox + 64, tip, ox + 64, back, 5, Hex(0xf0e0a0));
+    FillPolygon(c, {{ox + 64, tip + (in ? -8.0f : 8.0f)}, {ox + 48, tip + (in ? 12.0f : -12.0f)}, {ox + 80, tip + (in ? 12.0f : -12.0f)}},
+                Hex(0xf0e0a0));
 }
 
 // The mini window's back: a dark velvet with a gold border.
@@ -1072,7 +1158,7 @@ int main(int argc, char** argv)
     const auto root = content::OutputRoot(argc, argv);
     const auto folder = root / kFolder;
     TOutput out;
-    const size_t count = sizeof kExhibits / sizeof kExhibits[0];
+    const size_t count = kExhibitCount;
 
     if (!HallMatchesTheRows())
         return 1;
@@ -1086,9 +1172,21 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    // The hall: one object per exhibit.
-    std::vector<TPlaced> hall;
-    std::string finds;
+    // The hall (room 0) and the rooms: one object per exhibit, each in the scene of its room.
+    std::vector<std::vector<size_t>> members(1 + kRoomCount);
+    for (size_t i = 0; i < count; ++i) {
+        if (kExhibits[i].room < 0 || static_cast<size_t>(kExhibits[i].room) > kRoomCount) {
+            std::fprintf(stderr, "make_gallery: the exhibit %s names room %d, which is not in kRooms\n", kExhibits[i].object,
+                         kExhibits[i].room);
+            return 1;
+        }
+        members[static_cast<size_t>(kExhibits[i].room)].push_back(i);
+    }
+    // A scene's spots: its exhibits', then its doors' (the hall's to each room, a room's back).
+    const auto spots = [&](size_t room) { return members[room].size() + (room == 0 ? kRoomCount : 1); };
+    std::vector<std::vector<TPlaced>> scenes(1 + kRoomCount);
+    std::vector<std::string> findsOf(1 + kRoomCount);
+    const std::vector<TPlaced>& hall = scenes[0];
     for (size_t i = 0; i < count; ++i) {
         const TExhibit& e = kExhibits[i];
         const std::string object = e.object;
@@ -1119,12 +1217,40 @@ int main(int argc, char** argv)
         out.Text(object + "_caption", e.label);
         out.Text(object + "_desc", e.label);
         out.Text(object + "_next", e.label);
+        const size_t room = static_cast<size_t>(e.room);
+        const auto at = std::find(members[room].begin(), members[room].end(), i);
         float x = 0.0f;
         float y = 0.0f;
-        ExhibitSpot(i, count, &x, &y);
-        hall.push_back({object + "_frame", x, y, ""});
-        hall.push_back({object, x, y, ""});
-        finds += (finds.empty() ? "" : "|") + object + "#1";
+        ExhibitSpot(static_cast<size_t>(at - members[room].begin()), spots(room), &x, &y);
+        scenes[room].push_back({object + "_frame", x, y, ""});
+        scenes[room].push_back({object, x, y, ""});
+        findsOf[room] += (findsOf[room].empty() ? "" : "|") + object + "#1";
+    }
+    // The doors: one into each room after the hall's exhibits, one back in each room after its own.
+    out.Cell("spt_gallery_door_back", [](Canvas& c, float x, float y) { Door(c, x, y, false, "To the hall"); });
+    for (size_t r = 1; r <= kRoomCount; ++r) {
+        const std::string room = kRooms[r - 1].name;
+        const std::string sign = kRooms[r - 1].sign;
+        out.Cell("spt_" + room + "_door", [sign](Canvas& c, float x, float y) { Door(c, x, y, true, sign); });
+        for (const bool in : {true, false}) {
+            const std::string door = room + (in ? "_door" : "_door_back");
+            out.Object(door, door,
+                       ObjectDesc(in ? "The door from the hall into a room: a click goes in."
+                                     : "The door from a room back to the hall: a click goes back.",
+                                  door, door, 1, false, "    <text_next_location>" + door + "_next</text_next_location>\n",
+                                  {{in ? "spt_" + door : std::string("spt_gallery_door_back"),
+                                    "            <cursor>spt_cursor_hand</cursor>\n"}}));
+            const std::string label = in ? std::string(kRooms[r - 1].label) : std::string("To the hall");
+            out.Text(door + "_name", label);
+            out.Text(door + "_next", label);
+            float x = 0.0f;
+            float y = 0.0f;
+            const size_t scene = in ? 0 : r;
+            ExhibitSpot(in ? members[0].size() + r - 1 : members[r].size(), spots(scene), &x, &y);
+            scenes[scene].push_back({door, x, y, ""});
+        }
+        out.Text(room + "_caption", kRooms[r - 1].label);
+        out.Text(room + "_desc", kRooms[r - 1].desc);
     }
     out.Text("gallery_title", "The Gallery");
     out.Text("gallery_hall_caption", "The hall");
@@ -1146,7 +1272,12 @@ int main(int argc, char** argv)
     AddMorphGame(out, &morph);
     std::vector<TPlaced> candles;
     AddCandlesGame(out, &candles);
-    const int hallWidth = HallWidth(count);
+    const int hallWidth = HallWidth(spots(0));
+    for (size_t r = 1; r <= kRoomCount; ++r)
+        out.files.emplace_back(std::string(kRooms[r - 1].name) + ".xml",
+                               Scene(std::string("A room off the hall, ") + std::to_string(HallWidth(spots(r))) +
+                                         " x 768: its exhibits along the wall and the door back to the hall.",
+                                     0, 0, HallWidth(spots(r)), kHeight, scenes[r]));
     out.files.emplace_back("gallery_hall.xml", Scene("The hall, " + std::to_string(hallWidth) + " x 768" +
                                                          (hallWidth > kWidth ? " (wider than the screen, it pans)" : "") +
                                                          ": the exhibits along the wall; each wears a ribbon once its game "
@@ -1190,14 +1321,23 @@ int main(int argc, char** argv)
                                  0, 0, kWidth, kHeight, {{"gallery_pairs_frame", 128.0f, 352.0f, ""},
                                                          {"gallery_pairs", 128.0f, 352.0f, ""}}));
 
-    // The location: the hall (game 0) and one game per exhibit (game i + 1).
-    std::string games;
-    std::string subgames;
-    std::vector<std::string> helpers;
-    for (size_t i = 0; i < count; ++i) {
-        const TExhibit& e = kExhibits[i];
+    // The location: per room a sub-location of its scene (game 0) and one game per exhibit of it
+    // (game k + 1 for its k-th), then the helpers beside its games.
+    struct TRoomGames {
+        std::string games;
+        std::string subgames;
+        std::vector<std::string> helpers;
+    };
+    const auto roomGames = [&](size_t room) {
+    TRoomGames built;
+    std::string& games = built.games;
+    std::string& subgames = built.subgames;
+    std::vector<std::string>& helpers = built.helpers;
+    const size_t count = members[room].size();
+    for (size_t k = 0; k < count; ++k) {
+        const TExhibit& e = kExhibits[members[room][k]];
         const std::string object = e.object;
-        const std::string n = std::to_string(i + 1);
+        const std::string n = std::to_string(k + 1);
         const std::vector<std::string> params = Split(e.params, ';');
         subgames += "                        <subgame>\n                            <clk_object>" + object +
                     "</clk_object>\n                            <state>0</state>\n                            <game>" + n + "</game>\n";
@@ -1259,38 +1399,70 @@ int main(int argc, char** argv)
     }
     for (const std::string& helper : helpers)
         games += helper;
+    // The doors: the hall's into each room, a room's back to the hall.
+    for (size_t r = 1; r <= kRoomCount; ++r)
+        if (room == 0 || room == r)
+            subgames += "                        <subgame>\n                            <clk_object>" + std::string(kRooms[r - 1].name) +
+                        (room == 0 ? "_door" : "_door_back") + "</clk_object>\n                            <sublocation>" +
+                        std::to_string(room == 0 ? r : 0) + "</sublocation>\n                        </subgame>\n";
+    return built;
+    };
+    const TRoomGames hallGames = roomGames(0);
+    const std::string& games = hallGames.games;
+    const std::vector<std::string>& helpers = hallGames.helpers;
+    const size_t hallCount = members[0].size();
     // The hall, and the second visitor's hall after every other game: the same hall with a saved
     // state of its own.
-    const std::string secondHall = std::to_string(count + 1 + helpers.size());
-    auto hallGame = [&](const std::string& n, const std::string& uniqueName) {
+    const std::string secondHall = std::to_string(hallCount + 1 + helpers.size());
+    // A room's scene game: the hall's (the hall's scene, caption and texts) or a room's.
+    const auto sceneGame = [&](size_t room, const std::string& n, const std::string& uniqueName, const TRoomGames& built) {
+        const size_t exhibits = members[room].size();
+        const size_t entries = exhibits + (room == 0 ? kRoomCount : 1);
+        const std::string stem = room == 0 ? std::string("gallery_hall") : std::string(kRooms[room - 1].name);
+        const std::string wide = std::to_string(HallWidth(spots(room)));
+        // A room with no exhibits yet has no finds, and so is never done.
+        const std::string params =
+            exhibits == 0 ? std::string()
+                          : "                    <game_params size=\"3\">\n                        <item>finds:" + findsOf[room] +
+                                "</item>\n                        <item>find_count:" + std::to_string(exhibits) +
+                                "</item>\n                        <item>pan_page:" + std::to_string(kPage) +
+                                "</item>\n                    </game_params>\n";
         return "                <Game>\n                    <n>" + n + "</n>\n                    <unique_name>" + uniqueName +
                "</unique_name>\n"
-               "                    <path>Data/Maps/Gallery/gallery_hall.xml</path>\n                    <game_type>0</game_type>\n"
-               "                    <back_width>" + std::to_string(HallWidth(count)) +
+               "                    <path>Data/Maps/Gallery/" + stem + ".xml</path>\n                    <game_type>0</game_type>\n"
+               "                    <back_width>" + wide +
                "</back_width>\n                    <back_height>768</back_height>\n"
-               "                    <Backgrounds size=\"1\">\n                        <item>spt_gallery_hall_back</item>\n"
-               "                    </Backgrounds>\n                    <game_capiton>gallery_hall_caption</game_capiton>\n"
-               "                    <game_desc_local>gallery_hall_desc</game_desc_local>\n"
-               "                    <title_game>The Gallery</title_game>\n"
-               "                    <declaration_game>Play every exhibit.</declaration_game>\n"
-               "                    <game_params size=\"3\">\n                        <item>finds:" + finds +
-               "</item>\n                        <item>find_count:" + std::to_string(count) +
-               "</item>\n                        <item>pan_page:" + std::to_string(kPage) +
-               "</item>\n                    </game_params>\n                    <subgames size=\"" + std::to_string(count) +
-               "\">\n" + subgames +
+               "                    <Backgrounds size=\"1\">\n                        <item>" +
+               (room == 0 ? "spt_gallery_hall_back" : "spt_gallery_room_back") + "</item>\n"
+               "                    </Backgrounds>\n                    <game_capiton>" + stem + "_caption</game_capiton>\n"
+               "                    <game_desc_local>" + stem + "_desc</game_desc_local>\n"
+               "                    <title_game>" + (room == 0 ? std::string("The Gallery") : std::string(kRooms[room - 1].label)) +
+               "</title_game>\n                    <declaration_game>" +
+               (room == 0 ? std::string("Play every exhibit.") : std::string(kRooms[room - 1].desc)) + "</declaration_game>\n" + params +
+               "                    <subgames size=\"" + std::to_string(entries) +
+               "\">\n" + built.subgames +
                "                    </subgames>\n                    <game_behavior size=\"1\">\n"
                "                        <item>game</item>\n                    </game_behavior>\n                </Game>\n";
     };
+    std::string rooms;
+    for (size_t r = 1; r <= kRoomCount; ++r) {
+        const TRoomGames built = roomGames(r);
+        rooms += "        <SubLocation>\n            <n>" + std::to_string(r) + "</n>\n            <Games size=\"" +
+                 std::to_string(1 + members[r].size() + built.helpers.size()) + "\">\n" +
+                 sceneGame(r, "0", kRooms[r - 1].name, built) + built.games + "            </Games>\n        </SubLocation>\n";
+    }
     std::string main = "<!-- The demo's gallery (written by tools/make_gallery): the hall (sub-location 0, game 0) whose "
                        "exhibits open one game each by their sub-game entries, in a mini window or full screen, and the "
-                       "second visitor's hall (game " + secondHall + "). -->\n<Level>\n"
+                       "second visitor's hall (game " + secondHall + "); a room per later set of games (sub-locations "
+                       "from 1), each reached by its door in the hall and left by its door back. -->\n<Level>\n"
                        "    <TechName>Gallery</TechName>\n    <Resources>Data/Maps/Gallery/main.res</Resources>\n"
                        "    <MusicArray size=\"1\">\n        <action>gallery_mus</action>\n    </MusicArray>\n"
                        "    <AlternativeGui>Data/Maps/Gallery/Gui.xml</AlternativeGui>\n" +
                        PlayerBlocks(secondHall) +
-                       "    <Location size=\"1\">\n        <SubLocation>\n            <n>0</n>\n            <Games size=\"" +
-                       std::to_string(count + 2 + helpers.size()) + "\">\n" + hallGame("0", "gallery_hall") + games +
-                       hallGame(secondHall, "gallery_hall_second") + "            </Games>\n        </SubLocation>\n    </Location>\n</Level>\n";
+                       "    <Location size=\"" + std::to_string(1 + kRoomCount) + "\">\n        <SubLocation>\n            <n>0</n>\n            <Games size=\"" +
+                       std::to_string(hallCount + 2 + helpers.size()) + "\">\n" + sceneGame(0, "0", "gallery_hall", hallGames) + games +
+                       sceneGame(0, secondHall, "gallery_hall_second", hallGames) + "            </Games>\n        </SubLocation>\n" +
+                       rooms + "    </Location>\n</Level>\n";
     out.files.emplace_back("main.xml", Xml(main));
 
     // The hidden-object screen in the gallery: the choice of the visitor who plays shows.
@@ -1317,12 +1489,14 @@ int main(int argc, char** argv)
             "                </sub>\n            </location>\n        </room>\n    </Rooms>\n</map>\n"));
 
     // Resources: the pictures, the map's looks, and per exhibit the back of its game.
-    const std::string hallWide = std::to_string(HallWidth(count));
+    const std::string hallWide = std::to_string(hallWidth);
     std::string res = "; Resources of the gallery (tools/make_gallery): the hall (" + hallWide + " x 768), the backs of the mini\n"
                       "; windows (512 x 384), the plan for the map between games and the looks of its places.\n"
                       "Texture \"tex_gallery_hall_back\" { filename = \"Data/Maps/Gallery/gallery_hall_back.jpg\" }\n"
                       "Sprite \"spt_gallery_hall_back\" { texture = \"tex_gallery_hall_back\" rect = 0, 0, " + hallWide + ", 768 }\n"
-                      "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n";
+                      "Texture \"tex_gallery_window_back\" { filename = \"Data/Maps/Gallery/gallery_window_back.jpg\" }\n"
+                      "Texture \"tex_gallery_room_back\" { filename = \"Data/Maps/Gallery/gallery_room_back.jpg\" }\n"
+                      "Sprite \"spt_gallery_room_back\" { texture = \"tex_gallery_room_back\" rect = 0, 0, 1024, 768 }\n";
     for (size_t i = 0; i < count; ++i) {
         const std::string object = kExhibits[i].object;
         // The helper's panel behind its window (its board brings its own pictures).
@@ -1405,7 +1579,12 @@ int main(int argc, char** argv)
         if (!content::WriteText(folder / path, text))
             return 1;
     struct Job { const char* file; Canvas (*paint)(); };
-    std::vector<Job> pictures = {{"gallery_hall_back.jpg", [] { return PaintHall(HallWidth(kExhibitCount)); }},
+    {
+        const Canvas c = PaintHall(hallWidth);
+        if (!content::WriteJpeg(folder / "gallery_hall_back.jpg", c.Width(), c.Height(), c.ToBytes(), 85))
+            return 1;
+    }
+    std::vector<Job> pictures = {{"gallery_room_back.jpg", PaintRoom},
                                  {"gallery_window_back.jpg", PaintWindowBack},
                                  {"gallery_plan.jpg", PaintPlan}};
     if (!content::WritePng(folder / "gallery_card_flips.png", 8 * kCell, kCell, PaintCardFlips().ToBytes()))

@@ -84,8 +84,11 @@ void CFindObject::Start(TGame* desc)
     m_ObjectUnderCursor = nullptr;
     if (!m_Desc)
         return;
+    m_SceneBaseline = TSceneBaseline();
     if (m_Desc->path.empty() || !LoadSceneFile(m_Desc->path.c_str(), nullptr, this))
         EngineLog("CFindObject: cannot read the scene %s", m_Desc->path.c_str());
+    else
+        CaptureSceneBaseline(m_Desc->path.c_str(), this, &m_SceneBaseline);
     OnSceneLoaded();
 }
 
@@ -106,20 +109,32 @@ bool CFindObject::RestoreFromSave(TSaveSubLocation& record, bool asReturn)
     }
     g_WorldObjectRegistry.ReleaseGameObjects(this);
     m_ObjectUnderCursor = nullptr;
-    if (!LoadSceneFromText(text->c_str(), this))
+    if (!LoadStoredScene(*text))
     {
         EngineLog("CFindObject: the stored scene of game %d cannot be read; the game starts anew", m_Desc->n);
         g_WorldObjectRegistry.ReleaseGameObjects(this);
-        LoadSceneFile(m_Desc->path.c_str(), nullptr, this);
+        m_SceneBaseline = TSceneBaseline();
+        if (LoadSceneFile(m_Desc->path.c_str(), nullptr, this))
+            CaptureSceneBaseline(m_Desc->path.c_str(), this, &m_SceneBaseline);
         return false;
     }
     return true;
 }
 
+bool CFindObject::LoadStoredScene(const std::string& text)
+{
+    // A whole scene (the form of saves before the changes form) leaves no baseline: the next
+    // save writes the whole scene again.
+    m_SceneBaseline = TSceneBaseline();
+    if (IsSceneChangesText(text.c_str()))
+        return LoadSceneChangesFromText(text.c_str(), this, &m_SceneBaseline);
+    return LoadSceneFromText(text.c_str(), this);
+}
+
 void CFindObject::SaveState(TSaveSubLocation& record)
 {
     char* text = nullptr;
-    if (SaveSceneToText(&text, this) && text && *text)
+    if (SaveSceneChangesToText(&text, this, m_SceneBaseline) && text && *text)
     {
         record.m_SceneText1 = text;
         record.m_SceneText3 = text;
@@ -130,7 +145,7 @@ void CFindObject::SaveState(TSaveSubLocation& record)
 void CFindObject::SaveReturnState(TSaveSubLocation& record)
 {
     char* text = nullptr;
-    if (SaveSceneToText(&text, this) && text && *text)
+    if (SaveSceneChangesToText(&text, this, m_SceneBaseline) && text && *text)
         record.m_SceneText2 = text;
     delete[] text;
 }

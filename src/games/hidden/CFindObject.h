@@ -8,6 +8,7 @@
 
 #include "games/CBaseGame.h"
 #include "games/hidden/THintArrow.h"
+#include "data/SceneChanges.h"
 
 #include "engine/engVector.h"
 
@@ -86,6 +87,10 @@ public:
     // Switches the toolbar back from the inventory to the find list after a hint.
     virtual void RestoreFindListView();
     virtual void OnSceneLoaded() {}
+    // Builds the game's scene from a stored text, either form (the changes since its file was
+    // loaded, or the whole scene), and takes the baseline the next save writes against. False,
+    // nothing built, when the text does not read.
+    bool LoadStoredScene(const std::string& text);
     virtual bool ShowsFindList() { return true; }
     // Counts the object's type as found once more, with its money and achievements.
     virtual void CountFoundObject(CWorldObject* object);
@@ -461,4 +466,6 @@ public:
 
     // Score of this game's finds (the score counter's share of them).
     int m_Score = 0;
+    // The scene file the game's scene came from, as loaded: its saves write only what differs.
+    TSceneBaseline m_SceneBaseline;
 };

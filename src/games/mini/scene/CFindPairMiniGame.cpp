@@ -167,7 +167,7 @@ bool CFindPairMiniGame::RestoreFromSave(TSaveSubLocation& record, bool)
     m_FirstPick = nullptr;
     m_Highlighted.clear();
     m_ObjectUnderCursor = nullptr;
-    if (LoadSceneFromText(record.m_SceneText3.c_str(), this))
+    if (LoadStoredScene(record.m_SceneText3))
         return true;
     EngineLog("CFindPairMiniGame: the stored scene of game %d cannot be read; the game starts anew", GetGameNumber());
     // Whatever the text had made goes: the start that follows loads the scene afresh.
