@@ -99,7 +99,7 @@ std::string Places(const std::vector<std::pair<float, float>>& at)
 
 std::string Caption(const std::string& token)
 {
-    return "<dialog>x = -60; y = 64; width = 120; height = 24; delta_h = 2; align = 2; font = fnt_main; localized_token = " +
+    return "<dialog>x = 0; y = 64; width = 120; height = 24; delta_h = 2; align = 2; font = fnt_main; localized_token = " +
            token + "</dialog>";
 }
 

@@ -329,11 +329,13 @@ std::vector<std::vector<float>> Strokes(char letter)
     }
 }
 
-constexpr float kLetterStep = 56.0f;
+constexpr float kLetterStep = 52.0f;
 
+// The row's places: narrow enough that the frame (30 left and 86 right of its place) stays in
+// the 512 wide field on the first place and on the last.
 float LetterX(int place)
 {
-    return 60.0f + kLetterStep * static_cast<float>(place) + (place >= 4 ? 40.0f : 0.0f);
+    return 34.0f + kLetterStep * static_cast<float>(place) + (place >= 4 ? 24.0f : 0.0f);
 }
 
 bool WriteFrame(const std::filesystem::path& folder)

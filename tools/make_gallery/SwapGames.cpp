@@ -24,8 +24,8 @@ using namespace template_text;
 const std::string kTool = "make_gallery_swaps";
 constexpr float kRingsPi = 3.14159265f;
 // The rings' radii and the half width of their bands.
-constexpr float kOuter = 150.0f;
-constexpr float kInner = 90.0f;
+constexpr float kOuter = 118.0f;
+constexpr float kInner = 70.0f;
 constexpr float kBand = 14.0f;
 constexpr int kOuterSize = 2 * static_cast<int>(kOuter + kBand) + 4;
 constexpr int kInnerSize = 2 * static_cast<int>(kInner + kBand) + 4;

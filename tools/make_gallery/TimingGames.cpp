@@ -198,6 +198,8 @@ bool WriteRunner(const std::filesystem::path& folder)
 {
     const std::string game = "runner_gallery";
     constexpr float kRail = 210.0f;
+    // The lamps stand low enough that the 128 x 128 burst over them stays inside the window.
+    constexpr float kLamps = 80.0f;
     Canvas picture(512, 768 + 160);
     Panel(picture, 0x2c3a2a);
     Line(picture, 40, kRail + 26, 472, kRail + 26, 5, Hex(0x1a2418));
@@ -235,7 +237,7 @@ bool WriteRunner(const std::filesystem::path& folder)
 
     std::string elements = Element(2, 0, States({"spt_runner_back"}), 0, 0, "");
     elements += Element(1, 0, States({"spt_runner_lamps1", "spt_runner_lamps1", "spt_runner_lamps2", "spt_runner_lamps3"}),
-                        256, 50, Tag("sequence", 1));
+                        256, kLamps, Tag("sequence", 1));
     const float starts[3] = {300, 120, 340};
     const float speeds[3] = {3, 4, 5};
     for (int level = 0; level < 3; ++level)
@@ -245,7 +247,7 @@ bool WriteRunner(const std::filesystem::path& folder)
                         kRail, Point("need_position", 452, kRail) + "<cursor>spt_cursor_hand</cursor>");
     // The movies: the list at the lamps, the failure over the rail (design points, as the movies
     // are drawn).
-    elements += "        <Sprite>" + Tag("id", 201) + Point("position", 256 + 256, 160 + 50) +
+    elements += "        <Sprite>" + Tag("id", 201) + Point("position", 256 + 256, 160 + kLamps) +
                 "<Animations size=\"3\"><action>timing_hit</action><action>timing_hit</action>"
                 "<action>timing_hit</action></Animations></Sprite>\n";
     elements += "        <Sprite>" + Tag("id", 202) + Point("position", 256 + 256, 160 + kRail) +

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameElements.h"
@@ -303,6 +304,12 @@ void CAssembleFigure::Step(const TMiniInput& input, float dt)
         m_Phase = kPlay;
         break;
     }
+}
+
+void CAssembleFigure::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
 }
 
 void CAssembleFigure::DrawElement(int index)

@@ -46,6 +46,8 @@ public:
     // The loop sound kept playing; past the gates hover (none lit during the movie), then the
     // phase's step.
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: the board slides its pieces out of it and in.
+    void Render() override;
     // The stage movie in its holder's layer.
     void DrawElement(int index) override;
     // The board as loaded, nothing selected; stage 1, playing; the stage movie again.

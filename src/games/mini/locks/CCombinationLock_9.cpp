@@ -128,9 +128,9 @@ void CCombinationLock_9::Step(const TMiniInput& input, float dt)
 
 void CCombinationLock_9::DrawExtras()
 {
-    const TSpriteStates* step = ElementAt(m_Step);
-    if (m_Phase == kStepClip && step && !m_Clip.Finished())
-        m_Clip.Draw(step->position, std::floor(m_Alpha));
+    // The clip's layers stand at their own places; the step's position is not added again.
+    if (m_Phase == kStepClip && !m_Clip.Finished())
+        m_Clip.Draw(engVector{0.0f, 0.0f}, std::floor(m_Alpha));
 }
 
 void CCombinationLock_9::DeclareReport(TReportSheet& sheet)

@@ -4,7 +4,7 @@
 // current) and its "parent" is the id of the next step (none ends the chain). A button is
 // pressed while held over it and counted at the release, wherever the pointer then is: a right
 // one plays "sound_win", a wrong one "sound_lose", releases the pressed buttons and starts the
-// step's sequence again. A complete step plays its "movie" at its "position", if it names one,
+// step's sequence again. A complete step plays its "movie" (its layers at their own places), if it names one,
 // then the next step follows; the end of the chain solves the game one update later. Input
 // from 700 ms after the load, nothing under a dialog (not even the hint button). The step's
 // clip is held by the kit's clip holder: Reset stops it and gives it back. Nothing is saved.
