@@ -45,26 +45,16 @@ constexpr int kShards = 4;
 // Drawn edges may stand this far (design units) outside the window: a picture's rounded corner.
 constexpr float kSlack = 1.0f;
 
-// Games found drawing outside their window, each with what the sweep measured first (design
-// units, the window at (256, 160)-(768, 544)): measured and told, not failed, until mended.
+// Games still drawing outside their window, each with what the sweep measured first (design
+// units, the window at (256, 160)-(768, 544)): told, not failed, until mended.
 const std::map<std::string, const char*> kDrawsOutsideItsWindow = {
-    {"gallery_chain", "the glow movie, whose layer stands in the window's middle, is drawn from its element's "
-                      "place (180, 120) further: down to y 545"},
+    {"gallery_chain", "the glow movie is placed again from its element's place: down to y 545"},
     {"gallery_exhibition", "an 11 x 11 picture stands left of the window (x 229-240)"},
     {"gallery_figure", "a picture of its play reaches above the window (y 149)"},
     {"gallery_frame", "the last letter's place reaches right of the window (x 770)"},
-    {"gallery_keys", "the glow movie, whose layer stands in the window's middle, is drawn from its element's "
-                     "place (256, 120) further: right of the window (x 707-829)"},
-    {"gallery_laser", "a 56 x 24 picture crosses the window's left edge (x 240-296)"},
-    {"gallery_layer_jump", "a 42 x 42 piece of its play crosses the window's left edge (x 251)"},
-    {"gallery_layer_popup", "a target risen from below crosses the window's bottom (y 512-568)"},
-    {"gallery_layer_rows", "a shifted row's piece crosses the window's top (y 153-207)"},
-    {"gallery_movinglocks", "a bolt slid down crosses the window's bottom (y 351-549)"},
-    {"gallery_pickandpin", "a pin crosses the window's top (y 140-259)"},
-    {"gallery_rays", "a turned ray reaches right of the window (x 706-840)"},
+    {"gallery_keys", "the glow movie is placed again from its element's place: x 707-829"},
     {"gallery_ring_gems", "the turning ring, 408 across, is taller than the window (y 148-556)"},
-    {"gallery_runner", "the level's burst over the lamps, 128 x 128 at (512, 210), reaches above the window (y 149)"},
-    {"gallery_wheellock", "a 26 x 26 picture crosses the window's top left corner (243, 147)"},
+    {"gallery_runner", "the burst over the lamps reaches above the window (y 149)"},
 };
 
 // Types whose solver plays them only in the program's flow.
@@ -397,6 +387,7 @@ void SweepShard(int shard)
         if (const auto known = kDrawsOutsideItsWindow.find(name); known != kDrawsOutsideItsWindow.end()) {
             std::printf("sweep: %s draws outside its window (%s): %s\n", name.c_str(), known->second,
                         play.firstOutside.empty() ? "not now" : play.firstOutside.c_str());
+            std::fflush(stdout);
             continue;
         }
         EXPECT_EQ(play.firstOutside, "") << "it draws outside its window " << game.window.Text();

@@ -317,7 +317,7 @@ bool WriteWheelLock(const std::filesystem::path& folder)
     for (int w = 0; w < 3; ++w) {
         const float x = 156.0f + 100.0f * static_cast<float>(w);
         elements.push_back(Element(w + 1, w + 1, States({press[0], press[0], press[1], press[2]}), x, 150.0f,
-                                   Tag("first_state", 0) + Tag("need_state", need[w]) + Tag("sequence", 11 + w) +
+                                   Tag("first_state", 0) + Tag("need_state", need[w]) + Tag("sequence", 101 + w) +
                                        Tag("accept_good_state", w == 1 ? 1 : 0) + Point("need_position", x, 170.0f) +
                                        Text("States_Press", [&] {
                                            std::string out;
@@ -330,7 +330,8 @@ bool WriteWheelLock(const std::filesystem::path& folder)
                                                out += Text("action", s);
                                            return out;
                                        }()) + "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));
-        elements.push_back(Element(11 + w, 11 + w, States({dark, dark, dark, lit}), x, 60.0f, ""));
+        // A lamp's mutex stands above the wheels' 1-99, or a trial would move it as a wheel.
+        elements.push_back(Element(11 + w, 101 + w, States({dark, dark, dark, lit}), x, 60.0f, ""));
     }
     elements.push_back(Element(20, 200, States(Looks(lever[0], lever[1], lever[2])), 460.0f, 250.0f,
                                Ints("vector_int", {300}) + "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>"));

@@ -98,9 +98,10 @@ bool WriteTurningGames(const std::filesystem::path& folder)
                             Sprite(game, "spt_laser_crystal_2", 128 + kCrystal, 0, kCrystal, kCrystal, 24, 24) +
                             Sprite(game, "spt_laser_beam", 0, 64, 64, 8, 64, 4) +
                             Sprite(game, "spt_laser_box", 64, 64, 56, 32, 56, 16);
-    // The source stands on the window's screen: field (40, 300) is design (296, 460).
-    std::string elements = Element(1, 0, States({"spt_laser_box"}), 40, 300, "");
-    elements += Element(2, 30, States({"spt_laser_beam"}), 296, 460, Tag("first_angle", 180));
+    // The box, drawn left of its nozzle, stands wholly in the window; the source stands on the
+    // window's screen: field (60, 300) is design (316, 460).
+    std::string elements = Element(1, 0, States({"spt_laser_box"}), 60, 300, "");
+    elements += Element(2, 30, States({"spt_laser_beam"}), 316, 460, Tag("first_angle", 180));
     elements += Mirror(3, 200, 300, 0, 0, 90);
     elements += Mirror(4, 200, 80, 100, 0, 360);
     elements += Mirror(5, 420, 80, 20, 0, 360);

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
 #include "platform/SaturateCast.h"
@@ -230,6 +231,12 @@ void CCollectLayers4::ResetPlay()
         SetElementState(&e, kNormal);
     }
     SetUpLoaded();
+}
+
+void CCollectLayers4::Render()
+{
+    const TClipToWindow clip(*this);
+    CLayeredMiniGame::Render();
 }
 
 void CCollectLayers4::KeepState(TStateKeeper& keep)

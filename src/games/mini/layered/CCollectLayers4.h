@@ -23,6 +23,9 @@ public:
     ~CCollectLayers4() override = default;
 
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: a shifted row's pieces pass its top.
+    void Render() override;
+
     // A slide between cells.
     bool IsMidMove() override { return m_Phase == kSliding; }
     void ResetPlay() override;

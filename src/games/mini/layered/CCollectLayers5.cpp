@@ -6,6 +6,8 @@
 #include "engine/engMotion.h"
 #include "engine/engParse.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
+#include "games/TEffectsInWindow.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/TStateKeeper.h"
 #include "gui/CLayeredMovie.h"
@@ -363,7 +365,9 @@ void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
         return;
     engine->Gfx_SetClipRect(clip.x, clip.y, clip.width, clip.height);
     DrawFirstSprite(bar, place, bar.angle, 1.0f);
-    ResetClipToWindow();
+    // Back to the game's window, which Render clips the game to.
+    const TWindowClip window = TEffectsInWindow::ClipFor(*this);
+    engine->Gfx_SetClipRect(window.x, window.y, window.width, window.height);
 }
 
 void CCollectLayers5::ComposeDrawOrder(std::vector<int>& order)
@@ -403,6 +407,12 @@ void CCollectLayers5::ResetPlay()
     }
     m_Points = 0;
     SetUpLoaded();
+}
+
+void CCollectLayers5::Render()
+{
+    const TClipToWindow clip(*this);
+    CLayeredMiniGame::Render();
 }
 
 void CCollectLayers5::KeepState(TStateKeeper& keep)

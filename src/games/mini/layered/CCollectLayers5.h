@@ -39,6 +39,8 @@ public:
 
     bool Init() override;
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: targets rise from below its bottom.
+    void Render() override;
     void ResetPlay() override;
     void KeepState(TStateKeeper& keep) override;
     bool LoadDescription(const char* path) override;

@@ -7,6 +7,7 @@
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/CSoundManager.h"
 
@@ -285,6 +286,12 @@ void CCollectLayers7::DrawElement(int index)
         DrawLook(look);
     if (index == m_Jumper)
         DrawItems();
+}
+
+void CCollectLayers7::Render()
+{
+    const TClipToWindow clip(*this);
+    CLayeredMiniGame::Render();
 }
 
 void CCollectLayers7::KeepState(TStateKeeper& keep)

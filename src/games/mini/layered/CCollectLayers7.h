@@ -48,6 +48,9 @@ public:
     ~CCollectLayers7() override = default;
 
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: pieces jump across its left edge.
+    void Render() override;
+
     void ResetPlay() override;
     // Saving silences the background sound; the text is an empty list.
     void KeepState(TStateKeeper& keep) override;

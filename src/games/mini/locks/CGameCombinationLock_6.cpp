@@ -5,6 +5,7 @@
 #include "engine/EngineRef.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/TObjectMove.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
@@ -408,6 +409,12 @@ void CGameCombinationLock_6::CylinderLeaves(float dt)
         m_Phase = kWaiting;
         m_Pick = -1;
     }
+}
+
+void CGameCombinationLock_6::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
 }
 
 void CGameCombinationLock_6::KeepState(TStateKeeper& keep)

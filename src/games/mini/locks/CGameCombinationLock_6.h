@@ -41,6 +41,8 @@ public:
     // The elements as loaded, the first cylinder current, nothing moving; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: a pin rises past its top.
+    void Render() override;
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_Phase == kMoving || m_Phase == kCylinderLeaving; }
 

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/framework/ElementLinks.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -128,6 +129,12 @@ void CMovingLocks::Step(const TMiniInput& input, float dt)
     default:
         break;
     }
+}
+
+void CMovingLocks::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
 }
 
 void CMovingLocks::KeepState(TStateKeeper& keep)

@@ -26,6 +26,8 @@ public:
     // The elements as loaded, the locks that may open found again; the solved flag stays.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: a bolt slides down past its bottom.
+    void Render() override;
     bool HoversByRole(const TSpriteStates& e) override { return IsLock(e) && e.accept_good_state; }
     void KeepState(TStateKeeper& keep) override;
 

@@ -4,6 +4,7 @@
 #include "engine/CSprite.h"
 #include "engine/engDrawHelpers.h"
 #include "games/GameFactory.h"
+#include "games/TClipToWindow.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
@@ -187,6 +188,12 @@ void CIntersecRaysInPoint::DrawElement(int index)
         return;
     const engVector at = m_Puzzle.field_data.position + source->position;
     DrawSpriteTinted(ray->statesSprites[0], at.x, at.y, source->angle, 1.0f, 1.0f, WhiteWithAlpha(m_Alpha));
+}
+
+void CIntersecRaysInPoint::Render()
+{
+    const TClipToWindow clip(*this);
+    CTemplateMiniGame::Render();
 }
 
 void CIntersecRaysInPoint::KeepState(TStateKeeper& keep)

@@ -37,6 +37,8 @@ public:
     // The start layout (each source on its track), every element idle; waiting.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
+    // Clipped to the window: a turned ray runs past its edge.
+    void Render() override;
     void KeepState(TStateKeeper& keep) override;
     // The ray elements' looks are left out; each source draws the ray over its look.
     void DrawElement(int index) override;
