@@ -2,9 +2,9 @@
 
 #include "data/ISceneWorld.h"
 #include "data/XmlDocuments.h"
+#include "engine/engParse.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -64,11 +64,10 @@ bool ReadCount(const TiXmlElement* element, const char* name, int* value)
     const char* text = element->Attribute(name);
     if (!text || !*text)
         return false;
-    char* end = nullptr;
-    const long read = std::strtol(text, &end, 10);
-    if (*end != '\0' || read < 0 || read > 1000000)
+    const TEngParsedInt read = engParseInteger(text, 10, 0, 1000000);
+    if (!read.digits || read.overflowed || read.used != std::strlen(text) || engIsBlank(text[0]) || text[0] == '+')
         return false;
-    *value = static_cast<int>(read);
+    *value = static_cast<int>(read.value);
     return true;
 }
 

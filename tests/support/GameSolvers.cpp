@@ -346,10 +346,22 @@ bool ShowObject(IGameController& game, const std::string& name)
         const TSolverPoint now = game.Object(name);
         return now.hit && now.x >= 200.0f && now.x <= 824.0f;
     };
-    if (!shown()) {
-        game.WaitUntil("the object " + name + " panned into view", [&] { return shown() || panStopped(); },
+    // A scene that rests at whole pages glides back to the nearest one when the push ends short
+    // of half a page: the push goes on until the object has passed the screen's middle.
+    const auto pastMiddle = [&] {
+        const TSolverPoint now = game.Object(name);
+        return now.hit && (left ? now.x >= 512.0f : now.x <= 512.0f);
+    };
+    for (int push = 0; push < 3 && !shown(); ++push) {
+        last = -100000;
+        still = 0;
+        game.WaitUntil("the object " + name + " panned into view",
+                       [&] { return (push == 0 ? shown() : pastMiddle()) || panStopped(); },
                        [&] { game.MoveTo(left ? 1.0f : 1022.0f, 384.0f); });
         game.MoveTo(512.0f, 300.0f);
+        last = -100000;
+        still = 0;
+        game.WaitUntil("the scene to stop panning", panStopped);
     }
     last = -100000;
     still = 0;

@@ -47,15 +47,7 @@ constexpr float kSlack = 1.0f;
 
 // Games still drawing outside their window, each with what the sweep measured first (design
 // units, the window at (256, 160)-(768, 544)): told, not failed, until mended.
-const std::map<std::string, const char*> kDrawsOutsideItsWindow = {
-    {"gallery_chain", "the glow movie is placed again from its element's place: down to y 545"},
-    {"gallery_exhibition", "an 11 x 11 picture stands left of the window (x 229-240)"},
-    {"gallery_figure", "a picture of its play reaches above the window (y 149)"},
-    {"gallery_frame", "the last letter's place reaches right of the window (x 770)"},
-    {"gallery_keys", "the glow movie is placed again from its element's place: x 707-829"},
-    {"gallery_ring_gems", "the turning ring, 408 across, is taller than the window (y 148-556)"},
-    {"gallery_runner", "the burst over the lamps reaches above the window (y 149)"},
-};
+const std::map<std::string, const char*> kDrawsOutsideItsWindow = {};
 
 // Types whose solver plays them only in the program's flow.
 const std::map<int, const char*> kPlayedOnlyInTheFlow = {

@@ -25,6 +25,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -263,12 +264,12 @@ struct TRoom {
     const char* desc;  // what the room holds, shown as it opens
 };
 
-const TRoom kRooms[] = {
-    // The rotation, swap and network games.
-    {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps, networks."},
-};
+// None yet: a room comes with the first exhibit that names it (the rotation, swap and network
+// games are to stand in {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps,
+// networks."}). A room without exhibits would be a door to nothing.
+constexpr std::array<TRoom, 0> kRooms{};
 
-constexpr size_t kRoomCount = sizeof kRooms / sizeof kRooms[0];
+constexpr size_t kRoomCount = kRooms.size();
 
 // A type's row of games/GameClasses.inc as the gallery reads it: the writer of its gallery
 // content (NoGallery: null).

@@ -131,7 +131,8 @@ TEST(GameProcessTest, PlayerEntersTheDemoLocationTakesAnObjectAndReturnsToTheMen
     ASSERT_TRUE(saved && !save.empty()) << "no save of the profile among\n" << files;
     EXPECT_NE(save.find("Harbour"), std::string::npos);
     EXPECT_NE(save.find("harbour_coin"), std::string::npos);
-    EXPECT_NE(save.find("<objects size=\"21\">"), std::string::npos);
+    // The pier's scene is kept as its changes against its file, which the save names.
+    EXPECT_NE(save.find("<SceneChanges scene=\"Data/"), std::string::npos);
 
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
