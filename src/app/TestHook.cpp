@@ -343,12 +343,15 @@ std::string AnswerItem(const std::string& name)
 }
 
 // The map between games while it shows.
-CBaseGui* ShownMap()
+CBaseGui* ShownMap(bool* takesPresses = nullptr)
 {
     CBaseGui* map = nullptr;
     for (auto& entry : g_GuiManager.registeredControls)
-        if (TGuiTestReport at; entry.second && entry.second->IsVisible(true) && entry.second->ReportForTests("map", {}, at))
+        if (TGuiTestReport at; entry.second && entry.second->IsVisible(true) && entry.second->ReportForTests("map", {}, at)) {
             map = entry.second;
+            if (takesPresses)
+                *takesPresses = at.takes;
+        }
     return map;
 }
 
@@ -362,7 +365,8 @@ std::string AnswerPlace(const std::string& number)
             place = &p;
     if (!place)
         return "found=0";
-    CBaseGui* map = ShownMap();
+    bool takesPresses = false;
+    CBaseGui* map = ShownMap(&takesPresses);
     // A map not shown may still hold the looks of a location already released.
     if (!map)
         return "found=1 shown=0 px=0 py=0 hit=0 sx=0 sy=0";
@@ -390,7 +394,7 @@ std::string AnswerPlace(const std::string& number)
                     y = py;
                 }
     }
-    const bool hit = points > 0 && map && TakesInput(map);
+    const bool hit = points > 0 && map && takesPresses && TakesInput(map);
     const TWindowPoint point = ToWindow(x, y);
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "found=1 shown=%d px=%d py=%d hit=%d sx=%d sy=%d", map ? 1 : 0, point.x, point.y,

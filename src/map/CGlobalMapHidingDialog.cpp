@@ -378,6 +378,8 @@ bool CGlobalMapHidingDialog::ReportForTests(const std::string& question, const s
 {
     if (question != "map")
         return CXDialog::ReportForTests(question, argument, report);
+    // Once a place is chosen the panel fades out and takes no more presses.
+    report.takes = !IsFadingOut() && !m_EndOfLocation;
     return true;
 }
 

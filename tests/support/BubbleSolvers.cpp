@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -55,6 +56,25 @@ TBubbleView Read(const TSolverAnswer& a)
     return v;
 }
 
+// The shooter's phase, readiness, shot colour and charge alone: what the waits between shots
+// look at on every frame, without the slots.
+TBubbleView ReadShot(const TSolverAnswer& a)
+{
+    TBubbleView v;
+    v.phase = a.Int("phase");
+    v.ready = a.Int("ready") == 1;
+    v.colour = a.Int("colour");
+    v.level = std::max(1, a.Int("level"));
+    return v;
+}
+
+// A wait's look taken on every third call only, for a state that holds once reached (the
+// field's whole answer is long, and the field settles over many frames).
+std::function<bool()> EveryThirdLook(std::function<bool()> look)
+{
+    return [look = std::move(look), calls = 0]() mutable { return calls++ % 3 == 0 && look(); };
+}
+
 bool Near(const TSlot& a, const TSlot& b, float step)
 {
     return std::fabs(a.x - b.x) < step && std::fabs(a.y - b.y) < step;
@@ -78,10 +98,45 @@ int GroupAt(const TBubbleView& v, size_t landing)
 
 // The slot a shot fired toward the angle (0 straight up) at the charge level lands in; -1 when
 // none.
-int Landing(const TBubbleView& v, float angle, int level)
+// The occupied slots, and the box around them that a shot must enter to touch one: the
+// flight is simulated for every aim, so each frame's test is cheap while the shot is away.
+struct TTargets
+{
+    std::vector<const TSlot*> slots;
+    float left = 0.0f, right = -1.0f, top = 0.0f, bottom = -1.0f;
+};
+
+TTargets Targets(const TBubbleView& v)
+{
+    TTargets t;
+    const float reach = v.step;
+    for (const TSlot& s : v.slots)
+    {
+        if (!s.occupied)
+            continue;
+        if (t.slots.empty())
+        {
+            t.left = t.right = s.x;
+            t.top = t.bottom = s.y;
+        }
+        t.slots.push_back(&s);
+        t.left = std::min(t.left, s.x);
+        t.right = std::max(t.right, s.x);
+        t.top = std::min(t.top, s.y);
+        t.bottom = std::max(t.bottom, s.y);
+    }
+    t.left -= reach;
+    t.right += reach;
+    t.top -= reach;
+    t.bottom += reach;
+    return t;
+}
+
+int Landing(const TBubbleView& v, const TTargets& targets, float angle, int level)
 {
     const float dt = 1.0f / 60.0f;
     const float radius = v.step / 2.0f;
+    const float touch = 2.0f * radius - 1.0f;
     float x = v.sx, y = v.sy, dx = std::sin(angle), dy = -std::cos(angle), fallSpeed = 0.0f;
     for (int frame = 0; frame < 1200; ++frame)
     {
@@ -94,9 +149,14 @@ int Landing(const TBubbleView& v, float angle, int level)
         int touched = -1;
         if (y - radius < v.top)
             touched = 900;
-        for (const TSlot& s : v.slots)
-            if (s.occupied && std::hypot(s.x - x, s.y - y) < 2.0f * radius - 1.0f)
-                touched = s.id;
+        // Falling below every bubble, the shot only falls further: it lands nowhere.
+        if (y - radius >= v.top && y > targets.bottom && v.fall >= 0.0f &&
+            dy * v.speed * static_cast<float>(level) * dt + fallSpeed >= 0.0f)
+            return -1;
+        if (x >= targets.left && x <= targets.right && y >= targets.top && y <= targets.bottom)
+            for (const TSlot* s : targets.slots)
+                if (std::hypot(s->x - x, s->y - y) < touch)
+                    touched = s->id;
         if (touched < 0)
             continue;
         int best = -1;
@@ -123,7 +183,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
     const auto aiming = [&] {
-        const TBubbleView v = Read(game.Ask("bubbles"));
+        const TBubbleView v = ReadShot(game.Ask("bubbles"));
         return GameEnded(game, played) || (v.ready && v.phase == 0);
     };
     constexpr int kNoAim = -1;
@@ -132,7 +192,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
     int lastAim = kNoAim;
     for (int shot = 0; shot < 600; ++shot)
     {
-        if (!game.WaitUntil("the bubbles ready for a shot", aiming))
+        if (!game.WaitUntil("the bubbles ready for a shot", EveryThirdLook(aiming)))
         {
             *why = game.Failure("the bubbles ready for a shot");
             return false;
@@ -159,6 +219,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
         float bestAngle = 0.0f;
         float bestScore = -1.0e9f;
         int bestLevel = 1;
+        const TTargets targets = Targets(v);
         // A charged shot flies faster and falls less: the lowest level that does best.
         for (int level = 1; level <= std::min(v.levels, 3); ++level)
             for (int k = -300; k <= 300; ++k)
@@ -167,7 +228,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
                 if (lost.count(aim))
                     continue;
                 const float angle = static_cast<float>(k) * 0.0045f;
-                const int landing = Landing(v, angle, level);
+                const int landing = Landing(v, targets, angle, level);
                 if (landing < 0)
                     continue;
                 const int group = GroupAt(v, static_cast<size_t>(landing));
@@ -188,7 +249,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
         game.Button(true);
         if (bestLevel > 1)
             game.WaitUntil("the charge at level " + std::to_string(bestLevel), [&] {
-                const TBubbleView now = Read(game.Ask("bubbles"));
+                const TBubbleView now = ReadShot(game.Ask("bubbles"));
                 return GameEnded(game, played) || now.level >= bestLevel || now.phase != 0;
             });
         else
@@ -197,7 +258,7 @@ bool SolveBubbles(IGameController& game, std::string* why)
         game.Settle();
         const std::string step = "shot " + std::to_string(shot + 1) + " fired and settled";
         if (!game.WaitUntil(step, [&] {
-                const TBubbleView now = Read(game.Ask("bubbles"));
+                const TBubbleView now = ReadShot(game.Ask("bubbles"));
                 return GameEnded(game, played) || now.phase != 0 || now.colour != v.colour;
             }))
         {

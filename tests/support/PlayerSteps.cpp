@@ -201,32 +201,33 @@ testing::AssertionResult ShowObject(GameSession& game, const std::string& object
             return shown;
     }
     game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
-    // The pan slows down over a few frames after the mouse leaves the edge.
+    return WaitPanStill(game, "the scene to stop panning");
+}
+
+testing::AssertionResult WaitPanStill(GameSession& game, const std::string& step)
+{
+    // The pan slows down over a few frames after the mouse leaves the edge, and a scene that
+    // rests at whole pages glides on to the nearest one: still means still for some frames.
+    constexpr long long kStillFrames = 10;
     int last = -100000;
-    return game.WaitUntil(
-        "the scene to stop panning", [&] {
-            const int pan = game.Ask("state").Int("pan");
-            const bool still = pan == last;
+    long long since = 0;
+    return game.WaitUntil(step, [&] {
+        const long long frame = game.GameFrames();
+        const int pan = game.Ask("state").Int("pan");
+        if (pan != last) {
             last = pan;
-            return still;
-        },
-        nullptr, 300ms);
+            since = frame;
+            return false;
+        }
+        return frame - since >= kStillFrames;
+    }, nullptr, 300ms);
 }
 
 testing::AssertionResult PanToEdge(GameSession& game, bool toEnd)
 {
     game.MoveTo(toEnd ? game.WindowWidth() - 3 : 2, game.WindowHeight() / 2);
-    int last = -100000;
-    int same = 0;
-    testing::AssertionResult edge = game.WaitUntil(
-        std::string("the scene to be panned to its ") + (toEnd ? "end" : "start"),
-        [&] {
-            const int pan = game.Ask("state").Int("pan");
-            same = pan == last ? same + 1 : 0;
-            last = pan;
-            return same >= 3;
-        },
-        nullptr, 300ms);
+    testing::AssertionResult edge =
+        WaitPanStill(game, std::string("the scene to be panned to its ") + (toEnd ? "end" : "start"));
     game.MoveTo(game.WindowWidth() / 2, game.WindowHeight() * 2 / 5);
     return edge;
 }

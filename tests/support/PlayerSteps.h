@@ -46,6 +46,8 @@ testing::AssertionResult PassPierIntro(GameSession& game, bool endTutorial = fal
 // Pans the scene (the mouse at the screen's edge toward the object) until a point of the
 // object shows, then takes the mouse back to the middle.
 testing::AssertionResult ShowObject(GameSession& game, const std::string& object);
+// Until the scene's pan has stood still for some frames (a glide to a page's rest included).
+testing::AssertionResult WaitPanStill(GameSession& game, const std::string& step);
 // Pans the scene to its start (or its end) and takes the mouse back to the middle.
 testing::AssertionResult PanToEdge(GameSession& game, bool toEnd);
 // While an object prompt ("promt_dialog") shows, a click beside it closes it (it takes the

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -382,12 +383,16 @@ void SweepShard(int shard, TSweep sweep)
     for (TType& t : ShardTypes(shard)) {
         SCOPED_TRACE("type " + std::to_string(t.type) + " (" + t.desc.unique_name + ")");
         std::string why;
+        const auto started = std::chrono::steady_clock::now();
         const int length = PlainPlay(t, &why);
         ASSERT_GT(length, 0) << "the solver does not win a plain play: " << why;
         if (sweep == TSweep::Save)
             SaveAnywhere(t, Apart(length));
         else
             ResetAnywhere(t, Apart(length));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::printf("sweep: type %d (%d frames) took %.1f s\n", t.type, length, took.count());
+        std::fflush(stdout);
     }
 }
 } // namespace

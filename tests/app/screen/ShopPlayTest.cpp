@@ -65,11 +65,13 @@ TEST(ShopPlayTest, ABoughtLookStaysOnItsButtonInTheNextGame)
             "the hidden-object screen", [&] { return game.Screen() == 2; }, [&] { ClickIfShown(game, "ButtonSkip"); },
             std::chrono::seconds(1)));
         ASSERT_TRUE(PassMap(game));
-        // The talk before the pier was seen to its end; the title card comes again, dimming
-        // the screen until its OK.
-        ASSERT_TRUE(game.WaitForControl("title_game_dialog/button_close"));
-        ASSERT_TRUE(PressUntil(game, "title_game_dialog/button_close", "the pier's title card to close",
-                               [&] { return !ModalOpen(game, "title_game_dialog"); }));
+        // The pier picks up from its save: its title card was shown as it first started and
+        // does not come again; an object prompt that comes is closed.
+        ASSERT_TRUE(game.WaitUntil(
+            "the shop button past any object prompt",
+            [&] { return game.Ask("control", kShopButton).Int("hit") == 1; }, [&] { ClosePrompt(game); },
+            std::chrono::milliseconds(500)));
+        EXPECT_FALSE(ModalOpen(game, "title_game_dialog")) << "the pier's title card came again on Continue";
         std::array<int, 3> again{};
         ASSERT_TRUE(ButtonFace(game, &again));
         EXPECT_LT(ColourDistance(again, bought), 20) << "the look is gone in the new scene\n" << game.Log();
