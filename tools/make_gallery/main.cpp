@@ -336,6 +336,12 @@ const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"exhibition_gallery_globe", "The globe"},
 };
 
+// The games built on the hidden-object game: the candles and the flower pot.
+bool OnSceneOfObjects(const TExhibit& e)
+{
+    return e.gameType == 1000 || e.gameType == 3000;
+}
+
 // The sprite behind the exhibit's game in its window or on its screen.
 std::string BackSprite(const TExhibit& e)
 {
@@ -1361,6 +1367,11 @@ int main(int argc, char** argv)
                  "                    <game_type>" +
                  std::to_string(e.gameType) + "</game_type>\n                    <sub_game>1</sub_game>\n"
                  "                    <return_to_game_n>0</return_to_game_n>\n" +
+                 // A game on a scene of objects takes a click beside its objects for one outside
+                 // it, which closes its window; the other window games stay open then, and so
+                 // does it: Skip, Escape or the win end it.
+                 (e.window && OnSceneOfObjects(e) ? "                    <do_not_close_by_click>1</do_not_close_by_click>\n"
+                                                  : "") +
                  (e.window ? std::string("                    <back_width>512</back_width>\n                    <back_height>384</back_height>\n")
                            : "                    <back_width>1024</back_width>\n                    <back_height>768</back_height>\n"
                              "                    <Backgrounds size=\"1\">\n                        <item>" + BackSprite(e) +

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -182,6 +183,42 @@ TEST(GalleryPlayTest, AGameOfEachKindIsWonInItsWindowAndTheWordSearchIsContinued
     for (const char* won : {"gallery_puzzle", "gallery_pairs", "gallery_cauldron", "gallery_lamps"})
         EXPECT_EQ(again.Ask("object", won).Int("state"), 1) << "the ribbon of " << won << " was lost with the close";
     EXPECT_EQ(again.Close(), 0) << again.Log();
+}
+
+} // namespace gallery_play_test
+
+namespace gallery_play_test {
+
+// A click outside a window leaves its game open, whether the game is one of elements (the
+// cauldron) or stands on a scene of objects (the flower pot, the candles); Escape closes it and
+// the hall goes on.
+TEST(GalleryPlayTest, AClickOutsideAWindowLeavesItsGameOpen)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
+    ASSERT_TRUE(game.Started());
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
+    const struct
+    {
+        const char* exhibit;
+        int type;
+    } kGames[] = {{"gallery_cauldron", kCauldronType}, {"gallery_morph", 1000}, {"gallery_candles", 3000}};
+    for (const auto& played : kGames) {
+        SCOPED_TRACE(played.exhibit);
+        ASSERT_TRUE(OpenExhibit(game, controller, played.exhibit, played.type));
+        // A window takes outside clicks only once it has grown to its place.
+        ASSERT_TRUE(game.WaitGameTime("the window grown to its place", std::chrono::milliseconds(2500)));
+        // The hall left of the window (256, 160)-(768, 544).
+        controller.Click(128.0f, 352.0f);
+        ASSERT_TRUE(game.WaitGameTime("a while after the click outside", std::chrono::milliseconds(1500)));
+        EXPECT_EQ(controller.State().Int("type"), played.type) << "the window closed on a click outside it";
+        game.Key("Escape");
+        ASSERT_TRUE(WaitForGalleryHall(game, controller, "the hall after Escape closed the window"));
+    }
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace gallery_play_test
