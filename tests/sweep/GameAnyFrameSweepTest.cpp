@@ -24,6 +24,7 @@
 #include "media/CParticleManager.h"
 
 #include "support/GameSolvers.h"
+#include "support/LoneFrameController.h"
 #include "support/LoneGame.h"
 #include "support/SolvedMark.h"
 
@@ -44,7 +45,6 @@ namespace game_any_frame_sweep_test {
 
 namespace
 {
-constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
 constexpr int kPoints = 24;
 constexpr int kLeastPoints = 3;
 // The frames of the plays a type's points cost together, about.
@@ -83,53 +83,27 @@ struct TAbandon
 {
 };
 
-// The game alone, its pointer as events of the null window, time as frames stepped here; after
-// each frame `afterFrame` looks at the play (not while it runs frames of its own).
-class LoneController : public IGameController
+// The game alone (time as frames stepped here); after each frame `afterFrame` looks at the play
+// (not while it runs frames of its own).
+class LoneController : public LoneFrameController
 {
 public:
-    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
-    {
-        return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
-    }
-    void MoveTo(float x, float y) override { pointer.MoveTo(x, y); }
-    void Button(bool down) override
-    {
-        held = down;
-        pointer.Button(down);
-    }
-    bool WaitUntil(const std::string&, const std::function<bool()>& done, const std::function<void()>& poke) override
-    {
-        return StepUntil(kWaitFrames, done, poke, [this] { Step(); });
-    }
-    void Settle() override
-    {
-        Step();
-        Step();
-    }
-    std::string LastReport() override { return "state " + AnswerTestHookQuestion("state", ""); }
-
-    void Step()
-    {
-        Engine_Impl* engine = dynamic_cast<Engine_Impl*>(g_Engine);
-        ASSERT_TRUE(engine && engine->StepFrame(TLoneFrames::kFrameMs)) << "the frame loop ended";
-        ++frames;
-        if (afterFrame && !looking) {
-            // Down again however the look ends (a Reset ends the play by a throw).
-            struct TLooking
-            {
-                bool& on;
-                ~TLooking() { on = false; }
-            } guard{looking = true};
-            afterFrame(*this);
-        }
-    }
-
     std::function<void(LoneController&)> afterFrame;
-    int frames = 0;
-    bool held = false;
     bool looking = false;
-    TNullWindowPointer pointer;
+
+protected:
+    void AfterFrame() override
+    {
+        if (!afterFrame || looking)
+            return;
+        // Down again however the look ends (a Reset ends the play by a throw).
+        struct TLooking
+        {
+            bool& on;
+            ~TLooking() { on = false; }
+        } guard{looking = true};
+        afterFrame(*this);
+    }
 };
 
 CBaseGame* Played()

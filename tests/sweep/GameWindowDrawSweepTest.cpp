@@ -19,6 +19,7 @@
 #include "scenes/LocationLoader.h"
 
 #include "support/GameSolvers.h"
+#include "support/LoneFrameController.h"
 #include "support/LoneGame.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,6 @@ namespace game_window_draw_sweep_test {
 
 namespace
 {
-constexpr int kWaitFrames = 25 * 20; // one wait: 20 s of game time
 constexpr int kShards = 4;
 // Drawn edges may stand this far (design units) outside the window: a picture's rounded corner.
 constexpr float kSlack = 1.0f;
@@ -258,53 +258,28 @@ std::string DrawnOutside(const std::vector<GfxDrawRecord>& draws, const TRect& w
     return "";
 }
 
-// The game alone, its pointer as events of the null window, time as frames stepped here; after
-// each frame what the device drew in it is looked at, then forgotten.
-class WindowController : public IGameController
+// The game alone (time as frames stepped here); after each frame what the device drew in it is
+// looked at, then forgotten.
+class WindowController : public LoneFrameController
 {
 public:
-    TSolverAnswer Ask(const std::string& kind, const std::string& argument) override
-    {
-        return TSolverAnswer::Parse(AnswerTestHookQuestion(kind, argument));
-    }
-    void MoveTo(float x, float y) override { pointer.MoveTo(x, y); }
-    void Button(bool down) override
-    {
-        held = down;
-        pointer.Button(down);
-    }
-    bool WaitUntil(const std::string&, const std::function<bool()>& done, const std::function<void()>& poke) override
-    {
-        return StepUntil(kWaitFrames, done, poke, [this] { Step(); });
-    }
-    void Settle() override
-    {
-        Step();
-        Step();
-    }
-    std::string LastReport() override { return "state " + AnswerTestHookQuestion("state", ""); }
-
-    void Step()
-    {
-        Engine_Impl* engine = dynamic_cast<Engine_Impl*>(g_Engine);
-        ASSERT_TRUE(engine && engine->StepFrame(TLoneFrames::kFrameMs)) << "the frame loop ended";
-        ++frames;
-        if (auto* device = static_cast<NullGfxDevice*>(g_Engine->Gfx_GetDevice())) {
-            if (firstOutside.empty()) {
-                const std::string outside = DrawnOutside(device->Draws(), window, texels);
-                if (!outside.empty())
-                    firstOutside = "at frame " + std::to_string(frames) + " " + outside;
-            }
-            device->ClearDraws();
-        }
-    }
-
     TRect window;
     ShownTexels texels;
     std::string firstOutside;
-    int frames = 0;
-    bool held = false;
-    TNullWindowPointer pointer;
+
+protected:
+    void AfterFrame() override
+    {
+        auto* device = static_cast<NullGfxDevice*>(g_Engine->Gfx_GetDevice());
+        if (!device)
+            return;
+        if (firstOutside.empty()) {
+            const std::string outside = DrawnOutside(device->Draws(), window, texels);
+            if (!outside.empty())
+                firstOutside = "at frame " + std::to_string(frames) + " " + outside;
+        }
+        device->ClearDraws();
+    }
 };
 
 // The games of the shard: every kShards-th window game whose solver plays it alone.
