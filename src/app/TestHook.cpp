@@ -533,7 +533,10 @@ std::string AnswerObjects()
                 items += (items.empty() ? "" : "+") + use.item;
         std::string mode = state && !state->mode.empty() ? state->mode : "-";
         // An object without an action of its own that a sub-game entry opens a game from.
-        if (mode == "-" && game && game->IsSubGameClickObject(object))
+        // A door to another sub-location: "SubLocation" while it can be entered, else no action.
+        if (mode == "-" && game && game->FindSubLocationLink(object) != -1)
+            mode = game->LeadsToOpenSubLocation(object) ? "SubLocation" : "-";
+        else if (mode == "-" && game && game->IsSubGameClickObject(object))
             mode = "SubGame";
         words += " o" + std::to_string(count++) + "=" + object->GetName() + "," + std::to_string(object->currentState) +
                  "," + mode + "," + (items.empty() ? "-" : items) + "," + (Listed(game, object) ? "1" : "0") + "," +

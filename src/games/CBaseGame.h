@@ -314,6 +314,9 @@ public:
     int FindSubGameForObject(CWorldObject* object, TSubGameBlock** block, TSubGameDesc** desc);
     int FindSubGameForItem(const std::string& name, TSubGameBlock** block, TSubGameDesc** desc, int state);
     int FindSubLocationLink(CWorldObject* object);
+    // The object's click leads to a sub-location of the location that can be entered now: one
+    // the flow has opened and the profile has not finished.
+    bool LeadsToOpenSubLocation(CWorldObject* object);
     // True when the game's description keeps a find list.
     bool HasFindList() const;
     // True when every sub-location of the current location is finished in the profile.

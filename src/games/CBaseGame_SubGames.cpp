@@ -2,6 +2,7 @@
 // the toolbar and the hidden-object game ask of a game.
 #include "games/CBaseGame.h"
 
+#include "games/IGameFlowLink.h"
 #include "games/hidden/CFindObject.h"
 
 #include "profiles/CProfile.h"
@@ -16,6 +17,7 @@
 #include "data/THidingObjectDesc.h"
 #include "data/TLocation.h"
 #include "data/TSaveLocation.h"
+#include "data/TSaveSubLocation.h"
 #include "data/TStateHidingObjDesc.h"
 #include "data/TSubLocation.h"
 #include "engine/EngineRef.h"
@@ -133,6 +135,21 @@ int CBaseGame::FindSubLocationLink(CWorldObject* object)
             return entry.sublocation;
     }
     return -1;
+}
+
+bool CBaseGame::LeadsToOpenSubLocation(CWorldObject* object)
+{
+    const int link = FindSubLocationLink(object);
+    if (link == -1)
+        return false;
+    bool exists = false;
+    for (const TSubLocation& sub : g_CurrentLocation.Location)
+        exists = exists || sub.n == link;
+    if (!exists)
+        return false;
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    const TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(link) : nullptr;
+    return GameFlowLink().IsSubLocationEnabled(link) && !(record && record->Finished());
 }
 
 bool CBaseGame::HasFindList() const

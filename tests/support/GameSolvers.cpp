@@ -550,9 +550,44 @@ std::string TutorialObject(IGameController& game, const TSolverAnswer& step)
 // never asked for. With `acting`, objects whose state moves on by a click (the object-action
 // field's) are clicked too, after the listed ones.
 
+bool PlayScene(IGameController& game, std::string* why, bool acting);
+
+// A room that a door of the scene (game `played` of sub-location `sub`) led into: its scene
+// played by its solver to its end, then the way back to the scene, through the map between
+// games where the room's end leads.
+bool PlayRoom(IGameController& game, int sub, int played, std::string* why)
+{
+    const auto inRoom = [&] {
+        const TSolverAnswer now = game.State();
+        return now.Int("sub") != sub && now.Int("sub") >= 0 && now.Int("played") >= 0 && now.Text("top") == "-";
+    };
+    const auto back = [&] {
+        const TSolverAnswer now = game.State();
+        return now.Int("sub") == sub && now.Int("played") == played && now.Text("top") == "-";
+    };
+    if (!WaitFor(game, "the room behind the door of sub-location " + std::to_string(sub), [&] { return inRoom() || back(); },
+                 [&] { PassFlowScreens(game); }, why))
+        return false;
+    if (!back() && !SolvePlayedGame(game, why))
+        return false;
+    return WaitFor(game, "the return to game " + std::to_string(played) + " of sub-location " + std::to_string(sub), back,
+                   [&] { PassFlowScreens(game, sub); }, why);
+}
+
 bool PlayScene(IGameController& game, std::string* why, bool acting)
 {
     const int played = game.State().Int("played");
+    const int sub = game.State().Int("sub");
+    // The sub-locations whose scenes are being played, outermost first: a room's scene takes no
+    // door, the hall's play waits for it to end and leads back.
+    static std::vector<int> subs;
+    const bool inRoom = std::find_if(subs.begin(), subs.end(), [&](int s) { return s != sub; }) != subs.end();
+    subs.push_back(sub);
+    const struct TPopSub
+    {
+        std::vector<int>& list;
+        ~TPopSub() { list.pop_back(); }
+    } popSub{subs};
     // The scenes being played, outermost first: when the play goes back to one that opened this
     // one before this one's end was seen (its window closed by a stray click), this play fails
     // rather than starting the opener's again inside it.
@@ -570,6 +605,12 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
     const int rounds = std::max(200, 4 * static_cast<int>(game.Objects().size()));
     for (int round = 0; round < rounds; ++round) {
         const TSolverAnswer state = game.State();
+        if (state.Int("sub") != sub && state.Int("sub") >= 0 && !inRoom) {
+            // A door of the scene led into a room: played there, then back here.
+            if (!PlayRoom(game, sub, played, why))
+                return false;
+            continue;
+        }
         if (state.Int("played") == played && (state.Int("won") == 1 || state.Int("finished") == 1))
             return true;
         if (state.Int("played") != played) {
@@ -611,7 +652,10 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
                 }
             }
         }
-        const auto rank = [acting](const TSolverObject& object) {
+        const auto rank = [acting, inRoom](const TSolverObject& object) {
+            // A door into a room first: the scene may end with its last find.
+            if (object.mode == "SubLocation")
+                return inRoom ? 4 : 0;
             if (object.mode == "ToInventory" && !object.listed)
                 return 0;
             if (object.listed)

@@ -916,7 +916,7 @@ TEST(GameSweepTest, EveryGalleryExhibitPansClearOfTheHud)
     ASSERT_GT(span, 0.0f) << "the hall pans";
     std::vector<std::string> exhibits;
     for (const TSolverObject& object : game.Objects())
-        if (object.mode == "SubGame")
+        if (object.mode == "SubGame" || object.mode == "SubLocation")
             exhibits.push_back(object.name);
     ASSERT_GE(exhibits.size(), 40u) << "the hall's exhibits";
     std::vector<TScreenRect> sometimes;
