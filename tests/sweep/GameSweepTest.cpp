@@ -697,52 +697,88 @@ namespace game_sweep_test {
 
 // Every exhibit of the gallery's hall opened by a click and skipped as a player skips it (a game
 // without a skip button, full screen, is played by its solver): back in the hall it wears its
-// ribbon and takes a click, and every exhibit skipped before it still does. An exhibit whose
-// game was won is checked by the gallery's whole play above, whose end takes every ribbon.
+// ribbon and takes a click, and every exhibit skipped before it still does. Then the same in the
+// room behind the hall's door, and back through the room's door the hall's ribbons are all
+// there. An exhibit whose game was won is checked by the gallery's whole play above, whose end
+// takes every ribbon.
 TEST(GameSweepTest, EveryGalleryExhibitSkippedStaysInTheHallWithItsRibbon)
 {
     ASSERT_TRUE(OpenLocationAfresh("Gallery"));
     ProgramController game;
-    const auto inHall = [&] { return InGalleryHall(game); };
-    ASSERT_TRUE(game.WaitUntil("the gallery's hall", inHall, [&] { PassFlowScreens(game, 0); }))
+    const auto inScene = [&](int sub) {
+        return InGalleryHall(game) && g_CurrentSubLocationNumber == sub;
+    };
+    ASSERT_TRUE(game.WaitUntil("the gallery's hall", [&] { return inScene(0); }, [&] { PassFlowScreens(game, 0); }))
         << game.Failure(game.lastFailedStep);
-    std::vector<std::string> exhibits;
-    // The exhibits are the hall's finds; its doors to the rooms open no game and are none.
-    for (const TSolverObject& object : game.Objects())
-        if (object.mode == "SubGame" && object.state == 0 && object.listed)
-            exhibits.push_back(object.name);
-    ASSERT_GE(exhibits.size(), 40u) << "the hall's exhibits";
     const auto wearsRibbon = [&](const std::string& name) {
         for (const TSolverObject& object : game.Objects())
             if (object.name == name)
                 return object.state == 1 && object.visible && object.mode == "Click";
         return false;
     };
-    std::vector<std::string> done;
-    for (const std::string& exhibit : exhibits) {
-        SCOPED_TRACE(exhibit);
-        ASSERT_TRUE(PanToObject(game, exhibit));
-        ASSERT_TRUE(game.WaitUntil("its game after a click on it", [&] { return game.State().Int("played") != 0; }, [&] {
-            const TSolverPoint at = game.Object(exhibit);
-            if (at.hit && !at.busy && at.state == 0)
-                game.Click(at.x, at.y);
-        })) << game.Failure(game.lastFailedStep);
-        const bool window = game.WaitUntil("the skip button of its window", [&] {
-            return ControlClickable("SkipMiniWindowBtn");
-        }, nullptr);
-        if (window) {
-            ClickControl(game, "SkipMiniWindowBtn");
-        } else {
-            std::string why;
-            ASSERT_TRUE(SolvePlayedGame(game, &why)) << why;
+    // The exhibits are the scene's finds; its doors open no game and are none.
+    const auto exhibitsHere = [&] {
+        std::vector<std::string> exhibits;
+        for (const TSolverObject& object : game.Objects())
+            if (object.mode == "SubGame" && object.state == 0 && object.listed)
+                exhibits.push_back(object.name);
+        return exhibits;
+    };
+    // Each exhibit of the scene of sub-location `sub` skipped in turn.
+    const auto skipAll = [&](int sub, const std::vector<std::string>& exhibits) {
+        std::vector<std::string> done;
+        for (const std::string& exhibit : exhibits) {
+            SCOPED_TRACE(exhibit);
+            ASSERT_TRUE(PanToObject(game, exhibit));
+            ASSERT_TRUE(game.WaitUntil("its game after a click on it", [&] { return game.State().Int("played") != 0; }, [&] {
+                const TSolverPoint at = game.Object(exhibit);
+                if (at.hit && !at.busy && at.state == 0)
+                    game.Click(at.x, at.y);
+            })) << game.Failure(game.lastFailedStep);
+            const bool window = game.WaitUntil("the skip button of its window", [&] {
+                return ControlClickable("SkipMiniWindowBtn");
+            }, nullptr);
+            if (window) {
+                ClickControl(game, "SkipMiniWindowBtn");
+            } else {
+                std::string why;
+                ASSERT_TRUE(SolvePlayedGame(game, &why)) << why;
+            }
+            ASSERT_TRUE(game.WaitUntil("the scene after the skip", [&] { return inScene(sub); }, [&] { PassFlowScreens(game); }))
+                << game.Failure(game.lastFailedStep);
+            done.push_back(exhibit);
+            for (const std::string& earlier : done)
+                EXPECT_TRUE(wearsRibbon(earlier)) << earlier << " lost its ribbon or its click after " << exhibit;
+            EXPECT_TRUE(PanToObject(game, exhibit)) << "a click no longer reaches it";
         }
-        ASSERT_TRUE(game.WaitUntil("the hall after the skip", inHall, [&] { PassFlowScreens(game); }))
-            << game.Failure(game.lastFailedStep);
-        done.push_back(exhibit);
-        for (const std::string& earlier : done)
-            EXPECT_TRUE(wearsRibbon(earlier)) << earlier << " lost its ribbon or its click after " << exhibit;
-        EXPECT_TRUE(PanToObject(game, exhibit)) << "a click no longer reaches it";
-    }
+    };
+    // Through the door of the scene into sub-location `to`.
+    const auto walkThrough = [&](const std::string& door, int to) {
+        return PanToObject(game, door) &&
+               game.WaitUntil("the scene behind " + door, [&] { return inScene(to); }, [&] {
+                   if (g_CurrentSubLocationNumber != to && InGalleryHall(game)) {
+                       const TSolverPoint at = game.Object(door);
+                       if (at.hit && !at.busy)
+                           game.Click(at.x, at.y);
+                   } else {
+                       PassFlowScreens(game, 0);
+                   }
+               });
+    };
+    const std::vector<std::string> hall = exhibitsHere();
+    ASSERT_GE(hall.size(), 40u) << "the hall's exhibits";
+    skipAll(0, hall);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(walkThrough("gallery_turns_door", 1)) << game.Failure(game.lastFailedStep);
+    const std::vector<std::string> room = exhibitsHere();
+    ASSERT_FALSE(room.empty()) << "the room's exhibits";
+    skipAll(1, room);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(walkThrough("gallery_turns_door_back", 0)) << game.Failure(game.lastFailedStep);
+    for (const std::string& exhibit : hall)
+        EXPECT_TRUE(wearsRibbon(exhibit)) << exhibit << " lost its ribbon on the way to the room and back";
 }
 
 } // namespace game_sweep_test
