@@ -47,9 +47,10 @@ const std::uint32_t kColours[5] = {0x707070, 0xc83c3c, 0x3c8ad0, 0x48b050, 0xe0b
 // A tile of colour `colour` in look `look` (1 idle, 2 under the pointer, 3 picked, 4 locked).
 void TileLook(Canvas& c, float x0, float y0, int colour, int look)
 {
+    const float inset = look == 3 ? 10.0f : 5.0f;
     if (look == 3)
         Box(c, x0, y0, x0 + kTile, y0 + kTile, 12, Hex(0xffd040));
-    Box(c, x0 + 5, y0 + 5, x0 + kTile - 5, y0 + kTile - 5, 10, Hex(kColours[colour]));
+    Box(c, x0 + inset, y0 + inset, x0 + kTile - inset, y0 + kTile - inset, 10, Hex(kColours[colour]));
     if (look == 2)
         Box(c, x0 + 5, y0 + 5, x0 + kTile - 5, y0 + kTile - 5, 10, Hex(0xffffff, 0.3f));
     Disc(c, x0 + 26, y0 + 24, 8, Hex(0xffffff, 0.35f));
@@ -142,7 +143,7 @@ void TokenLook(Canvas& c, float x0, float y0, int value, int look)
     Disc(c, cx, cy, 36, look == 3 ? Hex(0xffd040) : Hex(0x3a2a1a));
     Disc(c, cx, cy, 31, look == 2 ? Hex(0xf0dcb0) : Hex(0xd8c090));
     for (int i = 0; i < value; ++i)
-        Disc(c, cx - 14.0f * static_cast<float>(value - 1) + 28.0f * static_cast<float>(i), cy, 7, Hex(0x402818));
+        Disc(c, cx - 9.0f * static_cast<float>(value - 1) + 18.0f * static_cast<float>(i), cy, 7, Hex(0x402818));
 }
 
 std::string TokenName(int value, int look)
@@ -157,7 +158,7 @@ bool WriteStates(const std::filesystem::path& folder)
 {
     const std::string tool = "make_gallery_swap_states";
     const std::string game = "swap_states_gallery";
-    Canvas picture(kWidth, kHeight + 4 * kTile);
+    Canvas picture(kWidth, kHeight + 4 * kTile + 24);
     BackLook(picture, 0x1e2a24, 0x2c3c34);
     std::string res = Sprite(game, "spt_states_back", 0, 0, kWidth, kHeight, 0, 0);
     for (int value = 1; value <= 3; ++value)
@@ -167,16 +168,17 @@ bool WriteStates(const std::filesystem::path& folder)
             TokenLook(picture, static_cast<float>(x), static_cast<float>(y), value, look);
             res += Sprite(game, TokenName(value, look), x, y, kTile, kTile, kTile / 2, kTile / 2);
         }
-    // The slots: a dark hollow with the pips it wants under it.
+    // The slots: a dark hollow with the pips it wants on a plate under it.
     for (int value = 1; value <= 3; ++value) {
         const int x = (value - 1) * (kTile + 16);
         const int y = kHeight + 3 * kTile;
         const float cx = x + (kTile + 16) / 2.0f;
         Disc(picture, cx, y + 40.0f, 38, Hex(0x142018));
+        Box(picture, cx - 36.0f, y + 80.0f, cx + 36.0f, y + 100.0f, 8, Hex(0x142018));
         for (int i = 0; i < value; ++i)
-            Disc(picture, cx - 8.0f * static_cast<float>(value - 1) + 16.0f * static_cast<float>(i), y + kTile - 2.0f, 4,
-                 Hex(0xd8c090));
-        res += Sprite(game, "spt_states_slot_" + std::to_string(value), x, y, kTile + 16, kTile, (kTile + 16) / 2, 40);
+            Disc(picture, cx - 14.0f * static_cast<float>(value - 1) + 28.0f * static_cast<float>(i), y + 90.0f, 5,
+                 Hex(0xf0dcb0));
+        res += Sprite(game, "spt_states_slot_" + std::to_string(value), x, y, kTile + 16, kTile + 24, (kTile + 16) / 2, 40);
     }
     std::string elements = Element(90, 0, States({"spt_states_back"}), 0, 0, "");
     for (int k = 0; k < 6; ++k)
