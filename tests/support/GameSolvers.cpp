@@ -38,6 +38,7 @@
 #include "support/PlacingSolvers.h"
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
+#include "support/ColorSwapSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -55,3 +55,4 @@ bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGa
 bool WritePlacingGames(const std::filesystem::path& folder);        // PlacingGames.cpp
 bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp
 bool WriteRotationGames(const std::filesystem::path& folder);       // RotationGames.cpp
+bool WriteColorSwapGames(const std::filesystem::path& folder);      // ColorSwapGames.cpp

@@ -252,6 +252,9 @@ const TExhibit kExhibits[] = {
     {"gallery_wind", "Crank runner", 132, "Data/Maps/Gallery/wind_gallery.xml"},
     // The room's games: step turns, swaps and networks.
     {"gallery_rotate", "Linked dials", 137, "Data/Maps/Gallery/rotate_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The colour and state swaps of ColorSwapGames.cpp, in the room of turns and swaps.
+    {"gallery_swap_colors", "Colour tiles", 104, "Data/Maps/Gallery/swap_colors_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_swap_states", "Pip tokens", 182, "Data/Maps/Gallery/swap_states_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
