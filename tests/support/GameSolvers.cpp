@@ -37,6 +37,7 @@
 #include "support/WalkerSolvers.h"
 #include "support/PlacingSolvers.h"
 #include "support/PathWalkSolvers.h"
+#include "support/LinkedStateSolvers.h"
 
 #include <algorithm>
 #include <cmath>

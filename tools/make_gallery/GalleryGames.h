@@ -54,3 +54,4 @@ bool WriteWalkerGames(const std::filesystem::path& folder);         // WalkerGam
 bool WriteGatherGames(const std::filesystem::path& folder);          // GatherGames.cpp
 bool WritePlacingGames(const std::filesystem::path& folder);        // PlacingGames.cpp
 bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp
+bool WriteLinkedStateGames(const std::filesystem::path& folder);   // LinkedStateGames.cpp

@@ -250,6 +250,10 @@ const TExhibit kExhibits[] = {
     {"gallery_counted_walk", "Counted steps", 211, "Data/Maps/Gallery/counted_walk_gallery.xml"},
     {"gallery_node_tokens", "Tokens on paths", 238, "Data/Maps/Gallery/node_tokens_gallery.xml"},
     {"gallery_wind", "Crank runner", 132, "Data/Maps/Gallery/wind_gallery.xml"},
+    // The linked states of LinkedStateGames.cpp, in the room of turns and swaps.
+    {"gallery_counter", "Linked dials", 122, "Data/Maps/Gallery/counter_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_switches", "Colour switches", 154, "Data/Maps/Gallery/switches_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_flood", "The flood", 213, "Data/Maps/Gallery/flood_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -264,10 +268,10 @@ struct TRoom {
     const char* desc;  // what the room holds, shown as it opens
 };
 
-// None yet: a room comes with the first exhibit that names it (the rotation, swap and network
-// games are to stand in {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps,
-// networks."}). A room without exhibits would be a door to nothing.
-constexpr std::array<TRoom, 0> kRooms{};
+// The rooms beyond the hall: this one holds the turning, swap and network games.
+constexpr std::array<TRoom, 1> kRooms{{
+    {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps, networks."},
+}};
 
 constexpr size_t kRoomCount = kRooms.size();
 
