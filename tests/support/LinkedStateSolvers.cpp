@@ -232,10 +232,10 @@ TSwitches ReadSwitches(IGameController& game)
     b.stages = answer.Int("stages");
     b.lock = answer.Int("lock") == 1;
     for (const std::vector<std::string>& f : ReadRows(answer, "e"))
-        if (f.size() >= 12)
+        if (f.size() >= 11)
             b.switches.push_back({std::atoi(f[0].c_str()), std::atoi(f[2].c_str()), AnswerNumber(f[3]), AnswerNumber(f[4]),
                                   std::atoi(f[5].c_str()), std::atoi(f[6].c_str()), std::atoi(f[7].c_str()),
-                                  AnswerInts(f[10], '+'), ReadLinks(f[11])});
+                                  AnswerInts(f[9], '+'), ReadLinks(f[10])});
     return b;
 }
 
@@ -348,6 +348,7 @@ struct TFlood
     int phase = 0;
     int moves = 0;
     int selected = 0;
+    int repaints = 0;
     int columns = 0;
     int rows = 0;
     bool dialog = false;
@@ -363,6 +364,7 @@ TFlood ReadFlood(IGameController& game)
     b.phase = answer.Int("phase");
     b.moves = answer.Int("moves");
     b.selected = answer.Int("selected");
+    b.repaints = answer.Int("repaints");
     b.columns = answer.Int("columns");
     b.rows = answer.Int("rows");
     b.dialog = answer.Int("dialog") == 1;
@@ -411,6 +413,11 @@ bool PlanFlood(const std::vector<int>& colours, int columns, int depth, const st
     for (size_t i = 0; i < colours.size(); ++i)
         if (!in[i])
             outside.insert(colours[i]);
+    // A grid of one colour already: a repaint in its own colour completes it.
+    if (outside.empty() && !colours.empty() && ends.count(colours[0])) {
+        plan.push_back(colours[0]);
+        return true;
+    }
     if (outside.size() == 1 && ends.count(*outside.begin())) {
         plan.push_back(*outside.begin());
         return true;
@@ -468,6 +475,8 @@ bool SolveFloodBoard(IGameController& game, std::string* why)
         size_t target = 0;
         while (target < b.colours.size() && (in[target] || b.colours[target] != plan.front()))
             ++target;
+        if (target == b.colours.size() && plan.front() == b.colours[0])
+            target = 0;
         if (target == b.colours.size()) {
             *why = game.Failure("a cell of colour " + std::to_string(plan.front()));
             return false;
@@ -482,7 +491,7 @@ bool SolveFloodBoard(IGameController& game, std::string* why)
                 if (game.Finished())
                     return true;
                 const TFlood now = ReadFlood(game);
-                return now.phase == 10 || (now.selected == 0 && now.moves != b.moves);
+                return now.phase == 10 || now.repaints != b.repaints;
             }, why))
             return false;
     }

@@ -196,6 +196,7 @@ TSpriteStates* CStateRelation_3::FindBadge(int colour)
 void CStateRelation_3::Repaint(int clicked)
 {
     const int piece = m_Cells[static_cast<size_t>(clicked)].piece;
+    ++m_Repaints;
     for (int c : m_Selection)
     {
         m_Cells[static_cast<size_t>(c)].state = kNormal;
@@ -284,6 +285,7 @@ void CStateRelation_3::DeclareReport(TReportSheet& sheet)
         .Int("phase", m_Phase)
         .Int("moves", [this] { return static_cast<long>(m_Counters.size()); })
         .Int("selected", [this] { return static_cast<long>(m_Selection.size()); })
+        .Int("repaints", m_Repaints)
         .Int("columns", m_Columns)
         .Int("rows", m_Rows)
         .Text("cell", [this] { return std::to_string(m_Words.width_segment) + "," + std::to_string(m_Words.height_segment); })

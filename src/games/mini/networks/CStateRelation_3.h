@@ -73,6 +73,8 @@ public:
 
     int m_Phase = kPlaying;
     int m_LastHovered = -1;
+    // Repaints made in the game's life (for the test hook).
+    int m_Repaints = 0;
     int m_Columns = 0;
     int m_Rows = 0;
     std::vector<int> m_Pieces;
@@ -88,7 +90,7 @@ private:
     void Repaint(int cell);
 
 public:
-    // "flood": open, phase, moves, selected, columns, rows, cell (w,h), badges (the colours
+    // "flood": open, phase, moves, selected, repaints, columns, rows, cell (w,h), badges (the colours
     // still shown, '+'), dialog (1 while the out-of-moves dialog shows), and cK=X,Y,COLOUR,STATE
     // per cell (X, Y its middle; COLOUR -1 without a piece).
     void DeclareReport(TReportSheet& sheet) override;
