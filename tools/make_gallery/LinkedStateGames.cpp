@@ -181,14 +181,14 @@ bool WriteSwitches(const std::filesystem::path& folder)
             for (int look = 0; look < 3; ++look)
                 list.push_back("spt_switches_" + std::to_string(colour) + "_" + std::to_string(look));
         elements += Element(10 + i, i + 1, States(list), x(i), 170.0f,
-                            Tag("first_state", 1) + Tag("need_state", stage1[i]) + Tag("sequence", 11 + i) +
+                            Tag("first_state", 1) + Tag("need_state", stage1[i]) + Tag("sequence", 111 + i) +
                                 "<vector_int size=\"2\"><param>" + std::to_string(stage0[i]) + "</param><param>" +
                                 std::to_string(stage1[i]) + "</param></vector_int>" + Links({links[i]}) +
                                 Text("press_sound", "snd_click") + Text("user_sound1", "snd_hover") +
                                 Text("cursor", "spt_cursor_hand"));
     }
     for (int i = 0; i < 4; ++i)
-        elements += Element(20 + i, 11 + i,
+        elements += Element(20 + i, 111 + i,
                             States({"spt_switches_lamp_off", "spt_switches_lamp_off", "spt_switches_lamp_off",
                                     "spt_switches_lamp_on"}),
                             x(i), 250.0f, "");
@@ -201,7 +201,7 @@ bool WriteSwitches(const std::filesystem::path& folder)
                              "<sound_win>snd_game_start</sound_win>\n";
     const std::string desc = Description(kTool,
                                          "The gallery's switches: four switches (mutex 1 to 4; three colours of three "
-                                         "looks; a link each), their lamps (mutex 11 to 14), two stage lamps (210) and the "
+                                         "looks; a link each), their lamps (mutex 111 to 114), two stage lamps (210) and the "
                                          "spark (777); two stages of targets in vector_int, the last also need_state",
                                          game, head, elements);
     return WriteGame(kTool, folder, game, picture,
