@@ -39,6 +39,7 @@
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
 #include "support/ColorSwapSolvers.h"
+#include "support/LinkedStateSolvers.h"
 
 #include <algorithm>
 #include <cmath>

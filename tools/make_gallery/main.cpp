@@ -255,6 +255,10 @@ const TExhibit kExhibits[] = {
     // The colour and state swaps of ColorSwapGames.cpp, in the room of turns and swaps.
     {"gallery_swap_colors", "Colour tiles", 104, "Data/Maps/Gallery/swap_colors_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_swap_states", "Pip tokens", 182, "Data/Maps/Gallery/swap_states_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The linked states of LinkedStateGames.cpp, in the room of turns and swaps.
+    {"gallery_counter", "Linked counters", 122, "Data/Maps/Gallery/counter_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_switches", "Colour switches", 154, "Data/Maps/Gallery/switches_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_flood", "The flood", 213, "Data/Maps/Gallery/flood_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -31,6 +31,9 @@
 #include "games/mini/mechanism/CClock2.h"
 #include "games/mini/mechanism/COpenDoorGame.h"
 #include "games/mini/mechanism/COpenSafeGame.h"
+#include "games/mini/networks/CStateRelation.h"
+#include "games/mini/networks/CStateRelation2.h"
+#include "games/mini/networks/CStateRelation_3.h"
 #include "games/mini/rings/CMagicCircles.h"
 #include "games/mini/sequence/CAccordion.h"
 #include "games/mini/sequence/CCasket.h"
@@ -176,6 +179,9 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"falling bubbles", "bubble_fall", 208, Maker<CBubbleGravitation>()},
         {"fruit belt", "belt", 234, Maker<CMatchAndClick>()},
         {"bubble pool", "pop", 232, Maker<CPopBubbles>()},
+        {"linked counter", "counter", 122, Maker<CStateRelation>()},
+        {"variant switches", "switches", 154, Maker<CStateRelation2>()},
+        {"flood board", "flood", 213, Maker<CStateRelation_3>()},
     };
     for (const TGameKind& kind : kinds)
     {
