@@ -40,6 +40,7 @@
 #include "support/RotationSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
+#include "support/WaterFlowSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -57,3 +57,4 @@ bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGa
 bool WriteRotationGames(const std::filesystem::path& folder);       // RotationGames.cpp
 bool WriteColorSwapGames(const std::filesystem::path& folder);      // ColorSwapGames.cpp
 bool WriteLinkedStateGames(const std::filesystem::path& folder);   // LinkedStateGames.cpp
+bool WriteWaterFlowGames(const std::filesystem::path& folder);     // WaterFlowGames.cpp

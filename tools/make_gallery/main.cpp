@@ -259,6 +259,9 @@ const TExhibit kExhibits[] = {
     {"gallery_counter", "Linked counters", 122, "Data/Maps/Gallery/counter_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_switches", "Colour switches", 154, "Data/Maps/Gallery/switches_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_flood", "The flood", 213, "Data/Maps/Gallery/flood_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The pipe games of WaterFlowGames.cpp, in the room of turns and swaps.
+    {"gallery_water_swap", "Swapped pipes", 181, "Data/Maps/Gallery/water_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_water_turn", "Turned pipes", 192, "Data/Maps/Gallery/water_turn_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
