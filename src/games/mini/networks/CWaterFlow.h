@@ -40,7 +40,7 @@ public:
 
     bool LoadDescription(const char* path) override;
     // Every element at its variant as loaded and its look, the water from the sources again;
-    // the pick, the goals' fades and the fading effects go on.
+    // the pick and the goals' fades go on; the fading water is freed at once.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

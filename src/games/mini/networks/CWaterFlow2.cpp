@@ -104,6 +104,8 @@ void CWaterFlow2::ResetPlay()
         if (e.mutex == kSourceMutex)
             StartFlow(index);
     }
+    // The water of before the Reset is gone at once: the game holds what a fresh load holds.
+    m_Flow.FreeFading();
     m_Phase = kPlaying;
 }
 

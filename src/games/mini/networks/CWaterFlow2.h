@@ -35,7 +35,8 @@ public:
     ~CWaterFlow2() override;
 
     bool LoadDescription(const char* path) override;
-    // Every element at its variant as loaded and its look, the water from the sources again.
+    // Every element at its variant as loaded and its look, the water from the sources again;
+    // the fading water is freed at once.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;

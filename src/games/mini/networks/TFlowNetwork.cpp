@@ -94,6 +94,12 @@ bool TFlowNetwork::StopEmitter(size_t index)
     return true;
 }
 
+void TFlowNetwork::FreeFading()
+{
+    for (TNode& node : m_Nodes)
+        node.fading.clear();
+}
+
 void TFlowNetwork::AddTimer(size_t index, float delay, int target)
 {
     if (index < m_Nodes.size())

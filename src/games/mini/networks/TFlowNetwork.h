@@ -52,6 +52,8 @@ public:
     // The element's flow emitter interrupted (its live particles finish) and moved to its fading
     // emitters; false when it had none.
     bool StopEmitter(size_t index);
+    // Every fading emitter freed at once.
+    void FreeFading();
     void AddTimer(size_t index, float delay, int target);
     void DropTimers(size_t index);
     size_t TimerCount() const;
