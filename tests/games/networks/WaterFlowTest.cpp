@@ -216,4 +216,28 @@ TEST_F(WaterFlowTest, ARestoreRebuildsTheWaterAndASecondLoadFreesTheFirstsEmitte
     EXPECT_EQ(g_ParticleManager.LiveCount(), m_Base) << "the game's end frees every emitter";
 }
 
+TEST_F(WaterFlowTest, WaterEntriesNamingNothingAreLoggedAndSkipped)
+{
+    std::vector<std::string> elements{
+        Source(1, 50, {"1|11|0.1", "1|99|0.1", "1|12"}),
+        Element(11, CWaterFlow::kPieceMutex, "", 150, 50,
+                Tag("brush", 3) + Tag("sequence", 2) + List("Animations", {"water_flow|0"}) + Point("need_position", 1, 77),
+                kPipeLooks),
+        Piece(12, 250, 50, 1, {}),
+        Goal(21, 350, 50),
+    };
+    auto game = Start(elements);
+    const std::string log = Log();
+    for (const char* line : {"CWaterFlow game_n=9: the element 1: strings entry 2 names the id 99, which no element has",
+                             "CWaterFlow game_n=9: the element 1: strings entry 3 has fewer than three parts",
+                             "CWaterFlow game_n=9: the element 11: its brush (variant) 3 has no Animations entry",
+                             "CWaterFlow game_n=9: the element 11: Animations entry 1 has fewer than three parts",
+                             "CWaterFlow game_n=9: the element 11: its need_position names the goal 77"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    driver().Frames(60);
+    EXPECT_FALSE(Wet(*game, 11)) << "no entry for its variant: no water";
+    EXPECT_FALSE(Wet(*game, 12)) << "a connection of two parts is none";
+    EXPECT_EQ(game->m_Flow.TimerCount(), 0u);
+}
+
 } // namespace water_flow_test

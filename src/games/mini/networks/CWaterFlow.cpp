@@ -90,8 +90,8 @@ bool CWaterFlow::LoadDescription(const char* path)
     {
         TSpriteStates& e = Elements()[i];
         m_StartVariant[i] = e.brush;
-        if (loaded && e.Animations.size() < static_cast<size_t>(std::max(e.brush, 0)) && (IsPiece(e) || e.mutex == kSourceMutex))
-            GameLog("the element %d has no Animations entry for its variant %d", e.id, e.brush);
+        if (loaded)
+            CheckWater(e);
         const int index = static_cast<int>(i);
         SetPieceState(index, IsGoal(e) ? e.brush : 1);
         // A source's water runs before the next element is set up, as the list orders them.
@@ -99,6 +99,16 @@ bool CWaterFlow::LoadDescription(const char* path)
             StartFlow(index);
     }
     return loaded;
+}
+
+void CWaterFlow::CheckWater(const TSpriteStates& e)
+{
+    if ((IsPiece(e) || e.mutex == kSourceMutex) && (e.brush < 1 || static_cast<size_t>(e.brush) > e.Animations.size()))
+        GameLog("the element %d: its brush (variant) %d has no Animations entry; it carries no water", e.id, e.brush);
+    for (const std::string& lack : TFlowNetwork::Lacks(e, [this](int id) { return GetElementById(id) != nullptr; }))
+        GameLog("the element %d: %s", e.id, lack.c_str());
+    if (Truncated(e.need_position.x) != 0 && !GetElementById(Truncated(e.need_position.y)))
+        GameLog("the element %d: its need_position names the goal %d, which no element is", e.id, Truncated(e.need_position.y));
 }
 
 void CWaterFlow::ChooseLooks()

@@ -72,6 +72,8 @@ private:
     int IndexOfId(int id);
     // The element named by need_position.y.
     int GoalOf(const TSpriteStates& e);
+    // Logs what the element's water entries lack, once a load.
+    void CheckWater(const TSpriteStates& e);
     // Every element's look by its variant (goals by "brush", pieces in their variant's block,
     // others 1), as at the load.
     void ChooseLooks();

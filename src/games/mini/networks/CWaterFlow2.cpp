@@ -84,12 +84,24 @@ bool CWaterFlow2::LoadDescription(const char* path)
     {
         TSpriteStates& e = Elements()[i];
         m_StartVariant[i] = e.brush;
+        if (loaded)
+            CheckWater(e);
         // The looks by the variants, as the first turn or hover would choose them.
         SetPieceState(static_cast<int>(i), 1);
         if (e.mutex == kSourceMutex)
             StartFlow(static_cast<int>(i));
     }
     return loaded;
+}
+
+void CWaterFlow2::CheckWater(const TSpriteStates& e)
+{
+    if (e.need_state != 0 && !GetElementById(e.need_state))
+        GameLog("the element %d: its need_state names the id %d, which no element has", e.id, e.need_state);
+    if (IsPiece(e) && (e.brush < 1 || (e.brush > 1 && static_cast<float>(e.brush) > e.max_height)))
+        GameLog("the piece %d: its brush (variant) %d is outside 1 to its max_height %g", e.id, e.brush, static_cast<double>(e.max_height));
+    for (const std::string& lack : TFlowNetwork::Lacks(e, [this](int id) { return GetElementById(id) != nullptr; }))
+        GameLog("the element %d: %s", e.id, lack.c_str());
 }
 
 void CWaterFlow2::ResetPlay()

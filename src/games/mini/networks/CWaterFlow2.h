@@ -68,4 +68,6 @@ public:
 private:
     int IndexOfId(int id);
     void StopBackground();
+    // Logs what the element's water entries and links lack, once a load.
+    void CheckWater(const TSpriteStates& e);
 };

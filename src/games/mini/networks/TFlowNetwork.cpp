@@ -64,6 +64,24 @@ std::vector<TFlowNetwork::TConnection> TFlowNetwork::ReadConnections(const TSpri
     return connections;
 }
 
+std::vector<std::string> TFlowNetwork::Lacks(const TSpriteStates& element, const std::function<bool(int id)>& hasId)
+{
+    std::vector<std::string> lacks;
+    for (size_t i = 0; i < element.Animations.size(); ++i)
+        if (Parts(element.Animations[i]).size() < 3)
+            lacks.push_back("Animations entry " + std::to_string(i + 1) + " has fewer than three parts");
+    for (size_t i = 0; i < element.strings.size(); ++i)
+    {
+        const std::vector<std::string> parts = Parts(element.strings[i]);
+        if (parts.size() < 3)
+            lacks.push_back("strings entry " + std::to_string(i + 1) + " has fewer than three parts");
+        else if (!hasId(ReadInt(parts[1])))
+            lacks.push_back("strings entry " + std::to_string(i + 1) + " names the id " + std::to_string(ReadInt(parts[1])) +
+                            ", which no element has");
+    }
+    return lacks;
+}
+
 void TFlowNetwork::Take(size_t count)
 {
     m_Nodes.clear();

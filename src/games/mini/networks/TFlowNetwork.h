@@ -38,6 +38,10 @@ public:
     static bool ReadEffect(const TSpriteStates& element, int variant, TEffect& effect);
     // Every entry of three parts or more, in order (a delay that is no finite number counts 0).
     static std::vector<TConnection> ReadConnections(const TSpriteStates& element);
+    // What the element's water entries lack, one text a lack ("Animations entry 2 has fewer
+    // than three parts", "strings entry 1 names the id 7, which no element has"); `hasId`
+    // tells whether an element carries an id.
+    static std::vector<std::string> Lacks(const TSpriteStates& element, const std::function<bool(int id)>& hasId);
 
     // Every emitter freed, every timer dropped; room for `count` elements.
     void Take(size_t count);
