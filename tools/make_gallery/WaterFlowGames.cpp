@@ -1,5 +1,5 @@
 // The gallery's two pipe games, written into OUT/Data/Maps/Gallery/, in the mini window of
-// 512 x 384 at (256, 160): their descriptions (root "TWordsDesc"), resource scripts and one
+// 512 x 384 at (256, 160), their fields at (320, 224): their descriptions (root "TWordsDesc"), resource scripts and one
 // picture each of their looks. Tiles of 64 x 64, hot spot in the middle; water is the
 // "water_flow" effect, started again while it runs.
 // - water_swap_gallery: a spring on the left, four pipe pieces and two basins. The water goes
@@ -26,6 +26,11 @@ using namespace template_text;
 
 const std::string kTool = "make_gallery_water";
 constexpr int kTile = 64;
+// Cells of the picture lie this far apart: a pipe's round ends drawn to its tile's edge do not
+// reach the next picture.
+constexpr int kCell = kTile + 16;
+// The field's origin lies this far into the window, so that the layout stands in its middle.
+constexpr float kInset = 64.0f;
 
 std::string Text(const char* tag, const std::string& value)
 {
@@ -100,9 +105,9 @@ void PaintShapes(Canvas& c, int row, const std::string& game, const std::string&
 {
     for (size_t k = 0; k < shapes.size(); ++k)
         for (int lit = 0; lit < 2; ++lit) {
-            const int x = static_cast<int>((k * 2 + static_cast<size_t>(lit)) * kTile);
-            PipeLook(c, static_cast<float>(x), static_cast<float>(row * kTile), shapes[k], lit != 0);
-            res += Sprite(game, "spt_" + name + "_" + std::to_string(k + 1) + "_" + std::to_string(lit + 1), x, row * kTile,
+            const int x = static_cast<int>((k * 2 + static_cast<size_t>(lit)) * kCell);
+            PipeLook(c, static_cast<float>(x), static_cast<float>(row * kCell), shapes[k], lit != 0);
+            res += Sprite(game, "spt_" + name + "_" + std::to_string(k + 1) + "_" + std::to_string(lit + 1), x, row * kCell,
                           kTile, kTile, kTile / 2, kTile / 2);
         }
 }
@@ -125,15 +130,15 @@ std::string Water(float x, float y)
 bool WriteSwap(const std::filesystem::path& folder)
 {
     const std::string game = "water_swap_gallery";
-    Canvas picture(6 * kTile, 3 * kTile);
+    Canvas picture(6 * kCell, 2 * kCell);
     std::string res;
     PaintShapes(picture, 0, game, "wswap_pipe", {kStraight, kLeftDown, kUpRight}, res);
-    SpringLook(picture, 0, kTile);
-    res += Sprite(game, "spt_wswap_spring", 0, kTile, kTile, kTile, kTile / 2, kTile / 2);
+    SpringLook(picture, 0, kCell);
+    res += Sprite(game, "spt_wswap_spring", 0, kCell, kTile, kTile, kTile / 2, kTile / 2);
     for (int look = 0; look < 3; ++look) {
-        const int x = (1 + look) * kTile;
-        BasinLook(picture, static_cast<float>(x), kTile, look == 2, look == 1);
-        res += Sprite(game, "spt_wswap_basin_" + std::to_string(look + 1), x, kTile, kTile, kTile, kTile / 2, kTile / 2);
+        const int x = (1 + look) * kCell;
+        BasinLook(picture, static_cast<float>(x), kCell, look == 2, look == 1);
+        res += Sprite(game, "spt_wswap_basin_" + std::to_string(look + 1), x, kCell, kTile, kTile, kTile / 2, kTile / 2);
     }
     // The pipes at field (x, y): 1 (128, 128), 2 (192, 128), 3 (192, 192), 4 (256, 192); the
     // spring at (64, 128); the upper basin at (256, 112), over pipe 4;
@@ -172,7 +177,7 @@ bool WriteSwap(const std::filesystem::path& folder)
     const std::string desc = Description(kTool,
                                          "The gallery's swapped pipes: a spring (mutex 20), four pipes (10) of three shapes in "
                                          "brush, swapped two at a time, and two basins (30) filled by need_position",
-                                         game, head, elements);
+                                         game, head, elements, 256.0f + kInset, 160.0f + kInset);
     return WriteGame(kTool, folder, game, picture,
                      "The gallery's swapped pipes: each shape at rest and lit, the spring and the basin empty, lit and full",
                      res, desc);
@@ -181,16 +186,16 @@ bool WriteSwap(const std::filesystem::path& folder)
 bool WriteTurn(const std::filesystem::path& folder)
 {
     const std::string game = "water_turn_gallery";
-    Canvas picture(8 * kTile, 3 * kTile);
+    Canvas picture(8 * kCell, 3 * kCell);
     std::string res;
     PaintShapes(picture, 0, game, "wturn_bend", {kLeftDown, kLeftUp, kUpRight, kRightDown}, res);
     PaintShapes(picture, 1, game, "wturn_straight", {kStraight, kUpright}, res);
-    SpringLook(picture, 0, 2 * kTile);
-    res += Sprite(game, "spt_wturn_spring", 0, 2 * kTile, kTile, kTile, kTile / 2, kTile / 2);
+    SpringLook(picture, 0, 2 * kCell);
+    res += Sprite(game, "spt_wturn_spring", 0, 2 * kCell, kTile, kTile, kTile / 2, kTile / 2);
     for (int look = 0; look < 2; ++look) {
-        const int x = (1 + look) * kTile;
-        BasinLook(picture, static_cast<float>(x), 2 * kTile, look == 1, false);
-        res += Sprite(game, "spt_wturn_trough_" + std::to_string(look + 1), x, 2 * kTile, kTile, kTile, kTile / 2, kTile / 2);
+        const int x = (1 + look) * kCell;
+        BasinLook(picture, static_cast<float>(x), 2 * kCell, look == 1, false);
+        res += Sprite(game, "spt_wturn_trough_" + std::to_string(look + 1), x, 2 * kCell, kTile, kTile, kTile / 2, kTile / 2);
     }
     // The spring at (96, 128); the straight piece at (160, 128), between the spring and the first
     // bend at (224, 128), which bends down to the second at (224, 192), which bends right to the
@@ -232,7 +237,7 @@ bool WriteTurn(const std::filesystem::path& folder)
                                          "The gallery's turned pipes: a spring (mutex 20), three pieces (100) turned through "
                                          "max_height shapes, their carriers (0) by need_state, the trough (50) a target by "
                                          "need_angle 1",
-                                         game, head, elements);
+                                         game, head, elements, 256.0f + kInset, 160.0f + kInset);
     return WriteGame(kTool, folder, game, picture,
                      "The gallery's turned pipes: each bend and the straight piece at rest and lit, the spring and the trough",
                      res, desc);

@@ -6,14 +6,14 @@ emitter water_flow
   position_mode 0
   type drops
     image spark.png 1 1 32 32
-    rate 60
-    max 200
-    life 0.4 0.7
-    speed 20 50
-    angle -90 50
-    gravity 0 120
-    size 16 6
-    color C8E8FF 3C8CE8
+    rate 90
+    max 300
+    life 0.5 0.9
+    speed 30 70
+    angle -90 60
+    gravity 0 140
+    size 30 10
+    color 9CD0FF 2C6CD8
     alpha 230 0
     intense 1
   end
