@@ -56,3 +56,4 @@ bool WritePlacingGames(const std::filesystem::path& folder);        // PlacingGa
 bool WritePathWalkGames(const std::filesystem::path& folder);      // PathWalkGames.cpp
 bool WriteRotationGames(const std::filesystem::path& folder);       // RotationGames.cpp
 bool WriteColorSwapGames(const std::filesystem::path& folder);      // ColorSwapGames.cpp
+bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGames.cpp

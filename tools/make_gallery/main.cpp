@@ -255,6 +255,8 @@ const TExhibit kExhibits[] = {
     // The colour and state swaps of ColorSwapGames.cpp, in the room of turns and swaps.
     {"gallery_swap_colors", "Colour tiles", 104, "Data/Maps/Gallery/swap_colors_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_swap_states", "Pip tokens", 182, "Data/Maps/Gallery/swap_states_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The steam network of SteamGames.cpp, in the room of turns and swaps.
+    {"gallery_steam_valves", "Steam valves", 179, "Data/Maps/Gallery/steam_valves_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
