@@ -9,6 +9,11 @@
 //   middle valves open and the one-shot valve turned to venting. The goal's gauge stands beside
 //   it. Every valve starts closed; the upper one turns open, closed, venting, the middle one
 //   open, closed.
+// - steam_routing_gallery: three stages, one a row, each from its source at the left through
+//   three-way switches (the arrow shows the open way; pointing back at the inflow, shut) to a
+//   target pipe at the right; a dead-end pipe branches off each switch. Stages 1 and 3 want
+//   their switch at its third position, stage 2 its first switch at the third and its second
+//   at the second. The plate at the lower right shows the stage.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -199,9 +204,123 @@ bool WriteValves(const std::filesystem::path& folder)
                      desc);
 }
 
+// The routing's tiles, 64 x 64 from y = kBackH: 0 a pipe, 1 to 6 a switch turning up-right
+// (positions 1 to 3, each at rest and under the pointer), 7 to 12 one turning down-right, 13 to
+// 16 the stage plate (stages 1 to 3 and done).
+void PaintRoutingTile(Canvas& c, int tile)
+{
+    const float x0 = static_cast<float>((tile % 8) * kTile);
+    const float y0 = static_cast<float>(kBackH + (tile / 8) * kTile);
+    const float cx = x0 + kTile / 2.0f;
+    const float cy = y0 + kTile / 2.0f;
+    if (tile == 0) {
+        Box(c, x0 + 4, cy - 10.0f, x0 + 60, cy + 10.0f, 4.0f, Hex(0x8a8a92));
+        Box(c, x0 + 4, cy - 4.0f, x0 + 60, cy + 4.0f, 2.0f, Hex(0x5a5a62));
+        return;
+    }
+    if (tile <= 12) {
+        const int look = (tile - 1) % 6;
+        const int position = look / 2 + 1;
+        const bool over = look % 2 == 1;
+        const bool down = tile > 6;
+        const float ways[3] = {180.0f, down ? 0.0f : -35.0f, down ? 35.0f : 0.0f};
+        const float a = ways[position - 1] * kSteamPi / 180.0f;
+        Disc(c, cx, cy, 26.0f, over ? Hex(0x6a7a94) : Hex(0x4a5468));
+        Ring(c, cx, cy, 26.0f, 3.0f, Hex(0xb0b0b8));
+        const Rgba arrow = position == 1 ? Hex(0xd04030) : Hex(0x60e0ff);
+        Line(c, cx, cy, cx + 20.0f * std::cos(a), cy + 20.0f * std::sin(a), 4.0f, arrow);
+        Disc(c, cx + 20.0f * std::cos(a), cy + 20.0f * std::sin(a), 5.0f, arrow);
+        Disc(c, cx, cy, 6.0f, Hex(0xe0e0e0));
+        return;
+    }
+    const int stage = tile - 12;
+    Box(c, x0 + 4, y0 + 16, x0 + 60, y0 + 48, 6.0f, Hex(0x604830));
+    for (int d = 0; d < 3; ++d)
+        Disc(c, x0 + 16.0f + 16.0f * static_cast<float>(d), cy, 5.0f,
+             stage == 4 ? Hex(0x60e060) : d < stage ? Hex(0xf0c040) : Hex(0x302010));
+}
+
+bool WriteRouting(const std::filesystem::path& folder)
+{
+    const std::string game = "steam_routing_gallery";
+    Canvas picture(kBackW, kBackH + 2 * kTile + kTile);
+    Box(picture, 0, 0, kBackW, kBackH, 18.0f, Hex(0x262a2e));
+    Box(picture, 6, 6, kBackW - 6, kBackH - 6, 14.0f, Hex(0x343a40));
+    const float rows[3] = {80.0f, 192.0f, 304.0f};
+    for (const float y : rows) {
+        Line(picture, 64.0f, y, 448.0f, y, 3.0f, Hex(0x505860));
+        Box(picture, 8.0f, y - 22.0f, 40.0f, y + 22.0f, 6.0f, Hex(0xa03828));
+    }
+    std::string res = Sprite(game, "spt_routing_back", 0, 0, kBackW, kBackH, kBackW / 2, kBackH / 2);
+    std::vector<std::string> names = {"pipe"};
+    for (const char* kind : {"up", "down"})
+        for (int p = 1; p <= 3; ++p)
+            for (const char* look : {"rest", "over"})
+                names.push_back(std::string("switch_") + kind + "_" + std::to_string(p) + "_" + look);
+    for (int stage = 1; stage <= 4; ++stage)
+        names.push_back("stage_" + std::to_string(stage));
+    for (int t = 0; t < static_cast<int>(names.size()); ++t) {
+        PaintRoutingTile(picture, t);
+        res += Sprite(game, "spt_routing_" + names[static_cast<size_t>(t)], (t % 8) * kTile, kBackH + (t / 8) * kTile,
+                      kTile, kTile, kTile / 2, kTile / 2);
+    }
+    const auto look = [](const std::string& name) { return "spt_routing_" + name; };
+    const std::string pipeLooks = States({look("pipe"), look("pipe")});
+    const auto switchLooks = [&](const char* kind) {
+        std::vector<std::string> looks;
+        for (int p = 1; p <= 3; ++p)
+            for (const char* l : {"rest", "over"})
+                looks.push_back(look(std::string("switch_") + kind + "_" + std::to_string(p) + "_" + l));
+        looks.insert(looks.begin(), looks.front());
+        return States(looks);
+    };
+    const auto pipe = [&](int id, float x, float y, int next, bool filled) {
+        return Element(id, 100, pipeLooks, x, y,
+                       Tag("paint", next) + Text("movie", "dialog_sparkle") + Text("movie2", "dialog_sparkle") +
+                           (filled ? "<accept_good_state>1</accept_good_state>" : ""));
+    };
+    const auto sw = [&](int id, const char* kind, float x, float y, int inflow, int second, int third, bool filled) {
+        return Element(id, 1000, switchLooks(kind), x, y,
+                       Tag("first_angle", inflow) + Tag("need_angle", second) + Tag("need_delta_first_angle", third) +
+                           Tag("angles", inflow) + Tag("brush", 1) + Tag("sequence", 2) + Text("press_sound", "snd_click") +
+                           Text("cursor", "spt_cursor_hand") + (filled ? "<accept_good_state>1</accept_good_state>" : ""));
+    };
+    std::string elements = Element(1, 0, States({look("back")}), kBackW / 2.0f, kBackH / 2.0f, "");
+    for (int stage = 1; stage <= 3; ++stage) {
+        const float y = rows[stage - 1];
+        const int base = stage * 100;
+        const int first = 1000 + stage * 100 + 1;
+        elements += pipe(base + 1, 64.0f, y, first, stage == 1);
+        elements += pipe(base + 2, 256.0f, y - 40.0f, 0, false);
+        if (stage != 2) {
+            elements += sw(first, "up", 160.0f, y, base + 1, base + 2, base + 3, stage == 1);
+            elements += pipe(base + 3, 256.0f, y, base + 4, false);
+            elements += pipe(base + 4, 352.0f, y, 0, false);
+            continue;
+        }
+        elements += sw(first, "up", 160.0f, y, base + 1, base + 2, base + 3, false);
+        elements += pipe(base + 3, 256.0f, y, first + 1, false);
+        elements += sw(first + 1, "down", 352.0f, y, base + 3, base + 5, base + 6, false);
+        elements += pipe(base + 5, 448.0f, y, 0, false);
+        elements += pipe(base + 6, 448.0f, y + 40.0f, 0, false);
+    }
+    elements += Element(777, 0, "", 0.0f, 0.0f, "<vector_int><param>104</param><param>205</param><param>304</param></vector_int>");
+    elements += Element(999, 0, States({look("stage_1"), look("stage_1"), look("stage_2"), look("stage_3"), look("stage_4")}),
+                        464.0f, 352.0f, "");
+    const std::string head = "    <pause_time>1</pause_time>\n    " + Text("user_sound1", "menu_ambient_env") + "\n    " +
+                             Text("sound_win", "snd_game_start") + "\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's steam routing: three stages of pipes (mutex 100) and three-way "
+                                         "switches (mutex 1000), sources 101, 201 and 301, targets listed by 777, the stage "
+                                         "plate 999",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture, "The gallery's steam routing: its back and the looks of its parts", res,
+                     desc);
+}
+
 } // namespace
 
 bool WriteSteamGames(const std::filesystem::path& folder)
 {
-    return WriteValves(folder);
+    return WriteValves(folder) && WriteRouting(folder);
 }

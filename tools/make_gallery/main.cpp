@@ -257,6 +257,7 @@ const TExhibit kExhibits[] = {
     {"gallery_swap_states", "Pip tokens", 182, "Data/Maps/Gallery/swap_states_gallery.xml", "", true, "", "", "", "", "", 1},
     // The steam network of SteamGames.cpp, in the room of turns and swaps.
     {"gallery_steam_valves", "Steam valves", 179, "Data/Maps/Gallery/steam_valves_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
