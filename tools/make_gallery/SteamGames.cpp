@@ -247,8 +247,13 @@ bool WriteRouting(const std::filesystem::path& folder)
     Box(picture, 0, 0, kBackW, kBackH, 18.0f, Hex(0x262a2e));
     Box(picture, 6, 6, kBackW - 6, kBackH - 6, 14.0f, Hex(0x343a40));
     const float rows[3] = {80.0f, 192.0f, 304.0f};
-    for (const float y : rows) {
-        Line(picture, 64.0f, y, 448.0f, y, 3.0f, Hex(0x505860));
+    for (int r = 0; r < 3; ++r) {
+        const float y = rows[r];
+        Line(picture, 64.0f, y, r == 1 ? 448.0f : 352.0f, y, 3.0f, Hex(0x505860));
+        // The dead-end branches off the switches.
+        Line(picture, 160.0f, y, 256.0f, y - 40.0f, 3.0f, Hex(0x505860));
+        if (r == 1)
+            Line(picture, 352.0f, y, 448.0f, y + 40.0f, 3.0f, Hex(0x505860));
         Box(picture, 8.0f, y - 22.0f, 40.0f, y + 22.0f, 6.0f, Hex(0xa03828));
     }
     std::string res = Sprite(game, "spt_routing_back", 0, 0, kBackW, kBackH, kBackW / 2, kBackH / 2);
