@@ -19,6 +19,7 @@
 #include "support/TimingSolvers.h"
 #include "support/SwapSolvers.h"
 #include "support/ChainBoardSolvers.h"
+#include "support/SteamSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"

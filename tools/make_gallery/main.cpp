@@ -262,6 +262,9 @@ const TExhibit kExhibits[] = {
     // The pipe games of WaterFlowGames.cpp, in the room of turns and swaps.
     {"gallery_water_swap", "Swapped pipes", 181, "Data/Maps/Gallery/water_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_water_turn", "Turned pipes", 192, "Data/Maps/Gallery/water_turn_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The steam network of SteamGames.cpp, in the room of turns and swaps.
+    {"gallery_steam_valves", "Steam valves", 179, "Data/Maps/Gallery/steam_valves_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
