@@ -517,6 +517,10 @@ TEST(GameSweepTest, TheGalleryIsPlayedToItsEndByTheSolversOfItsGames)
             expected.insert(demo.type);
     EXPECT_EQ(types, expected);
     EXPECT_EQ(game.State().Int("won"), 1);
+    // The room played to its end, its door in the hall no longer leads into it.
+    for (const TSolverObject& object : game.Objects())
+        EXPECT_FALSE(object.name == "gallery_turns_door" && object.mode == "SubLocation")
+            << "the door of a room that is done still leads into it";
     std::printf("sweep: %zu windows left and opened again\n", game.reentered.size());
     // The games in windows that keep a state, each left once in the middle of its solve.
     EXPECT_GE(game.reentered.size(), 25u);

@@ -1,8 +1,7 @@
 // The gallery's room in the real window: from the hall a new player walks through the room's
 // door (its plate names the room), plays the dials there in their window, goes back through the
-// door to the hall with the exhibit's ribbon still to take, comes in again and takes it; the
-// room is then done, and the flow leads through the map back to the hall, whose door no longer
-// opens. With GALLERY_ROOM_SHOTS naming a folder, the door, the room and the dials' window are
+// door to the hall with the exhibit's ribbon still to take, comes in again and takes it, the
+// room's other exhibits still to play. With GALLERY_ROOM_SHOTS naming a folder, the door, the room and the dials' window are
 // kept there as screenshots.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
@@ -113,21 +112,17 @@ TEST(GalleryRoomPlayTest, ThePlayerWalksIntoTheRoomPlaysItsDialsGoesBackAndTakes
     ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room entered again"));
     ASSERT_EQ(game.Ask("object", kDials).Int("state"), 1) << "the ribbon was lost on the way to the hall and back";
 
-    // The ribbon taken, the room is done: the map leads back to the hall, whose door stays shut.
+    // The ribbon taken: the exhibit gives way to its frame. (The room's end, through the map back
+    // to the hall whose door then stays shut, is the whole-gallery sweep's.)
     ASSERT_TRUE(game.WaitUntil("the ribbon of the dials taken", [&] {
         const THookAnswer ribbon = game.Ask("object", kDials);
-        return ribbon.Int("state") != 1 || ribbon.Int("found") == 0 || controller.State().Int("sub") != kRoomSub;
+        return ribbon.Int("state") != 1 || ribbon.Int("found") == 0;
     }, [&] {
         const THookAnswer at = game.Ask("object", kDials);
         if (ShowObject(game, kDials) && at.Int("hit") == 1 && controller.State().Text("top") == "-")
             game.ClickAt(at.Int("px"), at.Int("py"));
     }));
-    ASSERT_TRUE(ReachScene(game, controller, kHallSub, "the hall after the room was done"));
-    EXPECT_EQ(controller.Ask("object", kDoor).Int("found"), 1);
-    bool opens = false;
-    for (const TSolverObject& object : controller.Objects())
-        opens = opens || (object.name == kDoor && object.mode == "SubLocation");
-    EXPECT_FALSE(opens) << "the door of a room that is done still leads into it";
+    EXPECT_EQ(controller.State().Int("sub"), kRoomSub) << "the room ended with exhibits still to play";
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
