@@ -199,3 +199,10 @@ struct TMiniGameRow
     // false: it plays on (the game's end stops it whatever the row says).
     bool loopStopsAtReset = false;
 };
+
+// The row of a game that plays by another game's row, under its own name (its log lines).
+constexpr TMiniGameRow RowNamed(TMiniGameRow row, const char* name)
+{
+    row.name = name;
+    return row;
+}

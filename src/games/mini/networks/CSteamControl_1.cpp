@@ -10,6 +10,7 @@
 #include "games/framework/TRowTable.h"
 #include "games/framework/TStateKeeper.h"
 #include "media/CParticleManager.h"
+#include "platform/SaturateCast.h"
 
 #include <climits>
 #include <cmath>
@@ -575,7 +576,7 @@ void CSteamControl_1::DeclareReport(TReportSheet& sheet)
     };
     const auto used = [this](int index, const TSpriteStates&) { return std::string(IsUsedOneShot(index) ? "1" : "0"); };
     const auto positions = [](int, const TSpriteStates& e) {
-        return std::to_string(e.max_height >= 1.0f && e.max_height < 1000.0f ? static_cast<int>(e.max_height) : 1);
+        return std::to_string(e.max_height >= 1.0f && e.max_height < 1000.0f ? SaturateCast<int>(e.max_height) : 1);
     };
     sheet.Answer("steam")
         .Kind("steam")

@@ -15,20 +15,6 @@
 
 namespace
 {
-// A piece takes the press; input opens at 700 ms of play; every numbered element lights under
-// the pointer; the water runs also under a dialog (the step's input closed), never under the
-// start delay; goals fading are drawn by the game; each element's variant is kept.
-constexpr TMiniGameRow kWaterFlowRow = {
-    .name = "CWaterFlow",
-    .delay = kOpenAtInputDelay,
-    .edge = EClickEdge::Press,
-    .pointer = {.pick = EPointerPick::Numbered, .hover = EHover::ByLook, .cursor = true},
-    .step = EStepGate::UnlessDelayed,
-    .hint = EHintStep::UnlessDelayed,
-    .looks = EDrawnLooks::ByGame,
-    .kept = EKeptContainer::Ints,
-};
-
 // Look `state` chosen and the state kept, when the element has that look.
 void SetLookAt(TSpriteStates& e, int state)
 {
@@ -46,7 +32,7 @@ int Truncated(float value)
 }
 } // namespace
 
-CWaterFlow::CWaterFlow() : CTemplateMiniGame(kWaterFlowRow) {}
+CWaterFlow::CWaterFlow() : CTemplateMiniGame(kFlowGameRow) {}
 
 int CWaterFlow::IndexOfId(int id)
 {
@@ -295,12 +281,7 @@ void CWaterFlow::DeclareReport(TReportSheet& sheet)
     const auto need = Of([](int, const TSpriteStates& e) {
         return std::to_string(Truncated(e.need_position.x)) + ";" + std::to_string(Truncated(e.need_position.y));
     });
-    const auto connections = Of([](int, const TSpriteStates& e) {
-        std::string text;
-        for (const TFlowNetwork::TConnection& c : TFlowNetwork::ReadConnections(e))
-            text += (text.empty() ? "" : ";") + std::to_string(c.variant) + ">" + std::to_string(c.target);
-        return text.empty() ? std::string("-") : text;
-    });
+    const auto connections = Of([](int, const TSpriteStates& e) { return TFlowNetwork::ConnectionsText(e); });
     const auto flows = Of([this](int index, const TSpriteStates&) { return std::string(m_Flow.Flows(static_cast<size_t>(index)) ? "1" : "0"); });
     sheet.Answer("water")
         .Kind("water")

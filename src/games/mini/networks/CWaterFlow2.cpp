@@ -14,19 +14,8 @@
 
 namespace
 {
-// A piece takes the press; input opens at 700 ms of play; every numbered element lights under
-// the pointer; the water runs also under a dialog (the step's input closed), never under the
-// start delay; each element's variant is kept.
-constexpr TMiniGameRow kWaterFlow2Row = {
-    .name = "CWaterFlow2",
-    .delay = kOpenAtInputDelay,
-    .edge = EClickEdge::Press,
-    .pointer = {.pick = EPointerPick::Numbered, .hover = EHover::ByLook, .cursor = true},
-    .step = EStepGate::UnlessDelayed,
-    .hint = EHintStep::UnlessDelayed,
-    .looks = EDrawnLooks::ByGame,
-    .kept = EKeptContainer::Ints,
-};
+// The swapped pipes' row under this game's name.
+constexpr TMiniGameRow kWaterFlow2Row = RowNamed(kFlowGameRow, "CWaterFlow2");
 } // namespace
 
 CWaterFlow2::CWaterFlow2() : CTemplateMiniGame(kWaterFlow2Row) {}
@@ -228,12 +217,7 @@ void CWaterFlow2::DrawElement(int index)
 void CWaterFlow2::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto connections = Of([](int, const TSpriteStates& e) {
-        std::string text;
-        for (const TFlowNetwork::TConnection& c : TFlowNetwork::ReadConnections(e))
-            text += (text.empty() ? "" : ";") + std::to_string(c.variant) + ">" + std::to_string(c.target);
-        return text.empty() ? std::string("-") : text;
-    });
+    const auto connections = Of([](int, const TSpriteStates& e) { return TFlowNetwork::ConnectionsText(e); });
     const auto flows = Of([this](int index, const TSpriteStates&) { return std::string(m_Flow.Flows(static_cast<size_t>(index)) ? "1" : "0"); });
     const auto variants = Of([](int, const TSpriteStates& e) { return std::to_string(static_cast<int>(std::clamp(e.max_height, 0.0f, 1000.0f))); });
     sheet.Answer("water")

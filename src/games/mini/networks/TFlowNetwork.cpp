@@ -1,6 +1,7 @@
 #include "games/mini/networks/TFlowNetwork.h"
 
 #include "data/TSpriteStates.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,14 +30,12 @@ std::vector<std::string> Parts(const std::string& text)
 // The leading integer, saturated; 0 for none.
 int ReadInt(const std::string& text)
 {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+    return engLeadingInt(text);
 }
 
 float ReadSeconds(const std::string& text)
 {
-    const float value = std::strtof(text.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0f;
+    return engLeadingFloat(text);
 }
 } // namespace
 
@@ -62,6 +61,17 @@ std::vector<TFlowNetwork::TConnection> TFlowNetwork::ReadConnections(const TSpri
             connections.push_back({ReadInt(parts[0]), ReadInt(parts[1]), ReadSeconds(parts[2])});
     }
     return connections;
+}
+
+std::string TFlowNetwork::ConnectionsText(const TSpriteStates& element)
+{
+    std::string text;
+    for (const TConnection& c : ReadConnections(element)) {
+        if (!text.empty())
+            text += ';';
+        text += std::to_string(c.variant) + ">" + std::to_string(c.target);
+    }
+    return text.empty() ? std::string("-") : text;
 }
 
 std::vector<std::string> TFlowNetwork::Lacks(const TSpriteStates& element, const std::function<bool(int id)>& hasId)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/engVector.h"
+#include "games/framework/TMiniGameRow.h"
 #include "games/framework/TOwnedEmitter.h"
 
 #include <cstddef>
@@ -15,6 +16,22 @@
 #include <vector>
 
 struct TSpriteStates;
+
+// The pipe games' row (CWaterFlow's; CWaterFlow2 plays by it under its name): a piece takes the
+// press; input opens at 700 ms of play; every numbered element lights under the pointer; the
+// water runs also under a dialog (the step's input closed), never under the start delay; the
+// games draw the looks (fading goals); each element's variant is kept.
+inline constexpr TMiniGameRow kFlowGameRow = {
+    .name = "CWaterFlow",
+    .delay = kOpenAtInputDelay,
+    .edge = EClickEdge::Press,
+    .pointer = {.pick = EPointerPick::Numbered, .hover = EHover::ByLook, .cursor = true},
+    .step = EStepGate::UnlessDelayed,
+    .hint = EHintStep::UnlessDelayed,
+    .looks = EDrawnLooks::ByGame,
+    .kept = EKeptContainer::Ints,
+};
+
 
 class TFlowNetwork
 {
@@ -38,6 +55,8 @@ public:
     static bool ReadEffect(const TSpriteStates& element, int variant, TEffect& effect);
     // Every entry of three parts or more, in order (a delay that is no finite number counts 0).
     static std::vector<TConnection> ReadConnections(const TSpriteStates& element);
+    // The entries as the test hook tells them: "variant>target;..." ("-" for none).
+    static std::string ConnectionsText(const TSpriteStates& element);
     // What the element's water entries lack, one text a lack ("Animations entry 2 has fewer
     // than three parts", "strings entry 1 names the id 7, which no element has"); `hasId`
     // tells whether an element carries an id.

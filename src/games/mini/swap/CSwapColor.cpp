@@ -12,23 +12,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace
-{
-// A release counts more than 500 ms of play after the first load; the pointer picks the
-// numbered elements, the game lights them and sets the cursor itself (a locked piece leaves the
-// hover as it was); the step sets the solved flag after a swap.
-constexpr TMiniGameRow kSwapColorRow = {
-    .name = "CSwapColor",
-    .delay = kOpenPastHalfSecond,
-    .edge = EClickEdge::Release,
-    .pointer = {.pick = EPointerPick::Numbered},
-    .solvedAfterStep = false,
-    .drawHidden = true,
-    .kept = EKeptContainer::Ints,
-};
-} // namespace
-
-CSwapColor::CSwapColor() : CTemplateMiniGame(kSwapColorRow) {}
+CSwapColor::CSwapColor() : CTemplateMiniGame(kRow) {}
 
 CSwapColor::CSwapColor(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
 

@@ -24,6 +24,18 @@ class CSprite;
 class CSwapColor : public CTemplateMiniGame
 {
 public:
+    // A release counts more than 500 ms of play after the first load; the pointer picks the
+    // numbered elements, the game lights them and sets the cursor itself (a locked piece leaves
+    // the hover as it was); the step sets the solved flag after a swap.
+    static constexpr TMiniGameRow kRow = {
+        .name = "CSwapColor",
+        .delay = kOpenPastHalfSecond,
+        .edge = EClickEdge::Release,
+        .pointer = {.pick = EPointerPick::Numbered},
+        .solvedAfterStep = false,
+        .drawHidden = true,
+        .kept = EKeptContainer::Ints,
+    };
     static constexpr int kPicking = 0;
     static constexpr int kSwapping = 7;
     static constexpr int kIdle = 1;

@@ -9,15 +9,7 @@
 namespace
 {
 // The colour swap's row under this game's name.
-constexpr TMiniGameRow kSwapStatesRow = {
-    .name = "CSwapStates",
-    .delay = kOpenPastHalfSecond,
-    .edge = EClickEdge::Release,
-    .pointer = {.pick = EPointerPick::Numbered},
-    .solvedAfterStep = false,
-    .drawHidden = true,
-    .kept = EKeptContainer::Ints,
-};
+constexpr TMiniGameRow kSwapStatesRow = RowNamed(CSwapColor::kRow, "CSwapStates");
 } // namespace
 
 CSwapStates::CSwapStates() : CSwapColor(kSwapStatesRow) {}
