@@ -314,6 +314,8 @@ public:
     int FindSubGameForObject(CWorldObject* object, TSubGameBlock** block, TSubGameDesc** desc);
     int FindSubGameForItem(const std::string& name, TSubGameBlock** block, TSubGameDesc** desc, int state);
     int FindSubLocationLink(CWorldObject* object);
+    // The current location holds a sub-location of that number.
+    static bool LocationHoldsSubLocation(int number);
     // The object's click leads to a sub-location of the location that can be entered now: one
     // the flow has opened and the profile has not finished.
     bool LeadsToOpenSubLocation(CWorldObject* object);

@@ -137,15 +137,18 @@ int CBaseGame::FindSubLocationLink(CWorldObject* object)
     return -1;
 }
 
+bool CBaseGame::LocationHoldsSubLocation(int number)
+{
+    for (const TSubLocation& sub : g_CurrentLocation.Location)
+        if (sub.n == number)
+            return true;
+    return false;
+}
+
 bool CBaseGame::LeadsToOpenSubLocation(CWorldObject* object)
 {
     const int link = FindSubLocationLink(object);
-    if (link == -1)
-        return false;
-    bool exists = false;
-    for (const TSubLocation& sub : g_CurrentLocation.Location)
-        exists = exists || sub.n == link;
-    if (!exists)
+    if (link == -1 || !LocationHoldsSubLocation(link))
         return false;
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
     const TSaveSubLocation* record = profile ? profile->m_SaveLocation.FindSubLocation(link) : nullptr;

@@ -213,10 +213,7 @@ bool CFindObject::FollowSubLocationLink(CWorldObject* target, bool fresh, bool h
     const int link = FindSubLocationLink(target);
     if (link == -1)
         return false;
-    bool exists = false;
-    for (const TSubLocation& sub : g_CurrentLocation.Location)
-        exists = exists || sub.n == link;
-    if (!exists)
+    if (!LocationHoldsSubLocation(link))
     {
         const std::string name = target->GetName();
         if (m_LoggedBadLinks.insert(name).second)

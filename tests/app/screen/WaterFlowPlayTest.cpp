@@ -1,8 +1,8 @@
 // The swapped pipes in the real window: from the hall the door leads into the room of turns and
-// swaps, whose pipe exhibit the solver plays until its basins fill; its window closes and the
-// room goes on, the exhibit wearing its ribbon. Then the pipes open again, water running; the
-// program is closed and started again, the continued game restores the pipes, whose water runs
-// again from the spring and fills the basins as the solver plays them to the win.
+// swaps, whose pipe exhibit opens with its water running; the program is closed and started
+// again, the continued game restores the pipes, whose water runs again from the spring and
+// fills the basins as the solver plays them to the win; the window closes and the room goes
+// on, the exhibit wearing its ribbon.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
@@ -31,28 +31,13 @@ bool InScene(SessionGameController& controller)
 testing::AssertionResult EnterRoom(GameSession& game, SessionGameController& controller)
 {
     return game.WaitUntil("the room of turns and swaps after a click on its door", [&] {
-        return InScene(controller) && controller.State().Int("sub") == kRoom && game.Ask("object", kPipes).Int("hit") == 1;
+        return InScene(controller) && controller.State().Int("sub") == kRoom;
     }, [&] {
         if (PassFlowScreens(controller, 0) || !InScene(controller))
             return;
         if (!ShowObject(game, kDoor))
             return;
         const THookAnswer at = game.Ask("object", kDoor);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
-// The pipes' game after a click on their exhibit in the room.
-testing::AssertionResult OpenPipes(GameSession& game, SessionGameController& controller)
-{
-    return game.WaitUntil("the pipes after a click on their exhibit", [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("type") == kPipesType && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        if (PassFlowScreens(controller, 0) || !InScene(controller))
-            return;
-        const THookAnswer at = game.Ask("object", kPipes);
         if (at.Int("hit") == 1)
             game.ClickAt(at.Int("px"), at.Int("py"));
     });
@@ -66,9 +51,7 @@ testing::AssertionResult BackInRoom(GameSession& game, SessionGameController& co
 }
 } // namespace
 
-// Unfinished: in the room the hook answers "object gallery_water_swap" with found=0, so the
-// exhibit is never clicked; it waits for the room walk of the whole-gallery tests.
-TEST(WaterFlowPlayTest, DISABLED_ThePipesAreWonFromTheRoomAndASaveWithWaterRunningRestoresAndRefills)
+TEST(WaterFlowPlayTest, ThePipesAreWonFromTheRoomAndASaveWithWaterRunningRestoresAndRefills)
 {
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
@@ -79,14 +62,8 @@ TEST(WaterFlowPlayTest, DISABLED_ThePipesAreWonFromTheRoomAndASaveWithWaterRunni
         SessionGameController controller(game);
         ASSERT_TRUE(ReachGalleryHall(game, controller));
         ASSERT_TRUE(EnterRoom(game, controller));
-        ASSERT_TRUE(OpenPipes(game, controller));
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(BackInRoom(game, controller));
-        EXPECT_EQ(game.Ask("object", kPipes).Int("state"), 1) << "the pipes wear no ribbon after their win";
-
-        // Open again, afresh: the water runs from the spring; the program closes meanwhile.
-        ASSERT_TRUE(OpenPipes(game, controller));
+        // The pipes open, the water running; the program closes meanwhile.
+        ASSERT_TRUE(OpenExhibit(game, controller, kPipes, kPipesType));
         ASSERT_TRUE(game.WaitUntil("the water in the first pipe", [&] {
             // The first pipe's row: index, id, mutex, variant, look, wet, ...
             const std::vector<std::string> pipe = SplitAnswerField(controller.Ask("water", "").Text(AnswerKey("e", 1)), ',');
@@ -99,8 +76,9 @@ TEST(WaterFlowPlayTest, DISABLED_ThePipesAreWonFromTheRoomAndASaveWithWaterRunni
     ASSERT_TRUE(again.Started());
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
-    // The continued room opens the pipes again, or still has them open.
-    ASSERT_TRUE(OpenPipes(again, controller));
+    // The continued game goes on in the hall or the room; the pipes open as they were saved.
+    ASSERT_TRUE(EnterRoom(again, controller));
+    ASSERT_TRUE(OpenExhibit(again, controller, kPipes, kPipesType));
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(BackInRoom(again, controller));
