@@ -77,9 +77,9 @@ const TExhibit kExhibits[] = {
     {"gallery_swaps", "Swaps", 20, "Data/Maps/Gallery/swaps_gallery.xml"},
     {"gallery_lock", "The lock", 17, "Data/Maps/Gallery/lock_gallery.xml"},
     {"gallery_order", "In order", 26, "Data/Maps/Gallery/order_gallery.xml"},
-    // Memory, and the flower of FlowerGames.cpp.
+    // Memory, and the flower of FlowerGames.cpp (in the room of locks and levers).
     {"gallery_memory", "Memory", 16, "Data/Maps/Gallery/memory_gallery.xml"},
-    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml"},
+    {"gallery_flower", "The flower", 93, "Data/Maps/Gallery/flower_gallery.xml", "", true, "", "", "", "", "", 2},
     // The picture puzzle's field stands at its absolute place in the window (pictures from
     // FrameworkGames.cpp).
     {"gallery_puzzle", "Picture puzzle", 5, "Data/Maps/Gallery/puzzle_gallery.xml",
@@ -279,9 +279,11 @@ struct TRoom {
     const char* desc;  // what the room holds, shown as it opens
 };
 
-// The rooms beyond the hall: this one holds the turning, swap and network games.
-constexpr std::array<TRoom, 1> kRooms{{
+// The rooms beyond the hall: the turning, swap and network games; the locks, sequences, levers
+// and palettes.
+constexpr std::array<TRoom, 2> kRooms{{
     {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps, networks."},
+    {"gallery_locks", "Locks and levers", "Locks and levers", "Locks, sequences, levers, palettes."},
 }};
 
 constexpr size_t kRoomCount = kRooms.size();
