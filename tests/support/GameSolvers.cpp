@@ -40,6 +40,7 @@
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
 #include "support/ColorSwapSolvers.h"
+#include "support/HubSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
 

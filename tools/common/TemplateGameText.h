@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace template_text {
@@ -46,6 +47,15 @@ inline std::string States(const std::vector<std::string>& looks)
     for (const std::string& look : looks)
         out += "<action>" + look + "</action>";
     return out + "</States>";
+}
+
+// A "Points" list of the points given.
+inline std::string Points(const std::vector<std::pair<float, float>>& points)
+{
+    std::string out = "<Points size=\"" + std::to_string(points.size()) + "\">";
+    for (const auto& [x, y] : points)
+        out += Point("point", x, y);
+    return out + "</Points>";
 }
 
 inline std::string Element(int id, int mutex, const std::string& states, float x, float y, const std::string& members)

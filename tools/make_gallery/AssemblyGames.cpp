@@ -56,14 +56,6 @@ std::string States(const std::string& prefix, int looks = 3)
     return out + "</States>";
 }
 
-std::string Points(const std::vector<std::pair<float, float>>& points)
-{
-    std::string out = "<Points size=\"" + std::to_string(points.size()) + "\">";
-    for (const auto& [x, y] : points)
-        out += Point("point", x, y);
-    return out + "</Points>";
-}
-
 std::string Description(const std::string& comment, const std::string& game, const std::string& head,
                         const std::vector<std::string>& elements)
 {

@@ -33,3 +33,4 @@ inline void Line(Canvas& c, float ax, float ay, float bx, float by, float r, Rgb
 // The descriptions' spelling of numbers and points, as the template games' text writes them.
 using template_text::Num;
 using template_text::Point;
+using template_text::Points;
