@@ -41,6 +41,7 @@
 #include "support/RotationSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
+#include "support/PairSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
 

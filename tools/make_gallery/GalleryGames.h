@@ -60,3 +60,4 @@ bool WriteLinkedStateGames(const std::filesystem::path& folder);   // LinkedStat
 bool WriteWaterFlowGames(const std::filesystem::path& folder);     // WaterFlowGames.cpp
 bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGames.cpp
 bool WriteHubSwapGames(const std::filesystem::path& folder);        // HubSwapGames.cpp
+bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapGames.cpp

@@ -267,6 +267,8 @@ const TExhibit kExhibits[] = {
     {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
     // The path swap round a turning hub of HubSwapGames.cpp, in the room of turns and swaps.
     {"gallery_hub_swap", "The hub", 123, "Data/Maps/Gallery/hub_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The linked-pair swap of PairSwapGames.cpp, in the room of turns and swaps.
+    {"gallery_pair_swap", "Neighbours", 134, "Data/Maps/Gallery/pair_swap_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
