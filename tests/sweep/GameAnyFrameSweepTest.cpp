@@ -148,16 +148,19 @@ struct TType
     TGame desc;
 };
 
-// GAME_SWEEP_TYPES="T1 T2 ..." plays only those types (in the first shard).
+// GAME_SWEEP_TYPES="T1 T2 ..." (or "T1,T2") plays only those types (in the first shard).
 std::set<int> ChosenTypes()
 {
     std::set<int> chosen;
-    if (const char* list = std::getenv("GAME_SWEEP_TYPES"))
-        for (std::istringstream in(list); in;) {
+    if (const char* list = std::getenv("GAME_SWEEP_TYPES")) {
+        std::string text = list;
+        std::replace(text.begin(), text.end(), ',', ' ');
+        for (std::istringstream in(text); in;) {
             int type = 0;
             if (in >> type)
                 chosen.insert(type);
         }
+    }
     return chosen;
 }
 
