@@ -42,6 +42,7 @@
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"
+#include "support/SumSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
 

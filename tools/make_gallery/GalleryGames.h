@@ -61,3 +61,4 @@ bool WriteWaterFlowGames(const std::filesystem::path& folder);     // WaterFlowG
 bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGames.cpp
 bool WriteHubSwapGames(const std::filesystem::path& folder);        // HubSwapGames.cpp
 bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapGames.cpp
+bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGames.cpp

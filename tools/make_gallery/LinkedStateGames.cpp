@@ -41,19 +41,6 @@ std::string Links(const std::vector<std::pair<int, int>>& links)
     return out + "</Points>";
 }
 
-// A digit of seven segments, `h` high, its top left at (x, y).
-void Digit(Canvas& c, float x, float y, float h, int d, Rgba col)
-{
-    static const int kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
-    const float w = h / 2.0f, m = y + h / 2.0f, t = h / 10.0f;
-    const float ends[7][4] = {{x, y, x + w, y},         {x + w, y, x + w, m},     {x + w, m, x + w, y + h},
-                              {x, y + h, x + w, y + h}, {x, m, x, y + h},         {x, y, x, m},
-                              {x, m, x + w, m}};
-    for (int s = 0; s < 7; ++s)
-        if (kSegments[d] & (1 << s))
-            Line(c, ends[s][0], ends[s][1], ends[s][2], ends[s][3], t, col);
-}
-
 constexpr int kDial = 90;
 
 // A dial showing `pips` pips (0 to 3) of its colour.

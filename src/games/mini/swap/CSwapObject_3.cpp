@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
+#include "games/TObjectMove.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -110,12 +111,7 @@ std::array<engVector, 4> CSwapObject_3::PathAt(int k) const
 
 engVector CSwapObject_3::BezierPoint(const std::array<engVector, 4>& p, float t)
 {
-    const float u = 1.0f - t;
-    const float a = u * u * u;
-    const float b = 3.0f * t * u * u;
-    const float c = 3.0f * t * t * u;
-    const float d = t * t * t;
-    return engVector(a * p[0].x + b * p[1].x + c * p[2].x + d * p[3].x, a * p[0].y + b * p[1].y + c * p[2].y + d * p[3].y);
+    return CubicBezierPoint(t, p[0], p[1], p[2], p[3]);
 }
 
 bool CSwapObject_3::ArePiecesPlaced() const
