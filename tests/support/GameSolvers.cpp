@@ -43,6 +43,7 @@
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"
 #include "support/SumSwapSolvers.h"
+#include "support/FlipSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
 

@@ -62,3 +62,4 @@ bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGame
 bool WriteHubSwapGames(const std::filesystem::path& folder);        // HubSwapGames.cpp
 bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapGames.cpp
 bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGames.cpp
+bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp

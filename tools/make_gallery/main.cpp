@@ -271,6 +271,8 @@ const TExhibit kExhibits[] = {
     {"gallery_pair_swap", "Neighbours", 134, "Data/Maps/Gallery/pair_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // The paired-sum swap of SumSwapGames.cpp, in the room of turns and swaps.
     {"gallery_sum_swap", "Nines", 102, "Data/Maps/Gallery/sum_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The track flip of FlipSwapGames.cpp, in the room of turns and swaps.
+    {"gallery_flip_swap", "The wagons", 255, "Data/Maps/Gallery/flip_swap_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
