@@ -81,7 +81,7 @@ testing::AssertionResult ReachJigsaw(GameSession& game, SessionGameController& c
         });
         !open)
         return open;
-    return game.WaitGameTime("the jigsaw's window grown", std::chrono::milliseconds(500));
+    return game.WaitGameTime("the jigsaw's window grown", std::chrono::milliseconds(1500));
 }
 
 void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)

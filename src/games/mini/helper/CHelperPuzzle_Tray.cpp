@@ -227,8 +227,18 @@ void CHelperPuzzle::DrawTrayPiece(const TTraySlot& slot)
     float ay = 0.0f;
     look->GetAnchor(ax, ay);
     const engVector origin = m_Puzzle.field_data.position;
-    DrawSpriteTinted(look, piece->position.x + origin.x - ax, piece->position.y + origin.y - ay, 0.0f, m_Scale, m_Scale,
-                     WhiteWithAlpha(std::clamp(m_Alpha, 0.0f, 255.0f)));
+    const engVector corner = piece->position + origin - engVector(ax, ay);
+    // A piece wholly outside the tray is not drawn: the clip holds the others, which a window
+    // growing or shrinking draws scaled about its place.
+    if (slot.state != kSlotFlyingHome)
+    {
+        const float left = static_cast<float>(m_TrayX) + origin.x;
+        const float top = static_cast<float>(m_TrayY) + origin.y;
+        if (corner.x >= left + static_cast<float>(m_TrayW) || corner.y >= top + static_cast<float>(m_TrayH) ||
+            corner.x + look->GetRegionWidth() * m_Scale <= left || corner.y + look->GetRegionHeight() * m_Scale <= top)
+            return;
+    }
+    DrawSpriteTinted(look, corner.x, corner.y, 0.0f, m_Scale, m_Scale, WhiteWithAlpha(std::clamp(m_Alpha, 0.0f, 255.0f)));
 }
 
 void CHelperPuzzle::DrawExtras()
