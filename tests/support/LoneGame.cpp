@@ -137,7 +137,6 @@ const std::set<int>& TypesRestoringOtherBytes()
         51,  // the small match-3 board
         251, // the key: only its phase is read back, its slots start empty
         250, // the rays: their positions are written, none is read back
-        64,  // the jigsaw beside a scene: its tray is dealt anew at every opening
     };
     return types;
 }

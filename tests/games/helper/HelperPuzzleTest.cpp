@@ -299,7 +299,7 @@ TEST_F(HelperPuzzleTest, TheSaveKeepsThePlacedPiecesAndASavedEntryNamingNothingI
     delete[] text;
     Close(game);
 
-    // Reopened from the save: the two pieces stay placed, the rest dealt into the tray.
+    // Reopened from the save: the two pieces stay placed, the rest in the tray as they lay.
     auto again = std::make_unique<TestHelper>();
     again->piece = square.sprite.get();
     again->SetDescription(&desc);
@@ -310,6 +310,10 @@ TEST_F(HelperPuzzleTest, TheSaveKeepsThePlacedPiecesAndASavedEntryNamingNothingI
     EXPECT_EQ(again->PlacedCount(), 2);
     EXPECT_EQ(again->BatchCount(), 2);
     EXPECT_EQ(again->Tray().size(), static_cast<size_t>(kPieces - 2));
+    char* resaved = again->Serialize();
+    ASSERT_NE(resaved, nullptr);
+    EXPECT_EQ(std::string(resaved), saved) << "the tray keeps the order it was saved in";
+    delete[] resaved;
 
     // An entry naming no element: refused whole, the layout as it stood.
     const std::vector<TSpriteStates> before = again->Elements();

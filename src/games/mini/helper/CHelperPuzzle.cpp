@@ -278,6 +278,7 @@ void CHelperPuzzle::KeepState(TStateKeeper& keep)
     CStrangePuzzleGame::KeepState(keep);
     if (keep.Reading() && !keep.Refused())
     {
+        m_KeepTrayOrder = true;
         FindRoles();
         // The restored order names other elements at the slots' indices.
         if (m_TrayBuilt)

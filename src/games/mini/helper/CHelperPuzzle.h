@@ -10,8 +10,8 @@
 // to 4 over the hub, 42), which clear a second after a batch is full. The scene's arrow buttons
 // scroll the tray, its help button opens "HelperGame_Help_Dialog" with the picture
 // "spt_puzzle". Solved when every piece lies within its tolerance and none is carried. Saved as
-// the jigsaw saves; the tray and the counts are worked out again at each opening. Reset does
-// nothing. Game thread only.
+// the jigsaw saves; the counts are worked out again at each opening, the tray dealt at random
+// when fresh and kept in its order when restored. Reset does nothing. Game thread only.
 #pragma once
 
 #include "games/mini/assembly/CStrangePuzzleGame.h"
@@ -85,7 +85,7 @@ public:
     // The design point lies in the tray's rectangle (bounds inclusive).
     bool IsPointInTray(const engVector& point) const;
     // The placed count from the pieces lying exactly home (they turn placed), the others dealt
-    // at random into the tray, column A and B in turn.
+    // into the tray, column A and B in turn: at random, or, restored, in the order they lay.
     void BuildTray();
     // Pieces placed for the objects the scene found beyond those the placed pieces stand for
     // (taken at random from the tray, as long as it holds any), and the batch worked out.
@@ -137,6 +137,8 @@ private:
     engVector m_ColumnCell[2] = {engVector(150.0f, 150.0f), engVector(150.0f, 150.0f)};
     std::vector<TTraySlot> m_Tray;
     bool m_TrayBuilt = false;
+    // Restored: the tray keeps its pieces' order rather than being dealt anew.
+    bool m_KeepTrayOrder = false;
     int m_FirstVisible = -1;
     int m_PlacedCount = 0;
     int m_BatchCount = 0;

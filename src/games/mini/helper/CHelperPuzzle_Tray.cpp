@@ -70,12 +70,20 @@ void CHelperPuzzle::BuildTray()
     m_Tray.clear();
     m_Returning = 0;
     m_ScrollReady = true;
+    // A restored tray keeps the order its pieces lay in, top to bottom (the slots of the two
+    // columns interleave by height); a fresh one is dealt at random.
+    if (m_KeepTrayOrder)
+        std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+            const engVector& p = elements[static_cast<size_t>(a)].position;
+            const engVector& q = elements[static_cast<size_t>(b)].position;
+            return p.y < q.y || (p.y == q.y && p.x < q.x);
+        });
     int rows[2] = {0, 0};
     EngineRef engine;
     while (!candidates.empty())
     {
         const int last = static_cast<int>(candidates.size()) - 1;
-        const int pick = engine ? std::clamp(engine->Random_NextInt(0, last), 0, last) : 0;
+        const int pick = m_KeepTrayOrder || !engine ? 0 : std::clamp(engine->Random_NextInt(0, last), 0, last);
         const int index = candidates[static_cast<size_t>(pick)];
         candidates.erase(candidates.begin() + pick);
         TSpriteStates& piece = elements[static_cast<size_t>(index)];
