@@ -6,6 +6,7 @@
 
 #include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
+#include "engine/EngineKeys.h"
 #include "games/hidden/CFindObject.h"
 #include "games/mini/helper/CHelperPuzzle.h"
 #include "gui/CButton.h"
@@ -227,6 +228,24 @@ TEST_F(HelperPuzzleTest, EveryFourthPlacementFindsOneObjectAndTheLampsClearASeco
     driver().Frames(40, 1.0f / 60.0f);
     EXPECT_EQ(game->BatchCount(), 0);
     EXPECT_EQ(scene.checks, 1);
+
+    // Escape held while a piece is carried puts it back on its slot at once.
+    {
+        const CHelperPuzzle::TTraySlot slot = game->Tray().front();
+        const TSpriteStates& piece = game->Elements()[static_cast<size_t>(slot.piece)];
+        const engVector press = engVector(kOrigin, kOrigin) + piece.position + engVector(kSide, kSide) * 0.4f;
+        Click(press.x, press.y);
+        driver().MoveMouse(static_cast<int>(press.x) - 150, static_cast<int>(press.y) + 40);
+        driver().Frames(2);
+        ASSERT_EQ(game->DragState(), CStrangePuzzleGame::kDragCarry);
+        EXPECT_NE(piece.position, slot.home);
+        driver().PressKey(VK_ESCAPE);
+        driver().Frame();
+        EXPECT_EQ(game->DragState(), CStrangePuzzleGame::kDragIdle);
+        EXPECT_EQ(piece.position, slot.home);
+        EXPECT_EQ(game->ReturningCount(), 0) << "put back, not flown";
+        EXPECT_EQ(game->PlacedCount(), 4);
+    }
 
     // A drop astray (or at its tolerance's edge) flies back, and nothing is taken meanwhile.
     for (const float off : {30.0f, 10.0f})

@@ -329,8 +329,6 @@ void CHelperPuzzle::Step(const TMiniInput& input, float dt)
         AnimateSlot(slot, dt);
     const engVector mouse = input.mouse;
     SetElementCursor(ElementAt(TrayPieceAt(mouse)));
-    if (m_DragState == kDragCarry && !input.held)
-        m_ReleasedSincePick = true;
     if (m_DragState == kDragIdle)
     {
         const CBaseGui* help = input.click ? g_GuiManager.FindControl(GUI_SCREEN_PLAY, kHelpDialog) : nullptr;
@@ -339,7 +337,6 @@ void CHelperPuzzle::Step(const TMiniInput& input, float dt)
             const int index = TrayPieceAt(mouse);
             if (TSpriteStates* piece = ElementAt(index))
             {
-                m_ReleasedSincePick = false;
                 if (piece->mode != kElementFinished)
                 {
                     if (piece->mode != kElementPressed)

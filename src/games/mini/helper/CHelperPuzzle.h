@@ -144,7 +144,6 @@ private:
     int m_BatchCount = 0;
     int m_Returning = 0;
     bool m_ScrollReady = true;
-    bool m_ReleasedSincePick = false;
     float m_BatchTimer = 0.0f;
     int m_MaxCount = 4;
     float m_Scale = 0.9f;
