@@ -46,6 +46,7 @@
 #include "support/FlipSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
+#include "support/HelperSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -75,6 +75,7 @@ const std::set<int> kDealtAtReset = {
 const std::set<int> kResetKeepsThePlay = {
     11,  // the word search: its found words stay found
     65,  // the helper board beside the shelf: its Reset does nothing
+    64,  // the jigsaw beside the study: its Reset does nothing
     175, // the arrow walk: its tiles keep the directions they were set to
 };
 

@@ -63,3 +63,4 @@ bool WriteHubSwapGames(const std::filesystem::path& folder);        // HubSwapGa
 bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapGames.cpp
 bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGames.cpp
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
+bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp

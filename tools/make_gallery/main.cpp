@@ -59,6 +59,8 @@ struct TExhibit {
     const char* inside = "";
     // The room it stands in: 0 the hall, else the room of kRooms it names (from 1).
     int room = 0;
+    // The game type of its helper: 65 the match-3 board, 64 the jigsaw.
+    int helperType = 65;
 };
 
 const TExhibit kExhibits[] = {
@@ -273,6 +275,11 @@ const TExhibit kExhibits[] = {
     {"gallery_sum_swap", "Nines", 102, "Data/Maps/Gallery/sum_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // The track flip of FlipSwapGames.cpp, in the room of turns and swaps.
     {"gallery_flip_swap", "The wagons", 255, "Data/Maps/Gallery/flip_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
+    // HelperGames.cpp beside it: every four pieces placed find one of its four things.
+    {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
+     "finds:gallery_study_key#1|gallery_study_quill#1|gallery_study_candle#1|gallery_study_coin#1;find_count:4", false, "", "",
+     "Data/Maps/Gallery/helper_gallery.xml", "", "", 2, 64},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -295,6 +302,28 @@ constexpr std::array<TRoom, 2> kRooms{{
 }};
 
 constexpr size_t kRoomCount = kRooms.size();
+
+// What a helper's window shows by the helper's type: its back, the resource script that defines
+// it and the helper's caption.
+struct THelperLook {
+    int gameType;
+    const char* back;
+    const char* resources;
+    const char* caption;
+};
+
+constexpr THelperLook kHelperLooks[] = {
+    {65, "spt_m3h_panel", "Data/Maps/Harbour/helper_match3.res", "Match 3"},
+    {64, "spt_helper_gallery_panel", "Data/Maps/Gallery/helper_gallery.res", "Jigsaw"},
+};
+
+const THelperLook* HelperLookOf(const TExhibit& e)
+{
+    for (const THelperLook& look : kHelperLooks)
+        if (look.gameType == e.helperType)
+            return &look;
+    return nullptr;
+}
 
 // A type's row of games/GameClasses.inc as the gallery reads it: the writer of its gallery
 // content (NoGallery: null).
@@ -319,8 +348,10 @@ bool HallMatchesTheRows()
 {
     bool matches = true;
     for (const TGameRow& row : kGameRows) {
-        if (row.content && std::none_of(std::begin(kExhibits), std::end(kExhibits),
-                                        [&](const TExhibit& e) { return e.gameType == row.gameType; })) {
+        // A helper stands beside its exhibit.
+        if (row.content && std::none_of(std::begin(kExhibits), std::end(kExhibits), [&](const TExhibit& e) {
+                return e.gameType == row.gameType || (*e.helper && e.helperType == row.gameType);
+            })) {
             std::fprintf(stderr, "make_gallery: type %d (%s) has gallery content (%s) but no exhibit in the hall\n",
                          row.gameType, row.className, row.writerName);
             matches = false;
@@ -332,6 +363,11 @@ bool HallMatchesTheRows()
         if (row == std::end(kGameRows) || !row->content) {
             std::fprintf(stderr, "make_gallery: the exhibit %s opens type %d, which has no gallery content by its row\n",
                          e.object, e.gameType);
+            matches = false;
+        }
+        if (*e.helper && !HelperLookOf(e)) {
+            std::fprintf(stderr, "make_gallery: the exhibit %s has a helper of type %d, which no helper look names\n", e.object,
+                         e.helperType);
             matches = false;
         }
     }
@@ -645,6 +681,36 @@ void Clock(Canvas& c, float ox, float oy)
     Disc(c, ox + 64, oy + 70, 30, Hex(0xf0e8d0));
     Line(c, ox + 64, oy + 70, ox + 64, oy + 48, 3, Hex(0x2a2a2a));
     Line(c, ox + 64, oy + 70, ox + 80, oy + 78, 3, Hex(0x2a2a2a));
+}
+
+// The study's four things to find: a key, a quill, a candle and a coin.
+void StudyKey(Canvas& c, float ox, float oy)
+{
+    Ring(c, ox + 44, oy + 64, 14, 5, Hex(0xc8a030));
+    Line(c, ox + 58, oy + 64, ox + 100, oy + 64, 4, Hex(0xc8a030));
+    Line(c, ox + 92, oy + 64, ox + 92, oy + 78, 4, Hex(0xc8a030));
+    Line(c, ox + 82, oy + 64, ox + 82, oy + 74, 4, Hex(0xc8a030));
+}
+
+void Quill(Canvas& c, float ox, float oy)
+{
+    FillPolygon(c, {{ox + 36, oy + 104}, {ox + 60, oy + 40}, {ox + 92, oy + 20}, {ox + 74, oy + 60}}, Hex(0xf0ece0));
+    Line(c, ox + 36, oy + 104, ox + 80, oy + 36, 2, Hex(0x8a7a60));
+}
+
+void Candle(Canvas& c, float ox, float oy)
+{
+    Box(c, ox + 50, oy + 50, ox + 78, oy + 108, 4, Hex(0xf4ecd0));
+    Box(c, ox + 40, oy + 106, ox + 88, oy + 114, 3, Hex(0x9a7a3a));
+    Oval(c, ox + 64, oy + 38, 7, 12, Hex(0xffb040));
+    Oval(c, ox + 64, oy + 41, 3, 6, Hex(0xfff0a0));
+}
+
+void Coin(Canvas& c, float ox, float oy)
+{
+    Disc(c, ox + 64, oy + 64, 26, Hex(0xb08a20));
+    Disc(c, ox + 64, oy + 64, 21, Hex(0xe8c040));
+    Ring(c, ox + 64, oy + 64, 12, 2, Hex(0xb08a20));
 }
 
 // An empty place on the shelf: a faint outline.
@@ -1178,6 +1244,32 @@ void AddShelfGame(TOutput& out, std::vector<TPlaced>* scene)
     out.Text("gallery_shelf_inventory", "On the shelf");
 }
 
+// The study: a hidden-object scene of four things, each found by a click, left of where the
+// jigsaw's window opens beside it.
+void AddStudyGame(TOutput& out, std::vector<TPlaced>* scene)
+{
+    struct TThing {
+        const char* name;
+        const char* label;
+        void (*paint)(Canvas&, float, float);
+        float x;
+        float y;
+    };
+    const TThing things[] = {{"key", "Key", StudyKey, 236.0f, 180.0f},
+                             {"quill", "Quill", Quill, 400.0f, 250.0f},
+                             {"candle", "Candle", Candle, 250.0f, 400.0f},
+                             {"coin", "Coin", Coin, 410.0f, 430.0f}};
+    for (const TThing& thing : things) {
+        const std::string name = std::string("gallery_study_") + thing.name;
+        out.Cell("spt_" + name, thing.paint);
+        out.Object(name, name,
+                   ObjectDesc(std::string("The ") + thing.name + " of the study, found by a click (or by the jigsaw beside it).",
+                              name, name, 2, false, "", {{"spt_" + name, ""}}));
+        out.Text(name + "_name", thing.label);
+        scene->push_back({name, thing.x, thing.y, ""});
+    }
+}
+
 } // namespace
 
 bool HallScene(const std::filesystem::path&)
@@ -1297,6 +1389,8 @@ int main(int argc, char** argv)
     AddMemoryGame(out);
     std::vector<TPlaced> lamps;
     AddLampsGame(out, &lamps);
+    std::vector<TPlaced> study;
+    AddStudyGame(out, &study);
     std::vector<TPlaced> chestTop;
     std::vector<TPlaced> chestInside;
     AddChestGame(out, &chestTop, &chestInside);
@@ -1332,6 +1426,9 @@ int main(int argc, char** argv)
     out.files.emplace_back("candles_scene.xml", Scene("The candles game in the mini window of 512 x 384 at (256, 160): "
                                                       "three candles and the curtain.",
                                                       kWindowX, kWindowY, kWindowW, kWindowH, candles));
+    out.files.emplace_back("study_scene.xml", Scene("The study, full screen: four things to find left of the jigsaw's window "
+                                                    "beside it.",
+                                                    0, 0, kWidth, kHeight, study));
     out.files.emplace_back("shelf_scene.xml", Scene("The shelf game, full screen: the places of the three things the game "
                                                     "hands to the inventory.",
                                                     0, 0, kWidth, kHeight, shelf));
@@ -1411,24 +1508,26 @@ int main(int argc, char** argv)
         }
         if (*e.helper) {
             // The helper's switch button opens it in a window beside the game.
+            const THelperLook& look = *HelperLookOf(e);
             const std::string helper = std::to_string(count + 1 + helpers.size());
             games += "                    <helper_game_number>" + helper + "</helper_game_number>\n"
                      "                    <subgames size=\"1\">\n                        <subgame>\n"
                      "                            <game>" + helper + "</game>\n                            <mini_window>1</mini_window>\n"
                      "                            <sub_game_block>\n                                <unique_name>" + object +
-                     "_helper_window</unique_name>\n                                <back_spt>spt_m3h_panel</back_spt>\n"
+                     "_helper_window</unique_name>\n                                <back_spt>" + look.back + "</back_spt>\n"
                      "                                <window_pos x=\"552\" y=\"72\"/>\n                            </sub_game_block>\n"
                      "                        </subgame>\n                    </subgames>\n";
             helpers.push_back("                <Game>\n                    <n>" + helper + "</n>\n                    <unique_name>" + object +
                               "_helper</unique_name>\n                    <path>" + e.helper +
-                              "</path>\n                    <game_type>65</game_type>\n                    <sub_game>1</sub_game>\n"
+                              "</path>\n                    <game_type>" + std::to_string(e.helperType) + "</game_type>\n"
+                              "                    <sub_game>1</sub_game>\n"
                               "                    <return_to_game_n>" + n + "</return_to_game_n>\n"
                               "                    <back_width>440</back_width>\n                    <back_height>540</back_height>\n"
                               "                    <game_capiton>" + object + "_helper_caption</game_capiton>\n"
                               "                    <game_params size=\"1\">\n"
                               "                        <item>on_open_hide_button:CloseMiniWindowBtn|SkipMiniWindowBtn</item>\n"
                               "                    </game_params>\n                </Game>\n");
-            out.Text(object + "_helper_caption", "Match 3");
+            out.Text(object + "_helper_caption", look.caption);
         }
         // No iterated objects: a won sub-game moves its entry object on by one state by itself,
         // and a second step would skip the ribbon's state.
@@ -1538,7 +1637,7 @@ int main(int argc, char** argv)
         const std::string object = kExhibits[i].object;
         // The helper's panel behind its window (its board brings its own pictures).
         if (*kExhibits[i].helper)
-            res += "Include \"Data/Maps/Harbour/helper_match3.res\"\n";
+            res += "Include \"" + std::string(HelperLookOf(kExhibits[i])->resources) + "\"\n";
         if (*kExhibits[i].resources)
             res += "Include \"" + std::string(kExhibits[i].resources) + "\"\n";
         if (*kExhibits[i].back)
