@@ -265,6 +265,10 @@ const TExhibit kExhibits[] = {
     // The steam network of SteamGames.cpp, in the room of turns and swaps.
     {"gallery_steam_valves", "Steam valves", 179, "Data/Maps/Gallery/steam_valves_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The games of toggled looks of ToggleGames.cpp, in the room of locks and levers.
+    {"gallery_doll", "Dress the doll", 69, "Data/Maps/Gallery/doll_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_eyes", "Open eyes", 58, "Data/Maps/Gallery/eyes_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_push_lamps", "Pushed lamps", 83, "Data/Maps/Gallery/push_lamps_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
