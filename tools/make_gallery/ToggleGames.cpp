@@ -271,7 +271,7 @@ bool WriteEyes(const std::filesystem::path& folder)
     std::string elements;
     for (int i = 0; i < 5; ++i) {
         const float x = 64.0f + 96.0f * static_cast<float>(i);
-        const float y = 150.0f + 16.0f * static_cast<float>((i - 2) * (i - 2));
+        const float y = 170.0f + 16.0f * static_cast<float>((i - 2) * (i - 2));
         std::string members = Text("cursor", "spt_cursor_hand");
         if (*shuts[i])
             members += Text("drop_spt", shuts[i]);
