@@ -28,7 +28,11 @@ std::string JoinedIndexes(const std::vector<int>& list)
 {
     std::string out;
     for (int index : list)
-        out += (out.empty() ? "" : "+") + std::to_string(index);
+    {
+        if (!out.empty())
+            out += '+';
+        out += std::to_string(index);
+    }
     return out.empty() ? std::string("-") : out;
 }
 } // namespace

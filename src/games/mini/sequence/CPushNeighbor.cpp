@@ -96,7 +96,11 @@ void CPushNeighbor::DeclareReport(TReportSheet& sheet)
         std::string out;
         if (index >= 0 && static_cast<size_t>(index) < m_Neighbours.size())
             for (int number : m_Neighbours[static_cast<size_t>(index)])
-                out += (out.empty() ? "" : "+") + std::to_string(number);
+            {
+                if (!out.empty())
+                    out += '+';
+                out += std::to_string(number);
+            }
         return out.empty() ? std::string("-") : out;
     };
     sheet.Answer("switches")
