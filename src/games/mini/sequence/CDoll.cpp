@@ -11,7 +11,7 @@
 
 namespace
 {
-// Parts take the press, 700 ms after every load; the cursor follows the part under the pointer;
+// A part takes the press, 700 ms after every load; the cursor follows the part under the pointer;
 // the hint waits out the delay, not a dialog; the game draws each element's frame.
 constexpr TMiniGameRow kDollRow = {
     .name = "CDoll",
