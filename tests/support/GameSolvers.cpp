@@ -39,6 +39,7 @@
 #include "support/PlacingSolvers.h"
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
+#include "support/ToggleSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"

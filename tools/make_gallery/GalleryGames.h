@@ -64,3 +64,4 @@ bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapG
 bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGames.cpp
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
+bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp

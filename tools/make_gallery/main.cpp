@@ -280,6 +280,10 @@ const TExhibit kExhibits[] = {
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
      "finds:gallery_study_key#1|gallery_study_quill#1|gallery_study_candle#1|gallery_study_coin#1;find_count:4", false, "", "",
      "Data/Maps/Gallery/helper_gallery.xml", "", "", 2, 64},
+    // The games of toggled looks of ToggleGames.cpp, in the room of locks and levers.
+    {"gallery_doll", "Dress the doll", 69, "Data/Maps/Gallery/doll_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_eyes", "Open eyes", 58, "Data/Maps/Gallery/eyes_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_push_lamps", "Pushed lamps", 83, "Data/Maps/Gallery/push_lamps_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

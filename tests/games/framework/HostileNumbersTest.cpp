@@ -39,7 +39,10 @@
 #include "games/mini/sequence/CCasket.h"
 #include "games/mini/sequence/CClickInOrder.h"
 #include "games/mini/sequence/CClickSameSprites.h"
+#include "games/mini/sequence/CDoll.h"
+#include "games/mini/sequence/CGameEyes.h"
 #include "games/mini/sequence/CPressButtonsGame.h"
+#include "games/mini/sequence/CPushNeighbor.h"
 #include "games/mini/timing/CCatchNumber.h"
 #include "games/mini/timing/CMatchAndClick.h"
 #include "games/mini/timing/CCatchRunner.h"
@@ -182,6 +185,9 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
         {"linked counter", "counter", 122, Maker<CStateRelation>()},
         {"variant switches", "switches", 154, Maker<CStateRelation2>()},
         {"flood board", "flood", 213, Maker<CStateRelation_3>()},
+        {"doll", "doll", 69, Maker<CDoll>()},
+        {"eyes", "eyes", 58, Maker<CGameEyes>()},
+        {"pushed lamps", "push_lamps", 83, Maker<CPushNeighbor>()},
     };
     for (const TGameKind& kind : kinds)
     {
