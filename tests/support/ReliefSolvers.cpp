@@ -190,3 +190,142 @@ bool SolveBasRelief(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the relief read home and won", [&] { return GameEnded(game, played); }, why);
 }
+
+namespace lever_solvers {
+namespace {
+
+struct TElement
+{
+    int index = -1;
+    int mutex = 0;
+    int sequence = 0;
+    int look = 0;
+    int looks = 0;
+    bool shown = false;
+    float x = -1.0f;
+    float y = -1.0f;
+};
+
+struct TLevers
+{
+    int phase = 0;
+    bool open = false;
+    bool ready = false;
+    std::vector<TElement> elements;
+};
+
+TLevers Read(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("levers");
+    TLevers levers;
+    levers.phase = answer.Int("phase");
+    levers.open = answer.Int("open") == 1;
+    levers.ready = answer.Int("ready") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 8)
+            continue;
+        TElement e;
+        e.index = std::atoi(f[0].c_str());
+        e.mutex = std::atoi(f[1].c_str());
+        e.sequence = std::atoi(f[2].c_str());
+        e.look = std::atoi(f[3].c_str());
+        e.looks = std::atoi(f[4].c_str());
+        e.shown = f[5] == "1";
+        e.x = AnswerNumber(f[6]);
+        e.y = AnswerNumber(f[7]);
+        levers.elements.push_back(e);
+    }
+    return levers;
+}
+
+bool IsPiece(const TElement& e)
+{
+    return e.mutex == 0 && e.sequence > 0;
+}
+
+// The pulls the lever still needs to bring its pieces to their last looks; -1 when its pieces
+// ask for different counts (no pull brings them all home).
+int PullsNeeded(const TLevers& levers, const TElement& lever)
+{
+    int needed = 0;
+    bool first = true;
+    for (const TElement& e : levers.elements) {
+        if (!IsPiece(e) || e.sequence != lever.mutex || e.looks <= 0)
+            continue;
+        const int pulls = ((e.looks - 1 - e.look) % e.looks + e.looks) % e.looks;
+        if (!first && pulls != needed)
+            return -1;
+        needed = pulls;
+        first = false;
+    }
+    return needed;
+}
+
+std::vector<int> PieceLooks(const TLevers& levers)
+{
+    std::vector<int> looks;
+    for (const TElement& e : levers.elements)
+        looks.push_back(IsPiece(e) ? e.look : -1);
+    return looks;
+}
+
+} // namespace
+} // namespace lever_solvers
+
+// The levers (type 62): each lever pulled as often as its pieces need to show their last looks,
+// one pull at a time once the last one's work is done; with every piece home and the board not
+// yet won, one pull of a lever working nothing (else a whole round of one lever's pieces).
+bool SolveGameLevers(IGameController& game, std::string* why)
+{
+    using namespace lever_solvers;
+    const int played = game.State().Int("played");
+    const auto idle = [&] {
+        const TLevers now = Read(game);
+        return now.open && now.ready && now.phase == 0;
+    };
+    for (int pull = 0; pull < 60; ++pull) {
+        if (!WaitFor(game, "the levers taking a pull", [&] { return GameEnded(game, played) || idle(); }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TLevers levers = Read(game);
+        const TElement* chosen = nullptr;
+        const TElement* idleLever = nullptr;
+        const TElement* anyLever = nullptr;
+        for (const TElement& e : levers.elements) {
+            if (e.mutex == 0 || !e.shown || e.x < 0.0f)
+                continue;
+            const int needed = PullsNeeded(levers, e);
+            if (needed < 0) {
+                if (why)
+                    *why = "the pieces of lever " + std::to_string(e.index) + " ask for different pulls";
+                return false;
+            }
+            bool works = false;
+            for (const TElement& p : levers.elements)
+                works = works || (IsPiece(p) && p.sequence == e.mutex);
+            if (needed > 0 && !chosen)
+                chosen = &e;
+            if (!works && !idleLever)
+                idleLever = &e;
+            if (works && !anyLever)
+                anyLever = &e;
+        }
+        if (!chosen)
+            chosen = idleLever ? idleLever : anyLever;
+        if (!chosen)
+            break;
+        const TElement lever = *chosen;
+        const std::vector<int> before = PieceLooks(levers);
+        game.Click(lever.x, lever.y);
+        if (!WaitFor(game, "lever " + std::to_string(lever.index) + " pulled", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TLevers now = Read(game);
+                return now.phase == 0 && PieceLooks(now) != before;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the levers' pieces home and won", [&] { return GameEnded(game, played); }, why);
+}

@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveBasRelief(IGameController& game, std::string* why);
+bool SolveGameLevers(IGameController& game, std::string* why);

@@ -265,8 +265,9 @@ const TExhibit kExhibits[] = {
     // The steam network of SteamGames.cpp, in the room of turns and swaps.
     {"gallery_steam_valves", "Steam valves", 179, "Data/Maps/Gallery/steam_valves_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
-    // The relief of ReliefGames.cpp, in the room of locks and levers.
+    // The relief and the levers of ReliefGames.cpp, in the room of locks and levers.
     {"gallery_relief", "Bas-relief", 38, "Data/Maps/Gallery/relief_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_levers", "Levers", 62, "Data/Maps/Gallery/levers_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
