@@ -15,8 +15,6 @@
 
 namespace
 {
-constexpr int kLeverNormal = 1;
-
 // A press on a drawn element, its turn undone; levers light under the pointer and the cursor
 // follows. Input opens at 700 ms of play after every load; the hint button is set from then
 // on, under a dialog too. The work under way ends before a save.
