@@ -40,6 +40,7 @@
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
 #include "support/ToggleSolvers.h"
+#include "support/ReliefSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"

@@ -65,3 +65,4 @@ bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGa
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
+bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp

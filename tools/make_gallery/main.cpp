@@ -284,6 +284,9 @@ const TExhibit kExhibits[] = {
     {"gallery_doll", "Dress the doll", 69, "Data/Maps/Gallery/doll_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_eyes", "Open eyes", 58, "Data/Maps/Gallery/eyes_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_push_lamps", "Pushed lamps", 83, "Data/Maps/Gallery/push_lamps_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The relief and the levers of ReliefGames.cpp, in the room of locks and levers.
+    {"gallery_relief", "Bas-relief", 38, "Data/Maps/Gallery/relief_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_levers", "Levers", 62, "Data/Maps/Gallery/levers_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

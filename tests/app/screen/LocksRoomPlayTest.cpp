@@ -1,0 +1,67 @@
+// The room of locks and levers in the real window: from the hall its door leads in; the relief
+// and the levers open from their exhibits, are played to the win by their solvers with the
+// real pointer, their windows close and the room goes on, each exhibit wearing its ribbon.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <gtest/gtest.h>
+
+namespace locks_room_play_test {
+
+namespace
+{
+// The room is the gallery's sub-location 2 (the hall 0).
+constexpr int kRoom = 2;
+const char* const kDoor = "gallery_locks_door";
+
+bool InScene(SessionGameController& controller)
+{
+    const TSolverAnswer state = controller.State();
+    return state.Int("type") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+}
+
+testing::AssertionResult InRoom(GameSession& game, SessionGameController& controller, const std::string& step, bool byDoor)
+{
+    return game.WaitUntil(step, [&] { return InScene(controller) && controller.State().Int("sub") == kRoom; }, [&] {
+        if (PassFlowScreens(controller, 0) || !InScene(controller) || !byDoor)
+            return;
+        if (!ShowObject(game, kDoor))
+            return;
+        const THookAnswer at = game.Ask("object", kDoor);
+        if (at.Int("hit") == 1)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    });
+}
+} // namespace
+
+TEST(LocksRoomPlayTest, TheReliefAndTheLeversAreWonFromTheRoomAndWearTheirRibbons)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
+    ASSERT_TRUE(game.Started());
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
+    ASSERT_TRUE(InRoom(game, controller, "the room of locks and levers after a click on its door", true));
+    const struct
+    {
+        const char* exhibit;
+        int type;
+    } games[] = {{"gallery_relief", 38}, {"gallery_levers", 62}};
+    for (const auto& g : games)
+    {
+        SCOPED_TRACE(g.exhibit);
+        ASSERT_TRUE(OpenExhibit(game, controller, g.exhibit, g.type));
+        std::string why;
+        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+        ASSERT_TRUE(InRoom(game, controller, "the room after the window closed", false));
+        EXPECT_EQ(game.Ask("object", g.exhibit).Int("state"), 1);
+    }
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+} // namespace locks_room_play_test
