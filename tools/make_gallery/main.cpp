@@ -305,7 +305,7 @@ struct TRoom {
 // and palettes.
 constexpr std::array<TRoom, 2> kRooms{{
     {"gallery_turns", "Turns and swaps", "Turns and swaps", "Wheels, swaps, networks."},
-    {"gallery_locks", "Locks and levers", "Locks and levers", "Locks, sequences, levers, palettes."},
+    {"gallery_locks", "Locks and levers", "Locks and levers", "Locks, levers, sequences."},
 }};
 
 constexpr size_t kRoomCount = kRooms.size();
