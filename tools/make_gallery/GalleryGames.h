@@ -58,4 +58,5 @@ bool WriteRotationGames(const std::filesystem::path& folder);       // RotationG
 bool WriteColorSwapGames(const std::filesystem::path& folder);      // ColorSwapGames.cpp
 bool WriteLinkedStateGames(const std::filesystem::path& folder);   // LinkedStateGames.cpp
 bool WriteWaterFlowGames(const std::filesystem::path& folder);     // WaterFlowGames.cpp
+bool WriteGateGames(const std::filesystem::path& folder);          // GateGames.cpp
 bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGames.cpp
