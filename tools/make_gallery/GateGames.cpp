@@ -4,6 +4,10 @@
 // - barngate_gallery: six boards ("mutex" 0) in a barn's frame (scenery, "mutex" 1), each marked
 //   with 1 to 6 pips; the combination ("points") takes boards 2, 3 and 5, as the note (scenery,
 //   "mutex" 2) over the gate shows in their pips.
+// - locker_gallery: six buttons ("mutex" 1, ids 11 to 16, 1 to 6 pips) on the locker's panel
+//   (scenery), three presses ("max_count"), the movie "timing_hit" at each press, the counter on
+//   fnt_main at the panel's top right; the one solution ("step" 1) hides buttons 1, 4 and 5, as
+//   the note on the panel shows; the reset button ("mutex" 2) brings every button back.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 #include "LockPaint.h"
@@ -90,9 +94,85 @@ bool WriteBarnGate(const std::filesystem::path& folder)
     return atlas.Write(folder, "The gallery's barn gate: the frame, six boards marked 1 to 6, the note", desc);
 }
 
+constexpr int kLockerButton = 64;
+const int kPressed[] = {1, 4, 5};
+
+// A button's place on the panel (field units): two rows of three.
+float ButtonX(int n)
+{
+    return 150.0f + static_cast<float>((n - 1) % 3) * 90.0f;
+}
+float ButtonY(int n)
+{
+    return 150.0f + static_cast<float>((n - 1) / 3) * 100.0f;
+}
+
+bool WriteLocker(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "locker");
+    // The panel, with a dark socket under each button that a hidden button leaves.
+    const std::string panel = atlas.Add("panel", 470, 330, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 469, y + 329, 14, Hex(0x4a5058));
+        Box(c, x + 10, y + 10, x + 460, y + 320, 10, Hex(0x70787e));
+        for (int n = 1; n <= 6; ++n)
+            Disc(c, x + ButtonX(n), y + ButtonY(n) - 16.0f, 26, Hex(0x202428));
+        // The counter's plate.
+        Box(c, x + 385, y + 20, x + 450, y + 62, 8, Hex(0x202428));
+    });
+    const std::string note = atlas.Add("note", 150, 50, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 149, y + 49, 6, Hex(0x8a7a5a));
+        Box(c, x + 4, y + 4, x + 146, y + 46, 4, Hex(0xf2e8cc));
+        for (int i = 0; i < 3; ++i) {
+            const float cx = x + 30 + 45 * static_cast<float>(i);
+            Disc(c, cx, y + 25, 17, Hex(0x707880));
+            Pips(c, cx, y + 25, kPressed[i], 3.0f, Hex(0xfaf6ea));
+        }
+    });
+    std::string elements = template_text::Element(1, 0, template_text::States({panel, panel}), 235.0f, 181.0f, "");
+    elements += template_text::Element(2, 0, template_text::States({note, note}), 120.0f, 60.0f, "");
+    for (int n = 1; n <= 6; ++n) {
+        std::vector<std::string> looks;
+        for (int look = 1; look <= 2; ++look)
+            looks.push_back(atlas.Add("button" + std::to_string(n) + "_" + std::to_string(look), kLockerButton, kLockerButton,
+                                      [n, look](Canvas& c, float x, float y) {
+                                          Disc(c, x + 32, y + 32, 30, look == 2 ? Hex(0xfff0b0) : Hex(0x30343a));
+                                          Disc(c, x + 32, y + 32, 25, look == 2 ? Hex(0x8a98a8) : Hex(0x707880));
+                                          Pips(c, x + 32, y + 32, n, 4.0f, Hex(0xfaf6ea));
+                                      }));
+        const bool pressed = n == kPressed[0] || n == kPressed[1] || n == kPressed[2];
+        elements += template_text::Element(10 + n, 1, template_text::States({looks[0], looks[0], looks[1]}), ButtonX(n),
+                                           ButtonY(n),
+                                           Text("Animations", Text("action", pressed ? "0" : "1")) +
+                                               "<user_sound1>snd_click</user_sound1>" + kHand);
+    }
+    std::vector<std::string> reset;
+    for (int look = 1; look <= 3; ++look)
+        reset.push_back(atlas.Add("reset_" + std::to_string(look), kLockerButton, kLockerButton, [look](Canvas& c, float x, float y) {
+            Disc(c, x + 32, y + 32, 30, look == 2 ? Hex(0xfff0b0) : Hex(0x30343a));
+            Disc(c, x + 32, y + 32 + (look == 3 ? 2.0f : 0.0f), 25, look == 3 ? Hex(0x7a2a20) : Hex(0xc84a3a));
+            Ring(c, x + 32, y + 32 + (look == 3 ? 2.0f : 0.0f), 12, 2.5f, Hex(0xfaf6ea));
+            FillPolygon(c, {{x + 40, y + 14}, {x + 50, y + 20}, {x + 40, y + 27}}, Hex(0xfaf6ea));
+        }));
+    elements += template_text::Element(20, 2, template_text::States({reset[0], reset[0], reset[1], reset[2]}), 420.0f, 300.0f,
+                                       "<user_sound1>snd_game_start</user_sound1>" + std::string(kHand));
+    const std::string head = "    <max_count>3</max_count>\n    <step>1</step>\n    <fire_anim>timing_hit</fire_anim>\n"
+                             "    <steam_def_anim>fnt_main</steam_def_anim>\n    " +
+                             Point("steam_position", 256.0f + 417.0f, 160.0f + 45.0f) + "\n";
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's locker: six buttons (mutex 1) hide when pressed, three presses (max_count) counted on "
+        "steam_def_anim at steam_position; a press plays fire_anim at the pointer; the last press opens when the hidden "
+        "buttons are those whose Animations entry is 0 (buttons 1, 4 and 5, as the note shows); the reset button "
+        "(mutex 2) brings them back",
+        "locker_gallery", head, elements);
+    return atlas.Write(folder, "The gallery's locker: the panel, the note, six buttons plain and lit, the reset button in "
+                               "three looks", desc);
+}
+
 } // namespace
 
 bool WriteGateGames(const std::filesystem::path& folder)
 {
-    return WriteBarnGate(folder);
+    const bool ok = WriteBarnGate(folder);
+    return WriteLocker(folder) && ok;
 }
