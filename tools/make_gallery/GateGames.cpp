@@ -78,7 +78,7 @@ bool WriteBarnGate(const std::filesystem::path& folder)
         }
     });
     std::string elements = template_text::Element(1, 1, template_text::States({frame, frame}), 256.0f, 200.0f, "");
-    elements += template_text::Element(2, 2, template_text::States({note, note}), 256.0f, 32.0f, "");
+    elements += template_text::Element(2, 2, template_text::States({note, note}), 256.0f, 40.0f, "");
     std::string points;
     for (int n = 1; n <= kBoards; ++n) {
         const float x = 256.0f + (static_cast<float>(n) - 3.5f) * 66.0f;
@@ -100,7 +100,7 @@ const int kPressed[] = {1, 4, 5};
 // A button's place on the panel (field units): two rows of three.
 float ButtonX(int n)
 {
-    return 150.0f + static_cast<float>((n - 1) % 3) * 90.0f;
+    return 171.0f + static_cast<float>((n - 1) % 3) * 90.0f;
 }
 float ButtonY(int n)
 {
@@ -115,7 +115,7 @@ bool WriteLocker(const std::filesystem::path& folder)
         Box(c, x + 1, y + 1, x + 469, y + 329, 14, Hex(0x4a5058));
         Box(c, x + 10, y + 10, x + 460, y + 320, 10, Hex(0x70787e));
         for (int n = 1; n <= 6; ++n)
-            Disc(c, x + ButtonX(n), y + ButtonY(n) - 16.0f, 26, Hex(0x202428));
+            Disc(c, x + ButtonX(n) - 21.0f, y + ButtonY(n) - 27.0f, 26, Hex(0x202428));
         // The counter's plate.
         Box(c, x + 385, y + 20, x + 450, y + 62, 8, Hex(0x202428));
     });
@@ -128,8 +128,8 @@ bool WriteLocker(const std::filesystem::path& folder)
             Pips(c, cx, y + 25, kPressed[i], 3.0f, Hex(0xfaf6ea));
         }
     });
-    std::string elements = template_text::Element(1, 0, template_text::States({panel, panel}), 235.0f, 181.0f, "");
-    elements += template_text::Element(2, 0, template_text::States({note, note}), 120.0f, 60.0f, "");
+    std::string elements = template_text::Element(1, 0, template_text::States({panel, panel}), 256.0f, 192.0f, "");
+    elements += template_text::Element(2, 0, template_text::States({note, note}), 141.0f, 68.0f, "");
     for (int n = 1; n <= 6; ++n) {
         std::vector<std::string> looks;
         for (int look = 1; look <= 2; ++look)
@@ -153,11 +153,11 @@ bool WriteLocker(const std::filesystem::path& folder)
             Ring(c, x + 32, y + 32 + (look == 3 ? 2.0f : 0.0f), 12, 2.5f, Hex(0xfaf6ea));
             FillPolygon(c, {{x + 40, y + 14}, {x + 50, y + 20}, {x + 40, y + 27}}, Hex(0xfaf6ea));
         }));
-    elements += template_text::Element(20, 2, template_text::States({reset[0], reset[0], reset[1], reset[2]}), 420.0f, 300.0f,
+    elements += template_text::Element(20, 2, template_text::States({reset[0], reset[0], reset[1], reset[2]}), 441.0f, 311.0f,
                                        "<user_sound1>snd_game_start</user_sound1>" + std::string(kHand));
     const std::string head = "    <max_count>3</max_count>\n    <step>1</step>\n    <fire_anim>timing_hit</fire_anim>\n"
                              "    <steam_def_anim>fnt_main</steam_def_anim>\n    " +
-                             Point("steam_position", 256.0f + 417.0f, 160.0f + 45.0f) + "\n";
+                             Point("steam_position", 256.0f + 438.0f, 160.0f + 56.0f) + "\n";
     const std::string desc = template_text::Description(
         kTool,
         "The gallery's locker: six buttons (mutex 1) hide when pressed, three presses (max_count) counted on "
