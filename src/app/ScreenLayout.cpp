@@ -47,6 +47,28 @@ bool Letterboxed()
 {
     return g_Engine && g_ViewScaleX != 0.0f && g_ViewScaleY != 0.0f;
 }
+
+// The point SetDesignMousePos put the pointer on, which the mouse reads until the player moves
+// it: the system may refuse the warp (Wayland does), so the engine's mouse is not trusted to
+// follow. It holds while the engine's mouse stays where it was at the set or where the warp
+// took it.
+struct TVirtualCursor
+{
+    bool active = false;
+    float designX = 0.0f, designY = 0.0f;
+    float engineX = 0.0f, engineY = 0.0f;
+    float warpX = 0.0f, warpY = 0.0f;
+};
+TVirtualCursor s_VirtualCursor;
+
+bool StillAtVirtualCursor(float engineX, float engineY)
+{
+    const TVirtualCursor& v = s_VirtualCursor;
+    if (engineX == v.engineX && engineY == v.engineY)
+        return true;
+    // A warp the system made lands on whole pixels.
+    return std::fabs(engineX - v.warpX) <= 1.0f && std::fabs(engineY - v.warpY) <= 1.0f;
+}
 } // namespace
 
 void FitWindowSize(float designWidth, float designHeight, int D, int E, int* width, int* height)
@@ -238,6 +260,14 @@ void GetDesignMousePos(float* x, float* y)
     if (!g_Engine)
         return;
     g_Engine->Input_GetMouseXY(x, y);
+    if (s_VirtualCursor.active) {
+        if (StillAtVirtualCursor(*x, *y)) {
+            *x = s_VirtualCursor.designX;
+            *y = s_VirtualCursor.designY;
+            return;
+        }
+        s_VirtualCursor.active = false;
+    }
     ScreenToDesignPoint(x, y, Letterboxed(), CurrentLayout(), WindowScale());
 }
 
@@ -249,11 +279,20 @@ void DesignToWindowPoint(float* x, float* y)
 
 void SetDesignMousePos(float* x, float* y)
 {
-    if (!x || !y)
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
         return;
+    const float designX = *x, designY = *y;
     DesignToWindowPoint(x, y);
-    if (g_Engine)
-        g_Engine->Input_MoveMouse(*x, *y);
+    if (!g_Engine)
+        return;
+    TVirtualCursor& v = s_VirtualCursor;
+    g_Engine->Input_GetMouseXY(&v.engineX, &v.engineY);
+    v.designX = designX;
+    v.designY = designY;
+    v.warpX = *x;
+    v.warpY = *y;
+    v.active = true;
+    g_Engine->Input_MoveMouse(*x, *y);
 }
 
 void DrawBlackRect(float x1, float y1, float x2, float y2)
@@ -281,4 +320,5 @@ void ResetScreenLayout()
     g_ViewScaleX = g_ViewScaleY = g_ViewOffsetX = g_ViewOffsetY = 0.0f;
     for (int i = 0; i < 4; ++i)
         g_LetterboxBar1[i] = g_LetterboxBar2[i] = 0.0f;
+    s_VirtualCursor = TVirtualCursor{};
 }

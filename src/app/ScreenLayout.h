@@ -43,7 +43,12 @@ void UpdateScreenLayout();
 // UpdateScreenLayout when the window's size changed since the last layout (once a frame).
 void FollowWindowSize();
 void GetDesignResolution(int* width, int* height);
+// The mouse in design units: the point SetDesignMousePos set, until the engine's mouse moves
+// from where it was then (a real move takes over again).
 void GetDesignMousePos(float* x, float* y);
+// Puts the pointer at a design point, for the mouse read and the drawn cursor alike, whether
+// or not the system warps its pointer there (it is asked to); no move of the player. Leaves
+// the window point in x and y.
 void SetDesignMousePos(float* x, float* y);
 // A design point in the window's pixels, as SetDesignMousePos would move the mouse there.
 void DesignToWindowPoint(float* x, float* y);

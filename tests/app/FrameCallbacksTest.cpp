@@ -1,5 +1,6 @@
 #include "app/FrameCallbacks.h"
 #include "app/GlobalObjects.h"
+#include "app/ScreenLayout.h"
 #include "app/ShellServices.h"
 #include "shell/CRenderTargetList.h"
 #include "shell/ScreenBlack.h"
@@ -10,6 +11,7 @@
 #include "profiles/CProfile.h"
 #include "engine/EngineKeys.h"
 #include "engine/engSceneView.h"
+#include "engine/FakeEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -506,6 +508,41 @@ TEST_F(FrameCallbacksTest, ControlsUsedEveryFrameAreLookedUpOnceUntilTheGuiChang
     frames(2);
     EXPECT_EQ(rec.lookups["text_debug_gui_int"], 3);
     EXPECT_EQ(rec.lookups["hint_splash"], 2);
+}
+
+// The cursor is drawn where the real table's mouse says: at a point the game set until the
+// player moves the mouse.
+TEST_F(FrameCallbacksTest, TheCursorIsDrawnAtTheSetPointUntilTheMouseMoves)
+{
+    struct Cursor : Recorder
+    {
+        void DesignMouse(float* x, float* y) override { real->DesignMouse(x, y); }
+        void DrawDragSprite(float x, float y) override { drawn = {x, y}; }
+        IShellServices* real = nullptr;
+        std::pair<float, float> drawn{-1.0f, -1.0f};
+    } cursor;
+    cursor.real = previous;
+    SetShellServices(&cursor);
+    FakeEngine engine;
+    Engine* const before = g_Engine;
+    g_Engine = &engine;
+    const int savedWidth = g_GameParams.default_window_width;
+    g_GameParams.default_window_width = 1024;
+    engine.mouseX = 10.0f;
+    engine.mouseY = 20.0f;
+
+    float x = 300.0f, y = 200.0f;
+    SetDesignMousePos(&x, &y);
+    OnRender();
+    EXPECT_EQ(cursor.drawn, std::make_pair(300.0f, 200.0f));
+    engine.mouseX = 11.0f;
+    OnRender();
+    EXPECT_EQ(cursor.drawn, std::make_pair(11.0f, 20.0f));
+
+    g_GameParams.default_window_width = savedWidth;
+    g_Engine = before;
+    ResetScreenLayout();
+    SetShellServices(&rec);
 }
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "app/ScreenLayout.h"
 
+#include "app/GlobalObjects.h"
+#include "data/TGameParams.h"
+#include "engine/FakeEngine.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +119,75 @@ TEST(ScreenLayoutTest, MouseMapsBetweenScreenAndDesign)
     y = 384.0f;
     DesignToScreenPoint(&x, &y, false, full, 906.0f / 1024.0f);
     EXPECT_FLOAT_EQ(x, 453.0f);
+}
+
+// A window at half the design size, no layout yet: design = window pixels x 2.
+class VirtualCursorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetScreenLayout();
+        savedParams = g_GameParams;
+        g_GameParams.DesignWidth = 1024.0f;
+        g_GameParams.DesignHeight = 768.0f;
+        g_GameParams.default_window_width = 512;
+        g_GameParams.default_window_height = 384;
+        previous = g_Engine;
+        g_Engine = &engine;
+        engine.mouseX = 100.0f;
+        engine.mouseY = 50.0f;
+    }
+    void TearDown() override
+    {
+        g_Engine = previous;
+        g_GameParams = savedParams;
+        ResetScreenLayout();
+    }
+    engVector Mouse()
+    {
+        engVector m;
+        GetDesignMousePos(&m.x, &m.y);
+        return m;
+    }
+    void Warp(float x, float y) { SetDesignMousePos(&x, &y); }
+
+    FakeEngine engine;
+    Engine* previous = nullptr;
+    TGameParams savedParams;
+};
+
+TEST_F(VirtualCursorTest, AWarpIsReadBackAtOnceWhetherTheSystemMovesThePointerOrNot)
+{
+    EXPECT_EQ(Mouse(), engVector(200.0f, 100.0f));
+    Warp(333.0f, 444.0f);
+    ASSERT_EQ(engine.cursorMoves.size(), 1u) << "the system is still asked to warp";
+    EXPECT_FLOAT_EQ(engine.cursorMoves[0].first, 166.5f);
+    EXPECT_FLOAT_EQ(engine.cursorMoves[0].second, 222.0f);
+    // Refused: the engine's mouse stays where it was.
+    EXPECT_EQ(Mouse(), engVector(333.0f, 444.0f));
+    EXPECT_EQ(Mouse(), engVector(333.0f, 444.0f)) << "reading is no move";
+    // Granted: the engine's mouse lands on the warp's whole pixel.
+    engine.mouseX = 166.0f;
+    engine.mouseY = 222.0f;
+    EXPECT_EQ(Mouse(), engVector(333.0f, 444.0f));
+}
+
+TEST_F(VirtualCursorTest, ARealMoveAfterTheWarpTakesOver)
+{
+    Warp(333.0f, 444.0f);
+    engine.mouseX = 10.0f;
+    engine.mouseY = 20.0f;
+    EXPECT_EQ(Mouse(), engVector(20.0f, 40.0f));
+    // Back where the pointer stood at the warp: the player's point, the warp forgotten.
+    engine.mouseX = 100.0f;
+    engine.mouseY = 50.0f;
+    EXPECT_EQ(Mouse(), engVector(200.0f, 100.0f));
+    // A second warp holds again, and so does one to a point not finite (nothing happens).
+    Warp(1.0f, 2.0f);
+    Warp(std::nanf(""), 2.0f);
+    EXPECT_EQ(Mouse(), engVector(1.0f, 2.0f));
+    EXPECT_EQ(engine.cursorMoves.size(), 2u);
 }
 } // namespace
 

@@ -49,6 +49,7 @@
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
 #include "support/HelperSolvers.h"
+#include "support/GateSolvers.h"
 
 #include <algorithm>
 #include <cmath>

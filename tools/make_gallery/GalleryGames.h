@@ -58,6 +58,7 @@ bool WriteRotationGames(const std::filesystem::path& folder);       // RotationG
 bool WriteColorSwapGames(const std::filesystem::path& folder);      // ColorSwapGames.cpp
 bool WriteLinkedStateGames(const std::filesystem::path& folder);   // LinkedStateGames.cpp
 bool WriteWaterFlowGames(const std::filesystem::path& folder);     // WaterFlowGames.cpp
+bool WriteGateGames(const std::filesystem::path& folder);          // GateGames.cpp
 bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGames.cpp
 bool WriteHubSwapGames(const std::filesystem::path& folder);        // HubSwapGames.cpp
 bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapGames.cpp

@@ -287,6 +287,9 @@ const TExhibit kExhibits[] = {
     // The relief and the levers of ReliefGames.cpp, in the room of locks and levers.
     {"gallery_relief", "Bas-relief", 38, "Data/Maps/Gallery/relief_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_levers", "Levers", 62, "Data/Maps/Gallery/levers_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The barn gate and the locker of GateGames.cpp, in the room of locks and levers.
+    {"gallery_barngate", "The barn gate", 40, "Data/Maps/Gallery/barngate_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_locker", "The locker", 33, "Data/Maps/Gallery/locker_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
