@@ -126,6 +126,16 @@ void CHelperPuzzle::ReadTraySettings()
         m_ColumnOrigin[1] = points[4];
         m_ColumnCell[1] = points[5];
     }
+    // Cells of no size, or columns at no place, give the slots no order to restore by.
+    const auto finite = [](const engVector& v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    m_TrayInOrder = false;
+    for (int column = 0; column < 2; ++column)
+        if (!finite(m_ColumnOrigin[column]) || !(m_ColumnCell[column].x > 0.0f) || !(m_ColumnCell[column].y > 0.0f) ||
+            !std::isfinite(m_ColumnCell[column].x) || !std::isfinite(m_ColumnCell[column].y))
+            m_TrayInOrder = true;
+    if (m_TrayInOrder && points.size() >= 6)
+        GameLog("the tray's columns (\"points\" 3 to 6) have a cell of no size or no place; its pieces lie in their "
+                "own order");
     m_Scale = m_Words.step;
     if (m_Scale == 0.0f)
         m_Scale = kDefaultScale;

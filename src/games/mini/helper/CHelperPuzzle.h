@@ -139,6 +139,8 @@ private:
     bool m_TrayBuilt = false;
     // Restored: the tray keeps its pieces' order rather than being dealt anew.
     bool m_KeepTrayOrder = false;
+    // The tray's columns give no order (a cell of no size): dealt and restored in element order.
+    bool m_TrayInOrder = false;
     int m_FirstVisible = -1;
     int m_PlacedCount = 0;
     int m_BatchCount = 0;

@@ -70,20 +70,32 @@ void CHelperPuzzle::BuildTray()
     m_Tray.clear();
     m_Returning = 0;
     m_ScrollReady = true;
-    // A restored tray keeps the order its pieces lay in, top to bottom (the slots of the two
-    // columns interleave by height); a fresh one is dealt at random.
-    if (m_KeepTrayOrder)
+    // A restored tray keeps the order its pieces lay in, by the middles of their cells (a piece
+    // lies in the middle of its cell whatever its size), top to bottom, then left to right: the
+    // slots of the two columns interleave by height. A fresh tray is dealt at random, but for a
+    // tray whose columns have no cells to order by, which keeps the pieces' own order.
+    if (m_KeepTrayOrder && !m_TrayInOrder)
+    {
+        const auto middle = [&](int index) {
+            const TSpriteStates& e = elements[static_cast<size_t>(index)];
+            const CSprite* look = FirstLook(e);
+            const float w = look ? look->GetRegionWidth() : 0.0f;
+            const float h = look ? look->GetRegionHeight() : 0.0f;
+            return engVector(e.position.x + w * 0.5f, e.position.y + h * 0.5f);
+        };
         std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-            const engVector& p = elements[static_cast<size_t>(a)].position;
-            const engVector& q = elements[static_cast<size_t>(b)].position;
+            const engVector p = middle(a);
+            const engVector q = middle(b);
             return p.y < q.y || (p.y == q.y && p.x < q.x);
         });
+    }
     int rows[2] = {0, 0};
     EngineRef engine;
     while (!candidates.empty())
     {
         const int last = static_cast<int>(candidates.size()) - 1;
-        const int pick = m_KeepTrayOrder || !engine ? 0 : std::clamp(engine->Random_NextInt(0, last), 0, last);
+        const int pick =
+            m_KeepTrayOrder || m_TrayInOrder || !engine ? 0 : std::clamp(engine->Random_NextInt(0, last), 0, last);
         const int index = candidates[static_cast<size_t>(pick)];
         candidates.erase(candidates.begin() + pick);
         TSpriteStates& piece = elements[static_cast<size_t>(index)];
