@@ -42,6 +42,7 @@
 #include "support/ColorSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
+#include "support/CodeLockSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,69 @@
+// The gallery's locks opened by a code of presses, written into OUT/Data/Maps/Gallery/, each in
+// the mini window of 512 x 384 at (256, 160): per game its description (root "TWordsDesc"), its
+// resource script and one picture of its looks, drawn at full size on lock_paint's atlas. Each
+// shows its code on a note (an element of "mutex" 0) in the pips its buttons wear.
+// - combination_gallery: four push buttons ("mutex" 1 to 4), each fading to its pressed look
+//   and back, the code 312 ("words") found anywhere in the numbers entered.
+#include "GalleryGames.h"
+#include "GalleryPaint.h"
+#include "LockPaint.h"
+
+#include "../common/TemplateGameText.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kTool = "make_gallery_codes";
+const char* const kClick = "<cursor>spt_cursor_hand</cursor>";
+constexpr int kButton = 64;
+
+using template_text::Element;
+using template_text::States;
+
+std::string Text(const char* tag, const std::string& value)
+{
+    return std::string("<") + tag + ">" + value + "</" + tag + ">";
+}
+
+// A button's look (1 idle, 2 lit, 3 pressed) with `pips` pips in the colour of its number.
+std::string ButtonLook(lock_paint::Atlas& atlas, const std::string& name, int pips, int look)
+{
+    return atlas.Add(name + "_" + std::to_string(look), kButton, kButton, [=](Canvas& c, float x, float y) {
+        lock_paint::Button(c, x, y, kButton, look, lock_paint::kPipColours[(pips - 1) % 4], pips);
+    });
+}
+
+float ButtonX(int n)
+{
+    return 256.0f + (static_cast<float>(n) - 2.5f) * 100.0f;
+}
+
+bool WriteCombination(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "combination");
+    const std::string note = atlas.Add("note", 200, 60, [](Canvas& c, float x, float y) { lock_paint::PipNote(c, x, y, 200, 60, {3, 1, 2}); });
+    std::string elements = Element(50, 0, States({note}), 256.0f, 80.0f, "");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "button" + std::to_string(n);
+        const std::string idle = ButtonLook(atlas, name, n, 1);
+        const std::string pressed = ButtonLook(atlas, name, n, 3);
+        const float x = ButtonX(n);
+        elements += Element(n, n, States({idle, pressed}), x, 240.0f,
+                            template_text::Point("need_position", x, 240.0f) + "<user_sound1>snd_click</user_sound1>" + kClick);
+    }
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's push-button combination lock: buttons mutex 1 to 4, a press fading each to its pressed look and "
+        "back (step, pause_time), the lock open once the code of words, 312 (on the note), occurs in the numbers entered",
+        "combination_gallery", "    <words>312</words>\n    <step>60</step>\n    <pause_time>0.2</pause_time>\n", elements);
+    return atlas.Write(folder, "The gallery's push-button combination lock: the note, four buttons idle and pressed", desc);
+}
+
+} // namespace
+
+bool WriteCodeLockGames(const std::filesystem::path& folder)
+{
+    return WriteCombination(folder);
+}
