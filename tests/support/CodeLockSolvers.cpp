@@ -76,3 +76,11 @@ bool SolveCombinationLock(IGameController& game, std::string* why)
         game, why, "combination lock", [](const TSolverAnswer& a) { return CodeEntryAfter(a, "progress"); },
         [](const TSolverAnswer& a) { return a.Text("presses"); });
 }
+
+// The buttons of the code in order, from the entry's length.
+bool SolveSequenceLock(IGameController& game, std::string* why)
+{
+    return PressCode(
+        game, why, "sequence lock", [](const TSolverAnswer& a) { return CodeEntryAfter(a, "progress"); },
+        [](const TSolverAnswer& a) { return a.Text("presses"); });
+}

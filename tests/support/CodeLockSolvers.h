@@ -7,3 +7,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveCombinationLock(IGameController& game, std::string* why);
+bool SolveSequenceLock(IGameController& game, std::string* why);

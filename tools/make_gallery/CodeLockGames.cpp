@@ -4,6 +4,9 @@
 // shows its code on a note (an element of "mutex" 0) in the pips its buttons wear.
 // - combination_gallery: four push buttons ("mutex" 1 to 4), each fading to its pressed look
 //   and back, the code 312 ("words") found anywhere in the numbers entered.
+// - sliding_lock_gallery: four buttons ("mutex" 1 to 4) sliding in when pressed, in the order
+//   3|1|4|2 ("words"), each right press lighting the lamp over it ("mutex" 1001 to 1004, named
+//   by its "sequence"); a wrong one slides them all back out and the lamps go out.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 #include "LockPaint.h"
@@ -18,6 +21,7 @@ namespace {
 const char* const kTool = "make_gallery_codes";
 const char* const kClick = "<cursor>spt_cursor_hand</cursor>";
 constexpr int kButton = 64;
+constexpr int kLamp = 28;
 
 using template_text::Element;
 using template_text::States;
@@ -61,9 +65,47 @@ bool WriteCombination(const std::filesystem::path& folder)
     return atlas.Write(folder, "The gallery's push-button combination lock: the note, four buttons idle and pressed", desc);
 }
 
+bool WriteSlidingLock(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "sliding_lock");
+    const std::string note = atlas.Add("note", 260, 60, [](Canvas& c, float x, float y) { lock_paint::PipNote(c, x, y, 260, 60, {3, 1, 4, 2}); });
+    const std::string off = atlas.Add("lamp_off", kLamp, kLamp, [](Canvas& c, float x, float y) { lock_paint::Lamp(c, x, y, kLamp, false); });
+    const std::string on = atlas.Add("lamp_on", kLamp, kLamp, [](Canvas& c, float x, float y) { lock_paint::Lamp(c, x, y, kLamp, true); });
+    // A slot under each button, drawn first, which the button slides into.
+    const std::string slot = atlas.Add("slot", kButton + 8, kButton + 20, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + kButton + 7, y + kButton + 19, 12, Hex(0x2a2018));
+        Box(c, x + 5, y + 5, x + kButton + 3, y + kButton + 15, 10, Hex(0x14100c));
+    });
+    std::string elements = Element(50, 0, States({note}), 256.0f, 70.0f, "");
+    for (int n = 1; n <= 4; ++n)
+        elements += Element(60 + n, 0, States({slot}), ButtonX(n), 256.0f, "");
+    for (int n = 1; n <= 4; ++n) {
+        const float x = ButtonX(n);
+        elements += Element(10 + n, 1000 + n, States({off, off, off, on}), x, 160.0f, "");
+        const std::string name = "button" + std::to_string(n);
+        const std::string idle = ButtonLook(atlas, name, n, 1);
+        const std::string lit = ButtonLook(atlas, name, n, 2);
+        elements += Element(n, n, States({idle, idle, lit}), x, 250.0f,
+                            template_text::Point("need_position", x, 262.0f) + template_text::Tag("sequence", 1000 + n) +
+                                "<user_sound1>snd_click</user_sound1><user_sound2>snd_hover</user_sound2>" + kClick);
+    }
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's sequence lock of sliding buttons: buttons mutex 1 to 4 slide in when pressed, in the order of "
+        "words 3|1|4|2 (on the note), each right press lighting the lamp its sequence names (mutex 1001 to 1004); a "
+        "wrong press slides them all back out and the lamps go out",
+        "sliding_lock_gallery",
+        "    <words>3|1|4|2</words>\n    <step>30</step>\n    <user_sound1>snd_hover</user_sound1>\n"
+        "    <sound_win>snd_game_start</sound_win>\n",
+        elements);
+    return atlas.Write(folder, "The gallery's sequence lock of sliding buttons: the note, the slots, four buttons idle and "
+                               "lit, a lamp dark and lit", desc);
+}
+
 } // namespace
 
 bool WriteCodeLockGames(const std::filesystem::path& folder)
 {
-    return WriteCombination(folder);
+    bool ok = WriteCombination(folder);
+    return WriteSlidingLock(folder) && ok;
 }

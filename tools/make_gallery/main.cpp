@@ -267,6 +267,7 @@ const TExhibit kExhibits[] = {
     {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
     // The code locks of CodeLockGames.cpp, in the room of locks and levers.
     {"gallery_combination", "Push buttons", 70, "Data/Maps/Gallery/combination_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_sliding_lock", "Sliding buttons", 79, "Data/Maps/Gallery/sliding_lock_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
