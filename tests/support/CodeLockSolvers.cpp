@@ -84,3 +84,12 @@ bool SolveSequenceLock(IGameController& game, std::string* why)
         game, why, "sequence lock", [](const TSolverAnswer& a) { return CodeEntryAfter(a, "progress"); },
         [](const TSolverAnswer& a) { return a.Text("presses"); });
 }
+
+// The keys of the code in order, once no error shows; after a wrong press any key, until the
+// entry is cleared.
+bool SolveKeyOrder(IGameController& game, std::string* why)
+{
+    return PressCode(
+        game, why, "key sequence lock", [](const TSolverAnswer& a) { return CodeEntryAfter(a, "progress"); },
+        [](const TSolverAnswer& a) { return a.Text("entered") + "/" + a.Text("error"); });
+}

@@ -8,3 +8,4 @@
 
 bool SolveCombinationLock(IGameController& game, std::string* why);
 bool SolveSequenceLock(IGameController& game, std::string* why);
+bool SolveKeyOrder(IGameController& game, std::string* why);

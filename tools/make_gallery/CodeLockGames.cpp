@@ -7,6 +7,9 @@
 // - sliding_lock_gallery: four buttons ("mutex" 1 to 4) sliding in when pressed, in the order
 //   3|1|4|2 ("words"), each right press lighting the lamp over it ("mutex" 1001 to 1004, named
 //   by its "sequence"); a wrong one slides them all back out and the lamps go out.
+// - key_order_gallery: four keys ("mutex" 1 to 4) pressed 2, 4, 1, 3 (the x of "points"), each
+//   press filling the next of four display slots ("mutex" 101 to 104); a wrong entry shows the
+//   error sign ("mutex" 1000) for a second, then the slots empty again.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 #include "LockPaint.h"
@@ -102,10 +105,56 @@ bool WriteSlidingLock(const std::filesystem::path& folder)
                                "lit, a lamp dark and lit", desc);
 }
 
+bool WriteKeyOrder(const std::filesystem::path& folder)
+{
+    lock_paint::Atlas atlas(kTool, "key_order");
+    const std::vector<int> code = {2, 4, 1, 3};
+    const std::string note = atlas.Add("note", 260, 60, [&](Canvas& c, float x, float y) { lock_paint::PipNote(c, x, y, 260, 60, code); });
+    const std::string empty = atlas.Add("slot_empty", 48, 48, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 47, y + 47, 8, Hex(0x2a2018));
+        Box(c, x + 5, y + 5, x + 43, y + 43, 6, Hex(0x3a4a58));
+    });
+    const std::string filled = atlas.Add("slot_filled", 48, 48, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 47, y + 47, 8, Hex(0x2a2018));
+        Box(c, x + 5, y + 5, x + 43, y + 43, 6, Hex(0x3a4a58));
+        Disc(c, x + 24, y + 24, 12, Hex(0xf0d060));
+        Disc(c, x + 20, y + 20, 4, Hex(0xfff8e0));
+    });
+    const std::string sign = atlas.Add("error", 160, 40, [](Canvas& c, float x, float y) {
+        Box(c, x + 1, y + 1, x + 159, y + 39, 10, Hex(0x601818));
+        Box(c, x + 4, y + 4, x + 156, y + 36, 8, Hex(0xc03030));
+        Line(c, x + 68, y + 10, x + 92, y + 30, 3.5f, Hex(0xfff0e0));
+        Line(c, x + 92, y + 10, x + 68, y + 30, 3.5f, Hex(0xfff0e0));
+    });
+    std::string elements = Element(50, 0, States({note}), 256.0f, 56.0f, "");
+    for (int n = 1; n <= 4; ++n)
+        elements += Element(100 + n, 100 + n, States({empty, filled}), 256.0f + (static_cast<float>(n) - 2.5f) * 64.0f, 140.0f, "");
+    elements += Element(1000, 1000, States({sign}), 256.0f, 210.0f, "");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "key" + std::to_string(n);
+        const std::string idle = ButtonLook(atlas, name, n, 1);
+        const std::string lit = ButtonLook(atlas, name, n, 2);
+        elements += Element(n, n, States({idle, idle, lit}), ButtonX(n), 300.0f, "<user_sound1>snd_click</user_sound1>" + std::string(kClick));
+    }
+    std::string points = "    <points>\n";
+    for (int n : code)
+        points += "        " + template_text::Point("point", static_cast<float>(n), 0.0f) + "\n";
+    points += "    </points>\n";
+    const std::string desc = template_text::Description(
+        kTool,
+        "The gallery's key sequence lock: keys mutex 1 to 4 pressed in the order of the points' x, 2, 4, 1, 3 (on the "
+        "note), each press filling the next display slot (mutex 101 to 104); a wrong entry shows the error sign (mutex "
+        "1000) for a second, then the slots empty again",
+        "key_order_gallery", points, elements);
+    return atlas.Write(folder, "The gallery's key sequence lock: the note, a display slot empty and filled, the error sign, "
+                               "four keys idle and lit", desc);
+}
+
 } // namespace
 
 bool WriteCodeLockGames(const std::filesystem::path& folder)
 {
     bool ok = WriteCombination(folder);
-    return WriteSlidingLock(folder) && ok;
+    ok = WriteSlidingLock(folder) && ok;
+    return WriteKeyOrder(folder) && ok;
 }
