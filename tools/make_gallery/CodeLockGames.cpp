@@ -29,11 +29,6 @@ constexpr int kLamp = 28;
 using template_text::Element;
 using template_text::States;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // A button's look (1 idle, 2 lit, 3 pressed) with `pips` pips in the colour of its number.
 std::string ButtonLook(lock_paint::Atlas& atlas, const std::string& name, int pips, int look)
 {
