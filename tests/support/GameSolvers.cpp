@@ -50,6 +50,7 @@
 #include "support/WaterFlowSolvers.h"
 #include "support/HelperSolvers.h"
 #include "support/GateSolvers.h"
+#include "support/CodeLockSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -67,3 +67,4 @@ bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapG
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp
+bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockGames.cpp

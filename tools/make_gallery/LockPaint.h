@@ -1,5 +1,6 @@
 // What the gallery's lock writers (PuzzleLockGames.cpp, LockGames.cpp) paint alike: an atlas of
-// looks each of its own size, a round push button marked with pips and a lamp.
+// looks each of its own size, a round push button marked with pips and a lamp, and the
+// note of a code in pips.
 #pragma once
 
 #include "GalleryPaint.h"
@@ -98,6 +99,36 @@ inline void Lamp(Canvas& c, float x0, float y0, int size, bool lit, std::uint32_
     Disc(c, x0 + r, y0 + r, r - 4.0f, lit ? Hex(colour) : Mix(Hex(colour), Hex(0x202020), 0.75f));
     if (lit)
         Disc(c, x0 + r - r * 0.3f, y0 + r - r * 0.3f, r * 0.2f, Hex(0xffffff, 0.7f));
+}
+
+// The colours of the buttons' numbers 1 to 4, by their pips.
+constexpr std::uint32_t kPipColours[4] = {0xc8a040, 0x4a80d0, 0xd05a40, 0x50b060};
+
+// The clue: a paper note of w x h showing, left to right, the pip marks of `order` (each as
+// its button is marked) joined by small arrows.
+inline void PipNote(Canvas& c, float x0, float y0, int w, int h, const std::vector<int>& order)
+{
+    const float x1 = x0 + static_cast<float>(w);
+    const float y1 = y0 + static_cast<float>(h);
+    Box(c, x0 + 1, y0 + 1, x1 - 1, y1 - 1, 6, Hex(0x8a7a5a));
+    Box(c, x0 + 4, y0 + 4, x1 - 4, y1 - 4, 4, Hex(0xf2e8cc));
+    const float cell = static_cast<float>(w - 8) / static_cast<float>(order.size());
+    const float r = std::min(cell, static_cast<float>(h)) * 0.36f;
+    const float cy = y0 + static_cast<float>(h) / 2.0f;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const float cx = x0 + 4.0f + cell * (static_cast<float>(i) + 0.5f);
+        const int pips = order[i];
+        Disc(c, cx, cy, r, Hex(kPipColours[(pips - 1) % 4]));
+        for (int k = 0; k < pips; ++k) {
+            const float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(pips) - kPi / 2.0f;
+            const float d = pips == 1 ? 0.0f : r * 0.5f;
+            Disc(c, cx + d * std::cos(a), cy + d * std::sin(a), r * 0.2f, Hex(0xfaf6ea));
+        }
+        if (i + 1 < order.size()) {
+            const float ax = cx + cell / 2.0f;
+            FillPolygon(c, {{ax - 4, cy - 5}, {ax + 4, cy}, {ax - 4, cy + 5}}, Hex(0x6a5a3a));
+        }
+    }
 }
 
 } // namespace lock_paint

@@ -290,6 +290,10 @@ const TExhibit kExhibits[] = {
     // The barn gate and the locker of GateGames.cpp, in the room of locks and levers.
     {"gallery_barngate", "The barn gate", 40, "Data/Maps/Gallery/barngate_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_locker", "The locker", 33, "Data/Maps/Gallery/locker_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The code locks of CodeLockGames.cpp, in the room of locks and levers.
+    {"gallery_combination", "Push buttons", 70, "Data/Maps/Gallery/combination_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_sliding_lock", "Sliding buttons", 79, "Data/Maps/Gallery/sliding_lock_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_key_order", "Keys in order", 45, "Data/Maps/Gallery/key_order_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
