@@ -41,6 +41,7 @@
 #include "support/RotationSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
+#include "support/LinkSolvers.h"
 #include "support/WaterFlowSolvers.h"
 
 #include <algorithm>
