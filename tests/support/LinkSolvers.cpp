@@ -86,3 +86,121 @@ bool SolveLinkPoints(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the points won", [&] { return game.Finished(); }, why);
 }
+
+namespace link_solvers {
+namespace {
+
+struct TFigureStar
+{
+    int index = -1;
+    int look = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    int number = -1;
+};
+
+struct TFigureLine
+{
+    int first = 0;
+    int second = 0;
+    int opens = -1;
+    bool shown = false;
+};
+
+struct TFigure
+{
+    bool solved = false;
+    std::vector<TFigureStar> stars;
+    std::vector<TFigureLine> lines;
+    const TFigureStar* Star(int number) const
+    {
+        for (const TFigureStar& s : stars)
+            if (s.number == number)
+                return &s;
+        return nullptr;
+    }
+};
+
+TFigure ReadFigure(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("figure");
+    TFigure f;
+    f.solved = answer.Int("solved") == 1;
+    for (const std::vector<std::string>& r : ReadRows(answer, "p"))
+        if (r.size() >= 5 && Number(r[4]) != -1)
+            f.stars.push_back({Number(r[0]), Number(r[1]), AnswerNumber(r[2]), AnswerNumber(r[3]), Number(r[4])});
+    for (int k = 0; k < answer.Int("pieces"); ++k) {
+        const std::vector<std::string> r = SplitAnswerField(answer.Text(AnswerKey("s", k)), ',');
+        if (r.size() >= 4)
+            f.lines.push_back({Number(r[0]), Number(r[1]), Number(r[2]), r[3] == "1"});
+    }
+    return f;
+}
+
+bool SelectedOrJoined(const TFigureStar* s)
+{
+    return s && (s->look == 3 || s->look == 5);
+}
+
+bool Pressable(const TFigureStar* s)
+{
+    return s && (s->look == 1 || s->look == 2);
+}
+
+} // namespace
+} // namespace link_solvers
+
+bool SolveLinkFigure(IGameController& game, std::string* why)
+{
+    using namespace link_solvers;
+    for (int press = 0; press < 100; ++press) {
+        if (game.Finished())
+            return true;
+        const TFigure figure = ReadFigure(game);
+        if (figure.solved)
+            break;
+        // A star beside a selected or joined one across a hidden line that no opened star
+        // waits for.
+        const TFigureStar* next = nullptr;
+        for (const TFigureLine& line : figure.lines) {
+            if (next || line.shown || line.opens != -1)
+                continue;
+            const TFigureStar* a = figure.Star(line.first);
+            const TFigureStar* b = figure.Star(line.second);
+            if (SelectedOrJoined(a) && Pressable(b))
+                next = b;
+            else if (SelectedOrJoined(b) && Pressable(a))
+                next = a;
+        }
+        if (!next) {
+            // A star in its error look turns back first.
+            bool waiting = false;
+            for (const TFigureStar& s : figure.stars)
+                waiting = waiting || s.look == 4;
+            if (waiting && WaitFor(game, "the stars out of their error look", [&] {
+                    for (const TFigureStar& s : ReadFigure(game).stars)
+                        if (s.look == 4)
+                            return false;
+                    return true;
+                }, why))
+                continue;
+            *why = game.Failure("a star that a press joins to a lit one");
+            return false;
+        }
+        const int index = next->index;
+        game.MoveTo(next->x, next->y);
+        game.Settle();
+        game.Click(next->x, next->y);
+        const std::string step = "star " + std::to_string(next->number) + " joined";
+        if (!WaitFor(game, step, [&] {
+                if (game.Finished())
+                    return true;
+                for (const TFigureStar& s : ReadFigure(game).stars)
+                    if (s.index == index)
+                        return s.look == 5 || s.look == 4;
+                return false;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the figure won", [&] { return game.Finished(); }, why);
+}

@@ -4,6 +4,9 @@
 // - link_points_gallery: two figures of numbered dots, a house of five (blue numbers, "mutex" 1)
 //   and a lightning of four (green, "mutex" 2), their dots mixed in the list; each dot names the
 //   dot before it, the last of a figure also -1. A wrong dot shows a red cross for two seconds.
+// - link_figure_gallery: seven numbered stars (point 1 lit at the start) and six hidden golden
+//   lines: a star pressed beside a lit one shows the line between them; the diagonal from 1 to 4
+//   shows once both are joined and lights star 6, whose line leads on to star 7.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -11,6 +14,8 @@
 #include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,9 +108,106 @@ bool WriteLinkPoints(const std::filesystem::path& folder)
                      res, desc);
 }
 
+
+// --- Join the figure ---
+
+constexpr int kStar = 44;
+
+// A star numbered `number` in a look: 1 normal, 2 under the pointer, 3 selected, 4 error,
+// 5 joined.
+void Star(Canvas& c, float x0, float y0, int number, int look)
+{
+    const float cx = x0 + kStar / 2.0f, cy = y0 + kStar / 2.0f;
+    const Rgba fills[6] = {Hex(0), Hex(0x30304a), Hex(0x40406a), Hex(0xf0d050), Hex(0xd04030), Hex(0xf0b030)};
+    if (look == 2 || look == 3)
+        Disc(c, cx, cy, 20.0f, Hex(0xfff0b0, look == 2 ? 0.45f : 0.7f));
+    std::vector<Pt> star;
+    for (int k = 0; k < 10; ++k) {
+        const float a = -3.14159265f / 2.0f + 3.14159265f * static_cast<float>(k) / 5.0f;
+        const float r = k % 2 == 0 ? 19.0f : 9.0f;
+        star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    FillPolygon(c, star, fills[look]);
+    Digit(c, cx - 3.5f, cy - 6.0f, 13.0f, number, look >= 3 ? Hex(0x302010) : Hex(0xf4f0e8));
+}
+
+bool WriteLinkFigure(const std::filesystem::path& folder)
+{
+    const std::string game = "link_figure_gallery";
+    struct TStarAt
+    {
+        float x, y;
+        bool start;
+    };
+    const TStarAt stars[7] = {{60, 290, true}, {60, 100, false}, {190, 40, false}, {320, 100, false},
+                              {320, 290, false}, {440, 60, false}, {440, 300, false}};
+    struct TLine
+    {
+        int a, b, opens;
+    };
+    // The lines by their ends' numbers; the diagonal 1-4 opens star 6.
+    const TLine lines[6] = {{1, 2, -1}, {2, 3, -1}, {3, 4, -1}, {1, 4, 6}, {4, 5, -1}, {6, 7, -1}};
+    // The atlas: the stars' looks in a row each, then each line's box.
+    const int linesY = 7 * kStar;
+    int width = 5 * kStar;
+    int height = linesY;
+    int lineX[6], lineY[6], lineW[6], lineH[6];
+    for (int i = 0; i < 6; ++i) {
+        const TStarAt& a = stars[lines[i].a - 1];
+        const TStarAt& b = stars[lines[i].b - 1];
+        lineW[i] = static_cast<int>(std::fabs(a.x - b.x)) + 12;
+        lineH[i] = static_cast<int>(std::fabs(a.y - b.y)) + 12;
+        lineX[i] = 0;
+        lineY[i] = height;
+        height += lineH[i] + 2;
+        width = std::max(width, lineW[i]);
+    }
+    Canvas picture(width, height);
+    std::string res;
+    std::string elements;
+    for (int i = 0; i < 7; ++i) {
+        std::vector<std::string> looks;
+        const std::string stem = "spt_figure_star" + std::to_string(i + 1);
+        for (int look = 1; look <= 5; ++look) {
+            const int x = (look - 1) * kStar, y = i * kStar;
+            Star(picture, static_cast<float>(x), static_cast<float>(y), i + 1, look);
+            res += Sprite(game, stem + "_" + std::to_string(look), x, y, kStar, kStar, kStar / 2, kStar / 2);
+        }
+        const std::string neighbors = "id=" + std::to_string(i + 1) + (stars[i].start ? "|start_point" : "");
+        elements += Element(i + 1, 1, States({stem + "_1", stem + "_1", stem + "_2", stem + "_3", stem + "_4", stem + "_5"}),
+                            stars[i].x, stars[i].y,
+                            Text("neighbors", neighbors) + Text("user_sound1", "snd_click") + Text("user_sound2", "snd_hover") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const TStarAt& a = stars[lines[i].a - 1];
+        const TStarAt& b = stars[lines[i].b - 1];
+        const float left = std::min(a.x, b.x) - 6.0f, top = std::min(a.y, b.y) - 6.0f;
+        const float ox = static_cast<float>(lineX[i]) - left, oy = static_cast<float>(lineY[i]) - top;
+        Line(picture, a.x + ox, a.y + oy, b.x + ox, b.y + oy, 2.5f, Hex(0xf0c040));
+        const std::string name = "spt_figure_line" + std::to_string(i + 1);
+        res += Sprite(game, name, lineX[i], lineY[i], lineW[i], lineH[i], lineW[i] / 2, lineH[i] / 2);
+        const std::string ends = std::to_string(lines[i].a) + "|" + std::to_string(lines[i].b) +
+                                 (lines[i].opens < 0 ? "" : "|open_next_point=" + std::to_string(lines[i].opens));
+        // Drawn at the middle of its ends, under the stars.
+        elements += Element(20 + i, 42, States({name}), left + static_cast<float>(lineW[i]) / 2.0f,
+                            top + static_cast<float>(lineH[i]) / 2.0f, Text("neighbors", ends));
+    }
+    const std::string desc = Description(kTool,
+                                         "The gallery's figure-linking game: seven stars (mutex 1, id=N in neighbors, star 1 "
+                                         "a start_point) and six hidden lines (mutex 42, their two stars in neighbors; the "
+                                         "diagonal 1-4 opens star 6 once both are joined)",
+                                         game, "", elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's figure-linking game: numbered stars in five looks (normal, lit, selected, error, "
+                     "joined) and the golden lines",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteLinkGames(const std::filesystem::path& folder)
 {
-    return WriteLinkPoints(folder);
+    const bool points = WriteLinkPoints(folder);
+    return WriteLinkFigure(folder) && points;
 }

@@ -267,6 +267,7 @@ const TExhibit kExhibits[] = {
     {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
     // The linked points and the notepad of LinkGames.cpp, in the room of locks and levers.
     {"gallery_link_points", "Connect the dots", 56, "Data/Maps/Gallery/link_points_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_link_figure", "Join the stars", 73, "Data/Maps/Gallery/link_figure_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
