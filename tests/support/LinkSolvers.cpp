@@ -204,3 +204,84 @@ bool SolveLinkFigure(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the figure won", [&] { return game.Finished(); }, why);
 }
+
+namespace link_solvers {
+namespace {
+
+struct TNotePad
+{
+    int page = 0;
+    int pages = 0;
+    bool nextShown = false;
+    float nextX = 0.0f;
+    float nextY = 0.0f;
+};
+
+TNotePad ReadNotePad(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("notepad");
+    TNotePad pad;
+    pad.page = answer.Int("page");
+    pad.pages = answer.Int("pages");
+    for (const std::vector<std::string>& b : ReadRows(answer, "b"))
+        if (b.size() >= 6 && Number(b[1]) == 2) {
+            pad.nextShown = Number(b[2]) == 1 && Number(b[3]) != 3;
+            pad.nextX = AnswerNumber(b[4]);
+            pad.nextY = AnswerNumber(b[5]);
+        }
+    return pad;
+}
+
+bool InWindow(IGameController& game)
+{
+    for (const char* control : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"})
+        if (game.Ask("control", control).Int("hit") == 1)
+            return true;
+    return false;
+}
+
+} // namespace
+} // namespace link_solvers
+
+bool SolveNotePad(IGameController& game, std::string* why)
+{
+    using namespace link_solvers;
+    const int played = game.State().Int("played");
+    if (!WaitForPresses(game, "notepad", "the notepad", why))
+        return false;
+    for (int turn = 0; turn < 50; ++turn) {
+        const TNotePad pad = ReadNotePad(game);
+        if (pad.pages <= 0) {
+            *why = game.Failure("a page of the notepad");
+            return false;
+        }
+        if (pad.page >= pad.pages - 1)
+            break;
+        if (!pad.nextShown) {
+            *why = game.Failure("the notepad's next button before its last page");
+            return false;
+        }
+        game.Click(pad.nextX, pad.nextY);
+        if (!WaitFor(game, "page " + std::to_string(pad.page + 2) + " turned to", [&] { return ReadNotePad(game).page != pad.page; },
+                     why))
+            return false;
+    }
+    if (ReadNotePad(game).page < ReadNotePad(game).pages - 1) {
+        *why = game.Failure("the notepad's last page within 50 turns");
+        return false;
+    }
+    // Every page read; alone, played. In a window the flow counts it ended once it is left by
+    // the window's skip button.
+    if (!InWindow(game))
+        return true;
+    if (!WaitFor(game, "the skip button of the notepad's window",
+                 [&] {
+                     const TSolverAnswer skip = game.Ask("control", "SkipMiniWindowBtn");
+                     return skip.Int("hit") == 1 && (skip.Int("x") != 0 || skip.Int("y") != 0);
+                 },
+                 why))
+        return false;
+    const TSolverAnswer skip = game.Ask("control", "SkipMiniWindowBtn");
+    game.Click(static_cast<float>(skip.Int("sx")), static_cast<float>(skip.Int("sy")));
+    return WaitFor(game, "the notepad left", [&] { return GameEnded(game, played); }, why);
+}

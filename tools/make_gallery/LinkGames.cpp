@@ -7,6 +7,9 @@
 // - link_figure_gallery: seven numbered stars (point 1 lit at the start) and six hidden golden
 //   lines: a star pressed beside a lit one shows the line between them; the diagonal from 1 to 4
 //   shows once both are joined and lights star 6, whose line leads on to star 7.
+// - notepad_gallery: three pages of a notepad (a map with a cross, a key, a row of signs), in
+//   the list as the player reads them, and the arrows that turn them, each hidden on its last
+//   page.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -204,10 +207,108 @@ bool WriteLinkFigure(const std::filesystem::path& folder)
                      res, desc);
 }
 
+
+// --- The notepad ---
+
+constexpr int kPageW = 400;
+constexpr int kPageH = 290;
+constexpr int kArrow = 64;
+
+// A page of ruled paper with its sketch: 0 a map with a path to a cross, 1 a key, 2 a row of
+// signs.
+void Page(Canvas& c, float y0, int page)
+{
+    Box(c, 0, y0, kPageW, y0 + kPageH, 10, Hex(0x8a7a60));
+    Box(c, 3, y0 + 3, kPageW - 3, y0 + kPageH - 3, 8, Hex(0xf4ecd8));
+    for (int line = 1; line < 9; ++line)
+        Line(c, 20, y0 + 30.0f * static_cast<float>(line), kPageW - 20, y0 + 30.0f * static_cast<float>(line), 0.6f,
+             Hex(0xa8c0d8));
+    Line(c, 50, y0 + 8, 50, y0 + kPageH - 8, 0.8f, Hex(0xe09090));
+    const Rgba ink = Hex(0x2a3a6a);
+    switch (page) {
+    case 0: {
+        const float path[6][2] = {{90, 230}, {140, 180}, {200, 200}, {250, 130}, {300, 110}, {330, 80}};
+        for (int k = 0; k + 1 < 6; ++k)
+            for (float t = 0.0f; t < 1.0f; t += 0.34f) {
+                const float ax = path[k][0] + (path[k + 1][0] - path[k][0]) * t;
+                const float ay = path[k][1] + (path[k + 1][1] - path[k][1]) * t;
+                Disc(c, ax, y0 + ay, 3.0f, ink);
+            }
+        Line(c, 318, y0 + 68, 342, y0 + 92, 3.5f, Hex(0xc03020));
+        Line(c, 318, y0 + 92, 342, y0 + 68, 3.5f, Hex(0xc03020));
+        Ring(c, 110, y0 + 90, 30, 2, ink);
+        break;
+    }
+    case 1:
+        Ring(c, 140, y0 + 145, 38, 6, ink);
+        Line(c, 178, y0 + 145, 330, y0 + 145, 6, ink);
+        Line(c, 290, y0 + 145, 290, y0 + 185, 6, ink);
+        Line(c, 320, y0 + 145, 320, y0 + 175, 6, ink);
+        break;
+    default:
+        for (int k = 0; k < 4; ++k) {
+            const float x = 90.0f + 75.0f * static_cast<float>(k);
+            if (k % 2 == 0)
+                Ring(c, x, y0 + 145, 22, 3, ink);
+            else
+                FillPolygon(c, {{x, y0 + 120}, {x + 24, y0 + 165}, {x - 24, y0 + 165}}, ink);
+        }
+        break;
+    }
+    // The page's number in dots at its foot.
+    for (int k = 0; k <= page; ++k)
+        Disc(c, kPageW / 2.0f - 10.0f * static_cast<float>(page) + 20.0f * static_cast<float>(k), y0 + kPageH - 16, 4, ink);
+}
+
+// An arrow pointing left (`left`) or right in a look: 0 normal, 1 lit, 2 pressed.
+void Arrow(Canvas& c, float x0, float y0, bool left, int look)
+{
+    const float cx = x0 + kArrow / 2.0f, cy = y0 + kArrow / 2.0f;
+    Disc(c, cx, cy, 28.0f, look == 1 ? Hex(0xfff0b0) : Hex(0x8a7a60));
+    Disc(c, cx, cy, 24.0f, look == 2 ? Hex(0xb09060) : Hex(0xe8d8b0));
+    const float d = left ? -1.0f : 1.0f;
+    FillPolygon(c, {{cx + 14 * d, cy}, {cx - 8 * d, cy - 15}, {cx - 8 * d, cy + 15}}, Hex(0x4a3a28));
+}
+
+bool WriteNotePad(const std::filesystem::path& folder)
+{
+    const std::string game = "notepad_gallery";
+    const int arrowsY = 3 * kPageH;
+    Canvas picture(kPageW, arrowsY + 2 * kArrow);
+    std::string res;
+    std::string elements;
+    for (int page = 0; page < 3; ++page) {
+        Page(picture, static_cast<float>(page * kPageH), page);
+        const std::string name = "spt_notepad_page" + std::to_string(page + 1);
+        res += Sprite(game, name, 0, page * kPageH, kPageW, kPageH, kPageW / 2, kPageH / 2);
+        elements += Element(page + 1, 0, States({name}), 256, 165, "");
+    }
+    static const char* const looks[3] = {"", "_over", "_press"};
+    for (int arrow = 0; arrow < 2; ++arrow) {
+        const std::string name = arrow == 0 ? "spt_notepad_previous" : "spt_notepad_next";
+        for (int look = 0; look < 3; ++look) {
+            Arrow(picture, static_cast<float>(look * kArrow), static_cast<float>(arrowsY + arrow * kArrow), arrow == 0, look);
+            res += Sprite(game, name + looks[look], look * kArrow, arrowsY + arrow * kArrow, kArrow, kArrow, kArrow / 2,
+                          kArrow / 2);
+        }
+        elements += "        <Sprite>" + States({name}) + "<States_Over><action>" + name + "_over</action></States_Over>" +
+                    "<States_Press><action>" + name + "_press</action></States_Press>" + Tag("id", 10 + arrow) +
+                    Tag("mutex", arrow + 1) + Point("position", arrow == 0 ? 110.0f : 402.0f, 348.0f) +
+                    Text("user_sound1", "snd_click") + Text("cursor", "spt_cursor_hand") + "</Sprite>\n";
+    }
+    const std::string desc = Description(kTool,
+                                         "The gallery's notepad: three pages (mutex 0, in reading order) and the arrows "
+                                         "that turn them (mutex 1 back, 2 on)",
+                                         game, "", elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's notepad: its three pages and the arrows in three looks (normal, lit, pressed)", res, desc);
+}
+
 } // namespace
 
 bool WriteLinkGames(const std::filesystem::path& folder)
 {
     const bool points = WriteLinkPoints(folder);
-    return WriteLinkFigure(folder) && points;
+    const bool figure = WriteLinkFigure(folder);
+    return WriteNotePad(folder) && points && figure;
 }
