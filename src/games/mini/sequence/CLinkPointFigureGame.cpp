@@ -10,6 +10,7 @@
 #include "games/framework/TStateKeeper.h"
 #include "shell/ShellHelpers.h"
 
+#include <climits>
 #include <string>
 
 namespace

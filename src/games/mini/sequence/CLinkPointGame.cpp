@@ -9,6 +9,7 @@
 #include "games/framework/TStateKeeper.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
