@@ -47,6 +47,7 @@
 #include "support/SumSwapSolvers.h"
 #include "support/FlipSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
+#include "support/LinkSolvers.h"
 #include "support/WaterFlowSolvers.h"
 #include "support/HelperSolvers.h"
 #include "support/GateSolvers.h"

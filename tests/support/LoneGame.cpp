@@ -141,6 +141,14 @@ const std::set<int>& TypesRestoringOtherBytes()
     return types;
 }
 
+const std::set<int>& TypesNeverWon()
+{
+    static const std::set<int> types = {
+        29, // the notepad: its pages turned to the last
+    };
+    return types;
+}
+
 void TNullWindowPointer::MoveTo(float x, float y)
 {
     DesignToWindowPoint(&x, &y);

@@ -56,6 +56,9 @@ std::map<int, TGame> DemoGameByType(bool galleryFirst);
 // which a restore does not take back (they start their flights again); a match-3 board saved
 // while a stone falls restores with other stones.
 const std::set<int>& TypesRestoringOtherBytes();
+// Types never won nor finished, by their rule (the notepad): played once their solver has
+// played them through.
+const std::set<int>& TypesNeverWon();
 
 // The pointer as the null window's events: a design point turned into window pixels, and the
 // left button pressed or released where the pointer is.

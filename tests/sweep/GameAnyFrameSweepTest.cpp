@@ -14,6 +14,8 @@
 //   one wins first.
 // No save or Reset falls while the solver holds the button (the frames of a drag pass by), and
 // no Reset on a won game, which the flow ends in the frame it is won.
+// A type never won (the notepad, TypesNeverWon) counts as played once its solver has played it
+// through.
 #include "app/GlobalObjects.h"
 #include "app/TestHook.h"
 #include "data/TGame.h"
@@ -122,6 +124,8 @@ bool Solve(LoneController& game, int type, std::string* why)
 {
     if (!FindGameSolver(type)(game, why))
         return false;
+    if (TypesNeverWon().count(type))
+        return true;
     if (game.WaitUntil("won", [] { return Played() && (Played()->IsWon() || Played()->IsFinished()); }, nullptr))
         return true;
     *why = "the solver ended, the game is not won (" + game.LastReport() + ")";

@@ -343,7 +343,8 @@ void SweepShard(int shard)
         device->ClearDraws();
         std::string why;
         const bool won = FindGameSolver(game.desc.game_type)(play, &why) &&
-                         play.WaitUntil("won", [played] { return played->IsWon() || played->IsFinished(); }, nullptr);
+                         (TypesNeverWon().count(game.desc.game_type) ||
+                          play.WaitUntil("won", [played] { return played->IsWon() || played->IsFinished(); }, nullptr));
         // Its win effect too.
         for (int frame = 0; won && frame < 50; ++frame)
             play.Step();

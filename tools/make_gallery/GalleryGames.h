@@ -68,3 +68,4 @@ bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGam
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp
 bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockGames.cpp
+bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp

@@ -30,11 +30,15 @@ inline void Line(Canvas& c, float ax, float ay, float bx, float by, float r, Rgb
                 [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, r); }, col);
 }
 
-// A digit of seven segments, `h` high, its top left at (x, y).
-inline void Digit(Canvas& c, float x, float y, float h, int d, Rgba col)
+// A digit (its last decimal place) of seven segments, `h` high, its top left at (x, y), its
+// strokes `t` wide (0: a tenth of the height).
+inline void Digit(Canvas& c, float x, float y, float h, int d, Rgba col, float t = 0.0f)
 {
     static const int kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
-    const float w = h / 2.0f, m = y + h / 2.0f, t = h / 10.0f;
+    const float w = h / 2.0f, m = y + h / 2.0f;
+    if (t <= 0.0f)
+        t = h / 10.0f;
+    d = (d % 10 + 10) % 10;
     const float ends[7][4] = {{x, y, x + w, y},         {x + w, y, x + w, m},     {x + w, m, x + w, y + h},
                               {x, y + h, x + w, y + h}, {x, m, x, y + h},         {x, y, x, m},
                               {x, m, x + w, m}};

@@ -294,6 +294,10 @@ const TExhibit kExhibits[] = {
     {"gallery_combination", "Push buttons", 70, "Data/Maps/Gallery/combination_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_sliding_lock", "Sliding buttons", 79, "Data/Maps/Gallery/sliding_lock_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_key_order", "Keys in order", 45, "Data/Maps/Gallery/key_order_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The linked points and the notepad of LinkGames.cpp, in the room of locks and levers.
+    {"gallery_link_points", "Connect the dots", 56, "Data/Maps/Gallery/link_points_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_link_figure", "Join the stars", 73, "Data/Maps/Gallery/link_figure_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_notepad", "The notepad", 29, "Data/Maps/Gallery/notepad_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -12,7 +12,9 @@
 
 struct TKeyReader
 {
-    const char* key; // with its "=", e.g. "width="
+    // With its "=", e.g. "width="; or a bare word such as "start_point", whose reader gets the
+    // rest of a piece that begins with it (empty for the word alone).
+    const char* key;
     std::function<void(const std::string& value)> read;
 };
 

@@ -30,6 +30,8 @@ constexpr TMiniGameRow kPressButtonsRow = {
 
 CPressButtonsGame::CPressButtonsGame() : CTemplateMiniGame(kPressButtonsRow) {}
 
+CPressButtonsGame::CPressButtonsGame(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
+
 std::vector<int> CPressButtonsGame::ParseSequence(const std::string& words)
 {
     std::vector<int> sequence;

@@ -24,6 +24,8 @@ public:
     };
 
     CPressButtonsGame();
+    // A game on this one playing by a row of its own (its log lines, its gates and drawing).
+    explicit CPressButtonsGame(const TMiniGameRow& row);
 
     // The field's Init only (and the click that opened the game is not the game's).
     bool Init() override;

@@ -1,0 +1,105 @@
+// The room of locks and levers in the real window: from the hall a new player walks through the
+// room's door and plays the connected points, the joined stars and the notepad in their windows,
+// each by its solver: the two puzzles won wear their ribbons, the notepad read to its last page
+// and left by its window's skip button wears one too. With LINKS_SHOTS naming a folder, each
+// window is kept there as a screenshot taken in the middle of its play.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace links_play_test {
+
+namespace
+{
+constexpr int kHallSub = 0;
+constexpr int kRoomSub = 2;
+const std::string kDoor = "gallery_locks_door";
+
+testing::AssertionResult ReachScene(GameSession& game, SessionGameController& controller, int sub, const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("sub") == sub && state.Int("played") == 0 && state.Int("type") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(controller, kHallSub); });
+}
+
+testing::AssertionResult WalkThrough(GameSession& game, SessionGameController& controller, const std::string& door, int to)
+{
+    return game.WaitUntil("the scene behind " + door, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("sub") == to && state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] {
+        const TSolverAnswer state = controller.State();
+        if (state.Int("sub") == to || state.Text("top") != "-" || state.Int("black") != 0) {
+            PassFlowScreens(controller, kHallSub);
+            return;
+        }
+        if (!ShowObject(game, door))
+            return;
+        const THookAnswer at = game.Ask("object", door);
+        if (at.Int("hit") == 1)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    });
+}
+
+void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
+{
+    const std::string file = root.File(name + ".png");
+    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
+    if (const char* keep = std::getenv("LINKS_SHOTS"); keep && *keep) {
+        std::error_code ec;
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
+} // namespace
+
+TEST(LinksPlayTest, TheRoomsPointsStarsAndNotepadArePlayedInTheirWindows)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
+    ASSERT_TRUE(game.Started());
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
+    ASSERT_TRUE(WalkThrough(game, controller, kDoor, kRoomSub));
+    ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room taking clicks"));
+    KeepShot(game, root, "locks_room");
+
+    const struct
+    {
+        const char* exhibit;
+        int type;
+        const char* question;
+    } plays[] = {
+        {"gallery_link_points", 56, "links"},
+        {"gallery_link_figure", 73, "figure"},
+        {"gallery_notepad", 29, "notepad"},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.exhibit);
+        ASSERT_TRUE(OpenExhibit(game, controller, play.exhibit, play.type));
+        ASSERT_TRUE(game.WaitUntil("the game taking presses", [&] { return controller.Ask(play.question, "").Int("open") == 1; }));
+        ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(500)));
+        KeepShot(game, root, play.exhibit);
+        std::string why;
+        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+        ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room after the window closed"));
+        EXPECT_EQ(game.Ask("object", play.exhibit).Int("state"), 1) << "no ribbon after its play";
+    }
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+} // namespace links_play_test
