@@ -39,6 +39,7 @@
 #include "support/PlacingSolvers.h"
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
+#include "support/WheelsSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/WaterFlowSolvers.h"
