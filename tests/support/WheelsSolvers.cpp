@@ -170,3 +170,154 @@ bool SolveRotateObjects(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the pieces placed, turned and won", [&] { return GameEnded(game, played); }, why);
 }
+
+namespace wheels_solvers {
+namespace {
+
+struct TRider
+{
+    int id = 0;
+    float angle = 0.0f;
+    bool shown = false;
+};
+
+struct TTwoWheels
+{
+    int state = 0;
+    bool open = false;
+    bool playable = false;
+    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f, buttonX = -1.0f, buttonY = -1.0f;
+    std::vector<TRider> items;
+    std::vector<TRider> places;
+};
+
+TTwoWheels ReadTwoWheels(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("twowheels");
+    TTwoWheels board;
+    board.state = answer.Int("state");
+    board.open = answer.Int("open") == 1 && answer.Int("ready") == 1;
+    board.playable = answer.Int("playable") == 1;
+    const auto point = [&](const char* key, float& x, float& y, size_t from) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(key), ',');
+        if (f.size() >= from + 2) {
+            x = AnswerNumber(f[from]);
+            y = AnswerNumber(f[from + 1]);
+        }
+    };
+    point("a", board.ax, board.ay, 1);
+    point("b", board.bx, board.by, 1);
+    point("button", board.buttonX, board.buttonY, 0);
+    const auto riders = [&](const char* prefix, const char* count, std::vector<TRider>& out) {
+        for (int i = 0; i < answer.Int(count); ++i) {
+            const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey(prefix, i)), ',');
+            if (f.size() >= 3)
+                out.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]) / 1000.0f, f[2] == "1"});
+        }
+    };
+    riders("i", "items", board.items);
+    riders("p", "places", board.places);
+    return board;
+}
+
+bool AtMeeting(float angle)
+{
+    float a = std::fmod(angle, 2.0f * kPi);
+    if (a < 0.0f)
+        a += 2.0f * kPi;
+    return a >= 0.99f * kPi && a <= 1.01f * kPi;
+}
+
+// The id of the last rider at the meeting point once its wheel has turned by `turn`; 0 for none.
+int LastAtMeeting(const std::vector<TRider>& riders, float turn, bool* found)
+{
+    int id = 0;
+    *found = false;
+    for (const TRider& r : riders)
+        if (AtMeeting(r.angle + turn)) {
+            id = r.id;
+            *found = true;
+        }
+    return id;
+}
+
+// The clicks ('A' or 'B') after which the button moves an item to a hidden place; empty with
+// none (or when the button already would).
+bool PlanTransfer(const TTwoWheels& board, std::string* clicks)
+{
+    struct TNode
+    {
+        int a = 0; // quarters wheel A has gone back
+        int b = 0; // quarters wheel B has gone forward
+        std::string path;
+    };
+    std::vector<TNode> queue{{0, 0, ""}};
+    std::vector<bool> seen(16, false);
+    seen[0] = true;
+    for (size_t at = 0; at < queue.size(); ++at) {
+        const TNode node = queue[at];
+        bool item = false;
+        bool place = false;
+        const int f = LastAtMeeting(board.items, static_cast<float>(node.b) * kPi / 2.0f, &item);
+        const int e = LastAtMeeting(board.places, -static_cast<float>(node.a) * kPi / 2.0f, &place);
+        if (item && place && e == f + 10)
+            for (const TRider& p : board.places)
+                if (p.id == e && !p.shown) {
+                    *clicks = node.path;
+                    return true;
+                }
+        for (const char wheel : {'A', 'B'}) {
+            TNode next{(node.a + 1) % 4, (node.b + (wheel == 'A' ? 2 : 1)) % 4, node.path + wheel};
+            if (!seen[static_cast<size_t>(next.a * 4 + next.b)]) {
+                seen[static_cast<size_t>(next.a * 4 + next.b)] = true;
+                queue.push_back(next);
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+} // namespace wheels_solvers
+
+// The two wheels (type 185): for the next item whose place is still hidden, the fewest clicks
+// on the wheels (found over the sixteen quarter positions) that bring it and its place to the
+// meeting point, each once the last turn has ended; then a press on the button, until four
+// places show.
+bool SolveRotationAroud10(IGameController& game, std::string* why)
+{
+    using namespace wheels_solvers;
+    const int played = game.State().Int("played");
+    const auto idle = [&] {
+        const TTwoWheels board = ReadTwoWheels(game);
+        return board.open && board.state == 0;
+    };
+    for (int move = 0; move < 40; ++move) {
+        if (!WaitFor(game, "the wheels taking a click", [&] { return GameEnded(game, played) || idle(); }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TTwoWheels board = ReadTwoWheels(game);
+        if (!board.playable) {
+            *why = "the two wheels have no wheels to play";
+            return false;
+        }
+        std::string clicks;
+        if (!PlanTransfer(board, &clicks))
+            break;
+        if (clicks.empty()) {
+            game.Click(board.buttonX, board.buttonY);
+            if (!WaitFor(game, "the button's transfer", [&] {
+                    return GameEnded(game, played) || ReadTwoWheels(game).state != 0;
+                }, why))
+                return false;
+            continue;
+        }
+        const bool onA = clicks.front() == 'A';
+        game.Click(onA ? board.ax : board.bx, onA ? board.ay : board.by);
+        if (!WaitFor(game, std::string("wheel ") + clicks.front() + " turning",
+                     [&] { return GameEnded(game, played) || ReadTwoWheels(game).state != 0; }, why))
+            return false;
+    }
+    return WaitFor(game, "the four places shown and won", [&] { return GameEnded(game, played); }, why);
+}

@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveRotateObjects(IGameController& game, std::string* why);
+bool SolveRotationAroud10(IGameController& game, std::string* why);

@@ -267,6 +267,7 @@ const TExhibit kExhibits[] = {
     {"gallery_steam_routing", "Steam switches", 205, "Data/Maps/Gallery/steam_routing_gallery.xml", "", true, "", "", "", "", "", 1},
     // The wheel games of WheelsGames.cpp, in the room of turns and swaps.
     {"gallery_turn_pieces", "Turned tiles", 153, "Data/Maps/Gallery/turn_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_two_wheels", "Two wheels", 185, "Data/Maps/Gallery/two_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
