@@ -30,6 +30,7 @@ struct TObjects
 {
     int state = 0;
     bool open = false;
+    int active = -1;
     std::vector<std::string> required;
     std::vector<TPiece> pieces;
 };
@@ -40,6 +41,7 @@ TObjects ReadObjects(IGameController& game)
     TObjects board;
     board.state = answer.Int("state");
     board.open = answer.Int("open") == 1;
+    board.active = answer.Int("active");
     if (answer.Text("required") != "-")
         board.required = SplitAnswerField(answer.Text("required"), '+');
     for (int i = 0; i < answer.Int("count"); ++i) {
@@ -108,9 +110,10 @@ bool SolveRotateObjects(IGameController& game, std::string* why)
 {
     using namespace wheels_solvers;
     const int played = game.State().Int("played");
+    // Idle, or carrying a piece (the player's before the solver's).
     const auto idle = [&] {
         const TObjects board = ReadObjects(game);
-        return board.open && board.state == 0;
+        return board.open && (board.state == 0 || board.state == 1);
     };
     for (int move = 0; move < 60; ++move) {
         if (!WaitFor(game, "the pieces taking a click", [&] { return GameEnded(game, played) || idle(); }, why))
@@ -118,6 +121,16 @@ bool SolveRotateObjects(IGameController& game, std::string* why)
         if (GameEnded(game, played))
             return true;
         const TObjects board = ReadObjects(game);
+        if (board.state == 1) {
+            // A carried piece is put down where it is: on its slot it stays, elsewhere it flies home.
+            for (const TPiece& p : board.pieces)
+                if (p.index == board.active)
+                    game.Click(p.clickX, p.clickY);
+            if (!WaitFor(game, "the carried piece put down",
+                         [&] { return GameEnded(game, played) || ReadObjects(game).state != 1; }, why))
+                return false;
+            continue;
+        }
         const std::vector<int> goals = Goals(board);
         bool moved = false;
         for (const TPiece& p : board.pieces) {

@@ -38,7 +38,7 @@ void SocketLook(Canvas& c, float x0, float y0, int side, bool lit)
     Box(c, x0 + 10.0f, y0 + 10.0f, x0 + s - 10.0f, y0 + s - 10.0f, 6.0f, Hex(0x1e2230));
     const float cx = x0 + s / 2.0f;
     const float cy = y0 + s / 2.0f;
-    const float lamps[4][2] = {{cx, y0 + 6.0f}, {x0 + s - 6.0f, cy}, {cx, y0 + s - 6.0f}, {x0 + 6.0f, cy}};
+    const float lamps[4][2] = {{cx, y0 + 8.0f}, {x0 + s - 8.0f, cy}, {cx, y0 + s - 8.0f}, {x0 + 8.0f, cy}};
     Disc(c, lamps[side][0], lamps[side][1], 7.0f, Hex(0xffd040));
     Disc(c, lamps[side][0], lamps[side][1], 3.0f, Hex(0xfff8d0));
 }

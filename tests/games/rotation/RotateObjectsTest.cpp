@@ -128,6 +128,10 @@ TEST_F(RotateObjectsTest, TheAngleNamesAreReadEntryByEntryAndARepeatedAngleKeeps
     ASSERT_EQ(game->m_AngleNames.size(), 2u);
     EXPECT_EQ(game->m_AngleNames.at(2).at(180), "s1");
     EXPECT_EQ(game->m_AngleNames.at(3).size(), 2u);
+    // A piece whose slot names no element is logged at the load.
+    NewLog();
+    auto lost = Started<Objects>(Description({Piece(10, 100, 7, 100, "0:n")}, "<step>10</step>\n"));
+    EXPECT_NE(NewLog().find("brush (its slot's mutex) 7 of piece id 10"), std::string::npos);
 }
 
 TEST_F(RotateObjectsTest, AReleasePicksAPieceUpAndTheNextDropsItOnItsSlotOrSendsItHome)

@@ -120,6 +120,8 @@ bool CRotateObjects::LoadDescription(const char* path)
         if (!IsPiece(&e))
             continue;
         m_AngleNames[static_cast<int>(i)] = ParseAngleNames(e.neighbors);
+        if (loaded && !FindElementByMutex(e.brush))
+            GameLog("the brush (its slot's mutex) %d of piece id %d names no element: it is never placed", e.brush, e.id);
         if (e.sequence < kUnplaced || e.sequence > kSnapped)
         {
             if (loaded)
@@ -390,7 +392,13 @@ void CRotateObjects::DeclareReport(TReportSheet& sheet)
         const auto at = m_AngleNames.find(index);
         if (at != m_AngleNames.end())
             for (const auto& [degrees, name] : at->second)
-                out += (out.empty() ? "" : "/") + std::to_string(degrees) + ":" + name;
+            {
+                if (!out.empty())
+                    out += '/';
+                out += std::to_string(degrees);
+                out += ':';
+                out += name;
+            }
         return out.empty() ? std::string("-") : out;
     };
     const auto slot = [this](int, const TSpriteStates& e) {
@@ -401,7 +409,11 @@ void CRotateObjects::DeclareReport(TReportSheet& sheet)
     const auto required = [this] {
         std::string out;
         for (const std::string& name : m_Required)
-            out += (out.empty() ? "" : "+") + name;
+        {
+            if (!out.empty())
+                out += '+';
+            out += name;
+        }
         return out.empty() ? std::string("-") : out;
     };
     sheet.Answer("turnpieces")

@@ -55,6 +55,7 @@ bool CRotationAroud_10::LoadDescription(const char* path)
     const int a = check.RequireId(kWheelA, "wheel A (id 1000)");
     const int b = check.RequireId(kWheelB, "wheel B (id 2000)");
     m_Playable = a >= 0 && b >= 0;
+    check.RequireId(kButton, "the transfer button (id 200)");
     check.RequireRole(kPlace, kPlace, "places (mutex 150)", kPlacesToWin);
     // Updates to a half turn: 0 turns at once; a negative count would never arrive.
     const auto step = [&](int index, const char* field) {
