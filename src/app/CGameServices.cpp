@@ -5,8 +5,11 @@
 #include "extras/CAchievementTable.h"
 #include "extras/CExtrasManager.h"
 #include "extras/CScoreCounter.h"
+#include "flow/CGameControlCenter.h"
+#include "flow/CGameHud.h"
 #include "gui/IGuiGameLink.h"
 #include "journal/CGlobalHelpDialog.h"
+#include "scenes/CSceneManager.h"
 #include "shell/ShellFlags.h"
 
 namespace
@@ -70,6 +73,12 @@ void CGameServices::SetCurrentCursor(int index)
 CSprite* CGameServices::GetCurrentCursorSprite()
 {
     return g_CursorTable.CurrentSprite();
+}
+
+void CGameServices::ShowGameInfoDialog()
+{
+    if (CGameControlCenter* controller = CGameControlCenter::From(g_SceneManager.GetGameControlCenter()))
+        CGameHud::ShowGameInfoDialog(controller->LocationResources());
 }
 
 void CGameServices::Install()

@@ -21,6 +21,8 @@ public:
     unsigned DeveloperSwitches() override;
     void SetCurrentCursor(int index) override;
     CSprite* GetCurrentCursorSprite() override;
+    // The controller's dialog with the location's resources; nothing without a controller.
+    void ShowGameInfoDialog() override;
 
     // The bonus extras of g_ExtrasManager.
     void OpenExtraElement(int kind, int id) override;

@@ -590,15 +590,30 @@ bool Engine_Impl::Texture_CellMasksOverlap(TEngineTexture* a, const int cellA[4]
         EnsureTextureLoaded(*this, a);
     if (!b->deviceTexture && b->mask.empty())
         EnsureTextureLoaded(*this, b);
-    if (a->mask.empty() || b->mask.empty())
-        return false;
-    // Screen pixel (x, y) is texture pixel (x - at + cell origin) of each.
-    const int64_t aShiftX = int64_t(cellA[0]) - ax, aShiftY = int64_t(cellA[1]) - ay;
-    const int64_t bShiftX = int64_t(cellB[0]) - bx, bShiftY = int64_t(cellB[1]) - by;
-    for (int64_t y = top; y < bottom; ++y)
-        for (int64_t x = left; x < right; ++x)
-            if (MaskBit(a, (x + aShiftX) + (y + aShiftY) * a->imageWidth) &&
-                MaskBit(b, (x + bShiftX) + (y + bShiftY) * b->imageWidth))
-                return true;
-    return false;
+    // A texture made in memory has no mask: its pixels are read instead.
+    const auto pixelsOf = [this](TEngineTexture* t) -> const uint32_t* {
+        return t->mask.empty() && t->deviceTexture ? Texture_LockPixels(t, true, 0, 0, 0, 0) : nullptr;
+    };
+    const uint32_t* pixelsA = pixelsOf(a);
+    const uint32_t* pixelsB = a == b ? pixelsA : pixelsOf(b);
+    const auto opaque = [](const TEngineTexture* t, const uint32_t* pixels, int64_t x, int64_t y) {
+        if (!pixels)
+            return MaskBit(t, x + y * t->imageWidth);
+        const GfxTexture* dev = t->deviceTexture;
+        return x >= 0 && y >= 0 && x < dev->width && y < dev->height && (pixels[y * dev->width + x] >> 24) != 0;
+    };
+    bool overlap = false;
+    if ((!a->mask.empty() || pixelsA) && (!b->mask.empty() || pixelsB)) {
+        // Screen pixel (x, y) is texture pixel (x - at + cell origin) of each.
+        const int64_t aShiftX = int64_t(cellA[0]) - ax, aShiftY = int64_t(cellA[1]) - ay;
+        const int64_t bShiftX = int64_t(cellB[0]) - bx, bShiftY = int64_t(cellB[1]) - by;
+        for (int64_t y = top; y < bottom && !overlap; ++y)
+            for (int64_t x = left; x < right && !overlap; ++x)
+                overlap = opaque(a, pixelsA, x + aShiftX, y + aShiftY) && opaque(b, pixelsB, x + bShiftX, y + bShiftY);
+    }
+    if (pixelsA)
+        Texture_UnlockPixels(a);
+    if (pixelsB && b != a)
+        Texture_UnlockPixels(b);
+    return overlap;
 }

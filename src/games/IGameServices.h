@@ -51,6 +51,10 @@ public:
     // The sprite of the current cursor; null when none.
     virtual CSprite* GetCurrentCursorSprite() { return nullptr; }
 
+    // The game-flow controller's "GameInfoDialog" for the current game (a game whose hint tells
+    // its rules); nothing outside the hidden-object play.
+    virtual void ShowGameInfoDialog() {}
+
     // The bonus extras (extras/): opens the element of that id of an extras kind, and the
     // first element of the kind not opened yet (false when all are open or there is none).
     virtual void OpenExtraElement(int /*kind*/, int /*id*/) {}

@@ -41,6 +41,7 @@
 #include "support/RotationSolvers.h"
 #include "support/ToggleSolvers.h"
 #include "support/ReliefSolvers.h"
+#include "support/WheelsSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"

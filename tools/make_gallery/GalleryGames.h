@@ -69,3 +69,4 @@ bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGam
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp
 bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockGames.cpp
 bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp
+bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGames.cpp
