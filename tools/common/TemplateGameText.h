@@ -28,6 +28,12 @@ inline std::string Point(const char* tag, float x, float y)
     return std::string("<") + tag + " x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" />";
 }
 
+// <tag>value</tag>, the value as it stands.
+inline std::string Text(const char* tag, const std::string& value)
+{
+    return std::string("<") + tag + ">" + value + "</" + tag + ">";
+}
+
 template <class T>
 std::string Tag(const char* tag, T value)
 {

@@ -23,11 +23,6 @@
 namespace {
 using namespace template_text;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Description(const std::string& comment, const std::string& game, const std::string& head,
                         const std::string& elements)
 {

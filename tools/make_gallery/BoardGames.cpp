@@ -42,11 +42,6 @@ float CellY(int r)
     return kMiddleY - kCell * (kSide - 1) / 2.0f + static_cast<float>(kCell * r);
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Texts(const char* tag, const std::vector<std::string>& texts)
 {
     std::string out = std::string("    <") + tag + " size=\"" + std::to_string(texts.size()) + "\">";

@@ -41,11 +41,6 @@ constexpr float kChainPi = 3.14159265f;
 
 constexpr int kChainTile = 80;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // A place on the field.
 struct TBoardPlace
 {

@@ -30,11 +30,6 @@ constexpr int kPlate = 96;
 constexpr int kLamp = 24;
 constexpr int kStates = 4;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 void BackLook(Canvas& c, std::uint32_t frame, std::uint32_t inner)
 {
     Box(c, kInset, kInset, kWidth - kInset, kHeight - kInset, 16, Hex(frame));

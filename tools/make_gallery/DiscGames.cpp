@@ -58,11 +58,6 @@ void ButtonLook(Canvas& c, float x0, float y0, bool over)
     FillPolygon(c, {{x0 + 12, mid + 8}, {x0 + 22, mid + 2}, {x0 + 22, mid + 14}}, Hex(0x302418));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string DiscName(int k, bool over)
 {
     return "spt_disc_" + std::to_string(k) + (over ? "_over" : "");

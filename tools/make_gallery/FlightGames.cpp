@@ -78,11 +78,6 @@ void KnobLook(Canvas& c, float x0, float y0, bool over)
     Disc(c, cx, cy, 10, over ? Hex(0xe0c890) : Hex(0xb09060));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 } // namespace
 
 bool WriteFlightGames(const std::filesystem::path& folder)

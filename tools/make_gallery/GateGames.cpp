@@ -20,14 +20,10 @@
 #include <vector>
 
 namespace {
+using template_text::Text;
 
 const char* const kTool = "make_gallery_gates";
 const char* const kHand = "<cursor>spt_cursor_hand</cursor>";
-
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
 
 // Pips of a number 1 to 6 in two columns of three about (cx, cy).
 void Pips(Canvas& c, float cx, float cy, int n, float r, Rgba col)

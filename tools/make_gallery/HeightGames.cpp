@@ -69,11 +69,6 @@ void KnobLook(Canvas& c, float x0, float y0, std::uint32_t face)
     Line(c, cx - 9, cy, cx + 9, cy, 1.5f, Hex(0x201408, 0.6f));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Looks()
 {
     return States({"spt_height_knob", "spt_height_knob", "spt_height_knob_lit", "spt_height_knob_drag",

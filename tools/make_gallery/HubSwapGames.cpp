@@ -36,11 +36,6 @@ constexpr int kStone = 60;
 constexpr int kButton = 64;
 constexpr float kPi = 3.14159265f;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 const std::uint32_t kColours[8] = {0xd04040, 0xe08830, 0xe0c840, 0x50b050, 0x40b0b0, 0x4070d8, 0x8850c8, 0xd860a8};
 // The stone standing on each socket at the start, by colour; stone k belongs on socket k.
 const int kStart[8] = {3, 6, 0, 5, 1, 7, 2, 4};

@@ -77,11 +77,6 @@ void FrameLook(Canvas& c, float x0, float y0, int marks)
         Disc(c, cx - 6.0f * static_cast<float>(marks - 1) + 12.0f * static_cast<float>(i), cy + 45.0f, 3.5f, Hex(0xe0b850));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string LensName(int value, int look)
 {
     return "spt_lens_" + std::to_string(value) + (look == 2 ? "_over" : look == 3 ? "_on" : "");

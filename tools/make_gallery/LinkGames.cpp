@@ -28,11 +28,6 @@ using namespace template_text;
 
 const std::string kTool = "make_gallery_links";
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // --- Connect the points ---
 
 constexpr int kDot = 48;

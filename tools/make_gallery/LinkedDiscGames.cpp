@@ -76,11 +76,6 @@ void DiscLook(Canvas& c, float x0, float y0, std::uint32_t face, bool over)
                 Hex(0xfff8e8));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 } // namespace
 
 bool WriteLinkedDiscGames(const std::filesystem::path& folder)

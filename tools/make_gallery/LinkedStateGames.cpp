@@ -28,11 +28,6 @@ using namespace template_text;
 
 const std::string kTool = "make_gallery_linked_states";
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Links(const std::vector<std::pair<int, int>>& links)
 {
     std::string out = "<Points>";

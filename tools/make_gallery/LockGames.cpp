@@ -36,6 +36,7 @@
 #include <vector>
 
 namespace {
+using template_text::Text;
 
 // Looks are painted on 64 x 64 and kept at 32 x 32, which keeps the demo tree small.
 constexpr int kCell = 64;
@@ -44,11 +45,6 @@ constexpr int kKept = 32;
 constexpr int kQuantStep = 16;
 const char* const kTool = "make_gallery_locks";
 const char* const kClick = "<press_sound>snd_click</press_sound><cursor>spt_cursor_hand</cursor>";
-
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
 
 std::string Ints(const char* tag, const std::vector<int>& values)
 {

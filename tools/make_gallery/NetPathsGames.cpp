@@ -32,11 +32,6 @@ using namespace template_text;
 
 const std::string kTool = "make_gallery_net_paths";
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 constexpr int kGatherCell = 80;
 constexpr int kGatherColumns = 4;
 constexpr int kGatherRows = 3;

@@ -28,11 +28,6 @@ constexpr float kTop = 127.0f;
 constexpr float kDx = 120.0f;
 constexpr float kDy = 130.0f;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 const std::uint32_t kColours[6] = {0xd04848, 0xe09830, 0xd8c840, 0x58b058, 0x4878d0, 0x9058c8};
 // The tile standing on each slot at the start; tile k belongs on slot k.
 const int kStart[6] = {4, 0, 2, 5, 1, 3};

@@ -102,11 +102,6 @@ void ButtonLook(Canvas& c, float x0, float y0, bool start, int look)
         Box(c, cx - 7, cy - 7, cx + 7, cy + 7, 1, Hex(0xf4f0e0));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::vector<std::string> ArrowStates()
 {
     std::vector<std::string> looks;

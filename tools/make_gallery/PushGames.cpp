@@ -22,11 +22,6 @@ constexpr int kStone = 48;
 constexpr int kBasket = 96;
 const unsigned kStoneColours[3] = {0xc05038, 0x4878c0, 0x58a048};
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // A stone: a round pebble with a highlight.
 void StoneLook(Canvas& c, float x0, unsigned colour)
 {

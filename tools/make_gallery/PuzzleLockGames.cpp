@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace {
+using template_text::Text;
 
 using lock_paint::Atlas;
 using lock_paint::Button;
@@ -42,11 +43,6 @@ constexpr const char* kTool = "make_gallery_puzzle_locks";
 using template_text::Element;
 using template_text::States;
 using template_text::Tag;
-
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
 
 std::string Ints(const char* tag, const std::vector<int>& values)
 {

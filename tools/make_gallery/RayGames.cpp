@@ -99,11 +99,6 @@ void RayLook(Canvas& c, float x0, float y0)
     }
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 } // namespace
 
 bool WriteRayGames(const std::filesystem::path& folder)

@@ -28,11 +28,6 @@ const std::string kTool = "make_gallery_relief";
 constexpr float kReliefPi = 3.14159265f;
 constexpr int kTile = 96;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // The relief: sandstone with a groove round each tile, a sun in the middle over all four, and
 // a curl in each outer corner, so that a turned tile shows.
 void PaintRelief(Canvas& c)

@@ -55,11 +55,6 @@ void WheelLook(Canvas& c, float x0, float y0)
     Disc(c, cx, cy, 6.0f, Hex(0xffe8a0));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string LinkPoints(const std::vector<std::pair<int, int>>& links)
 {
     std::string out = "<Points size=\"" + std::to_string(links.size()) + "\">";

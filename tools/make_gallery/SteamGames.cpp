@@ -35,11 +35,6 @@ constexpr int kBackW = 512;
 constexpr int kBackH = 384;
 constexpr float kSteamPi = 3.14159265f;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Ints(const std::vector<int>& ids)
 {
     std::string out = "<vector_int>";

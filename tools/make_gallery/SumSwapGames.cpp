@@ -27,11 +27,6 @@ const float kColumns[4] = {98, 202, 310, 414};
 constexpr float kTop = 104;
 constexpr float kBottom = 280;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // A stone of number `n` in look `look` (1 idle, 2 under the pointer, 3 picked).
 void StoneLook(Canvas& c, float x0, float y0, int n, int look)
 {

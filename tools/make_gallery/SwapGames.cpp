@@ -67,11 +67,6 @@ void GemLook(Canvas& c, float x0, float y0, std::uint32_t colour, int look)
     Disc(c, cx - 4.0f, cy - 4.0f, 4.0f, Hex(0xffffff, 0.6f));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string RingElement(int id, int mutex, const std::string& look, float radius)
 {
     return Element(id, mutex, States({look, look, look, look}), kMiddleX, kMiddleY,

@@ -36,11 +36,6 @@ void Pips(Canvas& c, float cx, float cy, int n, float r, Rgba col)
         Disc(c, cx + (static_cast<float>(k) - (n - 1) / 2.0f) * r * 2.6f, cy, r, col);
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Ints(const std::vector<int>& values)
 {
     std::string out = "<vector_int size=\"" + std::to_string(values.size()) + "\">";

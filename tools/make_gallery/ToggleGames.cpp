@@ -27,11 +27,6 @@ using namespace template_text;
 const std::string kTool = "make_gallery_toggle";
 constexpr float kTogglePi = 3.14159265f;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // --- The doll ---
 
 // The three colours of the clothes; each wears its own pattern, so that they tell apart without

@@ -50,11 +50,6 @@ void CrystalLook(Canvas& c, float x0, float y0, int look)
     FillPolygon(c, {{cx, cy - 14}, {cx + 6, cy}, {cx, cy + 4}, {cx - 6, cy}}, look == 2 ? Hex(0xffe0c0) : Hex(0x806078));
 }
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string Mirror(int id, float x, float y, int first, float low, float high)
 {
     return Element(id, 10, States({"spt_laser_mirror_1", "spt_laser_mirror_1", "spt_laser_mirror_2"}), x, y,

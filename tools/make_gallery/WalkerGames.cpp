@@ -39,11 +39,6 @@ constexpr int kLight = 192;
 // The safe steps' board stays inside the window's frame.
 constexpr float kInset = 10.0f;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // A wall of the maze: from (x0, y0) to (x1, y1) in rooms, along a room's edge.
 struct TWall
 {

@@ -32,11 +32,6 @@ constexpr int kCell = kTile + 16;
 // The field's origin lies this far into the window, so that the layout stands in its middle.
 constexpr float kInset = 64.0f;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 std::string List(const char* tag, const std::vector<std::string>& entries)
 {
     std::string out = std::string("<") + tag + ">";

@@ -24,11 +24,6 @@ const std::string kTool = "make_gallery_wheels";
 constexpr int kSocket = 112;
 constexpr int kTile = 96;
 
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
 // A socket: a dark recess in a bronze frame, its lamp on side `side` (0 up, 1 right, 2 down,
 // 3 left); `lit` a light frame (under the pointer).
 void SocketLook(Canvas& c, float x0, float y0, int side, bool lit)
