@@ -1,5 +1,7 @@
 #include "support/FlipSwapSolvers.h"
 
+#include "support/TMovesPlayer.h"
+
 #include <cstdlib>
 #include <map>
 #include <queue>
@@ -112,39 +114,20 @@ int FirstPress(const TTrack& track)
 bool SolveFlipSwap(IGameController& game, std::string* why)
 {
     using namespace flip_swap_solvers;
-    const int played = game.State().Int("played");
-    const auto idle = [&] {
+    TMovesPlayer player;
+    player.what = "the track";
+    player.most = 40;
+    player.look = [&] {
         const TTrack track = Read(game);
-        return track.solved || (track.open && track.phase == kPicking);
+        return TMovesBoard{track.open && track.phase == kPicking, track.solved};
     };
-    const auto waitIdle = [&](const std::string& step) {
-        if (game.WaitUntil(step, [&] { return GameEnded(game, played) || idle(); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
-    };
-    if (!waitIdle("the track opens to presses"))
-        return false;
-    for (int press = 0; press < 40 && !GameEnded(game, played); ++press) {
+    player.next = [&]() -> std::vector<std::pair<float, float>> {
         const TTrack track = Read(game);
-        if (track.solved)
-            return true;
         const int k = FirstPress(track);
-        if (k < 0) {
-            if (!game.WaitUntil("the track won", [&] { return GameEnded(game, played) || Read(game).solved; })) {
-                *why = "no run of flips brings the wagons home, and the game is not won";
-                return false;
-            }
-            return true;
-        }
+        if (k < 0)
+            return {};
         const TPiece* p = track.Piece(track.row[static_cast<size_t>(k)]);
-        game.Click(p->cx, p->cy);
-        if (!waitIdle("the track rests"))
-            return false;
-    }
-    if (!GameEnded(game, played) && !Read(game).solved) {
-        *why = "the wagons are not home after their flips";
-        return false;
-    }
-    return true;
+        return {{p->cx, p->cy}};
+    };
+    return player.Play(game, why);
 }

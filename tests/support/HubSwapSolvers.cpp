@@ -1,5 +1,7 @@
 #include "support/HubSwapSolvers.h"
 
+#include "support/TMovesPlayer.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -101,76 +103,37 @@ bool Joined(const THub& hub, const TPoint& a, const TPoint& b)
 bool SolveHubSwap(IGameController& game, std::string* why)
 {
     using namespace hub_swap_solvers;
-    const int played = game.State().Int("played");
-    const auto idle = [&] {
-        const THub hub = Read(game);
-        return hub.solved || (hub.open && hub.phase == kPicking);
-    };
-    const auto waitIdle = [&](const std::string& step) {
-        if (game.WaitUntil(step, [&] { return GameEnded(game, played) || idle(); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
-    };
-    if (!waitIdle("the hub opens to releases"))
-        return false;
     int turns = 0;
-    for (int move = 0; move < 200 && !GameEnded(game, played); ++move) {
+    TMovesPlayer player;
+    player.what = "the hub";
+    player.most = 200;
+    player.look = [&] {
         const THub hub = Read(game);
-        if (hub.solved)
-            break;
-        // A pick left over (a restore mid-choice keeps none, but a pick before a turn stays)
-        // is dropped by a second release on a stone no path joins it to, or taken back here.
-        if (hub.first >= 0) {
-            for (const TStone& s : hub.stones)
-                if (s.index == hub.first) {
-                    game.Click(s.click.x, s.click.y);
-                    break;
-                }
-            if (!waitIdle("the pick dropped"))
-                return false;
-            if (Read(game).first >= 0) {
-                *why = "the hub keeps a pick that a second release on it should drop";
-                return false;
-            }
-            continue;
-        }
+        TMovesBoard board{hub.open && hub.phase == kPicking, hub.solved, hub.first >= 0};
+        for (const TStone& s : hub.stones)
+            if (s.index == hub.first)
+                board.dropX = s.click.x, board.dropY = s.click.y;
+        return board;
+    };
+    player.next = [&]() -> std::vector<std::pair<float, float>> {
+        const THub hub = Read(game);
         const TStone* away = nullptr;
         for (const TStone& s : hub.stones)
             if (!s.Home()) {
                 away = &s;
                 break;
             }
-        if (!away) {
-            if (!game.WaitUntil("the hub won", [&] { return GameEnded(game, played) || Read(game).solved; })) {
-                *why = game.Failure("the hub won");
-                return false;
-            }
-            break;
-        }
-        const TStone* other = StoneAt(hub, away->need);
-        if (!other) {
-            *why = "no stone stands on the home of the stone at " + std::to_string(away->place.x) + "," +
-                   std::to_string(away->place.y);
-            return false;
-        }
+        const TStone* other = away ? StoneAt(hub, away->need) : nullptr;
+        if (!other)
+            return {};
         if (Joined(hub, away->place, other->place)) {
             turns = 0;
-            game.Click(away->click.x, away->click.y);
-            game.Click(other->click.x, other->click.y);
-        } else {
-            if (++turns > 8 || hub.button.x < 0.0f) {
-                *why = "no turn of the hub joins two sockets";
-                return false;
-            }
-            game.Click(hub.button.x, hub.button.y);
+            return {{away->click.x, away->click.y}, {other->click.x, other->click.y}};
         }
-        if (!waitIdle("the hub rests"))
-            return false;
-    }
-    if (!GameEnded(game, played) && !Read(game).solved) {
-        *why = "the hub is not won after its moves";
-        return false;
-    }
-    return true;
+        // Eight turns bring the hub round: past them no turn joins the two.
+        if (++turns > 8 || hub.button.x < 0.0f)
+            return {};
+        return {{hub.button.x, hub.button.y}};
+    };
+    return player.Play(game, why);
 }

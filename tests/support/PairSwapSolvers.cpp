@@ -1,5 +1,7 @@
 #include "support/PairSwapSolvers.h"
 
+#include "support/TMovesPlayer.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -132,47 +134,23 @@ std::vector<std::pair<int, int>> Plan(const TBoard& board)
 bool SolvePairSwap(IGameController& game, std::string* why)
 {
     using namespace pair_swap_solvers;
-    const int played = game.State().Int("played");
-    const auto idle = [&] {
+    TMovesPlayer player;
+    player.what = "the tiles";
+    player.look = [&] {
         const TBoard board = Read(game);
-        return board.solved || (board.open && board.phase == kPicking);
+        TMovesBoard moves{board.open && board.phase == kPicking, board.solved, board.first >= 0};
+        if (!board.pieces.empty())
+            moves.dropX = board.pieces[0].click.x, moves.dropY = board.pieces[0].click.y;
+        return moves;
     };
-    const auto waitIdle = [&](const std::string& step) {
-        if (game.WaitUntil(step, [&] { return GameEnded(game, played) || idle(); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
-    };
-    if (!waitIdle("the tiles open to releases"))
-        return false;
-    for (int trade = 0; trade < 64 && !GameEnded(game, played); ++trade) {
+    player.next = [&]() -> std::vector<std::pair<float, float>> {
         const TBoard board = Read(game);
-        if (board.solved)
-            return true;
-        // A pick left over is let go by a second release (a trade, if the two may trade).
-        if (board.first >= 0) {
-            game.Click(board.pieces[0].click.x, board.pieces[0].click.y);
-            if (!waitIdle("the pick let go"))
-                return false;
-            continue;
-        }
         const std::vector<std::pair<int, int>> plan = Plan(board);
-        if (plan.empty()) {
-            if (!game.WaitUntil("the tiles won", [&] { return GameEnded(game, played) || Read(game).solved; })) {
-                *why = "no run of trades brings the tiles home, and the game is not won";
-                return false;
-            }
-            return true;
-        }
-        const auto [a, b] = plan.front();
-        game.Click(board.pieces[static_cast<size_t>(a)].click.x, board.pieces[static_cast<size_t>(a)].click.y);
-        game.Click(board.pieces[static_cast<size_t>(b)].click.x, board.pieces[static_cast<size_t>(b)].click.y);
-        if (!waitIdle("the tiles rest"))
-            return false;
-    }
-    if (!GameEnded(game, played) && !Read(game).solved) {
-        *why = "the tiles are not home after their trades";
-        return false;
-    }
-    return true;
+        if (plan.empty())
+            return {};
+        const TPiece& a = board.pieces[static_cast<size_t>(plan.front().first)];
+        const TPiece& b = board.pieces[static_cast<size_t>(plan.front().second)];
+        return {{a.click.x, a.click.y}, {b.click.x, b.click.y}};
+    };
+    return player.Play(game, why);
 }

@@ -1,5 +1,7 @@
 #include "support/SumSwapSolvers.h"
 
+#include "support/TMovesPlayer.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -107,49 +109,25 @@ bool NextTrade(const TBoard& board, int* a, int* b)
 bool SolveSumSwap(IGameController& game, std::string* why)
 {
     using namespace sum_swap_solvers;
-    const int played = game.State().Int("played");
-    const auto idle = [&] {
+    TMovesPlayer player;
+    player.what = "the stones";
+    player.most = 32;
+    player.look = [&] {
         const TBoard board = Read(game);
-        return board.solved || (board.open && board.phase == kPicking);
+        TMovesBoard moves{board.open && board.phase == kPicking, board.solved, board.first >= 0};
+        if (!board.stones.empty())
+            moves.dropX = board.stones[0].click.x, moves.dropY = board.stones[0].click.y;
+        return moves;
     };
-    const auto waitIdle = [&](const std::string& step) {
-        if (game.WaitUntil(step, [&] { return GameEnded(game, played) || idle(); }))
-            return true;
-        *why = game.Failure(step);
-        return false;
-    };
-    if (!waitIdle("the stones open to releases"))
-        return false;
-    for (int trade = 0; trade < 32 && !GameEnded(game, played); ++trade) {
+    player.next = [&]() -> std::vector<std::pair<float, float>> {
         const TBoard board = Read(game);
-        if (board.solved)
-            return true;
-        if (board.first >= 0 && !board.stones.empty()) {
-            // A pick left over is let go by a second release (a trade it may be: planned anew).
-            game.Click(board.stones[0].click.x, board.stones[0].click.y);
-            if (!waitIdle("the pick let go"))
-                return false;
-            continue;
-        }
         int a = -1;
         int b = -1;
-        if (!NextTrade(board, &a, &b)) {
-            // Every pair sums, but no glide has tested it since a restore: one trade there and back.
-            if (board.stones.size() < 2) {
-                *why = "the stones cannot be traded";
-                return false;
-            }
-            a = 0;
-            b = 1;
-        }
-        game.Click(board.stones[static_cast<size_t>(a)].click.x, board.stones[static_cast<size_t>(a)].click.y);
-        game.Click(board.stones[static_cast<size_t>(b)].click.x, board.stones[static_cast<size_t>(b)].click.y);
-        if (!waitIdle("the stones rest"))
-            return false;
-    }
-    if (!GameEnded(game, played) && !Read(game).solved) {
-        *why = "the stones do not sum after their trades";
-        return false;
-    }
-    return true;
+        if (!NextTrade(board, &a, &b))
+            return {};
+        const TStone& p = board.stones[static_cast<size_t>(a)];
+        const TStone& q = board.stones[static_cast<size_t>(b)];
+        return {{p.click.x, p.click.y}, {q.click.x, q.click.y}};
+    };
+    return player.Play(game, why);
 }

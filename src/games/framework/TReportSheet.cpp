@@ -63,6 +63,13 @@ TReportColumn Place()
     }};
 }
 
+std::string FieldPoint(const CTemplateMiniGame& game, const engVector& point)
+{
+    std::string out;
+    PutPoint(out, ',', game.m_Puzzle.field_data.position + point);
+    return out;
+}
+
 TReportColumn Angle()
 {
     return {[](std::string& out, char, CTemplateMiniGame&, int, const TSpriteStates& e) { out += ReportNumber(e.angle); }};

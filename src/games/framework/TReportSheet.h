@@ -7,6 +7,8 @@
 // words by key, in any order. Game thread only; only the tests ask.
 #pragma once
 
+#include "engine/engVector.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +68,9 @@ struct TRoleColumns
     std::vector<TReportColumn> columns;
 };
 TReportColumn ByRole(std::vector<TRoleColumns> roles);
+// A point of the field (a path's end, a spot) on the design screen: the field origin plus it,
+// "x,y", for the tables of a game's own.
+std::string FieldPoint(const CTemplateMiniGame& game, const engVector& point);
 // Its start place on the design screen (the field origin plus "startPosition"), "x,y".
 TReportColumn StartPlace();
 // Its "Points", "x:y+x:y..." ("-" for none).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/TGame.h"
+#include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
 #include "games/CBaseGame.h"
@@ -162,6 +163,42 @@ public:
     TEngineTexture* texture = nullptr;
     std::unique_ptr<CSprite> sprite;
 };
+
+// A game whose look "sq" is an opaque square of `size` pixels, its hot spot in the middle;
+// E(id) is the element of that id. Needs the engine.
+template <class Game>
+class SquareLooks : public Game
+{
+public:
+    explicit SquareLooks(int size = 64) : square(size, 0, 0, size, size)
+    {
+        square.sprite->SetAnchor(static_cast<float>(size) / 2.0f, static_cast<float>(size) / 2.0f);
+    }
+    CSprite* GetSprite(const std::string& name) override { return name == "sq" ? square.sprite.get() : nullptr; }
+    TSpriteStates& E(int id) { return *this->GetElementById(id); }
+    PaintedSprite square;
+};
+
+// A description's member as its XML spells it: <tag>value</tag>, and a point <tag x= y=/>.
+inline std::string XmlTag(const char* tag, const std::string& value)
+{
+    return std::string("<") + tag + ">" + value + "</" + tag + ">";
+}
+
+inline std::string XmlPoint(const char* tag, float x, float y)
+{
+    return std::string("<") + tag + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
+}
+
+// The game's saved text ("" for none).
+template <class Game>
+std::string SavedText(Game& game)
+{
+    char* text = game.Serialize();
+    const std::string saved = text ? text : "";
+    delete[] text;
+    return saved;
+}
 
 // The GUI frame driver's engine with a null drawing device, so that textures can be made.
 class DrivenEngine

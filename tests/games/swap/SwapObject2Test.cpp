@@ -23,40 +23,26 @@ namespace swap_object2_test {
 
 namespace
 {
-class Painted : public CSwapObject_2
-{
-public:
-    Painted() : square(64, 0, 0, 64, 64) { square.sprite->SetAnchor(32.0f, 32.0f); }
-    CSprite* GetSprite(const std::string& name) override { return name == "sq" ? square.sprite.get() : nullptr; }
-    TSpriteStates& E(int id) { return *GetElementById(id); }
-    framework_fixture::PaintedSprite square;
-};
-
-std::string Tag(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
-std::string At(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
-}
+using framework_fixture::SavedText;
+using framework_fixture::XmlPoint;
+using framework_fixture::XmlTag;
+using Painted = framework_fixture::SquareLooks<CSwapObject_2>;
 
 std::string Stone(int id, float x, float y, int number, const std::string& more = "")
 {
     return "<Sprite><States><action>sq</action><action>sq</action><action>sq</action><action>sq</action></States>" +
-           Tag("id", std::to_string(id)) + "<mutex>100</mutex>" + At("position", x, y) +
-           Tag("sequence", std::to_string(number)) + more + "</Sprite>\n";
+           XmlTag("id", std::to_string(id)) + "<mutex>100</mutex>" + XmlPoint("position", x, y) +
+           XmlTag("sequence", std::to_string(number)) + more + "</Sprite>\n";
 }
 
 std::string Description(const std::vector<std::pair<float, float>>& spots, const std::vector<std::string>& elements,
                         const std::string& step = "2")
 {
     std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"100\" y=\"100\"/>"
-                      "</field_data></Puzzle>\n<max_count>9</max_count>" + Tag("step", step) + "<points size=\"" +
+                      "</field_data></Puzzle>\n<max_count>9</max_count>" + XmlTag("step", step) + "<points size=\"" +
                       std::to_string(spots.size()) + "\">";
     for (const auto& [x, y] : spots)
-        xml += At("point", x, y);
+        xml += XmlPoint("point", x, y);
     xml += "</points>\n<Sprites_Desc_States>\n";
     for (const std::string& e : elements)
         xml += e;
@@ -81,13 +67,6 @@ protected:
     bool Settle(Painted& game)
     {
         return RunWhile([&] { return game.Phase() == CSwapObject_2::kGliding; });
-    }
-    static std::string Saved(Painted& game)
-    {
-        char* text = game.Serialize();
-        const std::string saved = text ? text : "";
-        delete[] text;
-        return saved;
     }
 };
 } // namespace
@@ -116,8 +95,8 @@ TEST_F(SwapObject2Test, ATradeMakesUpTheSumsAPairWithOneStoneNeverFailsAndWaypoi
     EXPECT_EQ(game->E(2).currentState, CSwapObject_2::kIdle);
 
     // Waypoints at (150, 200) and (160, 200): each stone passes its own before the other's spot.
-    const std::string way1 = At("need_position", 150, 200);
-    const std::string way2 = At("need_position", 160, 200);
+    const std::string way1 = XmlPoint("need_position", 150, 200);
+    const std::string way2 = XmlPoint("need_position", 160, 200);
     auto legs = Start(kSpots, {Stone(1, 100, 100, 1, way1), Stone(2, 200, 300, 2, way2)});
     Release(100, 100);
     Release(200, 300);
@@ -139,17 +118,17 @@ TEST_F(SwapObject2Test, ASaveEndsTheGlideOnTheSpotsWithItsSums)
         std::vector<std::string> board = stones;
         if (waypoints)
         {
-            board[1] = Stone(2, 100, 300, 7, At("need_position", 150, 250));
-            board[2] = Stone(3, 200, 100, 8, At("need_position", 150, 150));
+            board[1] = Stone(2, 100, 300, 7, XmlPoint("need_position", 150, 250));
+            board[2] = Stone(3, 200, 100, 8, XmlPoint("need_position", 150, 150));
         }
         auto game = Start(kSpots, board);
-        const std::string start = Saved(*game);
+        const std::string start = SavedText(*game);
         Release(100, 300);
         Release(200, 100);
         driver().Frames(3);
         ASSERT_TRUE(game->IsMidMove());
         TSaveSubLocation record;
-        record.m_TextA = Saved(*game);
+        record.m_TextA = SavedText(*game);
         EXPECT_EQ(game->E(2).position, engVector(200, 100)) << "on the other's spot, past its waypoint";
         EXPECT_EQ(game->E(3).position, engVector(100, 300));
         auto restored = std::make_unique<Painted>();
@@ -157,7 +136,7 @@ TEST_F(SwapObject2Test, ASaveEndsTheGlideOnTheSpotsWithItsSums)
         ASSERT_TRUE(restored->RestoreFromSave(record, false));
         EXPECT_TRUE(restored->IsWon()) << "1 + 8 and 7 + 2";
         game->Reset();
-        EXPECT_EQ(Saved(*game), start);
+        EXPECT_EQ(SavedText(*game), start);
     }
 }
 

@@ -28,43 +28,29 @@ namespace swap_object3_test {
 
 namespace
 {
-class Painted : public CSwapObject_3
-{
-public:
-    Painted() : square(64, 0, 0, 64, 64) { square.sprite->SetAnchor(32.0f, 32.0f); }
-    CSprite* GetSprite(const std::string& name) override { return name == "sq" ? square.sprite.get() : nullptr; }
-    TSpriteStates& E(int id) { return *GetElementById(id); }
-    framework_fixture::PaintedSprite square;
-};
-
-std::string Tag(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
-std::string At(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
-}
+using framework_fixture::SavedText;
+using framework_fixture::XmlPoint;
+using framework_fixture::XmlTag;
+using Painted = framework_fixture::SquareLooks<CSwapObject_3>;
 
 std::string Stone(int id, float x, float y, float nx, float ny, int mutex = 1)
 {
     return "<Sprite><States><action>sq</action><action>sq</action><action>sq</action><action>sq</action></States>" +
-           Tag("id", std::to_string(id)) + Tag("mutex", std::to_string(mutex)) + At("position", x, y) +
-           At("need_position", nx, ny) + "</Sprite>\n";
+           XmlTag("id", std::to_string(id)) + XmlTag("mutex", std::to_string(mutex)) + XmlPoint("position", x, y) +
+           XmlPoint("need_position", nx, ny) + "</Sprite>\n";
 }
 
-const std::string kHub = "<Sprite><id>1000</id><mutex>1000</mutex>" + At("position", 200, 200) +
-                         "<Points size=\"5\">" + At("point", 100, 100) + At("point", 150, 20) + At("point", 250, 20) +
-                         At("point", 300, 100) + At("point", 7, 7) + "</Points></Sprite>\n";
+const std::string kHub = "<Sprite><id>1000</id><mutex>1000</mutex>" + XmlPoint("position", 200, 200) +
+                         "<Points size=\"5\">" + XmlPoint("point", 100, 100) + XmlPoint("point", 150, 20) + XmlPoint("point", 250, 20) +
+                         XmlPoint("point", 300, 100) + XmlPoint("point", 7, 7) + "</Points></Sprite>\n";
 const std::string kButton =
     "<Sprite><States><action>sq</action><action>sq</action><action>sq</action><action>sq</action></States>"
-    "<id>100</id><mutex>100</mutex>" + At("position", 200, 200) + "</Sprite>\n";
+    "<id>100</id><mutex>100</mutex>" + XmlPoint("position", 200, 200) + "</Sprite>\n";
 
 std::string Description(const std::vector<std::string>& elements, const std::string& step = "2")
 {
     std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"100\" y=\"100\"/>"
-                      "</field_data></Puzzle>\n" + Tag("step", step) + "\n<Sprites_Desc_States>\n";
+                      "</field_data></Puzzle>\n" + XmlTag("step", step) + "\n<Sprites_Desc_States>\n";
     for (const std::string& e : elements)
         xml += e;
     return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
@@ -90,13 +76,6 @@ protected:
     bool Settle(Painted& game)
     {
         return RunWhile([&] { return game.Phase() == CSwapObject_3::kTurning || game.Phase() == CSwapObject_3::kSwapping; });
-    }
-    static std::string Saved(Painted& game)
-    {
-        char* text = game.Serialize();
-        const std::string saved = text ? text : "";
-        delete[] text;
-        return saved;
     }
     static void ExpectAt(const TSpriteStates& e, float x, float y)
     {
@@ -179,7 +158,7 @@ TEST_F(SwapObject3Test, ASaveEndsTheMoveTheHubsTurnIsNotKeptAndARestoreIsWonWith
     Release(300, 100);
     driver().Frames(5);
     ASSERT_TRUE(game->IsMidMove());
-    const std::string saved = Saved(*game);
+    const std::string saved = SavedText(*game);
     EXPECT_FALSE(game->IsMidMove());
     ExpectAt(game->E(1), 300, 100);
     auto restored = std::make_unique<Painted>();
@@ -196,7 +175,7 @@ TEST_F(SwapObject3Test, ASaveEndsTheMoveTheHubsTurnIsNotKeptAndARestoreIsWonWith
     Release(200, 200);
     driver().Frames(3);
     ASSERT_TRUE(turned->IsMidMove());
-    record.m_TextA = Saved(*turned);
+    record.m_TextA = SavedText(*turned);
     EXPECT_NEAR(turned->HubAngle(), CSwapObject_3::kTurnStep, 1e-5f);
     EXPECT_NEAR(turned->E(1000).Points[0].y, 58.58f, 0.01f) << "the path's start turned once";
     auto again = std::make_unique<Painted>();
@@ -227,11 +206,11 @@ TEST_F(SwapObject3Test, ASaveEndsTheMoveTheHubsTurnIsNotKeptAndARestoreIsWonWith
         ExpectAt(near->E(3), 300, 300); // a missing item leaves the load's place
     }
     auto fresh = Start();
-    const std::string start = Saved(*fresh);
+    const std::string start = SavedText(*fresh);
     Release(200, 200);
     driver().Frames(3);
     fresh->Reset();
-    EXPECT_EQ(Saved(*fresh), start);
+    EXPECT_EQ(SavedText(*fresh), start);
     EXPECT_EQ(fresh->HubAngle(), 0.0f);
 }
 

@@ -22,24 +22,10 @@ namespace swap_object4_test {
 
 namespace
 {
-class Painted : public CSwapObject_4
-{
-public:
-    Painted() : square(64, 0, 0, 64, 64) { square.sprite->SetAnchor(32.0f, 32.0f); }
-    CSprite* GetSprite(const std::string& name) override { return name == "sq" ? square.sprite.get() : nullptr; }
-    TSpriteStates& E(int id) { return *GetElementById(id); }
-    framework_fixture::PaintedSprite square;
-};
-
-std::string Tag(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
-
-std::string At(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
-}
+using framework_fixture::SavedText;
+using framework_fixture::XmlPoint;
+using framework_fixture::XmlTag;
+using Painted = framework_fixture::SquareLooks<CSwapObject_4>;
 
 const std::string kLooks = "<States><action>sq</action><action>sq</action><action>sq</action><action>sq</action>"
                            "<action>sq</action></States>";
@@ -47,23 +33,23 @@ const std::string kLooks = "<States><action>sq</action><action>sq</action><actio
 std::string Piece(int id, float x, float nx, const std::string& links, const std::string& more = "",
                   const std::string& speed = "1")
 {
-    return "<Sprite>" + kLooks + Tag("id", std::to_string(id)) + Tag("mutex", std::to_string(id)) + At("position", x, 100) +
-           At("need_position", nx, 100) + Tag("neighbors", links) + Tag("speed", speed) + more + "</Sprite>\n";
+    return "<Sprite>" + kLooks + XmlTag("id", std::to_string(id)) + XmlTag("mutex", std::to_string(id)) + XmlPoint("position", x, 100) +
+           XmlPoint("need_position", nx, 100) + XmlTag("neighbors", links) + XmlTag("speed", speed) + more + "</Sprite>\n";
 }
 
 // Companions 21 and 22 (mutex 21, 22) below the board, wanting each other's place.
 std::string Companion(int id, float x, float nx)
 {
-    return "<Sprite>" + kLooks + Tag("id", std::to_string(id)) + Tag("mutex", std::to_string(id)) + At("position", x, 300) +
-           At("need_position", nx, 300) + Tag("speed", "1") + "</Sprite>\n";
+    return "<Sprite>" + kLooks + XmlTag("id", std::to_string(id)) + XmlTag("mutex", std::to_string(id)) + XmlPoint("position", x, 300) +
+           XmlPoint("need_position", nx, 300) + XmlTag("speed", "1") + "</Sprite>\n";
 }
 
 std::string Indicator(const std::vector<int>& watched)
 {
     std::string list = "<vector_int size=\"" + std::to_string(watched.size()) + "\">";
     for (int w : watched)
-        list += Tag("param", std::to_string(w));
-    return "<Sprite>" + kLooks + "<id>50</id><mutex>500</mutex>" + At("position", 400, 300) + list + "</vector_int></Sprite>\n";
+        list += XmlTag("param", std::to_string(w));
+    return "<Sprite>" + kLooks + "<id>50</id><mutex>500</mutex>" + XmlPoint("position", 400, 300) + list + "</vector_int></Sprite>\n";
 }
 
 std::string Description(const std::vector<std::string>& elements)
@@ -89,13 +75,6 @@ protected:
     bool Settle(Painted& game)
     {
         return RunWhile([&] { return game.Phase() == CSwapObject_4::kTravelling; });
-    }
-    static std::string Saved(Painted& game)
-    {
-        char* text = game.Serialize();
-        const std::string saved = text ? text : "";
-        delete[] text;
-        return saved;
     }
 };
 } // namespace
@@ -139,7 +118,7 @@ TEST_F(SwapObject4Test, PiecesTradeWhenLinkedAndWithinReach)
 TEST_F(SwapObject4Test, ATradeTakesItsCompanionsAndTheIndicatorLightsOnlyWhenAllItWatchesArePlaced)
 {
     // Piece 1 names the companions (21, 22) and a pair naming nothing (21, 77).
-    const std::string pairs = "<Points size=\"2\">" + At("point", 21, 22) + At("point", 21.9f, 77) + "</Points>";
+    const std::string pairs = "<Points size=\"2\">" + XmlPoint("point", 21, 22) + XmlPoint("point", 21.9f, 77) + "</Points>";
     auto game = Start({Piece(1, 100, 200, "a", pairs), Piece(2, 200, 100, "a"), Piece(3, 300, 301.9f, "q"),
                        Companion(21, 100, 200), Companion(22, 200, 100), Indicator({1, 2, 3, 99})});
     Release(100);
@@ -167,13 +146,13 @@ TEST_F(SwapObject4Test, ASaveEndsTheTravelARestoreSetsTheLooksAndAStillSpeedCann
 {
     const std::vector<std::string> board = {Piece(1, 100, 200, "a"), Piece(2, 200, 100, "a"), Indicator({1, 2})};
     auto game = Start(board);
-    const std::string start = Saved(*game);
+    const std::string start = SavedText(*game);
     Release(100);
     Release(200);
     driver().Frames(2);
     ASSERT_TRUE(game->IsMidMove());
     TSaveSubLocation record;
-    record.m_TextA = Saved(*game);
+    record.m_TextA = SavedText(*game);
     EXPECT_FLOAT_EQ(game->E(1).position.x, 200.0f);
     auto restored = std::make_unique<Painted>();
     restored->SetDescription(&desc);
@@ -183,7 +162,7 @@ TEST_F(SwapObject4Test, ASaveEndsTheTravelARestoreSetsTheLooksAndAStillSpeedCann
     EXPECT_EQ(restored->E(50).currentState, CSwapObject_4::kPicked);
     // A Reset gives back the load's text.
     game->Reset();
-    EXPECT_EQ(Saved(*game), start);
+    EXPECT_EQ(SavedText(*game), start);
 
     for (const char* speed : {"0", "-3"})
     {

@@ -20,19 +20,10 @@ namespace swap_sprites4_test {
 
 namespace
 {
-class Painted : public CSwapSprites_4
-{
-public:
-    Painted() : square(40, 0, 0, 40, 40) { square.sprite->SetAnchor(20.0f, 20.0f); }
-    CSprite* GetSprite(const std::string& name) override { return name == "sq" ? square.sprite.get() : nullptr; }
-    TSpriteStates& E(int id) { return *GetElementById(id); }
-    framework_fixture::PaintedSprite square;
-};
-
-std::string At(const char* tag, float x, float y)
-{
-    return std::string("<") + tag + " x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"/>";
-}
+using framework_fixture::SavedText;
+using framework_fixture::XmlPoint;
+using framework_fixture::XmlTag;
+using Painted = framework_fixture::SquareLooks<CSwapSprites_4>;
 
 float SlotX(int i)
 {
@@ -49,8 +40,8 @@ std::string Description(const std::vector<int>& ids, const std::vector<int>& nee
     {
         const int id = ids[i];
         xml += "<Sprite><States><action>sq</action><action>sq</action><action>sq</action></States><id>" +
-               std::to_string(id) + "</id><mutex>1</mutex>" + At("position", SlotX(static_cast<int>(i)), 100) +
-               At("need_position", SlotX(need[static_cast<size_t>(id)]), 100) + "</Sprite>\n";
+               std::to_string(id) + "</id><mutex>1</mutex>" + XmlPoint("position", SlotX(static_cast<int>(i)), 100) +
+               XmlPoint("need_position", SlotX(need[static_cast<size_t>(id)]), 100) + "</Sprite>\n";
         row += "<param>" + std::to_string(id) + "</param>";
     }
     return xml + row + "</vector_int></Sprite>\n</Sprites_Desc_States>\n</TWordsDesc>\n";
@@ -61,7 +52,7 @@ class SwapSprites4Test : public mini_game_fixture::MiniGameTest
 protected:
     std::unique_ptr<Painted> Start(const std::vector<int>& ids, const std::vector<int>& need, bool pastDelay = true)
     {
-        auto game = Enter(std::make_unique<Painted>(), "flips.xml", Description(ids, need), {.pastDelay = pastDelay});
+        auto game = Enter(std::make_unique<Painted>(40), "flips.xml", Description(ids, need), {.pastDelay = pastDelay});
         driver().MoveMouse(5, 5);
         driver().Frame();
         return game;

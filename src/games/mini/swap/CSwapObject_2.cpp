@@ -10,7 +10,6 @@
 #include "games/framework/TStateKeeper.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -241,12 +240,6 @@ void CSwapObject_2::KeepState(TStateKeeper& keep)
 void CSwapObject_2::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto onScreen = [this](const engVector& p) {
-        char text[64];
-        const engVector at = m_Puzzle.field_data.position + p;
-        std::snprintf(text, sizeof text, "%g,%g", static_cast<double>(at.x), static_cast<double>(at.y));
-        return std::string(text);
-    };
     sheet.Answer("sums")
         .Kind("sums")
         .Open()
@@ -258,9 +251,9 @@ void CSwapObject_2::DeclareReport(TReportSheet& sheet)
               {Index(), Click(), Place(), Field(&TSpriteStates::sequence)})
         .Table(
             "pair", [this] { return static_cast<int>(m_Pairs.size()); },
-            [this, onScreen](int k) {
+            [this](int k) {
                 const auto& [a, b] = m_Pairs[static_cast<size_t>(k)];
-                return onScreen(a) + "," + onScreen(b);
+                return FieldPoint(*this, a) + "," + FieldPoint(*this, b);
             },
             "pairs");
 }

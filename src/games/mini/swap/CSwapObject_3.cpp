@@ -11,7 +11,6 @@
 #include "games/framework/TStateKeeper.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -305,12 +304,6 @@ void CSwapObject_3::KeepState(TStateKeeper& keep)
 void CSwapObject_3::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto onScreen = [this](const engVector& p) {
-        char text[64];
-        const engVector at = m_Puzzle.field_data.position + p;
-        std::snprintf(text, sizeof text, "%g,%g", static_cast<double>(at.x), static_cast<double>(at.y));
-        return std::string(text);
-    };
     sheet.Answer("hub")
         .Kind("hub")
         .Open()
@@ -323,9 +316,9 @@ void CSwapObject_3::DeclareReport(TReportSheet& sheet)
         .Rows("b", [](const TSpriteStates& e) { return e.mutex == kButton; }, {Index(), Click()}, "buttons")
         .Table(
             "path", [this] { return PathCount(); },
-            [this, onScreen](int k) {
+            [this](int k) {
                 const std::array<engVector, 4> path = PathAt(k);
-                return onScreen(path[0]) + "," + onScreen(path[3]);
+                return FieldPoint(*this, path[0]) + "," + FieldPoint(*this, path[3]);
             },
             "paths");
 }
