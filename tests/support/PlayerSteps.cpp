@@ -654,6 +654,47 @@ testing::AssertionResult WaitForGalleryHall(GameSession& game, SessionGameContro
     }, [&] { PassFlowScreens(controller, 0); });
 }
 
+testing::AssertionResult ReachSubScene(GameSession& game, SessionGameController& controller, int sub,
+                                       const std::string& step)
+{
+    return game.WaitUntil(step, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("sub") == sub && state.Int("played") == 0 && state.Int("type") == 0 && state.Text("top") == "-" &&
+               state.Int("black") == 0;
+    }, [&] { PassFlowScreens(controller, 0); });
+}
+
+testing::AssertionResult WalkThroughDoor(GameSession& game, SessionGameController& controller, const std::string& door,
+                                         int to)
+{
+    return game.WaitUntil("the scene behind " + door, [&] {
+        const TSolverAnswer state = controller.State();
+        return state.Int("sub") == to && state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
+    }, [&] {
+        const TSolverAnswer state = controller.State();
+        if (state.Int("sub") == to || state.Text("top") != "-" || state.Int("black") != 0) {
+            PassFlowScreens(controller, 0);
+            return;
+        }
+        if (!ShowObject(game, door))
+            return;
+        const THookAnswer at = game.Ask("object", door);
+        if (at.Int("hit") == 1)
+            game.ClickAt(at.Int("px"), at.Int("py"));
+    });
+}
+
+void KeepScreenshot(GameSession& game, const ScratchFolder& root, const std::string& name, const char* keepVariable)
+{
+    const std::string file = root.File(name + ".png");
+    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
+    if (const char* keep = std::getenv(keepVariable); keep && *keep) {
+        std::error_code ec;
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+}
+
 GameSession::Options InGameFolder(const std::string& gameRoot, const std::string& log)
 {
     GameSession::Options options;

@@ -163,6 +163,17 @@ testing::AssertionResult ReachGalleryHall(GameSession& game, SessionGameControll
 // flow's screens passed; `step` names the wait in its failure.
 testing::AssertionResult WaitForGalleryHall(GameSession& game, SessionGameController& controller,
                                             const std::string& step);
+// Until the scene of the gallery's sub-location `sub` (0 the hall, a room from 1) takes clicks:
+// no game played, nothing on top, no black, the flow's screens passed; `step` names the wait.
+testing::AssertionResult ReachSubScene(GameSession& game, SessionGameController& controller, int sub,
+                                       const std::string& step);
+// The door panned into view and clicked (the flow's screens passed) until the scene of
+// sub-location `to` takes clicks.
+testing::AssertionResult WalkThroughDoor(GameSession& game, SessionGameController& controller, const std::string& door,
+                                         int to);
+// A screenshot of the window as NAME.png in the scratch folder, copied into the folder that the
+// environment variable `keepVariable` names when it is set (to look at afterwards).
+void KeepScreenshot(GameSession& game, const ScratchFolder& root, const std::string& name, const char* keepVariable);
 // A session's options running in that game folder (see GalleryFirstRoot), its log under that name.
 GameSession::Options InGameFolder(const std::string& gameRoot, const std::string& log = "play.log");
 // The work of each frame the log reports ("frame_work_us=") between the two offsets, in

@@ -19,48 +19,9 @@ namespace code_locks_play_test {
 
 namespace
 {
-constexpr int kHallSub = 0;
 constexpr int kRoomSub = 2;
 const std::string kDoor = "gallery_locks_door";
 
-testing::AssertionResult ReachScene(GameSession& game, SessionGameController& controller, int sub, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == sub && state.Int("played") == 0 && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, kHallSub); });
-}
-
-testing::AssertionResult WalkThrough(GameSession& game, SessionGameController& controller, const std::string& door, int to)
-{
-    return game.WaitUntil("the scene behind " + door, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == to && state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("sub") == to || state.Text("top") != "-" || state.Int("black") != 0) {
-            PassFlowScreens(controller, kHallSub);
-            return;
-        }
-        if (!ShowObject(game, door))
-            return;
-        const THookAnswer at = game.Ask("object", door);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
-void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
-{
-    const std::string file = root.File(name + ".png");
-    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
-    if (const char* keep = std::getenv("CODE_LOCK_SHOTS"); keep && *keep) {
-        std::error_code ec;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 } // namespace
 
 TEST(CodeLocksPlayTest, ThePlayerOpensEachCodeLockOfTheRoomInItsWindow)
@@ -72,8 +33,8 @@ TEST(CodeLocksPlayTest, ThePlayerOpensEachCodeLockOfTheRoomInItsWindow)
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);
     ASSERT_TRUE(ReachGalleryHall(game, controller));
-    ASSERT_TRUE(WalkThrough(game, controller, kDoor, kRoomSub));
-    ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room of locks taking clicks"));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoomSub));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room of locks taking clicks"));
 
     struct TExhibit
     {
@@ -86,10 +47,10 @@ TEST(CodeLocksPlayTest, ThePlayerOpensEachCodeLockOfTheRoomInItsWindow)
         ASSERT_TRUE(OpenExhibit(game, controller, lock.name, lock.type));
         ASSERT_TRUE(game.WaitUntil("the lock taking clicks", [&] { return controller.Ask("pieces", "").Int("busy") == 0; }));
         ASSERT_TRUE(game.WaitGameTime("the lock's window at rest", std::chrono::milliseconds(1500)));
-        KeepShot(game, root, lock.name);
+        KeepScreenshot(game, root, lock.name, "CODE_LOCK_SHOTS");
         std::string why;
         ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room after the lock's window closed"));
+        ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room after the lock's window closed"));
         EXPECT_EQ(game.Ask("object", lock.name).Int("state"), 1) << "the exhibit wears no ribbon after its win";
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();

@@ -27,46 +27,6 @@ const std::string kDoor = "gallery_turns_door";
 const std::string kDoorBack = "gallery_turns_door_back";
 const std::string kDials = "gallery_rotate";
 
-// The scene of the sub-location taking clicks: its game 0, nothing on top, no black.
-testing::AssertionResult ReachScene(GameSession& game, SessionGameController& controller, int sub, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == sub && state.Int("played") == 0 && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, kHallSub); });
-}
-
-// The door panned into view and clicked until the other sub-location's scene takes clicks.
-testing::AssertionResult WalkThrough(GameSession& game, SessionGameController& controller, const std::string& door, int to)
-{
-    return game.WaitUntil("the scene behind " + door, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == to && state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("sub") == to || state.Text("top") != "-" || state.Int("black") != 0) {
-            PassFlowScreens(controller, kHallSub);
-            return;
-        }
-        if (!ShowObject(game, door))
-            return;
-        const THookAnswer at = game.Ask("object", door);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
-void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
-{
-    const std::string file = root.File(name + ".png");
-    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
-    if (const char* keep = std::getenv("GALLERY_ROOM_SHOTS"); keep && *keep) {
-        std::error_code ec;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 } // namespace
 
 TEST(GalleryRoomPlayTest, ThePlayerWalksIntoTheRoomPlaysItsDialsGoesBackAndTakesTheRibbonLater)
@@ -85,12 +45,12 @@ TEST(GalleryRoomPlayTest, ThePlayerWalksIntoTheRoomPlaysItsDialsGoesBackAndTakes
     ASSERT_EQ(door.Int("hit"), 1) << "a click does not reach the door";
     game.MoveTo(door.Int("px"), door.Int("py"));
     ASSERT_TRUE(WaitPanStill(game, "the hall at rest under the pointer on the door"));
-    KeepShot(game, root, "hall_door");
+    KeepScreenshot(game, root, "hall_door", "GALLERY_ROOM_SHOTS");
 
-    ASSERT_TRUE(WalkThrough(game, controller, kDoor, kRoomSub));
-    ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room taking clicks"));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoomSub));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room taking clicks"));
     EXPECT_EQ(game.Ask("object", kDials).Int("state"), 0) << "the dials' exhibit is not in the room";
-    KeepShot(game, root, "room");
+    KeepScreenshot(game, root, "room", "GALLERY_ROOM_SHOTS");
 
     ASSERT_TRUE(OpenExhibit(game, controller, kDials, kDialsType));
     // The window open in full and taking clicks.
@@ -99,17 +59,17 @@ TEST(GalleryRoomPlayTest, ThePlayerWalksIntoTheRoomPlaysItsDialsGoesBackAndTakes
         return dials.Int("open") == 1 && dials.Int("ready") == 1;
     }));
     ASSERT_TRUE(game.WaitGameTime("the dials' window at rest", std::chrono::milliseconds(500)));
-    KeepShot(game, root, "dials");
+    KeepScreenshot(game, root, "dials", "GALLERY_ROOM_SHOTS");
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room after the dials' window closed"));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room after the dials' window closed"));
     EXPECT_EQ(game.Ask("object", kDials).Int("state"), 1) << "the dials' exhibit wears no ribbon after their win";
 
     // Back in the hall with the ribbon left, and in again: the ribbon is still there.
-    ASSERT_TRUE(WalkThrough(game, controller, kDoorBack, kHallSub));
-    ASSERT_TRUE(ReachScene(game, controller, kHallSub, "the hall after the door back"));
-    ASSERT_TRUE(WalkThrough(game, controller, kDoor, kRoomSub));
-    ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room entered again"));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoorBack, kHallSub));
+    ASSERT_TRUE(ReachSubScene(game, controller, kHallSub, "the hall after the door back"));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoomSub));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room entered again"));
     ASSERT_EQ(game.Ask("object", kDials).Int("state"), 1) << "the ribbon was lost on the way to the hall and back";
 
     // The ribbon taken: the exhibit gives way to its frame. (The room's end, through the map back

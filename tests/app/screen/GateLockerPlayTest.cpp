@@ -26,35 +26,11 @@ namespace
 constexpr int kRoom = 2;
 const char* const kDoor = "gallery_locks_door";
 
-bool InScene(SessionGameController& controller)
-{
-    const TSolverAnswer state = controller.State();
-    return state.Int("type") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-}
-
 testing::AssertionResult InRoom(GameSession& game, SessionGameController& controller, const std::string& step, bool knock)
 {
-    return game.WaitUntil(step, [&] { return InScene(controller) && controller.State().Int("sub") == kRoom; }, [&] {
-        if (PassFlowScreens(controller, 0) || !InScene(controller) || !knock)
-            return;
-        if (!ShowObject(game, kDoor))
-            return;
-        const THookAnswer at = game.Ask("object", kDoor);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
+    return knock ? WalkThroughDoor(game, controller, kDoor, kRoom) : ReachSubScene(game, controller, kRoom, step);
 }
 
-void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
-{
-    const std::string file = root.File(name + ".png");
-    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
-    if (const char* keep = std::getenv("GATE_LOCKER_SHOTS"); keep && *keep) {
-        std::error_code ec;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 } // namespace
 
 TEST(GateLockerPlayTest, TheBarnGateAndTheLockerArePlayedToTheirWinsInTheRoom)
@@ -70,7 +46,7 @@ TEST(GateLockerPlayTest, TheBarnGateAndTheLockerArePlayedToTheirWinsInTheRoom)
 
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_barngate", 40));
     ASSERT_TRUE(game.WaitGameTime("the barn gate's window at rest", std::chrono::milliseconds(500)));
-    KeepShot(game, root, "barngate");
+    KeepScreenshot(game, root, "barngate", "GATE_LOCKER_SHOTS");
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(InRoom(game, controller, "the room after the barn gate's window closed", false));
@@ -78,7 +54,7 @@ TEST(GateLockerPlayTest, TheBarnGateAndTheLockerArePlayedToTheirWinsInTheRoom)
 
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_locker", 33));
     ASSERT_TRUE(game.WaitGameTime("the locker's window at rest", std::chrono::milliseconds(500)));
-    KeepShot(game, root, "locker");
+    KeepScreenshot(game, root, "locker", "GATE_LOCKER_SHOTS");
     // The first button of the solution pressed: its movie plays where it was pressed, and the
     // game reads the pointer there while the player's pointer is elsewhere.
     const TSolverAnswer pieces = controller.Ask("pieces", "");
@@ -94,7 +70,7 @@ TEST(GateLockerPlayTest, TheBarnGateAndTheLockerArePlayedToTheirWinsInTheRoom)
     ASSERT_GT(x, 0.0f) << "button " << first << " of the locker somewhere";
     controller.Click(x, y);
     ASSERT_TRUE(game.WaitUntil("the locker's movie playing", [&] { return controller.Ask("pieces", "").Int("busy") == 1; }));
-    KeepShot(game, root, "locker_movie");
+    KeepScreenshot(game, root, "locker_movie", "GATE_LOCKER_SHOTS");
     ASSERT_TRUE(game.WaitUntil("the locker counting the press", [&] { return controller.Ask("pieces", "").Int("presses") == 2; }));
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(InRoom(game, controller, "the room after the locker's window closed", false));

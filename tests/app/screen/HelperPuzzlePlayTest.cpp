@@ -28,26 +28,6 @@ constexpr int kJigsawType = 64;
 const std::string kDoor = "gallery_locks_door";
 const std::string kStudy = "gallery_study";
 
-// The door panned into view and clicked until the other sub-location's scene takes clicks.
-testing::AssertionResult WalkThrough(GameSession& game, SessionGameController& controller, const std::string& door, int to)
-{
-    return game.WaitUntil("the scene behind " + door, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == to && state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("sub") == to || state.Text("top") != "-" || state.Int("black") != 0) {
-            PassFlowScreens(controller, kHallSub);
-            return;
-        }
-        if (!ShowObject(game, door))
-            return;
-        const THookAnswer at = game.Ask("object", door);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
 // The study's scene taking clicks, its switch to the jigsaw shown; from the room, its exhibit
 // clicked.
 testing::AssertionResult ReachStudy(GameSession& game, SessionGameController& controller, const std::string& step)
@@ -84,16 +64,6 @@ testing::AssertionResult ReachJigsaw(GameSession& game, SessionGameController& c
     return game.WaitGameTime("the jigsaw's window grown", std::chrono::milliseconds(1500));
 }
 
-void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
-{
-    const std::string file = root.File(name + ".png");
-    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
-    if (const char* keep = std::getenv("HELPER_PUZZLE_SHOTS"); keep && *keep) {
-        std::error_code ec;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 } // namespace
 
 TEST(HelperPuzzlePlayTest, TheJigsawBesideTheStudyFindsAThingForThePlayerAndKeepsItsPieces)
@@ -105,7 +75,7 @@ TEST(HelperPuzzlePlayTest, TheJigsawBesideTheStudyFindsAThingForThePlayerAndKeep
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);
     ASSERT_TRUE(ReachGalleryHall(game, controller));
-    ASSERT_TRUE(WalkThrough(game, controller, kDoor, kRoomSub));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoomSub));
 
     // The study, opened from its exhibit, full screen: four things to find.
     ASSERT_TRUE(ReachStudy(game, controller, "the study with its jigsaw's switch"));
@@ -119,13 +89,13 @@ TEST(HelperPuzzlePlayTest, TheJigsawBesideTheStudyFindsAThingForThePlayerAndKeep
     EXPECT_EQ(opened.Int("slots"), 16);
     EXPECT_EQ(opened.Int("found"), 0);
     EXPECT_EQ(game.Ask("control", "right_menu/ButtonHelperHiddenArrowDown").Int("visible"), 1);
-    KeepShot(game, root, "jigsaw");
+    KeepScreenshot(game, root, "jigsaw", "HELPER_PUZZLE_SHOTS");
 
     // The help: the dialog with the puzzle's picture, closed by its OK.
     ASSERT_TRUE(ClickSettled(game, "right_menu/ButtonHelperGameHelp"));
     ASSERT_TRUE(game.WaitUntil("the jigsaw's help dialog", [&] { return ModalOpen(game, "HelperGame_Help_Dialog"); }));
     ASSERT_TRUE(game.WaitGameTime("the help dialog opened in full", std::chrono::milliseconds(500)));
-    KeepShot(game, root, "jigsaw_help");
+    KeepScreenshot(game, root, "jigsaw_help", "HELPER_PUZZLE_SHOTS");
     ASSERT_TRUE(ClickSettled(game, "HelperGame_Help_Dialog/button_ok"));
     ASSERT_TRUE(WaitForModalGone(game, "HelperGame_Help_Dialog"));
 
@@ -137,7 +107,7 @@ TEST(HelperPuzzlePlayTest, TheJigsawBesideTheStudyFindsAThingForThePlayerAndKeep
     const TSolverAnswer placed = controller.Ask("helperpuzzle", "");
     EXPECT_EQ(placed.Int("placed"), 4);
     EXPECT_EQ(placed.Int("found"), 1) << "the fourth piece found nothing in the study";
-    KeepShot(game, root, "jigsaw_placed");
+    KeepScreenshot(game, root, "jigsaw_placed", "HELPER_PUZZLE_SHOTS");
 
     // Back in the study: the thing found is off its list.
     ASSERT_TRUE(ClickSettled(game, "right_menu/ButtonSwitchToHiddenGame"));

@@ -20,48 +20,8 @@ namespace links_play_test {
 
 namespace
 {
-constexpr int kHallSub = 0;
 constexpr int kRoomSub = 2;
 const std::string kDoor = "gallery_locks_door";
-
-testing::AssertionResult ReachScene(GameSession& game, SessionGameController& controller, int sub, const std::string& step)
-{
-    return game.WaitUntil(step, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == sub && state.Int("played") == 0 && state.Int("type") == 0 && state.Text("top") == "-" &&
-               state.Int("black") == 0;
-    }, [&] { PassFlowScreens(controller, kHallSub); });
-}
-
-testing::AssertionResult WalkThrough(GameSession& game, SessionGameController& controller, const std::string& door, int to)
-{
-    return game.WaitUntil("the scene behind " + door, [&] {
-        const TSolverAnswer state = controller.State();
-        return state.Int("sub") == to && state.Int("played") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-    }, [&] {
-        const TSolverAnswer state = controller.State();
-        if (state.Int("sub") == to || state.Text("top") != "-" || state.Int("black") != 0) {
-            PassFlowScreens(controller, kHallSub);
-            return;
-        }
-        if (!ShowObject(game, door))
-            return;
-        const THookAnswer at = game.Ask("object", door);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
-void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
-{
-    const std::string file = root.File(name + ".png");
-    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
-    if (const char* keep = std::getenv("LINKS_SHOTS"); keep && *keep) {
-        std::error_code ec;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 
 } // namespace
 
@@ -74,9 +34,9 @@ TEST(LinksPlayTest, TheRoomsPointsStarsAndNotepadArePlayedInTheirWindows)
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);
     ASSERT_TRUE(ReachGalleryHall(game, controller));
-    ASSERT_TRUE(WalkThrough(game, controller, kDoor, kRoomSub));
-    ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room taking clicks"));
-    KeepShot(game, root, "locks_room");
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoomSub));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room taking clicks"));
+    KeepScreenshot(game, root, "locks_room", "LINKS_SHOTS");
 
     const struct
     {
@@ -93,10 +53,10 @@ TEST(LinksPlayTest, TheRoomsPointsStarsAndNotepadArePlayedInTheirWindows)
         ASSERT_TRUE(OpenExhibit(game, controller, play.exhibit, play.type));
         ASSERT_TRUE(game.WaitUntil("the game taking presses", [&] { return controller.Ask(play.question, "").Int("open") == 1; }));
         ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(500)));
-        KeepShot(game, root, play.exhibit);
+        KeepScreenshot(game, root, play.exhibit, "LINKS_SHOTS");
         std::string why;
         ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachScene(game, controller, kRoomSub, "the room after the window closed"));
+        ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room after the window closed"));
         EXPECT_EQ(game.Ask("object", play.exhibit).Int("state"), 1) << "no ribbon after its play";
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();

@@ -17,23 +17,9 @@ namespace
 constexpr int kRoom = 2;
 const char* const kDoor = "gallery_locks_door";
 
-bool InScene(SessionGameController& controller)
-{
-    const TSolverAnswer state = controller.State();
-    return state.Int("type") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-}
-
 testing::AssertionResult InRoom(GameSession& game, SessionGameController& controller, const std::string& step, bool byDoor)
 {
-    return game.WaitUntil(step, [&] { return InScene(controller) && controller.State().Int("sub") == kRoom; }, [&] {
-        if (PassFlowScreens(controller, 0) || !InScene(controller) || !byDoor)
-            return;
-        if (!ShowObject(game, kDoor))
-            return;
-        const THookAnswer at = game.Ask("object", kDoor);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
+    return byDoor ? WalkThroughDoor(game, controller, kDoor, kRoom) : ReachSubScene(game, controller, kRoom, step);
 }
 } // namespace
 

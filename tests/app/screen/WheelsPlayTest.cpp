@@ -22,44 +22,6 @@ namespace
 constexpr int kRoom = 1;
 const char* const kDoor = "gallery_turns_door";
 
-bool InScene(SessionGameController& controller)
-{
-    const TSolverAnswer state = controller.State();
-    return state.Int("type") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
-}
-
-testing::AssertionResult EnterRoom(GameSession& game, SessionGameController& controller)
-{
-    return game.WaitUntil("the room of turns and swaps after a click on its door", [&] {
-        return InScene(controller) && controller.State().Int("sub") == kRoom;
-    }, [&] {
-        if (PassFlowScreens(controller, 0) || !InScene(controller))
-            return;
-        if (!ShowObject(game, kDoor))
-            return;
-        const THookAnswer at = game.Ask("object", kDoor);
-        if (at.Int("hit") == 1)
-            game.ClickAt(at.Int("px"), at.Int("py"));
-    });
-}
-
-testing::AssertionResult BackInRoom(GameSession& game, SessionGameController& controller)
-{
-    return game.WaitUntil("the room after the window closed", [&] {
-        return InScene(controller) && controller.State().Int("sub") == kRoom;
-    }, [&] { PassFlowScreens(controller, 0); });
-}
-
-void KeepShot(GameSession& game, const ScratchFolder& root, const std::string& name)
-{
-    const std::string file = root.File(name + ".png");
-    EXPECT_TRUE(TakeScreenshot(game, file)) << name;
-    if (const char* keep = std::getenv("WHEELS_SHOTS"); keep && *keep) {
-        std::error_code ec;
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-    }
-}
 } // namespace
 
 TEST(WheelsPlayTest, TheTurnedTilesAndTheTwoWheelsAreWonFromTheRoom)
@@ -71,7 +33,7 @@ TEST(WheelsPlayTest, TheTurnedTilesAndTheTwoWheelsAreWonFromTheRoom)
     ASSERT_TRUE(game.Started());
     SessionGameController controller(game);
     ASSERT_TRUE(ReachGalleryHall(game, controller));
-    ASSERT_TRUE(EnterRoom(game, controller));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoom));
 
     // The tiles: the first one picked up and carried toward its socket.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_turn_pieces", 153));
@@ -86,10 +48,10 @@ TEST(WheelsPlayTest, TheTurnedTilesAndTheTwoWheelsAreWonFromTheRoom)
     ASSERT_TRUE(game.WaitUntil("the first tile carried", [&] { return controller.Ask("turnpieces", "").Int("state") == 1; }));
     controller.MoveTo(x, y - 80.0f);
     ASSERT_TRUE(game.WaitGameTime("the tile under the pointer", std::chrono::milliseconds(200)));
-    KeepShot(game, root, "turn_pieces");
+    KeepScreenshot(game, root, "turn_pieces", "WHEELS_SHOTS");
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(BackInRoom(game, controller));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
     EXPECT_EQ(game.Ask("object", "gallery_turn_pieces").Int("state"), 1) << "no ribbon after the tiles' win";
 
     // The two wheels: B turned a quarter, then the solver.
@@ -102,9 +64,9 @@ TEST(WheelsPlayTest, TheTurnedTilesAndTheTwoWheelsAreWonFromTheRoom)
     ASSERT_GE(b.size(), 4u);
     controller.Click(AnswerNumber(b[1]), AnswerNumber(b[2]));
     ASSERT_TRUE(game.WaitUntil("the wheels turned", [&] { return controller.Ask("twowheels", "").Int("state") == 0; }));
-    KeepShot(game, root, "two_wheels");
+    KeepScreenshot(game, root, "two_wheels", "WHEELS_SHOTS");
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(BackInRoom(game, controller));
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
     EXPECT_EQ(game.Ask("object", "gallery_two_wheels").Int("state"), 1) << "no ribbon after the wheels' win";
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
