@@ -330,7 +330,9 @@ TEST_F(XmlDocuments, AnUnreadableSourceLogsTheReadersLineOnce)
             EXPECT_EQ(written.find("[test]"), std::string::npos) << written;
             ASSERT_NE(doc.RootElement(), nullptr);
             if (c.root)
+            {
                 EXPECT_STREQ(doc.RootElement()->Value(), c.root);
+            }
             continue;
         }
         const size_t at = written.find(c.line);

@@ -194,7 +194,9 @@ TEST_F(PropertyRowsTest, EveryEditedMemberIsOneTheFilesKnow)
                                          "name_object", "movie", "text", "font", "pos", "angle", "state"};
     for (const TPropertyRow& row : BuildPropertyRows(desc, {}))
         if (!inner.count(row.key))
+        {
             EXPECT_TRUE(known.count(row.key)) << row.key << " is edited but no file reads it";
+        }
 }
 
 TEST(EditorTagsTest, TagsAreReadKnownTagsKeptAndUnknownOnesReported)

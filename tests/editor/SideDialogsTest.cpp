@@ -251,7 +251,7 @@ TEST_F(DialogTextTest, FilesThatAreNoDialogDescriptionOrLieOutsideTheGameFolderO
         EXPECT_TRUE(editor.Tokens().empty());
         EXPECT_EQ(editor.Chosen(), -1);
         EXPECT_FALSE(editor.Message().empty());
-        editor.Text() = "x";
+        editor.Text() = std::string("x");
         EXPECT_FALSE(editor.Accept());
     }
     EXPECT_EQ(table.GetStoredText("hint_edge"), L"The edge");

@@ -202,7 +202,7 @@ TEST_F(SpriteDialogsTest, ASpriteThatCannotBeCutIsRefusedWithItsMessageAndNothin
         dialog.texture = c.texture;
         dialog.tu = c.x;
         dialog.width = c.width;
-        dialog.height = "8";
+        dialog.height = std::string("8");
         EXPECT_FALSE(dialog.Create()) << c.name << " x " << c.x << " w " << c.width;
         EXPECT_EQ(dialog.Message(), c.message) << c.name << " x " << c.x << " w " << c.width;
         EXPECT_EQ(Sprites().Names(), std::vector<std::string>{"spt_box"});

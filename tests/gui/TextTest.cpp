@@ -293,11 +293,15 @@ TEST_F(TextTest, TheSelectedSecondFontIsDrawnWhateverItsKind)
         ASSERT_NE(label, nullptr) << c.label;
         EXPECT_EQ(label->GetActiveBitmapFont(), c.mainBitmap) << c.label;
         if (!c.mainBitmap)
+        {
             EXPECT_EQ(label->GetActiveEngineFont(), c.mainEngine) << c.label;
+        }
         label->SelectMainFont(false);
         EXPECT_EQ(label->GetActiveBitmapFont(), c.secondBitmap) << c.label;
         if (!c.secondBitmap)
+        {
             EXPECT_EQ(label->GetActiveEngineFont(), c.secondEngine) << c.label;
+        }
         label->SelectMainFont(true);
         EXPECT_EQ(label->GetActiveBitmapFont(), c.mainBitmap) << c.label;
         manager.ReleaseCurrentScreen();

@@ -237,7 +237,7 @@ TEST_F(MapLevelsTest, LooksNeedEnoughSpriteNamesForTheirKind)
         SCOPED_TRACE(testing::Message() << c.names << " names, kind " << c.kind);
         CControl element;
         for (int i = 0; i < c.names; ++i)
-            element.spriteNames.push_back("s" + std::to_string(i));
+            element.spriteNames.push_back(std::string("s").append(std::to_string(i)));
         element.SetStateSprites(&resources, c.kind);
         ASSERT_EQ(element.stateSprites.size(), 10u);
         EXPECT_EQ(element.stateSprites[0], resources.ObtainSprite("s0"));
@@ -248,7 +248,7 @@ TEST_F(MapLevelsTest, LooksNeedEnoughSpriteNamesForTheirKind)
             if (c.first >= 0 && c.kind == 9)
                 expected = resources.ObtainSprite("s9");
             else if (c.first >= 0 && entry <= 2)
-                expected = resources.ObtainSprite(("s" + std::to_string(c.first + entry - 1)).c_str());
+                expected = resources.ObtainSprite(std::string("s").append(std::to_string(c.first + entry - 1)).c_str());
             EXPECT_EQ(element.stateSprites[entry], expected) << "entry " << entry;
         }
     }

@@ -699,8 +699,9 @@ TEST_F(VideoObjectTest, FramesGoToThePlaneWriterElseToTheStrips)
             ASSERT_EQ(seen.alpha, c.alpha);
             // The planes of the first frame, each of its own stream.
             EXPECT_NEAR(seen.planes[0][0], c.clip.luma(0), 2);
-            if (c.alpha == GfxYuvAlpha::Plane)
+            if (c.alpha == GfxYuvAlpha::Plane) {
                 EXPECT_EQ(seen.planes[3][0], c.clip.alpha(0));
+            }
             if (c.alpha == GfxYuvAlpha::CompanionBlue) {
                 EXPECT_NEAR(seen.planes[3][0], mask.luma(0), 2);
                 EXPECT_NEAR(seen.planes[4][0], 128, 2);

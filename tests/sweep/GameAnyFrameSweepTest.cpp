@@ -273,11 +273,12 @@ void SaveAnywhere(TType& t, int apart)
         // restored: it is then written solved.
         if (!point.won && restored->IsWon())
             again = WithoutSolvedMark(again);
-        if (!TypesRestoringOtherBytes().count(t.type))
+        if (!TypesRestoringOtherBytes().count(t.type)) {
             EXPECT_TRUE(SavedBytes(WithoutFieldNumbers(point.record)) == SavedBytes(WithoutFieldNumbers(again)))
                 << "saved at frame " << point.frame << ", the restored game saves other bytes"
                 << (took ? "" : " (it refused the record and started afresh)") << ":\n"
                 << point.record.StateText() << "\n-- then --\n" << again.StateText();
+        }
         // Won after its first frame (the flow asks after the update); a game that reads nothing
         // back starts afresh, and the flow keeps its win.
         LoneController inner;
@@ -322,10 +323,11 @@ void ResetAnywhere(TType& t, int apart)
         ++resets;
         std::vector<uint8_t> now;
         const std::string nowText = Saved(played, &now);
-        if (!kDealtAtReset.count(t.type) && !kResetKeepsThePlay.count(t.type))
+        if (!kDealtAtReset.count(t.type) && !kResetKeepsThePlay.count(t.type)) {
             EXPECT_TRUE(now == fresh) << "reset at frame " << outer.frames - start
                                   << " of a play, the game saves other bytes than a fresh load:\n"
                                   << nowText << "\n-- a fresh load --\n" << freshText;
+        }
         for (int frame = 0; frame < kEffectFrames; ++frame)
             outer.Step();
         EXPECT_EQ(g_ParticleManager.LiveCount(), freshEmitters)

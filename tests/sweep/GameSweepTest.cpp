@@ -332,10 +332,11 @@ public:
         ASSERT_NE(g_AddlyGame, nullptr);
         TSaveSubLocation restored;
         g_AddlyGame->SaveState(restored);
-        if (!TypesRestoringOtherBytes().count(type))
+        if (!TypesRestoringOtherBytes().count(type)) {
             EXPECT_EQ(SavedBytes(WithoutFieldNumbers(stored)), SavedBytes(WithoutFieldNumbers(restored)))
                 << "the state it restored saves other bytes than it stored:\n"
                 << stored.StateText() << "\n-- then --\n" << restored.StateText();
+        }
         const bool open = WaitUntil("the window open again", [&] {
             return g_AddlyGame && g_AddlyGame->GetGameNumber() == number && g_AddlyGame->m_Alpha == 255.0f &&
                    !GameFlowLink().IsMiniWindowWaitRunning();

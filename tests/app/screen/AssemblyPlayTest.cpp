@@ -42,11 +42,12 @@ TEST(AssemblyPlayTest, TheFigureIsPlayedThroughItsThreeStagesAndLeavesNoMusicPau
     // The figure's exhibit stands on the hall's second page: the hall is panned to it first.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_figure", kFigureType));
     // While the figure plays, its own looping sound stands in for the music.
-    if (music > 0)
+    if (music > 0) {
         EXPECT_TRUE(game.WaitUntil("the hall's music still under the figure's own sound", [&] {
             const TSolverAnswer now = controller.Ask("music", "");
             return now.Int("channel") != music || now.Int("playing") == 0;
         }));
+    }
 
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;

@@ -85,8 +85,9 @@ TEST(KeysPlayTest, EnterConfirmsTheDialogsAndEscapeGoesOneStepBack)
         ASSERT_TRUE(c.reach());
         game.Key(c.key);
         ASSERT_TRUE(game.WaitUntil(c.what, [&] { return c.done() || (c.wrong && c.wrong()); }));
-        if (c.wrong)
+        if (c.wrong) {
             ASSERT_FALSE(c.wrong()) << "the key did more than its step";
+        }
         // Nothing more comes of the one key a moment later.
         if (game.WaitForExit() == -1000) {
             LetFramesPass(game, 5);
@@ -201,8 +202,9 @@ TEST(KeysPlayTest, EscapeGoesOneStepBackAndEnterConfirmsOnEveryScreenWithTheDeve
         ASSERT_TRUE(c.reach());
         game.Key(c.key);
         ASSERT_TRUE(game.WaitUntil(c.what, [&] { return c.done() || (c.wrong && c.wrong()); }));
-        if (c.wrong)
+        if (c.wrong) {
             ASSERT_FALSE(c.wrong()) << "the key did more than its step";
+        }
         LetFramesPass(game, 5);
         EXPECT_TRUE(c.done()) << "undone a moment later";
     }

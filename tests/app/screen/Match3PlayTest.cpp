@@ -52,7 +52,7 @@ TBoard ReadBoard(SessionGameController& controller)
     for (int i = 0; i < board.answer.Int("count"); ++i) {
         TCell cell;
         int index = 0;
-        std::sscanf(board.answer.Text("c" + std::to_string(i)).c_str(), "%d,%d,%d,%d", &index, &cell.kind, &cell.x, &cell.y);
+        std::sscanf(board.answer.Text(AnswerKey("c", i)).c_str(), "%d,%d,%d,%d", &index, &cell.kind, &cell.x, &cell.y);
         board.cells.push_back(cell);
     }
     return board;

@@ -99,7 +99,9 @@ protected:
     {
         auto game = Enter(std::make_unique<Pop>(), "pop.xml", xml, {.draws = draws});
         if (filled)
+        {
             EXPECT_TRUE(RunWhile([&] { return game->m_State == CPopBubbles::kFilling; }));
+        }
         return game;
     }
     // Only this bubble is left, away from every way the cases fly.

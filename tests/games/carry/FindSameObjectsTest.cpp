@@ -216,7 +216,9 @@ TEST_F(FindSameObjectsTest, TheHintShowsAFreePairElseTheCoverOverAnObjectElseACl
         EXPECT_EQ(game->m_SceneHint->GetTargetPos(), c.first);
         EXPECT_EQ(game->m_InventoryHint->GetMode() != 0, c.second);
         if (c.second)
+        {
             EXPECT_EQ(game->m_InventoryHint->GetTargetPos(), c.secondAt);
+        }
         desc.path_inside.clear();
     }
 }

@@ -113,7 +113,9 @@ TEST_F(PuzzleGame1Test, RefusedMovesFlashAndChangeNothingElse)
         EXPECT_EQ(game->Phase(), CPuzzleGame1::kWaiting);
         EXPECT_EQ(ById(*game, kBoatId).position, boat);
         if (c.stays >= 0)
+        {
             EXPECT_EQ(Where(*game, c.click), c.stays);
+        }
         // The flash lasts "pause_time".
         Frames(70);
         EXPECT_LE(game->ErrorLeft(Index(*game, c.flashing)), 0.0f);

@@ -204,7 +204,9 @@ TEST_F(HostileNumbersTest, NumbersNoGameCanHoldInADescriptionOrASaveBreakNothing
                 const std::string save = Hostile(played, value, false);
                 const std::string again = PlayAndSave(kind, demo, &save);
                 if (!played.empty())
+                {
                     EXPECT_FALSE(again.empty()) << "the game restored from the hostile save saves again";
+                }
             }
     }
 }

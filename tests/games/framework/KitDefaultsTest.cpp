@@ -314,7 +314,9 @@ TEST_F(KitDefaultsTest, AStateWrittenSolvedRestoresWonAndNoOtherStateIsMarked)
         TSaveSubLocation again;
         restored->SaveState(again);
         if (c.won)
+        {
             EXPECT_EQ(again.StateText(), won.StateText()) << "a restored win is written as it was read";
+        }
     }
 }
 } // namespace

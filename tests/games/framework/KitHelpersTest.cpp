@@ -133,7 +133,9 @@ TEST_F(KitHelpersTest, EachLackOfALoadIsLoggedOnceNamingTheClassAndTheField)
         const std::string log = NewLog();
         EXPECT_EQ(Count(log, "game_n="), c.logged.empty() ? 0u : 1u) << log;
         if (!c.logged.empty())
+        {
             EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        }
 
         TLoadCheck quiet(*game, false);
         c.ask(quiet);

@@ -168,7 +168,8 @@ public:
     }
 
     PaintedSprite piece{40, 0, 0, 40, 40};
-    TPickTwoExchange exchange{{.motion = TPickTwoExchange::EMotion::Glided, .glideSpeed = 0.5f}};
+    static constexpr TPickTwoExchange::TOptions kGlided{.motion = TPickTwoExchange::EMotion::Glided, .glideSpeed = 0.5f};
+    TPickTwoExchange exchange{kGlided};
 };
 
 class KitPairGameTest : public MiniGameTest

@@ -186,17 +186,25 @@ TEST_F(KitScreenTest, TheToolbarPanelIsHiddenWhileTheGameLivesWhereverTheScreenK
             TToolbarHide hide;
             hide.Hide();
             if (panel)
+            {
                 EXPECT_FALSE(panel->IsVisible());
+            }
             if (panel)
                 panel->SetVisible(true);
             hide.Hide();
             if (panel)
+            {
                 EXPECT_FALSE(panel->IsVisible()) << "hidden again when something showed it";
+            }
         }
         if (panel)
+        {
             EXPECT_TRUE(panel->IsVisible()) << "shown when the game goes";
+        }
         if (c.topLevel && c.inMenu)
+        {
             EXPECT_TRUE(inner.IsVisible()) << "the panel in the menu is left alone while the screen has one";
+        }
         menuChildren.controls.clear();
     }
 }

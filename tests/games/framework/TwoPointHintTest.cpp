@@ -53,9 +53,13 @@ TEST(TwoPointHintTest, ParticlesFlyToTheGivenPointsAfterTheLastHintIsCleared)
         EXPECT_EQ(game.m_SceneHint->GetMode() != 0, c.firstFlies);
         EXPECT_EQ(game.m_InventoryHint->GetMode() != 0, c.secondFlies);
         if (c.firstFlies)
+        {
             EXPECT_EQ(game.m_SceneHint->GetTargetPos(), a);
+        }
         if (c.secondFlies)
+        {
             EXPECT_EQ(game.m_InventoryHint->GetTargetPos(), b);
+        }
         EXPECT_EQ(g_HintSpent, !c.points.empty());
     }
     g_HintSpent = false;

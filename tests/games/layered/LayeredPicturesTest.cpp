@@ -533,8 +533,9 @@ TEST_F(LayeredTest, ARowSavedInTheMiddleOfItsSlideIsSavedWithItsPiecesOnTheirCel
     auto restored = Started<CCollectLayers4>(RowBoard({0, 2}));
     ASSERT_TRUE(restored->Deserialize(saved.c_str()));
     for (const TSpriteStates& e : restored->Elements())
-        if (CCollectLayers4::IsPiece(e))
+        if (CCollectLayers4::IsPiece(e)) {
             EXPECT_EQ(std::fmod(e.position.x, 40.0f), 0.0f) << "piece " << e.id << " between cells";
+        }
     ClickAt(0, 250);
     EXPECT_TRUE(RunUntilPhase(*restored, 0));
     EXPECT_EQ(Columns(*restored), (std::vector<int>{2, 3})) << "the restored row shifts on";

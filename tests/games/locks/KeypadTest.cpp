@@ -111,7 +111,9 @@ TEST_F(KeypadTest, TheEntryIsComparedOnceAsLongAsTheLocalisedCode)
         }
         EXPECT_EQ(game->IsWon(), c.solved);
         if (!c.solved)
+        {
             EXPECT_EQ(game->m_Entry, c.entry);
+        }
         EXPECT_EQ(opened, c.errorShown);
     }
 }

@@ -70,8 +70,9 @@ TEST_F(OrderedPressesTest, ButtonsCountOnlyInTheOrderAndAWrongPressCostsNothing)
         EXPECT_EQ(game->Progress(), c.progress);
         EXPECT_EQ(ById(*game, 20).currentState, c.sequenceLook);
         EXPECT_EQ(game->IsSolved(), c.won);
-        if (c.progress > 0)
+        if (c.progress > 0) {
             EXPECT_EQ(ById(*game, 12).currentState, COwl::kDone);
+        }
     }
 }
 

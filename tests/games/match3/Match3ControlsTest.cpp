@@ -221,8 +221,9 @@ TEST_F(Match3ControlsTest, AGoalOfANumberShowsTheLevelsProgressTowardIt)
         game.UpdateControls();
         EXPECT_EQ(Control("score_text")->IsVisible(), c.shown);
         EXPECT_EQ(Control("score_text2")->IsVisible(), c.shown);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(Control("score_text")->GetText(), c.text);
+        }
     }
     game.m_Goal = CMatch3::kScores;
     game.m_BoardScore = 400;

@@ -207,7 +207,9 @@ TEST_F(ControlledMazeTest, DragOnlyPastTenUnitsAndDropWithinTwentyFive)
         driver().Frame();
         EXPECT_EQ(game->m_Phase, m.drags ? CControlledMaze::kDragging : CControlledMaze::kEditing) << m.dx << "," << m.dy;
         if (m.drags)
+        {
             EXPECT_EQ(game->E(10).position, engVector(50.0f + static_cast<float>(m.dx), 550.0f + static_cast<float>(m.dy)));
+        }
         driver().ButtonUp();
         driver().Frame();
         EXPECT_EQ(game->E(10).position, engVector(50, 550));
@@ -259,7 +261,9 @@ TEST_F(ControlledMazeTest, TheBallGoesStraightOnWithinFiftyDegrees)
         driver().Frame();
         EXPECT_EQ(game->IsSolved(), c.reaches);
         if (!c.reaches)
+        {
             EXPECT_EQ(game->E(1).position, engVector(300, 100));
+        }
     }
 
     // Of two neighbours within the turn, the last in the list is taken.

@@ -38,8 +38,8 @@ std::string Text(const char* tag, const std::string& value)
 
 struct TNet
 {
-    std::string requirementsOf2;
-    std::string revealOf4;
+    std::string requirementsOf2{};
+    std::string revealOf4{};
     bool withFive = true;
     bool withGate = true;
 };

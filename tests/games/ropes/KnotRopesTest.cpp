@@ -411,7 +411,9 @@ TEST_F(KnotRopesTest, EveryKnotOnOneOfItsOwnPlacesWinsWhateverCrosses)
         Frames(1);
         EXPECT_EQ(game->IsWon(), c.won);
         if (c.won)
+        {
             EXPECT_FALSE(game->IsUntangled());
+        }
     }
 }
 

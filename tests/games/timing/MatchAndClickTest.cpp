@@ -229,7 +229,9 @@ TEST_F(MatchAndClickTest, TheRunningBeltStaysWholeAndLeavesOutKindsWithoutALookO
         elements.push_back(Target(kTargetA, kKindA, 300));
         auto game = Game(Description(elements, Head(64)));
         if (c.logged)
+        {
             EXPECT_NE(NewLog().find(c.logged), std::string::npos) << Log();
+        }
         // Laid from the near end until a piece lies past the far end: 0, 64 ... 256.
         ASSERT_EQ(game->m_Belt.size(), c.pieces);
         for (int frame = 0; frame < 24; ++frame)

@@ -253,7 +253,9 @@ TEST_F(FlySpriteTest, AFlyerThatComesDownOntoAFloorBouncesOffItAndTheSliderSteer
         driver().Frames(60, 1.0f / 60.0f);
         EXPECT_LT(game->E(1).position.y, landed.y - 40.0f) << "off the floor";
         if (c.sliderTo != 300)
+        {
             EXPECT_NE(game->E(1).position.x, landed.x) << "steered";
+        }
         driver().ButtonUp();
     }
 }

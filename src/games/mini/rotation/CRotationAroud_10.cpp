@@ -7,6 +7,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <limits>
@@ -314,7 +315,7 @@ void CRotationAroud_10::DeclareReport(TReportSheet& sheet)
                 return std::string("-");
             const engVector at = m_Puzzle.field_data.position + w->position;
             return std::to_string(index) + "," + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y)) +
-                   "," + std::to_string(std::lround(WrapToTwoPi(w->angle) * 1000.0f));
+                   "," + std::to_string(SaturateCast<long>(std::round(WrapToTwoPi(w->angle) * 1000.0f)));
         };
     };
     const auto button = [this] {
@@ -325,7 +326,7 @@ void CRotationAroud_10::DeclareReport(TReportSheet& sheet)
         return std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
     };
     const auto shown = [](int, const TSpriteStates& e) { return std::string(e.visible ? "1" : "0"); };
-    const auto wrapped = [](int, const TSpriteStates& e) { return std::to_string(std::lround(WrapToTwoPi(e.angle) * 1000.0f)); };
+    const auto wrapped = [](int, const TSpriteStates& e) { return std::to_string(SaturateCast<long>(std::round(WrapToTwoPi(e.angle) * 1000.0f))); };
     sheet.Answer("twowheels")
         .Kind("twowheels")
         .Int("state", m_State)
