@@ -40,6 +40,19 @@ bool OverWindowExit(const engVector& mouse)
             return true;
     return false;
 }
+
+// "a+b+c", "-" for none.
+std::string JoinedIndices(const std::vector<int>& indices)
+{
+    std::string text;
+    for (int i : indices)
+    {
+        if (!text.empty())
+            text += '+';
+        text += std::to_string(i);
+    }
+    return text.empty() ? std::string("-") : text;
+}
 } // namespace
 
 CFlower::CFlower() : CTemplateMiniGame(kFlowerRow) {}
@@ -294,18 +307,8 @@ void CFlower::DeclareReport(TReportSheet& sheet)
     sheet.Pieces("flower", nullptr, [](const TSpriteStates& e) { return e.currentState == kPainted || e.currentState == kLayerDone; })
         .Int("layer", m_Layer)
         .Ints("painted", m_Painted)
-        .Text("order0", [this] {
-            std::string text;
-            for (int i : LayerOrder(0))
-                text += (text.empty() ? "" : "+") + std::to_string(i);
-            return text.empty() ? std::string("-") : text;
-        })
-        .Text("order1", [this] {
-            std::string text;
-            for (int i : LayerOrder(1))
-                text += (text.empty() ? "" : "+") + std::to_string(i);
-            return text.empty() ? std::string("-") : text;
-        })
+        .Text("order0", [this] { return JoinedIndices(LayerOrder(0)); })
+        .Text("order1", [this] { return JoinedIndices(LayerOrder(1)); })
         .Int("phase", [] {
             IPaintingPalette* palette = FindPaintingPalette();
             return palette ? long{palette->PalettePhase()} : -1L;
