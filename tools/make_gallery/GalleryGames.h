@@ -59,3 +59,4 @@ bool WriteColorSwapGames(const std::filesystem::path& folder);      // ColorSwap
 bool WriteLinkedStateGames(const std::filesystem::path& folder);   // LinkedStateGames.cpp
 bool WriteWaterFlowGames(const std::filesystem::path& folder);     // WaterFlowGames.cpp
 bool WriteSteamGames(const std::filesystem::path& folder);          // SteamGames.cpp
+bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp

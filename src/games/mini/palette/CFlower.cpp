@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace
@@ -39,6 +40,17 @@ bool OverWindowExit(const engVector& mouse)
             IsSpritePixelOpaque(attached->runtimeMaskExitSprite, mouse - attached->mask_exit_pos, kExitMaskThreshold))
             return true;
     return false;
+}
+
+// Where a press reaches the palette's brush 1 (or paint 1) now, one coordinate rounded; -1 for
+// none.
+long PalettePoint(bool paint, bool vertical)
+{
+    IPaintingPalette* palette = FindPaintingPalette();
+    engVector at;
+    if (!palette || !palette->ItemPoint(paint, 1, &at))
+        return -1;
+    return std::lround(vertical ? at.y : at.x);
 }
 
 // "a+b+c", "-" for none.
@@ -90,6 +102,9 @@ void CFlower::ResetPlay()
     m_Layer = 0;
     m_Painted.clear();
     m_ErrorAge = -1.0f;
+    // Started again with an empty hand, as a restored game is.
+    if (IPaintingPalette* palette = FindPaintingPalette())
+        palette->DropBrush();
 }
 
 std::vector<int> CFlower::LayerParts(int layer) const
@@ -312,7 +327,15 @@ void CFlower::DeclareReport(TReportSheet& sheet)
         .Int("phase", [] {
             IPaintingPalette* palette = FindPaintingPalette();
             return palette ? long{palette->PalettePhase()} : -1L;
-        });
+        })
+        .Int("loaded", [] {
+            IPaintingPalette* palette = FindPaintingPalette();
+            return palette && palette->BrushCarriesPaint() ? 1L : 0L;
+        })
+        .Int("brush_x", [] { return PalettePoint(false, false); })
+        .Int("brush_y", [] { return PalettePoint(false, true); })
+        .Int("paint_x", [] { return PalettePoint(true, false); })
+        .Int("paint_y", [] { return PalettePoint(true, true); });
 }
 
 DEFINE_GAME_CREATOR(CFlower)

@@ -40,7 +40,7 @@ public:
     CFlower();
 
     bool LoadDescription(const char* path) override;
-    // The layout as loaded, the first layer, nothing painted.
+    // The layout as loaded, the first layer, nothing painted, the palette's brush put back.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // Both layers complete.
@@ -71,6 +71,8 @@ private:
 
 public:
     // "pieces": the kit's answer, kind=flower, a painted part done; then layer, painted (the
-    // painted parts, "a+b") and the layers' order ("order0", "order1").
+    // painted parts, "a+b"), the layers' order ("order0", "order1"), the palette's phase, whether
+    // the brush carries a paint (loaded) and where a press reaches brush 1 and paint 1 (brush_x,
+    // brush_y, paint_x, paint_y; -1 for none).
     void DeclareReport(TReportSheet& sheet) override;
 };
