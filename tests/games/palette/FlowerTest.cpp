@@ -137,6 +137,12 @@ TEST_F(FlowerTest, BothLayersCompleteWinAndNothingPaintsWithoutADippedBrush)
     Paint(*game, 4);
     EXPECT_EQ(game->m_Layer, 2);
     EXPECT_TRUE(game->IsWon());
+    // Started again, the flower is bare and the hand empty: a press paints nothing until a dip.
+    game->ResetPlay();
+    EXPECT_EQ(palette.phase, FakePalette::kIdle);
+    EXPECT_FALSE(palette.loaded);
+    Paint(*game, 1);
+    EXPECT_TRUE(game->m_Painted.empty());
 }
 
 TEST_F(FlowerTest, OnAWindowsExitMaskNothingIsPaintedAndThePaletteDrawsNoBrush)
