@@ -30,8 +30,8 @@ std::vector<std::string> Split(const std::string& text, char by)
 std::vector<TPart> Parts(const TSolverAnswer& answer)
 {
     std::vector<TPart> parts;
-    for (int k = 0; answer.Has("e" + std::to_string(k)); ++k) {
-        const std::vector<std::string> row = Split(answer.Text("e" + std::to_string(k)), ',');
+    for (int k = 0; answer.Has(AnswerKey("e", k)); ++k) {
+        const std::vector<std::string> row = Split(answer.Text(AnswerKey("e", k)), ',');
         if (row.size() >= 9)
             parts.push_back({std::atoi(row[0].c_str()), AnswerNumber(row[3]), AnswerNumber(row[4]), std::atoi(row[8].c_str())});
     }
