@@ -90,19 +90,34 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     const int hB = e->Texture_Height(&tb, false);
     if (wA <= 0 || hA <= 0 || wB <= 0 || hB <= 0)
         return false;
+    // Each sprite's region of its texture, cut to the texture: an atlas holds many sprites.
+    struct Cell { int x0, y0, x1, y1; };
+    const auto cellOf = [](const CSprite* s, int w, int h) {
+        const int x = SaturateCast<int>(s->regionX);
+        const int y = SaturateCast<int>(s->regionY);
+        const long long right = static_cast<long long>(x) + SaturateCast<int>(s->GetRegionWidth());
+        const long long bottom = static_cast<long long>(y) + SaturateCast<int>(s->GetRegionHeight());
+        return Cell{x, y, static_cast<int>(right < w ? right : w), static_cast<int>(bottom < h ? bottom : h)};
+    };
+    const Cell cA = cellOf(a, wA, hA);
+    const Cell cB = cellOf(b, wB, hB);
+    const int x0A = cA.x0 > 0 ? cA.x0 : 0;
+    const int y0A = cA.y0 > 0 ? cA.y0 : 0;
+    if (x0A >= cA.x1 || y0A >= cA.y1 || (cB.x0 > 0 ? cB.x0 : 0) >= cB.x1 || (cB.y0 > 0 ? cB.y0 : 0) >= cB.y1)
+        return false;
 
     const float mx = ax < bx ? ax : bx;
     const float my = ay < by ? ay : by;
     ax -= mx; bx -= mx;
     ay -= my; by -= my;
 
-    const VMPolygon outlineA = Outline(ax, ay, static_cast<float>(wA), static_cast<float>(hA));
-    const VMPolygon outlineB = Outline(bx, by, static_cast<float>(wB), static_cast<float>(hB));
+    const VMPolygon outlineA = Outline(ax, ay, a->GetRegionWidth(), a->GetRegionHeight());
+    const VMPolygon outlineB = Outline(bx, by, b->GetRegionWidth(), b->GetRegionHeight());
     engVector contact;
     if (!outlineA.Overlaps(outlineB, contact, true))
         return false;
 
-    // The whole textures are locked: the scan below reads every pixel of both.
+    // The whole textures are locked; only the regions' pixels are read.
     const uint32_t* pa = e->Texture_LockPixels(ta, true, 0, 0, wA, hA);
     if (!pa)
         return false;
@@ -113,13 +128,16 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
         return false;
     }
     bool hit = false;
-    for (int x = 0; x < wA && !hit; ++x) {
-        for (int y = 0; y < hA; ++y) {
+    for (int x = x0A; x < cA.x1 && !hit; ++x) {
+        for (int y = y0A; y < cA.y1; ++y) {
             if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
                 continue;
-            const int xb = SaturateCast<int>(static_cast<float>(x) + ax - bx);
-            const int yb = SaturateCast<int>(static_cast<float>(y) + ay - by);
-            if (xb < 0 || yb < 0 || xb >= wB || yb >= hB)
+            // Region pixel (x, y) of A lies over region pixel (xb, yb) of B.
+            const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
+            const float fy = static_cast<float>(static_cast<long long>(y) - cA.y0) + ay - by;
+            const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
+            const long long yb = static_cast<long long>(cB.y0) + SaturateCast<int>(fy);
+            if (xb < 0 || yb < 0 || xb < cB.x0 || yb < cB.y0 || xb >= cB.x1 || yb >= cB.y1)
                 continue;
             if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
                 hit = true;

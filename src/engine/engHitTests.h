@@ -20,8 +20,8 @@ bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offse
 // cell's top-left at its position.
 bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                           float unused1 = 0.0f, float unused2 = 0.0f, float unused3 = 0.0f, bool rectOnly = false);
-// True when some pixel of A's texture and the pixel of B's texture under it both have
-// alpha / 255 above the threshold. The whole textures count, not the sprite regions.
+// True when some pixel of A's region and the pixel of B's region under it both have alpha / 255
+// above the threshold; each region's top-left is at its position (regions are cut to their textures).
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                            float unused, float threshold);
 // The bit under the point (in mask pixels) of a 1-bit hit mask: rows of `width` pixels, pixel n

@@ -45,6 +45,30 @@ TEST_F(HitTest, AlphaOverlapLocksWholeTexturesAndOnceForOne)
     EXPECT_EQ(fa->unlocks, 2);
 }
 
+TEST_F(HitTest, AlphaOverlapReadsOnlyTheSpritesRegions)
+{
+    // An atlas of two 10 x 10 cells side by side: the left one opaque, the right one clear.
+    TEngineTexture* atlas = engine.MakeTexture(20, 10, 0);
+    FakeTexture* f = RecordingEngine::Fake(atlas);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            f->pixels[static_cast<std::size_t>(x + y * 20)] = 0xFF000000u;
+    CSprite opaque(atlas, 0, 0, 10, 10);
+    CSprite clear(atlas, 10, 0, 10, 10);
+    TEngineTexture* t = engine.MakeTexture(10, 10, 0xFF000000u);
+    CSprite square(t, 0, 0, 10, 10);
+    struct Case { const CSprite* a; float ax; const CSprite* b; float bx; bool hit; } cases[] = {
+        {&clear, 0, &square, 0, false},   // the clear cell over the square: the opaque neighbour is no part of it
+        {&square, 0, &clear, 0, false},
+        {&opaque, 0, &square, 9, true},
+        {&opaque, 0, &square, 10, false}, // the square right of the cell, over the clear neighbour
+        {&opaque, 0, &clear, 0, false},   // two cells of one atlas at one place
+        {&opaque, 0, &opaque, 5, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpritesOverlapByAlpha(c.a, c.ax, 0, c.b, c.bx, 0, 0, 0.5f), c.hit) << (c.a == &clear) << "," << c.bx;
+}
+
 TEST_F(HitTest, AlphaOverlapIgnoresTransparentPixels)
 {
     TEngineTexture* a = engine.MakeTexture(4, 4, 0x40FFFFFFu); // alpha 0.25

@@ -114,6 +114,47 @@ TEST_F(PaletteTest, ABrushIsTakenDippedAndSetDown)
     EXPECT_NE(palette->brush, nullptr);
 }
 
+// What the painting games see of it: where the owned brush and paints are pressed, the phase,
+// the brush's picture and grab, the selection once the brush carries a paint, and a dropped
+// brush.
+TEST_F(PaletteTest, ThePaintingGamesSeeItsPhaseBrushAndSelection)
+{
+    Frames(1);
+    IPaintingPalette* seen = FindPaintingPalette();
+    ASSERT_EQ(seen, static_cast<IPaintingPalette*>(palette));
+    engVector brushAt;
+    engVector paintAt;
+    ASSERT_TRUE(seen->ItemPoint(false, 1, &brushAt));
+    ASSERT_TRUE(seen->ItemPoint(true, 5, &paintAt));
+    EXPECT_EQ(brushAt, engVector(152.0f, 152.0f));
+    EXPECT_EQ(paintAt, engVector(332.0f, 152.0f));
+    EXPECT_FALSE(seen->ItemPoint(true, 6, &paintAt)) << "paint 6 is not owned";
+    int selection[2] = {-1, -1};
+    EXPECT_FALSE(seen->GetSelection(selection));
+    EXPECT_EQ(seen->BrushPicture(), nullptr);
+
+    Press(static_cast<int>(brushAt.x), static_cast<int>(brushAt.y));
+    Release();
+    EXPECT_EQ(seen->PalettePhase(), IPaintingPalette::kBrushTaken);
+    EXPECT_NE(seen->BrushPicture(), nullptr);
+    EXPECT_EQ(seen->BrushGrab(), engVector(32.0f, 32.0f));
+    EXPECT_FALSE(seen->ItemPoint(false, 1, &brushAt)) << "the brush in hand is not in its place";
+    EXPECT_FALSE(seen->BrushCarriesPaint());
+    Press(static_cast<int>(paintAt.x), static_cast<int>(paintAt.y));
+    Release();
+    EXPECT_EQ(seen->PalettePhase(), IPaintingPalette::kBrushPainted);
+    EXPECT_TRUE(seen->BrushCarriesPaint());
+    ASSERT_TRUE(seen->GetSelection(selection));
+    EXPECT_EQ(selection[0], 1);
+    EXPECT_EQ(selection[1], 5);
+    seen->SetMayPaint(false);
+    EXPECT_FALSE(palette->drawDrag);
+    seen->DropBrush();
+    EXPECT_EQ(seen->PalettePhase(), IPaintingPalette::kIdle);
+    EXPECT_FALSE(seen->BrushCarriesPaint());
+    EXPECT_EQ(seen->BrushPicture(), nullptr);
+}
+
 TEST_F(PaletteTest, APressOnEmptySpaceDropsATakenBrush)
 {
     Press(152, 152);

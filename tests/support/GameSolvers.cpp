@@ -49,6 +49,7 @@
 #include "support/FlipSwapSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
+#include "support/PaletteSolvers.h"
 #include "support/WaterFlowSolvers.h"
 #include "support/HelperSolvers.h"
 #include "support/GateSolvers.h"
@@ -672,6 +673,9 @@ bool PlayScene(IGameController& game, std::string* why, bool acting)
             if (object.mode == "SubLocation")
                 return inRoom ? 4 : 0;
             if (object.mode == "ToInventory" && !object.listed)
+                return 0;
+            // A room's painter's things before its games: the palette's games are painted with them.
+            if (inRoom && (object.mode == "ToBrush" || object.mode == "ToPaint" || object.mode == "CreatePalette"))
                 return 0;
             if (object.listed)
                 return 1;

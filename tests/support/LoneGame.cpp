@@ -11,20 +11,63 @@
 #include "games/GameFactory.h"
 #include "games/TEffectsInWindow.h"
 #include "games/TGameWindow.h"
+#include "gui/CBaseGui.h"
+#include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
+#include "gui/IPaintingPalette.h"
 #include "map/CLocationList.h"
 #include "platform/PlatformNullWindow.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileManager.h"
 #include "profiles/CSaveFileWriter.h"
+#include "scenes/SceneGlobals.h"
 #include "scenes/CWorldObjectRegistry.h"
 #include "scenes/LocationLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
+
+namespace
+{
+// The play screen's painting palette, as a control.
+CBaseGui* PaletteControl()
+{
+    return g_GuiManager.FindControl(GUI_SCREEN_PLAY, "main_palette");
+}
+
+// A game painted with the palette plays with the current profile's palette switched on, owning
+// brush 1 and paints 1 and 2 (what the gallery's painter's things give), and with its
+// description current, so that the palette shows big and takes the brush.
+void GivePalette(TGame& desc)
+{
+    CProfile* profile = g_ProfileManager.GetCurrentProfile();
+    if (!desc.palette_on || !profile)
+        return;
+    TSaveLocation& save = profile->m_SaveLocation;
+    save.m_PaletteOn = true;
+    const auto own = [](std::vector<int32_t>& owned, int32_t type) {
+        if (std::find(owned.begin(), owned.end(), type) == owned.end())
+            owned.push_back(type);
+    };
+    own(save.m_PaletteItems, 1);
+    own(save.m_PaletteItemsB, 1);
+    own(save.m_PaletteItemsB, 2);
+    g_CurrentGameDesc = &desc;
+    // The sweeps play on another screen than the play screen, which holds the palette.
+    if (!FindPaintingPalette())
+        g_GuiManager.LoadInterfaceFile(GUI_SCREEN_PLAY, "Data/Gui/Hiding/main.xml");
+    if (IPaintingPalette* palette = FindPaintingPalette())
+        palette->DropBrush();
+}
+} // namespace
 
 CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record, bool* took)
 {
     CBaseGame* game = CreateGameByType(desc.game_type);
     if (!game)
         return nullptr;
+    GivePalette(desc);
     game->SetDescription(&desc);
     game->SetParams(desc.game_params);
     const bool restored = record && game->RestoreFromSave(*record, false);
@@ -42,6 +85,8 @@ void DropLoneGame(CBaseGame* game)
         g_MainGame = nullptr;
     if (TLoneFrames::game == game)
         TLoneFrames::game = nullptr;
+    if (game && g_CurrentGameDesc && g_CurrentGameDesc == game->m_Desc)
+        g_CurrentGameDesc = nullptr;
     g_WorldObjectRegistry.ReleaseGameObjects(game);
     delete game;
     g_WorldObjectRegistry.Update(0.0f);
@@ -53,6 +98,10 @@ bool LoneFrame()
 {
     const float dt = static_cast<float>(TLoneFrames::kFrameMs) / 1000.0f;
     if (CBaseGame* game = TLoneFrames::game) {
+        // The palette a painting game is painted with takes the pointer first, as on the play screen.
+        if (game->m_Desc && game->m_Desc->palette_on)
+            if (CBaseGui* palette = PaletteControl())
+                palette->UpdateInput(dt);
         game->Update(dt);
         game->UpdateAlways(dt);
     }

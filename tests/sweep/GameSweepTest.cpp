@@ -64,6 +64,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <algorithm>
@@ -984,6 +985,60 @@ TEST(GameSweepTest, EveryGalleryExhibitPansClearOfTheHud)
         EXPECT_TRUE(clear || PlaceAtPan(points, span, sometimes) == TPlace::Clear) << "no pan shows it whole and clear of the HUD";
     }
     g_SceneCamera.offsetX = saved;
+}
+
+} // namespace game_sweep_test
+
+namespace game_sweep_test {
+
+// The painter's things on the floor of the room of locks and levers, each clicked as a player
+// finds it: the brush gives the palette its brush 1, the board switches the palette on and the
+// two pots give paints 1 and 2, so that the palette's games can be painted in there.
+TEST(GameSweepTest, ThePaintersThingsOfTheRoomGiveThePaletteItsBrushAndPaints)
+{
+    ASSERT_TRUE(OpenLocationAfresh("Gallery"));
+    ProgramController game;
+    ASSERT_TRUE(WaitForGalleryHall(game)) << game.Failure(game.lastFailedStep);
+    constexpr int kRoom = 2;
+    ASSERT_TRUE(PanToObject(game, "gallery_locks_door"));
+    ASSERT_TRUE(game.WaitUntil("the room of locks and levers", [&] {
+        return InGalleryHall(game) && g_CurrentSubLocationNumber == kRoom;
+    }, [&] {
+        if (g_CurrentSubLocationNumber != kRoom && InGalleryHall(game)) {
+            const TSolverPoint at = game.Object("gallery_locks_door");
+            if (at.hit && !at.busy)
+                game.Click(at.x, at.y);
+        } else {
+            PassFlowScreens(game, 0);
+        }
+    })) << game.Failure(game.lastFailedStep);
+    const auto save = [] { return &g_ProfileManager.GetCurrentProfile()->m_SaveLocation; };
+    ASSERT_NE(g_ProfileManager.GetCurrentProfile(), nullptr);
+    EXPECT_FALSE(save()->m_PaletteOn);
+    const auto owns = [](const std::vector<int32_t>& owned, int type) {
+        return std::find(owned.begin(), owned.end(), type) != owned.end();
+    };
+    struct Thing {
+        const char* object;
+        std::function<bool()> given;
+    };
+    const Thing things[] = {
+        {"gallery_painter_brush", [&] { return owns(save()->m_PaletteItems, 1); }},
+        {"gallery_painter_board", [&] { return save()->m_PaletteOn; }},
+        {"gallery_paint_red", [&] { return owns(save()->m_PaletteItemsB, 1); }},
+        {"gallery_paint_blue", [&] { return owns(save()->m_PaletteItemsB, 2); }},
+    };
+    for (const Thing& thing : things) {
+        SCOPED_TRACE(thing.object);
+        ASSERT_TRUE(PanToObject(game, thing.object));
+        ASSERT_TRUE(game.WaitUntil("what it gives", thing.given, [&] {
+            const TSolverPoint at = game.Object(thing.object);
+            if (at.hit && !at.busy)
+                game.Click(at.x, at.y);
+        })) << game.Failure(game.lastFailedStep);
+    }
+    EXPECT_EQ(save()->m_PaletteItems, std::vector<int32_t>{1});
+    EXPECT_EQ(save()->m_PaletteItemsB, (std::vector<int32_t>{1, 2}));
 }
 
 } // namespace game_sweep_test

@@ -61,6 +61,8 @@ struct TExhibit {
     int room = 0;
     // The game type of its helper: 65 the match-3 board, 64 the jigsaw.
     int helperType = 65;
+    // The game is painted with the palette, which shows big while it plays.
+    bool palette = false;
 };
 
 const TExhibit kExhibits[] = {
@@ -301,6 +303,9 @@ const TExhibit kExhibits[] = {
     // The wheel games of WheelsGames.cpp, in the room of turns and swaps.
     {"gallery_turn_pieces", "Turned tiles", 153, "Data/Maps/Gallery/turn_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_two_wheels", "Two wheels", 185, "Data/Maps/Gallery/two_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
+    {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
+     "", "", 2, true},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -409,6 +414,10 @@ const std::pair<const char*, const char*> kObjectsOfOtherTools[] = {
 // picking's hint.
 const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"m3_bomb_name", "Bomb"},
+    {"painted_flower_blossom_hint", "Take the brush from the palette, dip it in a paint and paint the blossoms by their dots."},
+    {"painted_flower_leaf_hint", "The leaves come once the blossoms are painted."},
+    {"painted_flower_wrong", "Not that one yet: start the layer again."},
+    {"painted_flower_leaves", "The blossoms are done: now the leaves, the lower one first."},
     {"gallery_keypad_code", "2413"},
     {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
     {"exhibition_gallery_vase", "The vase"},
@@ -560,6 +569,34 @@ void Door(Canvas& c, float ox, float oy, bool in, const std::string& name)
     Line(c, ox + 64, tip, ox + 64, back, 5, Hex(0xf0e0a0));
     FillPolygon(c, {{ox + 64, tip + (in ? -8.0f : 8.0f)}, {ox + 48, tip + (in ? 12.0f : -12.0f)}, {ox + 80, tip + (in ? 12.0f : -12.0f)}},
                 Hex(0xf0e0a0));
+}
+
+// The painter's things of the room of locks and levers: a brush (its tip in the colour of a
+// paint, none for a bare one), a painter's board and a pot of paint.
+void PainterBrush(Canvas& c, float ox, float oy)
+{
+    Line(c, ox + 30, oy + 104, ox + 88, oy + 40, 6, Hex(0x8a5a2a));
+    Line(c, ox + 84, oy + 44, ox + 96, oy + 32, 7, Hex(0xb0b0b8));
+    Oval(c, ox + 102, oy + 26, 9, 12, Hex(0xe8d8b0));
+}
+
+void PainterBoard(Canvas& c, float ox, float oy)
+{
+    Oval(c, ox + 64, oy + 68, 54, 40, Hex(0x6a4a2a));
+    Oval(c, ox + 64, oy + 68, 50, 36, Hex(0xc89858));
+    Disc(c, ox + 38, oy + 84, 10, Hex(0x6a4a2a));
+    const std::uint32_t dabs[3] = {0xd04848, 0x4870d0, 0xe0c040};
+    for (int k = 0; k < 3; ++k)
+        Disc(c, ox + 48 + 22.0f * static_cast<float>(k), oy + 52 + (k == 1 ? -6.0f : 0.0f), 8, Hex(dabs[k]));
+}
+
+void PaintPot(Canvas& c, float ox, float oy, Rgba paint)
+{
+    Box(c, ox + 34, oy + 50, ox + 94, oy + 116, 8, Hex(0x5a5a66));
+    Box(c, ox + 38, oy + 54, ox + 90, oy + 112, 6, Hex(0x8a8a98));
+    Oval(c, ox + 64, oy + 52, 30, 9, Shade(paint, 0.7f));
+    Oval(c, ox + 64, oy + 52, 26, 6, paint);
+    Box(c, ox + 40, oy + 72, ox + 88, oy + 96, 4, paint);
 }
 
 // The mini window's back: a dark velvet with a gold border.
@@ -1397,6 +1434,54 @@ int main(int argc, char** argv)
         out.Text(room + "_caption", kRooms[r - 1].label);
         out.Text(room + "_desc", kRooms[r - 1].desc);
     }
+    // The painter's things in the room of locks and levers, on its floor below the exhibits: a click
+    // on the brush gives brush 1 (it stays, bare), on the board switches the palette on, on a pot
+    // gives its paint; the palette's games are played with them.
+    {
+        out.Cell("spt_gallery_painter_brush", [](Canvas& c, float x, float y) { PainterBrush(c, x, y); });
+        out.Cell("spt_gallery_painter_board", [](Canvas& c, float x, float y) { PainterBoard(c, x, y); });
+        out.Cell("spt_gallery_paint_red", [](Canvas& c, float x, float y) { PaintPot(c, x, y, Hex(0xd04848)); });
+        out.Cell("spt_gallery_paint_blue", [](Canvas& c, float x, float y) { PaintPot(c, x, y, Hex(0x4870d0)); });
+        struct TPainterThing {
+            const char* object;
+            const char* label;
+            const char* mode;
+            const char* param;
+        };
+        const TPainterThing things[] = {
+            {"gallery_painter_brush", "A brush", "ToBrush", "1"},
+            {"gallery_painter_board", "A painter's board", "CreatePalette", ""},
+            {"gallery_paint_red", "A pot of red paint", "ToPaint", "1"},
+            {"gallery_paint_blue", "A pot of blue paint", "ToPaint", "2"},
+        };
+        const auto room = std::find_if(kRooms.begin(), kRooms.end(),
+                                       [](const TRoom& r) { return std::string(r.name) == "gallery_locks"; });
+        const size_t r = static_cast<size_t>(room - kRooms.begin()) + 1;
+        size_t k = 0;
+        for (const TPainterThing& t : things) {
+            const std::string object = t.object;
+            const std::string mode = "            <mode>" + std::string(t.mode) + "</mode>\n" +
+                                     (*t.param ? "            <mode_param>" + std::string(t.param) + "</mode_param>\n" : "") +
+                                     "            <cursor>spt_cursor_hand</cursor>\n            <no_hint>1</no_hint>\n";
+            // The brush stays where it lay, its picture gone; the others leave the room.
+            std::vector<TState> states = {{"spt_" + object, mode}};
+            if (std::string(t.mode) == "ToBrush")
+                states.push_back({"", "            <no_hint>1</no_hint>\n"});
+            out.Object(object, object,
+                       ObjectDesc(std::string("A painter's thing of the room of locks and levers: a click ") +
+                                      (std::string(t.mode) == "ToBrush"       ? "gives the palette's brush " + std::string(t.param)
+                                       : std::string(t.mode) == "ToPaint"     ? "gives the palette's paint " + std::string(t.param)
+                                                                              : std::string("switches the palette on")) +
+                                      ".",
+                                  object, object, 2, false, "", states));
+            out.Text(object + "_name", t.label);
+            float x = 0.0f;
+            float y = 0.0f;
+            // A row of four in the middle, two rows below the exhibits' first.
+            ExhibitSpot(k++, std::size(things), &x, &y);
+            scenes[r].push_back({object, x, y + 2.0f * kRow, ""});
+        }
+    }
     out.Text("gallery_title", "The Gallery");
     out.Text("gallery_hall_caption", "The hall");
     out.Text("gallery_hall_desc", "Play every exhibit and take its ribbon.");
@@ -1521,6 +1606,8 @@ int main(int argc, char** argv)
                                  "</item>\n                    </Backgrounds>\n") +
                  "                    <game_capiton>" + object + "_caption</game_capiton>\n                    <game_desc_local>" +
                  object + "_desc</game_desc_local>\n";
+        if (e.palette)
+            games += "                    <palette_on>1</palette_on>\n";
         if (!params.empty()) {
             games += "                    <game_params size=\"" + std::to_string(params.size()) + "\">\n";
             for (const std::string& p : params)

@@ -105,3 +105,27 @@ bool DeserializeCircles(const char* text, TCirclesDesc* circles)
 {
     return circles && LoadSerializeState(text, circles);
 }
+
+char* SerializeFlowers(const std::vector<TSpriteFlower>& parts)
+{
+    return PrintSavedState(parts);
+}
+
+bool DeserializeFlowers(const char* text, std::vector<TSpriteFlower>* parts)
+{
+    std::vector<TSpriteFlower> read;
+    if (!parts || !LoadSerializeState(text, &read))
+        return false;
+    *parts = std::move(read);
+    return true;
+}
+
+char* SerializePaletteFlower(const TSerializePaletteFlower& layers)
+{
+    return PrintSavedState(layers);
+}
+
+bool DeserializePaletteFlower(const char* text, TSerializePaletteFlower* layers)
+{
+    return layers && LoadSerializeState(text, layers);
+}

@@ -126,3 +126,8 @@ void TKeptItem::Constant(double value)
     double saved = 0.0;
     Pass(value, &saved, "value");
 }
+
+void TKeptItem::Text(std::string& value)
+{
+    m_Keeper.ItemText(m_Item, value);
+}

@@ -9,6 +9,7 @@
 #include "engine/engVector.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 class TStateKeeper;
@@ -40,6 +41,8 @@ public:
     bool ElementId(int& index, const char* field);
     // Written as it is; read: passed over.
     void Constant(double value);
+    // The item's text (the painted parts' look name): written as it is; read: the saved text.
+    void Text(std::string& value);
 
 private:
     enum class EPass

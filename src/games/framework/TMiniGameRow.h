@@ -152,8 +152,10 @@ enum class EElementEffects
 };
 
 // The container of the saved "Serialize" text: none (no text; nothing read), an integer, float
-// or point list, the list of (integer, point) pairs, or the circles record (its first point list
-// and its four numbers).
+// or point list, the list of (integer, point) pairs, the circles record (its first point list
+// and its four numbers), the list of painted parts ("level_sprite": a look number and its name,
+// a place, two numbers and an angle) or the painted layers' record (an integer list, "disabled",
+// and one number, "current").
 enum class EKeptContainer
 {
     None,
@@ -162,6 +164,8 @@ enum class EKeptContainer
     Points,
     IntsAndPoints,
     Circles,
+    Flowers,
+    PaletteFlower,
 };
 
 struct TMiniGameRow

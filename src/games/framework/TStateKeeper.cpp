@@ -38,6 +38,8 @@ size_t TStateKeeper::Columns() const
         return 2;
     case EKeptContainer::IntsAndPoints:
         return 3;
+    case EKeptContainer::Flowers:
+        return 6;
     default:
         return 1;
     }
@@ -45,6 +47,7 @@ size_t TStateKeeper::Columns() const
 
 std::vector<double>& TStateKeeper::NewItem()
 {
+    m_Texts.emplace_back();
     m_Items.emplace_back();
     m_Items.back().reserve(Columns());
     return m_Items.back();
@@ -53,6 +56,7 @@ std::vector<double>& TStateKeeper::NewItem()
 bool TStateKeeper::Read(const char* text)
 {
     std::vector<std::vector<double>> items;
+    std::vector<std::string> texts;
     switch (m_Container)
     {
     case EKeptContainer::None:
@@ -96,8 +100,35 @@ bool TStateKeeper::Read(const char* text)
         m_Scalars[static_cast<int>(EKeptScalar::MaxPlay)] = circles.max_random_limit_play;
         break;
     }
+    case EKeptContainer::Flowers:
+    {
+        std::vector<TSpriteFlower> parts;
+        if (!DeserializeFlowers(text, &parts))
+            return false;
+        for (const TSpriteFlower& part : parts)
+        {
+            items.push_back({static_cast<double>(part.spt_number), static_cast<double>(part.coord.x),
+                             static_cast<double>(part.coord.y), static_cast<double>(part.coormove),
+                             static_cast<double>(part.activflower), static_cast<double>(part.angle)});
+            texts.push_back(part.spt_name);
+        }
+        break;
     }
+    case EKeptContainer::PaletteFlower:
+    {
+        TSerializePaletteFlower layers;
+        if (!DeserializePaletteFlower(text, &layers))
+            return false;
+        for (int v : layers.disabled.int_array)
+            items.push_back({static_cast<double>(v)});
+        // An integer past the float's exact range stays past any layer's.
+        m_Scalars[static_cast<int>(EKeptScalar::Current)] = static_cast<float>(layers.current);
+        break;
+    }
+    }
+    texts.resize(items.size());
     m_Items = std::move(items);
+    m_Texts = std::move(texts);
     m_Reading = true;
     return true;
 }
@@ -151,6 +182,31 @@ char* TStateKeeper::Print() const
         circles.min_random_limit_play = m_Scalars[static_cast<int>(EKeptScalar::MinPlay)];
         circles.max_random_limit_play = m_Scalars[static_cast<int>(EKeptScalar::MaxPlay)];
         return SerializeCircles(circles);
+    }
+    case EKeptContainer::Flowers:
+    {
+        std::vector<TSpriteFlower> parts;
+        for (size_t i = 0; i < m_Items.size(); ++i)
+        {
+            const std::vector<double>& item = m_Items[i];
+            TSpriteFlower part;
+            part.spt_number = SaturateCast<int>(value(item, 0));
+            part.spt_name = i < m_Texts.size() ? m_Texts[i] : std::string();
+            part.coord = engVector(static_cast<float>(value(item, 1)), static_cast<float>(value(item, 2)));
+            part.coormove = SaturateCast<int>(value(item, 3));
+            part.activflower = SaturateCast<int>(value(item, 4));
+            part.angle = static_cast<float>(value(item, 5));
+            parts.push_back(part);
+        }
+        return SerializeFlowers(parts);
+    }
+    case EKeptContainer::PaletteFlower:
+    {
+        TSerializePaletteFlower layers;
+        for (const std::vector<double>& item : m_Items)
+            layers.disabled.int_array.push_back(SaturateCast<int>(value(item, 0)));
+        layers.current = SaturateCast<int>(m_Scalars[static_cast<int>(EKeptScalar::Current)]);
+        return SerializePaletteFlower(layers);
     }
     }
     return nullptr;
@@ -289,4 +345,16 @@ void TStateKeeper::Log(const char* format, ...) const
     va_start(args, format);
     m_Game.GameLogV(format, args);
     va_end(args);
+}
+
+void TStateKeeper::ItemText(size_t item, std::string& text)
+{
+    if (m_Texts.size() < m_Items.size())
+        m_Texts.resize(m_Items.size());
+    if (item >= m_Texts.size())
+        return;
+    if (m_Reading)
+        text = m_Texts[item];
+    else
+        m_Texts[item] = text;
 }

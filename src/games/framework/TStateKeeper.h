@@ -11,18 +11,20 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CTemplateMiniGame;
 struct TSpriteStates;
 
-// The four numbers of the circles record.
+// The four numbers of the circles record, and the painted layers' one.
 enum class EKeptScalar
 {
     MinWait, // min_random_limit_wait
     MaxWait, // max_random_limit_wait
     MinPlay, // min_random_limit_play
     MaxPlay, // max_random_limit_play
+    Current, // the painted layers' "current"
 };
 
 class TStateKeeper
@@ -87,6 +89,9 @@ public:
     bool Scalar(EKeptScalar slot, float& value, const char* field);
     // The same as an integer; read: saturated and within [lo, hi].
     bool ScalarInt(EKeptScalar slot, int& value, int lo, int hi, const char* field);
+    // The text of an item (the painted parts' look name): written with the item, read back as
+    // saved ("" for a container without texts).
+    void ItemText(size_t item, std::string& text);
 
     // "<game> game_n=<n>: " and the text, one log line.
     void Log(const char* format, ...) const __attribute__((format(printf, 2, 3)));
@@ -100,5 +105,6 @@ private:
     bool m_Reading = false;
     bool m_Refused = false;
     std::vector<std::vector<double>> m_Items;
-    float m_Scalars[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<std::string> m_Texts; // one per item
+    float m_Scalars[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 };

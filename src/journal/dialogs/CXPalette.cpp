@@ -228,6 +228,45 @@ bool CXPalette::UpdateBrushCursor(const engVector& point)
     return true;
 }
 
+CSprite* CXPalette::BrushPicture() const
+{
+    const TElementSprites* sprites = SpritesOf(brush);
+    return !sprites ? nullptr : sprites->big ? sprites->big : sprites->mini;
+}
+
+bool CXPalette::GetSelection(int out[2]) const
+{
+    if (!brush || !paint)
+        return false;
+    out[0] = brush->type;
+    out[1] = paint->type;
+    return true;
+}
+
+void CXPalette::DropBrush()
+{
+    brush = nullptr;
+    paint = nullptr;
+    dragState = kIdle;
+}
+
+bool CXPalette::ItemPoint(bool isPaint, int type, engVector* at)
+{
+    const TSaveLocation* save = PaletteSave();
+    if (!save || !at)
+        return false;
+    const std::vector<int32_t>& owned = isPaint ? save->m_PaletteItemsB : save->m_PaletteItems;
+    if (std::find(owned.begin(), owned.end(), type) == owned.end())
+        return false;
+    const TPaletteElementXML* element = isPaint ? OwnedPaint(type) : OwnedBrush(type);
+    const CSprite* sprite = SpriteFor(element);
+    if (!element || !sprite || (!isPaint && element == brush && dragState != kIdle))
+        return false;
+    *at = pos + (smallMode ? element->position_mini : element->position_big) +
+          engVector(sprite->GetRegionWidth() * 0.5f, sprite->GetRegionHeight() * 0.5f);
+    return true;
+}
+
 bool CXPalette::HitTestRect(float x, float y)
 {
     if (!PaletteSave())

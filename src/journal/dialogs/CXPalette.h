@@ -5,12 +5,13 @@
 // in. Big: the player takes a brush, dips it into a paint and sets it down; the painting game
 // reads the drag state, the paint and the brush cursor. Raises the tutorial's brush-painted and
 // first-paint flags through the journal dialogs' link. Draws and hits nothing without a profile
-// whose palette is enabled. Game thread only.
+// whose palette is enabled. The painting games see it as an IPaintingPalette. Game thread only.
 #pragma once
 
 #include "data/TPaletteDesc.h"
 #include "engine/engVector.h"
 #include "gui/CBackGround.h"
+#include "gui/IPaintingPalette.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 class CSprite;
 class TiXmlDocument;
 
-class CXPalette : public CBackGround
+class CXPalette : public CBackGround, public IPaintingPalette
 {
 public:
     enum DragState : int
@@ -50,6 +51,17 @@ public:
     TPaletteElementXML* HitTestPaint(const engVector& point);
     bool HitTestBigBack(const engVector& point);
     bool UpdateBrushCursor(const engVector& point);
+
+    // What the painting games read and write (IPaintingPalette).
+    int PalettePhase() const override { return dragState; }
+    bool BrushCarriesPaint() const override { return paint != nullptr; }
+    CSprite* BrushPicture() const override;
+    engVector BrushGrab() const override { return grab; }
+    int AskedCursor() const override { return cursor; }
+    void SetMayPaint(bool may) override { drawDrag = may; }
+    bool GetSelection(int out[2]) const override;
+    void DropBrush() override;
+    bool ItemPoint(bool paint, int type, engVector* at) override;
 
     // The sprites of a palette element, fetched when the file is read (the main resources').
     struct TElementSprites

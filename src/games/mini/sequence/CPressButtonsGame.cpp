@@ -234,12 +234,15 @@ void CPressButtonsGame::StepButtonLooks(const TMiniInput& input, float dt)
     for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i)
     {
         TSpriteStates& e = elements[static_cast<size_t>(i)];
+        if (!TakesPart(i))
+            continue;
         const std::optional<bool> over = PointerOnElement(*this, e, input.mouse);
         if (!over)
             continue;
         // A counted press may end the input state for the buttons after it.
         const bool taking = IsInputEnabled();
-        if (!StepPressLook(e, {.over = *over, .hovers = taking, .click = input.click, .held = input.held && taking}, dt))
+        const bool hovers = taking && Hovers(e);
+        if (!StepPressLook(e, {.over = *over, .hovers = hovers, .click = input.click, .held = input.held && taking}, dt))
             continue;
         ChangeElementMode(e, *over ? kElementOver : kElementNormal);
         if (taking)

@@ -25,6 +25,7 @@ public:
 
     CPressButtonsGame();
     // A game on this one playing by a row of its own (its log lines, its gates and drawing).
+    // A game on these buttons under its own row (what it keeps, its name).
     explicit CPressButtonsGame(const TMiniGameRow& row);
 
     // The field's Init only (and the click that opened the game is not the game's).
@@ -56,16 +57,24 @@ public:
     int m_State = kInput;
     int m_FlashPhase = 0;
 
-private:
+protected:
     void PlayPressSound(const TSpriteStates& element);
     void StopGameEffects(bool immediately);
+    // Whether the element's look plays at all this frame (default every element): one left out
+    // neither lights nor counts a press, and keeps its mode.
+    virtual bool TakesPart(int) const { return true; }
+    // Whether the element lights under the pointer, and so can be pressed (default: in the
+    // input state).
+    virtual bool Hovers(const TSpriteStates&) { return true; }
+    // The player's press of element `index`, ended: one of the latest presses, then the win,
+    // or a complete wrong attempt's flash, effect and dialog; the press sound either way.
+    virtual void CountPress(int index);
+
+private:
     // The buttons' looks by mode for one frame (StepPressLook): outside the input state a button
     // does not light and the held button keeps no press, so that the demonstration's presses
     // end by their time; a press that ends in the input state counts (CountPress).
     void StepButtonLooks(const TMiniInput& input, float dt);
-    // The player's press of element `index`, ended: one of the latest presses, then the win,
-    // or a complete wrong attempt's flash, effect and dialog; the press sound either way.
-    void CountPress(int index);
 
 public:
     // "elements": the kit's answer (ReportTemplateElements), kind=press, then seq (the
