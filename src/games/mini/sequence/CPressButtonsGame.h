@@ -25,7 +25,6 @@ public:
 
     CPressButtonsGame();
     // A game on this one playing by a row of its own (its log lines, its gates and drawing).
-    // A game on these buttons under its own row (what it keeps, its name).
     explicit CPressButtonsGame(const TMiniGameRow& row);
 
     // The field's Init only (and the click that opened the game is not the game's).
