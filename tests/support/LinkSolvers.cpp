@@ -232,11 +232,15 @@ TNotePad ReadNotePad(IGameController& game)
     return pad;
 }
 
+// A mini window's button that a click reaches at a place of its own (a play screen loaded
+// without a window holds the buttons at the origin).
 bool InWindow(IGameController& game)
 {
-    for (const char* control : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"})
-        if (game.Ask("control", control).Int("hit") == 1)
+    for (const char* control : {"CloseMiniWindowBtn", "SkipMiniWindowBtn"}) {
+        const TSolverAnswer button = game.Ask("control", control);
+        if (button.Int("hit") == 1 && (button.Int("x") != 0 || button.Int("y") != 0))
             return true;
+    }
     return false;
 }
 

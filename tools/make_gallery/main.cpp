@@ -945,6 +945,8 @@ constexpr size_t kPerRow = 5;
 constexpr size_t kPerPage = 4 * kPerRow;
 constexpr float kColumn = 140.0f;
 constexpr float kRow = 122.0f;
+// How far below the last row of exhibits the room's painter's things stand, on the floor.
+constexpr float kPainterDrop = 110.0f;
 // The middles of the first page's middle column and of its top row. An exhibit's frame reaches
 // 50 to either side and 54 up and down of its middle.
 constexpr float kPageMiddle = 560.0f;
@@ -1477,9 +1479,9 @@ int main(int argc, char** argv)
             out.Text(object + "_name", t.label);
             float x = 0.0f;
             float y = 0.0f;
-            // A row of four in the middle, two rows below the exhibits' first.
+            // A row of four in the middle of the floor, below the page's four rows of exhibits.
             ExhibitSpot(k++, std::size(things), &x, &y);
-            scenes[r].push_back({object, x, y + 2.0f * kRow, ""});
+            scenes[r].push_back({object, x, y + 3.0f * kRow + kPainterDrop, ""});
         }
     }
     out.Text("gallery_title", "The Gallery");
