@@ -3,6 +3,7 @@
 // layers brought in line with the scene at each restore, and the completion of the scene by a
 // solved helper when it closes.
 #include "games/GameFactory.h"
+#include "games/HelperHelpDialog.h"
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 
 #include "data/TGame.h"
@@ -98,25 +99,7 @@ void CGameMatch3FromHidden::OnHelpClicked(uintptr_t, void* listener)
 
 void CGameMatch3FromHidden::OpenHelpDialog()
 {
-    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(2, "HelperGame_Help_Dialog"));
-    if (!dialog)
-        return;
-    // The board's picture from the dialog's own screen, centred on its background.
-    const CInterface* screen = dialog->GetChildInterface();
-    CSprite* picture = screen && screen->resources ? screen->resources->ObtainSprite("spt_match3") : nullptr;
-    CBaseGui* background = dialog->FindChild("MainBackGround");
-    CBaseGui* image = dialog->FindChild("MainImage");
-    if (picture && background && image)
-    {
-        image->SetSprite(picture);
-        // A place laid out without a look has no frame to show yet.
-        image->SelectTrack(0);
-        image->guiAnimOffset = TFloatPair();
-        const engVector at = background->GetPos();
-        image->MoveTo(at.x + static_cast<float>(background->width) / 2.0f - picture->GetRegionWidth() / 2.0f,
-                      at.y + static_cast<float>(background->height) / 2.0f - picture->GetRegionHeight() / 2.0f);
-    }
-    dialog->OpenDialog();
+    OpenHelperHelpDialog("spt_match3");
 }
 
 CGameMatch3FromHidden::~CGameMatch3FromHidden()

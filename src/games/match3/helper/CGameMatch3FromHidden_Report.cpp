@@ -1,6 +1,7 @@
 #include "games/match3/helper/CGameMatch3FromHidden.h"
 
 #include "data/TSpriteStates.h"
+#include "games/HelperHelpDialog.h"
 #include "games/hidden/CFindObject.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -18,7 +19,7 @@ std::string CGameMatch3FromHidden::ReportForTests(const std::string& question)
     for (const TMatch3HelperCell& cell : m_HelperCells)
         resting = resting && !cell.chip.moving && cell.chip.removalAnim == -1;
     const bool opened = IsStartDelayOver();
-    CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, "HelperGame_Help_Dialog");
+    CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, kHelperHelpDialog);
     const bool ready = resting && opened && g_ModalDialogs.empty() && !(help && help->IsVisible());
     int lit = 0;
     for (const TSpriteStates* lamp : m_Lamps)

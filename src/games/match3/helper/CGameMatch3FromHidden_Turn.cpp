@@ -9,10 +9,12 @@
 #include "engine/engDrawHelpers.h"
 #include "engine/engMotion.h"
 #include "games/GamePanels.h"
+#include "games/HelperHelpDialog.h"
 #include "games/framework/MiniGameGates.h"
 #include "games/match3/helper/CGameMatch3FromHidden_internal.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/GuiIds.h"
 #include "media/CAnimationManager.h"
 #include "media/CParticleManager.h"
 #include "scenes/CWorldObjectRegistry.h"
@@ -37,7 +39,7 @@ void AdvanceOrDrop(int* id, float dt)
 
 bool HelpDialogShown()
 {
-    CBaseGui* help = g_GuiManager.FindControl(2, "HelperGame_Help_Dialog");
+    CBaseGui* help = g_GuiManager.FindControl(GUI_SCREEN_PLAY, kHelperHelpDialog);
     return help && help->IsVisible();
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/EngineKeys.h"
 #include "engine/EngineRef.h"
 #include "games/GameFactory.h"
+#include "games/HelperHelpDialog.h"
 #include "games/IGameServices.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
@@ -47,7 +48,6 @@ constexpr float kLampSeconds = 1.0f;
 const char* const kArrowUp = "ButtonHelperHiddenArrowUp";
 const char* const kArrowDown = "ButtonHelperHiddenArrowDown";
 const char* const kHelp = "ButtonHelperGameHelp";
-const char* const kHelpDialog = "HelperGame_Help_Dialog";
 
 CBaseGui* MenuChild(const char* name)
 {
@@ -199,24 +199,7 @@ void CHelperPuzzle::HelpClicked(uintptr_t, void* listener)
 
 void CHelperPuzzle::OpenHelpDialog()
 {
-    auto* dialog = dynamic_cast<CXDialog*>(g_GuiManager.FindControl(GUI_SCREEN_PLAY, kHelpDialog));
-    if (!dialog)
-        return;
-    // The puzzle's picture from the dialog's own screen, centred on its background.
-    const CInterface* screen = dialog->GetChildInterface();
-    CSprite* picture = screen && screen->resources ? screen->resources->ObtainSprite("spt_puzzle") : nullptr;
-    CBaseGui* background = dialog->FindChild("MainBackGround");
-    CBaseGui* image = dialog->FindChild("MainImage");
-    if (picture && background && image)
-    {
-        image->SetSprite(picture);
-        image->SelectTrack(0);
-        image->guiAnimOffset = TFloatPair();
-        const engVector at = background->GetPos();
-        image->MoveTo(at.x + static_cast<float>(background->width) * 0.5f - picture->GetRegionWidth() * 0.5f,
-                      at.y + static_cast<float>(background->height) * 0.5f - picture->GetRegionHeight() * 0.5f);
-    }
-    dialog->OpenDialog();
+    OpenHelperHelpDialog("spt_puzzle");
 }
 
 void CHelperPuzzle::SyncWithHiddenGame()
@@ -341,7 +324,7 @@ void CHelperPuzzle::Step(const TMiniInput& input, float dt)
     SetElementCursor(ElementAt(TrayPieceAt(mouse)));
     if (m_DragState == kDragIdle)
     {
-        const CBaseGui* help = input.click ? g_GuiManager.FindControl(GUI_SCREEN_PLAY, kHelpDialog) : nullptr;
+        const CBaseGui* help = input.click ? g_GuiManager.FindControl(GUI_SCREEN_PLAY, kHelperHelpDialog) : nullptr;
         if (input.click && !(help && help->IsVisible()) && TrayAtRest() && IsPointInTray(mouse))
         {
             const int index = TrayPieceAt(mouse);
