@@ -47,9 +47,9 @@ protected:
         auto kind = [&](const char* root, const char* item) {
             std::string text = "<" + std::string(root) + ">" + cards + "</" + root + ">";
             for (size_t at = text.find("<X>"); at != std::string::npos; at = text.find("<X>"))
-                text.replace(at, 3, "<" + std::string(item) + ">");
+                text.replace(at, 3, std::string("<").append(item).append(">"));
             for (size_t at = text.find("</X>"); at != std::string::npos; at = text.find("</X>"))
-                text.replace(at, 4, "</" + std::string(item) + ">");
+                text.replace(at, 4, std::string("</").append(item).append(">"));
             return text;
         };
         const std::string notebookDossiers = sandbox.folder.Write("nb_dossier.xml", kind("Dossiers", "Dossier"));
