@@ -57,7 +57,6 @@ bool CSwapObject_3::LoadDescription(const char* path)
     if (!std::isfinite(m_Speed) || m_Speed <= 0.0f)
         m_Speed = 1.0f;
     m_Phase = kPicking;
-    m_HoverIndex = -1;
     m_Target = 0.0f;
     m_T = 0.0f;
     ClearPicks();
@@ -75,7 +74,6 @@ void CSwapObject_3::ResetPlay()
     if (TSpriteStates* hub = ElementAt(m_HubIndex))
         hub->Points = m_LoadedPaths;
     m_Phase = kPicking;
-    m_HoverIndex = -1;
     m_Target = 0.0f;
     m_T = 0.0f;
     ClearPicks();
@@ -119,12 +117,6 @@ bool CSwapObject_3::ArePiecesPlaced() const
         if (IsCounted(e) && !(Distance(e.position, e.need_position) < kNear))
             return false;
     return true;
-}
-
-void CSwapObject_3::Hover(const TMiniInput& input)
-{
-    // The row lights the element under the pointer; the game keeps which one it is.
-    m_HoverIndex = input.underIndex;
 }
 
 bool CSwapObject_3::JoinPicks()
@@ -257,7 +249,6 @@ void CSwapObject_3::Step(const TMiniInput& input, float dt)
     }
     if (!input.open)
         return;
-    Hover(input);
     switch (m_Phase)
     {
     case kPicking:

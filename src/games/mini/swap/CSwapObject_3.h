@@ -64,7 +64,6 @@ private:
     static bool IsPiece(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 999 && e.mutex != kButton; }
     static bool IsCounted(const TSpriteStates& e) { return e.mutex >= 1 && e.mutex <= 99; }
     void ClearPicks();
-    void Hover(const TMiniInput& input);
     void Press(const TMiniInput& input);
     // The path joining the two picks, they taking the roles its ends give; false when none does.
     bool JoinPicks();
@@ -76,7 +75,6 @@ private:
     std::array<engVector, 4> PathAt(int k) const;
 
     int m_Phase = kPicking;
-    int m_HoverIndex = -1;
     int m_FirstPick = -1;
     int m_SecondPick = -1;
     int m_HubIndex = -1;
