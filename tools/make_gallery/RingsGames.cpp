@@ -4,6 +4,9 @@
 // - bead_rings_gallery: two rings of four beads that share one place; the buttons below each
 //   ring shift its beads one place round, either way; the sockets on the discs show the colour
 //   each place wants: red on the left ring, blue on the right, gold where they meet.
+// - rotors_gallery: two rotors whose rings of four pieces share two places; a click on a rotor
+//   turns its pieces a quarter clockwise; the pieces' colours belong on the sockets of theirs:
+//   red left, green in the middle, blue right.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -184,9 +187,130 @@ bool WriteBeadRings(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kRotor = 176;
+constexpr float kCorner = 48.0f;
+constexpr int kPiece = 40;
+
+// A rotor: a turning plate with a hub and a curved arrow (clockwise) round it; `rim` its edge
+// (normal, lit, turning).
+void RotorLook(Canvas& c, float x0, float y0, Rgba rim)
+{
+    const float r = kRotor / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 1.0f, rim);
+    Disc(c, cx, cy, r - 8.0f, Hex(0x34404e));
+    for (int k = 0; k <= 20; ++k) {
+        const float a = 3.1415927f * (0.2f + 1.5f * static_cast<float>(k) / 20.0f);
+        Disc(c, cx + 30.0f * std::cos(a), cy + 30.0f * std::sin(a), 3.0f, Hex(0xffe8a0));
+    }
+    const float a = 3.1415927f * 1.7f;
+    const float hx = cx + 30.0f * std::cos(a);
+    const float hy = cy + 30.0f * std::sin(a);
+    FillPolygon(c, {{hx + 10.0f, hy + 2.0f}, {hx - 6.0f, hy - 8.0f}, {hx - 2.0f, hy + 10.0f}}, Hex(0xffe8a0));
+    Disc(c, cx, cy, 12.0f, Hex(0xa8743c));
+    Disc(c, cx, cy, 5.0f, Hex(0xffe8a0));
+}
+
+// A socket on the board under a corner: a dark recess rimmed in the colour it wants.
+void SocketLook(Canvas& c, float cx, float cy, Rgba colour)
+{
+    Disc(c, cx, cy, 24.0f, colour);
+    Disc(c, cx, cy, 19.0f, Hex(0x141820));
+}
+
+void PieceLook(Canvas& c, float x0, float y0, Rgba colour, bool lit)
+{
+    const float s = static_cast<float>(kPiece);
+    Box(c, x0 + 2.0f, y0 + 2.0f, x0 + s - 2.0f, y0 + s - 2.0f, 9.0f, lit ? Hex(0xfff0c0) : Shade(colour, 0.6f));
+    Box(c, x0 + 6.0f, y0 + 6.0f, x0 + s - 6.0f, y0 + s - 6.0f, 6.0f, colour);
+    Disc(c, x0 + 13.0f, y0 + 13.0f, 4.0f, Hex(0xffffff, 0.5f));
+}
+
+bool WriteRotors(const std::filesystem::path& folder)
+{
+    const std::string game = "rotors_gallery";
+    const float ax = 208.0f;
+    const float bx = 304.0f;
+    const float cy = 184.0f;
+    // Row 0: the sockets (clear between them, so that they lie over the rotors and a click
+    // between them reaches a rotor), then the rotor (normal, lit, turning). Row 1: the
+    // pieces (red, green, blue; each normal and lit).
+    const int boardW = 288;
+    const int boardH = 176;
+    Canvas picture(boardW + 3 * kRotor, kRotor + kPiece);
+    std::string res;
+    // The board's sockets at the six corners, relative to the board's middle (256, 184).
+    const Rgba green = Hex(0x38b048);
+    const float columns[3] = {ax - kCorner, 256.0f, bx + kCorner};
+    const Rgba wants[3] = {kRed, green, kBlue};
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 2; ++row)
+            SocketLook(picture, columns[col] - 256.0f + boardW / 2.0f, (row == 0 ? -kCorner : kCorner) + boardH / 2.0f, wants[col]);
+    res += Sprite(game, "spt_rotors_board", 0, 0, boardW, boardH, boardW / 2, boardH / 2);
+    const Rgba rims[3] = {Hex(0x8a6234), Hex(0xf0e0b0), Hex(0xe0a830)};
+    const char* lookNames[3] = {"", "_lit", "_turning"};
+    for (int look = 0; look < 3; ++look) {
+        const int x = boardW + look * kRotor;
+        RotorLook(picture, static_cast<float>(x), 0.0f, rims[look]);
+        res += Sprite(game, std::string("spt_rotors_rotor") + lookNames[look], x, 0, kRotor, kRotor, kRotor / 2, kRotor / 2);
+    }
+    const char* colourNames[3] = {"red", "green", "blue"};
+    for (int k = 0; k < 3; ++k)
+        for (int lit = 0; lit < 2; ++lit) {
+            const int x = (k * 2 + lit) * kPiece;
+            PieceLook(picture, static_cast<float>(x), static_cast<float>(kRotor), wants[k], lit == 1);
+            res += Sprite(game, std::string("spt_rotors_piece_") + colourNames[k] + (lit ? "_lit" : ""), x, kRotor, kPiece, kPiece,
+                          kPiece / 2, kPiece / 2);
+        }
+
+    std::string elements;
+    // The rotors (mutex 5, ids 1 and 2, four pieces each) 96 apart, so that the left one's right
+    // corners are the right one's left; the sockets (scenery) over them.
+    const std::string rotor = Text("press_sound", "snd_click") + Text("user_sound_rotate", "snd_hover") +
+                              Text("cursor", "spt_cursor_hand") + Tag("sequence", 4);
+    for (int k = 0; k < 2; ++k)
+        elements += Element(1 + k, 5, States({"spt_rotors_rotor", "spt_rotors_rotor", "spt_rotors_rotor_lit", "spt_rotors_rotor_turning"}),
+                            k == 0 ? ax : bx, cy, rotor);
+    elements += Element(100, 0, States({"spt_rotors_board"}), 256.0f, cy, "");
+    // The goal pieces (mutex 15), each with the two sockets of its colour (Points), three turns
+    // from home: left clockwise, right clockwise, left clockwise.
+    const float top = cy - kCorner;
+    const float bottom = cy + kCorner;
+    const auto places = [&](int colour) {
+        return Points({{columns[colour], top}, {columns[colour], bottom}});
+    };
+    struct TStart
+    {
+        int colour;
+        float x;
+        float y;
+    };
+    const TStart pieces[6] = {{1, columns[0], top}, {2, columns[0], bottom}, {0, columns[1], top},
+                              {1, columns[1], bottom}, {0, columns[2], top}, {2, columns[2], bottom}};
+    for (int k = 0; k < 6; ++k) {
+        const std::string name = std::string("spt_rotors_piece_") + colourNames[pieces[k].colour];
+        elements += Element(11 + k, 15, States({name, name, name, name + "_lit"}), pieces[k].x, pieces[k].y,
+                            places(pieces[k].colour) + Text("user_sound1", "snd_click"));
+    }
+    const std::string head = "    <CheckButtonNeed>1</CheckButtonNeed>\n    <type_no_demo>1</type_no_demo>\n    <step>2.5</step>\n"
+                             "    <arroy_rotation>80</arroy_rotation>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's rotors: two rotors (mutex 5, ids 1 and 2, sequence 4) whose rings "
+                                         "share two places; a click turns the four pieces within 80 pixels (arroy_rotation) "
+                                         "a quarter along their circle (CheckButtonNeed), clockwise (type_no_demo), at 2.5 "
+                                         "radians a second (step); the goal pieces (mutex 15, ids 11-16) belong on the two "
+                                         "sockets of their colour (Points); the sockets (id 100) are scenery",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's rotors: the sockets, the rotor (normal, lit, turning) and the pieces "
+                     "(red, green, blue; normal, lit)",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteRingsGames(const std::filesystem::path& folder)
 {
-    return WriteBeadRings(folder);
+    return WriteBeadRings(folder) && WriteRotors(folder);
 }

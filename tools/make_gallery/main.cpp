@@ -305,6 +305,7 @@ const TExhibit kExhibits[] = {
     {"gallery_two_wheels", "Two wheels", 185, "Data/Maps/Gallery/two_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
     // The ring games of RingsGames.cpp, in the room of turns and swaps.
     {"gallery_bead_rings", "Rings of beads", 240, "Data/Maps/Gallery/bead_rings_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_rotors", "Rotors", 164, "Data/Maps/Gallery/rotors_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
