@@ -40,7 +40,7 @@ struct TBoard
 {
     int sequence = 4;
     std::vector<int> goals = {200, 70};
-    std::vector<std::string> extra;
+    std::vector<std::string> extra = {};
 };
 
 // Beads 11-14 at east, south, west, north; bead 11 has paint 1, the others paint 2, whose goals

@@ -39,7 +39,7 @@ struct TBoard
 {
     std::vector<engVector> places = {{0.0f, 0.0f}};
     int sequence = 4;
-    std::vector<std::string> extra;
+    std::vector<std::string> extra = {};
 };
 
 std::vector<std::string> Board(const TBoard& b = TBoard())

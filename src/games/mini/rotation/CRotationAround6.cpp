@@ -213,7 +213,11 @@ void CRotationAround6::DeclareReport(TReportSheet& sheet)
     const auto held = [this](int index, const TSpriteStates&) {
         std::string out;
         for (int piece : CapturedBy(index))
-            out += (out.empty() ? "" : "+") + std::to_string(piece);
+        {
+            if (!out.empty())
+                out += '+';
+            out += std::to_string(piece);
+        }
         return out.empty() ? std::string("-") : out;
     };
     const auto places = [](int, const TSpriteStates& e) {
@@ -221,7 +225,13 @@ void CRotationAround6::DeclareReport(TReportSheet& sheet)
             return std::string("none");
         std::string out;
         for (const engVector& p : e.Points)
-            out += (out.empty() ? "" : "/") + std::to_string(std::lround(p.x)) + ":" + std::to_string(std::lround(p.y));
+        {
+            if (!out.empty())
+                out += '/';
+            out += std::to_string(std::lround(p.x));
+            out += ':';
+            out += std::to_string(std::lround(p.y));
+        }
         return out.empty() ? std::string("-") : out;
     };
     sheet.Answer("rotors")

@@ -276,14 +276,24 @@ void CRotationAround_16::DeclareReport(TReportSheet& sheet)
     const auto ring = [this](int, const TSpriteStates& e) {
         std::string out;
         for (int index : CollectRing(e))
-            out += (out.empty() ? "" : "+") + std::to_string(index);
+        {
+            if (!out.empty())
+                out += '+';
+            out += std::to_string(index);
+        }
         return out.empty() ? std::string("-") : out;
     };
     const auto goals = [this](int, const TSpriteStates& e) {
         std::string out;
         if (const TSpriteStates* goal = GetElementById(BeadGoalId(e)))
             for (const engVector& p : BeadGoalPoints(goal->vector_int))
-                out += (out.empty() ? "" : "/") + std::to_string(std::lround(p.x)) + ":" + std::to_string(std::lround(p.y));
+            {
+            if (!out.empty())
+                out += '/';
+            out += std::to_string(std::lround(p.x));
+            out += ':';
+            out += std::to_string(std::lround(p.y));
+        }
         return out.empty() ? std::string("-") : out;
     };
     sheet.Answer("rings")
