@@ -7,6 +7,13 @@
 #include <cmath>
 #include <map>
 
+namespace
+{
+// Past this (MovePointToward's units, or radians a second) every piece arrives within a frame
+// anyway; a larger speed would carry a straight move past the float range.
+constexpr float kRingShiftMostSpeed = 1.0e6f;
+} // namespace
+
 float TRingShift::AngleAbout(engVector centre, engVector point)
 {
     float angle = std::atan2(point.y - centre.y, point.x - centre.x);
@@ -40,6 +47,7 @@ bool TRingShift::Start(std::vector<TSpriteStates>& elements, const std::vector<i
         byAngle[angle] = index;
     }
     m_Rule = rule;
+    m_Rule.speed = std::fmin(rule.speed, kRingShiftMostSpeed);
     m_Centre = centre;
     m_Slot = kTwoPi / static_cast<float>(count);
     m_Progress = 0.0f;
@@ -63,6 +71,12 @@ bool TRingShift::Advance(std::vector<TSpriteStates>& elements, float dt)
         return false;
     if (!std::isfinite(dt) || dt < 0.0f)
         dt = 0.0f;
+    // A speed that would never arrive ends the shift at once.
+    if (!(m_Rule.speed > 0.0f))
+    {
+        Finish(elements);
+        return false;
+    }
     if (m_Rule.slide)
     {
         if (m_Progress >= m_Slot)

@@ -23,7 +23,8 @@ struct TRingShiftRule
     // Each piece to the place of the piece of the next larger angle (the largest to the
     // smallest's); false: of the next smaller.
     bool towardLarger = true;
-    // Radians a second sliding, MovePointToward's units straight; the game gives one above 0.
+    // Radians a second sliding, MovePointToward's units straight; one that is not above 0 (or
+    // NaN) ends the shift on its first frame, one past a million is a million.
     float speed = 1.0f;
 };
 

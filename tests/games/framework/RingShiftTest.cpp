@@ -4,13 +4,14 @@
 // - one shift puts each piece exactly on its neighbour's place, sliding or straight, either way;
 // - the slide's length: one n-th of a turn at the speed, then one frame;
 // - a count that is not the ring's; two pieces at one angle; a piece off the even spacing;
-// - Finish ends a shift at once on the targets.
+// - Finish ends a shift at once on the targets; a speed that would never arrive, or a huge one.
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/RingShift.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace ring_shift_test {
@@ -141,6 +142,27 @@ TEST(RingShiftTest, FinishPutsEveryPieceOnItsTargetAtOnce)
         EXPECT_EQ(e[3].position, kFour[0]) << slide;
         EXPECT_FALSE(shift.Advance(e, 1.0f / 60.0f));
         EXPECT_EQ(e[3].position, kFour[0]);
+    }
+}
+
+TEST(RingShiftTest, ASpeedThatWouldNeverArriveEndsTheShiftAndAHugeOneArrivesInAFrame)
+{
+    struct Case
+    {
+        bool slide;
+        float speed;
+        int frames;
+    };
+    const Case cases[] = {{false, 0.0f, 1}, {true, -1.0f, 1}, {false, std::nanf(""), 1}, {false, 3.0e38f, 2}, {true, 3.0e38f, 2}};
+    for (const Case& c : cases)
+    {
+        std::vector<TSpriteStates> e = Pieces(kFour);
+        TRingShift shift;
+        ASSERT_TRUE(shift.Start(e, {0, 1, 2, 3}, kCentre, 4, {.slide = c.slide, .towardLarger = true, .speed = c.speed}));
+        const int frames = RunToEnd(shift, e, 1.0f / 60.0f, 5);
+        EXPECT_TRUE(frames >= 1 && frames <= c.frames) << c.slide << " " << c.speed << ": " << frames << " frames";
+        EXPECT_EQ(e[0].position, kFour[1]) << c.slide << " " << c.speed;
+        EXPECT_EQ(e[2].position, kFour[3]) << c.slide << " " << c.speed;
     }
 }
 
