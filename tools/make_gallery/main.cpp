@@ -306,6 +306,8 @@ const TExhibit kExhibits[] = {
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
+    {"gallery_palette_flower", "The blue flower", 44, "Data/Maps/Gallery/palette_flower_gallery.xml", "", true, "", "", "",
+     "", "", 2, 65, true},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -418,6 +420,7 @@ const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"painted_flower_leaf_hint", "The leaves come once the blossoms are painted."},
     {"painted_flower_wrong", "Not that one yet: start the layer again."},
     {"painted_flower_leaves", "The blossoms are done: now the leaves, the lower one first."},
+    {"palette_flower_hint", "Dip the brush in the blue paint: the flower takes blue. Paint the petals by their dots, then the heart."},
     {"gallery_keypad_code", "2413"},
     {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
     {"exhibition_gallery_vase", "The vase"},
