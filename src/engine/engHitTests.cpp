@@ -5,6 +5,7 @@
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -111,6 +112,13 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     ax -= mx; bx -= mx;
     ay -= my; by -= my;
 
+    // Boxes apart (the outlines' own first test, without building them): no overlap. Hover tests
+    // ask this of the palette's paints every frame.
+    const float rightA = ax + a->GetRegionWidth(), bottomA = ay + a->GetRegionHeight();
+    const float rightB = bx + b->GetRegionWidth(), bottomB = by + b->GetRegionHeight();
+    if (!((rightB - bx) + (rightA - ax) > std::fabs((rightA + ax) - (bx + rightB)) &&
+          (bottomB - by) + (bottomA - ay) > std::fabs((bottomA + ay) - (by + bottomB))))
+        return false;
     const VMPolygon outlineA = Outline(ax, ay, a->GetRegionWidth(), a->GetRegionHeight());
     const VMPolygon outlineB = Outline(bx, by, b->GetRegionWidth(), b->GetRegionHeight());
     engVector contact;

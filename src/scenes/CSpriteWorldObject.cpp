@@ -359,12 +359,14 @@ bool CSpriteWorldObject::IsHovered(const engVector& mouse, bool* cursorOverGui)
 {
     IWorldObjectHost& host = WorldObjectHost();
     IRunningGame* game = host.CurrentGame();
-    *cursorOverGui = game && host.IsCursorOverGui(game);
+    *cursorOverGui = false;
     TStateHidingObjDesc* state = GetCurrentStateDesc();
     if (!state || state->over_sprite.empty() || !state->loadedOverSprite)
         return false;
     if (!HitTest(mouse.x, mouse.y) || !g_WorldObjectRegistry.IsInNewestField(this) || !NoModalDialog())
         return false;
+    // Asked of the object under the pointer only: the controls' hit tests are not cheap.
+    *cursorOverGui = game && host.IsCursorOverGui(game);
     if (*cursorOverGui)
         return false;
     if (TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(this)) {
