@@ -50,6 +50,13 @@ bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, f
                                     rectOnly, SaturateCast<int>(sprite->regionX));
 }
 
+bool IsSpriteRegionPixelOpaque(const CSprite* sprite, const engVector& local, float unused1, float unused2, bool rectOnly)
+{
+    if (!sprite || !(local.x >= 0.0f && local.y >= 0.0f && local.x < sprite->GetRegionWidth() && local.y < sprite->GetRegionHeight()))
+        return false;
+    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY), unused1, unused2, rectOnly);
+}
+
 bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offset, bool rectOnly)
 {
     if (!sprite)

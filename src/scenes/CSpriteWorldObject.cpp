@@ -303,9 +303,7 @@ bool CSpriteWorldObject::HitTest(float x, float y)
     sprite->GetAnchor(anchorX, anchorY);
     const float localX = x - (position.x + swapOffset.x) + anchorX;
     const float localY = y - (position.y + swapOffset.y) + anchorY;
-    if (localX < 0.0f || localY < 0.0f || localX >= sprite->GetRegionWidth() || localY >= sprite->GetRegionHeight())
-        return false;
-    return IsSpritePixelOpaque(sprite, engVector(localX + sprite->regionX, localY + sprite->regionY), 0.0f, 0.0f, false);
+    return IsSpriteRegionPixelOpaque(sprite, engVector(localX, localY));
 }
 
 void CSpriteWorldObject::OnRemove()

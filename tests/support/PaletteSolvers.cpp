@@ -76,20 +76,32 @@ std::vector<int> StillToPaint(const TSolverAnswer& answer)
     return left;
 }
 
-// The brush in hand with a paint on it: a press on the brush the game's `question` names takes
-// it, a press on its paint dips it.
+// The brush the game's `question` names in hand with its paint on it: a press on the brush takes
+// it (or takes it up again where it was set down with that paint), a press on the paint dips it.
+// A brush in hand with another paint cannot be dipped again; the game is left for that.
 bool DipBrush(IGameController& game, const char* question, std::string* why)
 {
-    if (game.Ask(question).Int("loaded") == 1)
-        return true;
     const TSolverAnswer at = game.Ask(question);
-    if (at.Int("phase") != 1) {
-        game.Click(static_cast<float>(at.Int("brush_x")), static_cast<float>(at.Int("brush_y")));
+    if (at.Int("dipped") == 1)
+        return true;
+    const auto brush = [&] { game.Click(static_cast<float>(at.Int("brush_x")), static_cast<float>(at.Int("brush_y"))); };
+    const auto dipped = [&] { return game.Finished() || game.Ask(question).Int("dipped") == 1; };
+    const int phase = at.Int("phase");
+    if (phase == 3 && at.Int("chosen") == 1) {
+        brush();
+        return WaitFor(game, "the painted brush taken up again", dipped, why);
+    }
+    if (phase == 2 || phase == 3) {
+        *why = game.Failure("the brush in hand with another paint than the game's");
+        return false;
+    }
+    if (phase != 1) {
+        brush();
         if (!WaitFor(game, "the brush taken", [&] { return game.Finished() || game.Ask(question).Int("phase") == 1; }, why))
             return false;
     }
     game.Click(static_cast<float>(at.Int("paint_x")), static_cast<float>(at.Int("paint_y")));
-    return WaitFor(game, "the brush dipped", [&] { return game.Finished() || game.Ask(question).Int("loaded") == 1; }, why);
+    return WaitFor(game, "the brush dipped", dipped, why);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ const TExhibit kExhibits[] = {
     {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
     // The match-3 boards of Match3Games.cpp: the board to 2000 points, on which the bomb
     // can be used, the same board to 900 points within 20 moves (lost when they are used up), and
-    // the small game, won by eight rubies and eight topazes and giving the bomb; the first brings
+    // the small game, won by five rubies and five topazes and giving the bomb; the first brings
     // the pictures of all three. A board turns about the corner of its first cell, which swings it
     // out of its window, so the rotate buttons of these boards are shown but disabled.
     {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml",
@@ -144,7 +144,7 @@ const TExhibit kExhibits[] = {
     {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
      "game_accept:scores;game_accept_param:900;click_limit:20;disable_rotate:1"},
     {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
-     "game_accept:find_objects;finds:m3_ruby#8|m3_topaz#8;bonus_artefact:m3_bomb;disable_rotate:1"},
+     "game_accept:find_objects;finds:m3_ruby#5|m3_topaz#5;bonus_artefact:m3_bomb;disable_rotate:1"},
     // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
     {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
     // The layered picture games of LayeredGames.cpp.

@@ -38,7 +38,7 @@ bool OverWindowExit(const engVector& mouse)
         return false;
     for (const TGame* attached : game->runtimeWindowDescs)
         if (attached && attached->runtimeMaskExitSprite &&
-            IsSpritePixelOpaque(attached->runtimeMaskExitSprite, mouse - attached->mask_exit_pos, kExitMaskThreshold))
+            IsSpriteRegionPixelOpaque(attached->runtimeMaskExitSprite, mouse - attached->mask_exit_pos, kExitMaskThreshold))
             return true;
     return false;
 }

@@ -18,6 +18,13 @@ long PalettePoint(bool paint, int type, bool vertical)
         return -1;
     return std::lround(vertical ? at.y : at.x);
 }
+
+bool Chosen(int brush, int paint)
+{
+    IPaintingPalette* palette = FindPaintingPalette();
+    int selection[2] = {0, 0};
+    return palette && palette->GetSelection(selection) && selection[0] == brush && selection[1] == paint;
+}
 } // namespace
 
 void DeclarePaletteWords(TReportSheet& sheet, std::function<int()> brush, std::function<int()> paint)
@@ -32,6 +39,13 @@ void DeclarePaletteWords(TReportSheet& sheet, std::function<int()> brush, std::f
              [] {
                  IPaintingPalette* palette = FindPaintingPalette();
                  return palette && palette->BrushCarriesPaint() ? 1L : 0L;
+             })
+        .Int("chosen", [brush, paint] { return Chosen(brush(), paint()) ? 1L : 0L; })
+        .Int("dipped",
+             [brush, paint] {
+                 IPaintingPalette* palette = FindPaintingPalette();
+                 return palette && palette->PalettePhase() == IPaintingPalette::kBrushPainted && Chosen(brush(), paint()) ? 1L
+                                                                                                                  : 0L;
              })
         .Int("brush_x", [brush] { return PalettePoint(false, brush(), false); })
         .Int("brush_y", [brush] { return PalettePoint(false, brush(), true); })
