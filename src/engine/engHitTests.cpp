@@ -5,6 +5,7 @@
 #include "engine/Engine_Impl.h"
 #include "engine/VMPolygon.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -47,6 +48,13 @@ bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float, f
         return false;
     return e->Texture_IsPixelOpaque(sprite->GetTexture(), SaturateCast<int>(point.x), SaturateCast<int>(point.y),
                                     rectOnly, SaturateCast<int>(sprite->regionX));
+}
+
+bool IsSpriteRegionPixelOpaque(const CSprite* sprite, const engVector& local, float unused1, float unused2, bool rectOnly)
+{
+    if (!sprite || !(local.x >= 0.0f && local.y >= 0.0f && local.x < sprite->GetRegionWidth() && local.y < sprite->GetRegionHeight()))
+        return false;
+    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY), unused1, unused2, rectOnly);
 }
 
 bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offset, bool rectOnly)
@@ -111,6 +119,13 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     ax -= mx; bx -= mx;
     ay -= my; by -= my;
 
+    // Boxes apart (the outlines' own first test, without building them): no overlap. Hover tests
+    // ask this of the palette's paints every frame.
+    const float rightA = ax + a->GetRegionWidth(), bottomA = ay + a->GetRegionHeight();
+    const float rightB = bx + b->GetRegionWidth(), bottomB = by + b->GetRegionHeight();
+    if (!((rightB - bx) + (rightA - ax) > std::fabs((rightA + ax) - (bx + rightB)) &&
+          (bottomB - by) + (bottomA - ay) > std::fabs((bottomA + ay) - (by + bottomB))))
+        return false;
     const VMPolygon outlineA = Outline(ax, ay, a->GetRegionWidth(), a->GetRegionHeight());
     const VMPolygon outlineB = Outline(bx, by, b->GetRegionWidth(), b->GetRegionHeight());
     engVector contact;

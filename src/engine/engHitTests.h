@@ -14,6 +14,10 @@ class CSprite;
 // a null sprite or one without texture.
 bool IsSpritePixelOpaque(const CSprite* sprite, const engVector& point, float unused1 = 0.0f,
                          float unused2 = 0.0f, bool rectOnly = false);
+// The sprite's own pixel at `local` (from its region's top-left) is opaque: false outside its
+// region, which an atlas shares with other sprites.
+bool IsSpriteRegionPixelOpaque(const CSprite* sprite, const engVector& local, float unused1 = 0.0f, float unused2 = 0.0f,
+                               bool rectOnly = false);
 // IsSpritePixelOpaque at `offset` from where the sprite is drawn (its anchor is added).
 bool IsSpritePixelOpaqueFromAnchor(const CSprite* sprite, const engVector& offset, bool rectOnly = false);
 // The engine's mask test of the two sprites' cells (their regions of their textures), each

@@ -809,7 +809,7 @@ bool CMiniWindowFlow::TestExitMask(CBaseGame* game, bool showText)
         desc->runtimeMaskExitSprite = m_Resources.LocationResources()->ObtainSprite(desc->mask_exit.c_str());
     if (!desc->runtimeMaskExitSprite)
         return false;
-    const bool hit = IsSpritePixelOpaque(desc->runtimeMaskExitSprite, mouse - desc->mask_exit_pos, 0.5f);
+    const bool hit = IsSpriteRegionPixelOpaque(desc->runtimeMaskExitSprite, mouse - desc->mask_exit_pos, 0.5f);
     std::string text;
     if (hit && g_AddlyGame && g_AddlyGame->m_Alpha >= 255.0f)
     {

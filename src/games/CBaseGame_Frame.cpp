@@ -329,7 +329,7 @@ bool CBaseGame::IsCursorOverGame()
             const engVector at(m_Pos.x - ax, m_Pos.y - ay);
             if (held)
                 return SpritesOverlapByMask(held, mouse.x, mouse.y, m_MaskSprite, at.x, at.y);
-            return IsSpritePixelOpaque(m_MaskSprite, engVector(mouse.x - at.x, mouse.y - at.y));
+            return IsSpriteRegionPixelOpaque(m_MaskSprite, engVector(mouse.x - at.x, mouse.y - at.y));
         }
         if (held)
         {
@@ -347,7 +347,7 @@ bool CBaseGame::IsCursorOverGame()
     if (held)
         return SpritesOverlapByMask(held, mouse.x, mouse.y, m_MaskSprite ? m_MaskSprite : fore, m_Pos.x, m_Pos.y);
     if (m_MaskSprite)
-        return IsSpritePixelOpaque(m_MaskSprite, engVector(mouse.x - m_Pos.x, mouse.y - m_Pos.y));
+        return IsSpriteRegionPixelOpaque(m_MaskSprite, engVector(mouse.x - m_Pos.x, mouse.y - m_Pos.y));
     return mouse.x > m_Pos.x && mouse.y > m_Pos.y && mouse.x < m_Pos.x + fore->GetRegionWidth() &&
            mouse.y < m_Pos.y + fore->GetRegionHeight();
 }

@@ -348,7 +348,7 @@ void CImageBox::UpdateItem(TImageBoxItem& item, float dt)
             float ay = 0.0f;
             item.picture->GetAnchor(ax, ay);
             const engVector local(mouse.x - pos.x - item.position.x + ax, mouse.y - pos.y - item.position.y + ay);
-            if (IsSpritePixelOpaque(item.picture, local, 0.0f, 0.0f, true))
+            if (IsSpriteRegionPixelOpaque(item.picture, local, 0.0f, 0.0f, true))
                 if (CPopupDialogManager* popups = CPopupDialogManager::Instance())
                     popups->Show(item.popupName, item.popupTextId);
         }

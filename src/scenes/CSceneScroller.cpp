@@ -74,7 +74,7 @@ bool PansThisFrame()
 
 bool MaskHit(const CSprite* mask, const engVector& position, float x, float y)
 {
-    return mask && IsSpritePixelOpaque(mask, engVector(x - position.x, y - position.y));
+    return mask && IsSpriteRegionPixelOpaque(mask, engVector(x - position.x, y - position.y));
 }
 } // namespace
 

@@ -303,9 +303,7 @@ bool CSpriteWorldObject::HitTest(float x, float y)
     sprite->GetAnchor(anchorX, anchorY);
     const float localX = x - (position.x + swapOffset.x) + anchorX;
     const float localY = y - (position.y + swapOffset.y) + anchorY;
-    if (localX < 0.0f || localY < 0.0f || localX >= sprite->GetRegionWidth() || localY >= sprite->GetRegionHeight())
-        return false;
-    return IsSpritePixelOpaque(sprite, engVector(localX + sprite->regionX, localY + sprite->regionY), 0.0f, 0.0f, false);
+    return IsSpriteRegionPixelOpaque(sprite, engVector(localX, localY));
 }
 
 void CSpriteWorldObject::OnRemove()
@@ -359,12 +357,14 @@ bool CSpriteWorldObject::IsHovered(const engVector& mouse, bool* cursorOverGui)
 {
     IWorldObjectHost& host = WorldObjectHost();
     IRunningGame* game = host.CurrentGame();
-    *cursorOverGui = game && host.IsCursorOverGui(game);
+    *cursorOverGui = false;
     TStateHidingObjDesc* state = GetCurrentStateDesc();
     if (!state || state->over_sprite.empty() || !state->loadedOverSprite)
         return false;
     if (!HitTest(mouse.x, mouse.y) || !g_WorldObjectRegistry.IsInNewestField(this) || !NoModalDialog())
         return false;
+    // Asked of the object under the pointer only: the controls' hit tests are not cheap.
+    *cursorOverGui = game && host.IsCursorOverGui(game);
     if (*cursorOverGui)
         return false;
     if (TObjectField* field = g_WorldObjectRegistry.FindFieldOfObject(this)) {

@@ -5,3 +5,6 @@
 #include "support/GameSolvers.h"
 
 bool SolvePaintedFlower(IGameController& game, std::string* why);
+// The palette flower: the layer's brush dipped in its paint, then each layer's petals pressed in
+// the order the game's sequence gives.
+bool SolvePaletteFlower(IGameController& game, std::string* why);

@@ -7,6 +7,10 @@
 //   Each part has six looks: bare as loaded, bare, lit under the brush, painted, wrong and its
 //   layer done. The parts of a layer stand 128 pixels apart, more than the brush is wide, so
 //   the brush over one part touches no other.
+// - palette_flower_gallery: a flower of five petals round its heart, all taking the blue paint
+//   (brush 1, paint 2): the petals (the first layer) one after the other by their dots, then the
+//   heart (the second). Each part has five looks: bare, lit under the pointer, pale blue (shown
+//   by the demonstration, and on the heart until its layer opens), painted and wrong.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -23,11 +27,6 @@ namespace {
 using namespace template_text;
 
 const std::string kTool = "make_gallery_palette";
-
-std::string Text(const char* tag, const std::string& value)
-{
-    return std::string("<") + tag + ">" + value + "</" + tag + ">";
-}
 
 constexpr int kBlossom = 96;
 constexpr int kLeaf = 64;
@@ -136,9 +135,77 @@ bool WritePaintedFlower(const std::filesystem::path& folder)
                      "The gallery's painted flower: each part's six looks in a row, the stem at the right", res, desc);
 }
 
+// A part of the blue flower in a cell of `size`: a petal with `dots` dots, or the heart (dots -1).
+void FlowerPart(Canvas& c, float x0, float y0, int size, int dots, int look)
+{
+    const float r = static_cast<float>(size) / 2.0f;
+    const float cx = x0 + r, cy = y0 + r;
+    const Rgba colour = look == 1   ? Hex(0xf4f0dc)
+                        : look == 2 ? Hex(0xa8bce4)
+                        : look == 3 ? Hex(0x3c64c8)
+                        : look == 4 ? Hex(0xb83030)
+                                    : Hex(0xc8c0b0);
+    Disc(c, cx, cy, r - 1.0f, Shade(colour, 0.65f));
+    Disc(c, cx, cy, r - 4.0f, colour);
+    if (dots < 0) {
+        for (int k = 0; k < 6; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / 6.0f;
+            Disc(c, cx + 9.0f * std::cos(a), cy + 9.0f * std::sin(a), 2.5f, Shade(colour, 0.5f));
+        }
+        return;
+    }
+    for (int d = 0; d < dots; ++d)
+        Disc(c, cx - 5.0f * static_cast<float>(dots - 1) + 10.0f * static_cast<float>(d), cy, 3.0f, Hex(0x2a2a3a));
+}
+
+bool WritePaletteFlower(const std::filesystem::path& folder)
+{
+    const std::string game = "palette_flower_gallery";
+    constexpr int kPetal = 56;
+    constexpr int kHeart = 44;
+    constexpr int kPartLooks = 5;
+    const char* lookTags[kPartLooks] = {"States", "States_Over", "States_Press", "States_Finished", "States_Error"};
+    // The atlas: a row of looks per petal, the heart's looks below them.
+    Canvas picture(kPartLooks * kPetal, 5 * kPetal + kHeart);
+    std::string res;
+    std::string elements;
+    // The flower's middle in the window's left part (the big palette covers it from x 204 on).
+    const float mx = 110.0f, my = 176.0f;
+    for (int part = 0; part < 6; ++part) {
+        const bool heart = part == 5;
+        const int size = heart ? kHeart : kPetal;
+        const int row = heart ? 5 * kPetal : part * kPetal;
+        std::string looks;
+        for (int look = 0; look < kPartLooks; ++look) {
+            FlowerPart(picture, static_cast<float>(look * size), static_cast<float>(row), size, heart ? -1 : part + 1, look);
+            const std::string name = "spt_palette_flower_" + std::string(heart ? "heart" : "petal_" + std::to_string(part + 1)) +
+                                     "_" + std::to_string(look);
+            res += Sprite(game, name, look * size, row, size, size, 0, 0);
+            looks += std::string("<") + lookTags[look] + "><action>" + name + "</action></" + lookTags[look] + ">";
+        }
+        // The petals round the heart from the top, clockwise.
+        const float a = 6.2831853f * static_cast<float>(part) / 5.0f - 1.5707963f;
+        const float cx = heart ? mx : mx + 52.0f * std::cos(a), cy = heart ? my : my + 52.0f * std::sin(a);
+        const float half = static_cast<float>(size) / 2.0f;
+        elements += Element(part + 1, heart ? 1 : 0, looks, std::round(cx - half), std::round(cy - half),
+                            Tag("brush", 1) + Tag("paint", 2) + Text("dialog", "palette_flower_hint") +
+                                Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    <pause_time>0.8</pause_time><wait_demo_step>0.5</wait_demo_step>"
+                             "<wait_press_demo>0.3</wait_press_demo><type_no_demo>false</type_no_demo>"
+                             "<user_particle1>Get_Hint</user_particle1><user_particle2>dialog_sparkle</user_particle2>" +
+                             Point("user_particle_fx_delta", mx, my) + "\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's blue flower: five petals (mutex 0, painted by their dots) round "
+                                         "the heart (mutex 1), all under brush 1 with paint 2; five looks a part",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's blue flower: each part's five looks in a row, the heart's below", res, desc);
+}
+
 } // namespace
 
 bool WritePaletteGames(const std::filesystem::path& folder)
 {
-    return WritePaintedFlower(folder);
+    return WritePaintedFlower(folder) && WritePaletteFlower(folder);
 }

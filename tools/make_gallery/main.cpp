@@ -135,7 +135,7 @@ const TExhibit kExhibits[] = {
     {"gallery_firefly", "Catch the firefly", 227, "Data/Maps/Gallery/runner2_gallery.xml"},
     // The match-3 boards of Match3Games.cpp: the board to 2000 points, on which the bomb
     // can be used, the same board to 900 points within 20 moves (lost when they are used up), and
-    // the small game, won by eight rubies and eight topazes and giving the bomb; the first brings
+    // the small game, won by five rubies and five topazes and giving the bomb; the first brings
     // the pictures of all three. A board turns about the corner of its first cell, which swings it
     // out of its window, so the rotate buttons of these boards are shown but disabled.
     {"gallery_match3", "Match three", 14, "Data/Maps/Gallery/match3_gallery.xml",
@@ -144,7 +144,7 @@ const TExhibit kExhibits[] = {
     {"gallery_match3_limit", "Twenty moves", 14, "Data/Maps/Gallery/match3_limit_gallery.xml",
      "game_accept:scores;game_accept_param:900;click_limit:20;disable_rotate:1"},
     {"gallery_match3_small", "Small match three", 51, "Data/Maps/Gallery/match3_small_gallery.xml",
-     "game_accept:find_objects;finds:m3_ruby#8|m3_topaz#8;bonus_artefact:m3_bomb;disable_rotate:1"},
+     "game_accept:find_objects;finds:m3_ruby#5|m3_topaz#5;bonus_artefact:m3_bomb;disable_rotate:1"},
     // A field of objects acted upon: three lamps lit by two clicks each, and the key they show.
     {"gallery_lamps", "The lamps", 18, "Data/Maps/Gallery/lamps_scene.xml", "finds:gallery_lamp_key#1;find_count:1"},
     // The layered picture games of LayeredGames.cpp.
@@ -309,6 +309,8 @@ const TExhibit kExhibits[] = {
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
+    {"gallery_palette_flower", "The blue flower", 44, "Data/Maps/Gallery/palette_flower_gallery.xml", "", true, "", "", "",
+     "", "", 2, 65, true},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
@@ -421,6 +423,7 @@ const std::pair<const char*, const char*> kTextsOfOtherTools[] = {
     {"painted_flower_leaf_hint", "The leaves come once the blossoms are painted."},
     {"painted_flower_wrong", "Not that one yet: start the layer again."},
     {"painted_flower_leaves", "The blossoms are done: now the leaves, the lower one first."},
+    {"palette_flower_hint", "Dip the brush in the blue paint: the flower takes blue. Paint the petals by their dots, then the heart."},
     {"gallery_keypad_code", "2413"},
     {"lockpick_gallery_hint", "The first pin wants another number: try the other tool."},
     {"exhibition_gallery_vase", "The vase"},

@@ -13,6 +13,7 @@ Canvas PaintMenuBackground();   // 1024 x 768, painted scene with the title bann
 Canvas PaintBackTile();         // 64 x 64 tile behind letterboxed scenes
 Canvas PaintCursors();          // 256 x 256, 16 cells of 64 x 64 (see Data/main.res for hot spots)
 Canvas PaintObjects();          // 512 x 256, 8 cells of 128 x 128
+Canvas PaintPalette();          // 1024 x 512, the painter's palette (see Data/main.res for its cells)
 Canvas PaintParticle();         // 32 x 32 soft white dot
 Canvas PaintButton(int look);   // 256 x 64; 0 normal, 1 hover, 2 pressed, 3 disabled
 Canvas PaintSparkleStrip();     // 512 x 64, 8 frames of a twinkling star

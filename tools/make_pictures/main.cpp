@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     // the rest keep their alpha in PNG.
     const Job jobs[] = {{"menu_back.jpg", PaintMenuBackground, 1}, {"back_tile.png", PaintBackTile, 1},
                         {"cursors.png", PaintCursors, 1},          {"objects.png", PaintObjects, 1},
+                        {"palette.png", PaintPalette, 1},
                         {"particle.png", PaintParticle, 1},        {"button_normal.png", [] { return PaintButton(0); }, 1},
                         {"button_hover.png", [] { return PaintButton(1); }, 1},
                         {"button_press.png", [] { return PaintButton(2); }, 1},

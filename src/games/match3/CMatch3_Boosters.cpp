@@ -239,7 +239,7 @@ void CMatch3::ApplyBoosterHits()
 
 bool CMatch3::IsMouseOverBorder() const
 {
-    return m_BorderSprite && IsSpritePixelOpaque(m_BorderSprite, GetDesignMousePos() - m_Words.border_local_position, 0.5f);
+    return m_BorderSprite && IsSpriteRegionPixelOpaque(m_BorderSprite, GetDesignMousePos() - m_Words.border_local_position, 0.5f);
 }
 
 void CMatch3::TakeBoosterUse(CMultiElement* panel)

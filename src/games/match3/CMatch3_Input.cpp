@@ -214,7 +214,7 @@ void CMatch3::HandleInput(bool withClicks)
         if ((!m_Rules.sharedMoveState && m_PlannedMoves.count(candidateCell)) || m_Cover[static_cast<size_t>(candidateCell)] != 0)
             candidate = nullptr;
         else if (!m_Rules.sharedMoveState && m_BorderSprite &&
-                 IsSpritePixelOpaque(m_BorderSprite, m_Mouse - m_Words.border_local_position, 0.5f))
+                 IsSpriteRegionPixelOpaque(m_BorderSprite, m_Mouse - m_Words.border_local_position, 0.5f))
             candidate = nullptr;
     }
     FollowSpecialObjects();

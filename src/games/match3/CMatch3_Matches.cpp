@@ -389,7 +389,7 @@ void CMatch3::FindHint()
         const float x = at.x - g_SceneCamera.offsetX, y = at.y + g_SceneCamera.offsetY;
         if (x < 0.0f || x > 1024.0f || y < 0.0f || y > 768.0f)
             return false;
-        return !m_BorderSprite || !IsSpritePixelOpaque(m_BorderSprite, engVector(x, y) - m_Words.border_local_position, 0.5f);
+        return !m_BorderSprite || !IsSpriteRegionPixelOpaque(m_BorderSprite, engVector(x, y) - m_Words.border_local_position, 0.5f);
     };
     if (m_RuleSet == kGroup || m_RuleSet == kSpend) {
         std::vector<CMatch3WorldObject*> candidates;

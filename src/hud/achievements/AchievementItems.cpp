@@ -78,7 +78,7 @@ bool AchievementUnderPoint(const TAchievementEntry& entry, float x, float y)
     // The texture's mask reaches past the sprite's region; a point outside the picture misses.
     if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->GetRegionWidth() || local.y >= sprite->GetRegionHeight())
         return false;
-    return IsSpritePixelOpaque(sprite, local);
+    return IsSpriteRegionPixelOpaque(sprite, local);
 }
 
 void DrawAchievementSprite(CSprite* sprite, const engVector& at, OptionalColor color)

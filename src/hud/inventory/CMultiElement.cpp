@@ -71,9 +71,7 @@ bool SpriteHit(const CSprite* sprite, const engVector& offset)
     float ay = 0.0f;
     sprite->GetAnchor(ax, ay);
     const engVector local = offset + engVector(ax, ay);
-    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->regionW || local.y >= sprite->regionH)
-        return false;
-    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY), 0.5f);
+    return IsSpriteRegionPixelOpaque(sprite, local, 0.5f);
 }
 
 void ReleaseHoverSprite(CSprite*& sprite)

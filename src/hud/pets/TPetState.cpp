@@ -135,7 +135,7 @@ bool TPetState::HitTest(float x, float y, const engVector& base)
     const engVector local(x - left, y - top);
     // The texture's mask reaches past the sprite's region; a point outside the picture misses.
     hovered = local.x >= 0.0f && local.y >= 0.0f && local.x < test->GetRegionWidth() && local.y < test->GetRegionHeight() &&
-              IsSpritePixelOpaque(test, local);
+              IsSpriteRegionPixelOpaque(test, local);
     return hovered;
 }
 

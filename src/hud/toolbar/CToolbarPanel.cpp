@@ -77,9 +77,7 @@ bool PixelHit(CBaseGui* control, const engVector& point)
     sprite->GetAnchor(ax, ay);
     const engVector local = ToParentFrame(control, point) - control->GetPos() + engVector(ax, ay);
     // Only the pixels of the sprite's own region count.
-    if (local.x < 0.0f || local.y < 0.0f || local.x >= sprite->regionW || local.y >= sprite->regionH)
-        return false;
-    return IsSpritePixelOpaque(sprite, local + engVector(sprite->regionX, sprite->regionY));
+    return IsSpriteRegionPixelOpaque(sprite, local);
 }
 
 bool ButtonHit(CButton* button, const engVector& point)

@@ -181,7 +181,7 @@ TPaletteElementXML* CXPalette::HitTestBrush(const engVector& point, engVector* g
         const engVector local = point - (pos + (smallMode ? each->position_mini : each->position_big));
         if (grab)
             *grab = local;
-        if (IsSpritePixelOpaque(sprite, local))
+        if (IsSpriteRegionPixelOpaque(sprite, local))
             return each;
     }
     return nullptr;
@@ -210,7 +210,7 @@ TPaletteElementXML* CXPalette::HitTestPaint(const engVector& point)
 
 bool CXPalette::HitTestBigBack(const engVector& point)
 {
-    return m_Backs[2] && IsSpritePixelOpaque(m_Backs[2], point - (pos + desc.position_big));
+    return m_Backs[2] && IsSpriteRegionPixelOpaque(m_Backs[2], point - (pos + desc.position_big));
 }
 
 bool CXPalette::UpdateBrushCursor(const engVector& point)
@@ -273,7 +273,7 @@ bool CXPalette::HitTestRect(float x, float y)
         return false;
     const engVector point(x, y);
     CSprite* back = smallMode ? (m_Backs[1] ? m_Backs[1] : m_Backs[0]) : (m_Backs[3] ? m_Backs[3] : m_Backs[2]);
-    if (back && IsSpritePixelOpaque(back, point - (pos + (smallMode ? desc.position_mini : desc.position_big))))
+    if (back && IsSpriteRegionPixelOpaque(back, point - (pos + (smallMode ? desc.position_mini : desc.position_big))))
         return true;
     engVector probe;
     if (HitTestBrush(point, &probe))

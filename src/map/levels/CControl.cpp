@@ -89,7 +89,7 @@ bool CControl::HitTest(const engVector& origin, const engVector& mouse)
     if (point.x < 0.0f || point.y < 0.0f || point.x >= current->GetRegionWidth() ||
         point.y >= current->GetRegionHeight())
         return false;
-    if (!IsSpritePixelOpaque(current, point, 0.1f))
+    if (!IsSpriteRegionPixelOpaque(current, point, 0.1f))
         return false;
     state = stateSprites.size() > 2 ? kHovered : kAvailable;
     return true;

@@ -48,7 +48,7 @@ bool CMapLevels::ReportForTests(const std::string& question, const std::string& 
         for (int i = 0; i < kGrid; ++i)
             for (int j = 0; j < kGrid; ++j) {
                 const engVector local(w * (static_cast<float>(i) + 0.5f) / kGrid, h * (static_cast<float>(j) + 0.5f) / kGrid);
-                if (!IsSpritePixelOpaque(look, local, 0.1f))
+                if (!IsSpriteRegionPixelOpaque(look, local, 0.1f))
                     continue;
                 const float d = std::hypot(local.x - w / 2.0f, local.y - h / 2.0f);
                 if (d < bestDistance) {

@@ -353,7 +353,7 @@ TEST_F(Match3PlayTest, TheSmallBoardGivesTheBombWhichTheBigBoardTakesWithItsRule
     // board until it is closed; it comes at one of the board's idle moments, and the play reads
     // and closes it (and makes again the swap it took) whenever it comes.
     ASSERT_TRUE(BoardAtRest(game, controller, "the small board at rest"));
-    // Its goal: eight rubies and eight topazes (the first and the fourth kind of its stones).
+    // Its goal: five rubies and five topazes (the first and the fourth kind of its stones).
     ASSERT_TRUE(PlayLinesToTheEnd(game, controller, {0, 3}, "the small board played to its win"));
     ASSERT_TRUE(InHall(game, controller, "the hall after the small board was won"));
     // The hall's inventory row stays folded away below the scene: the bomb is in it, shown once

@@ -2,7 +2,8 @@
 // and levers, where a click on each painter's thing gives the palette its brush, switches it on
 // and gives it its paints; the flower's exhibit then opens with the big palette beside it, and
 // the solver takes the brush, dips it and paints the blossoms and the leaves in their order to
-// the win; the window closes and the exhibit wears its ribbon.
+// the win; the window closes and the exhibit wears its ribbon. The blue flower beside it is
+// painted the same way: the brush dipped in the blue paint, its petals, then its heart.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
@@ -20,6 +21,8 @@ constexpr int kRoom = 2;
 constexpr int kFlowerType = 46;
 const char* const kDoor = "gallery_locks_door";
 const char* const kFlower = "gallery_painted_flower";
+constexpr int kBlueFlowerType = 44;
+const char* const kBlueFlower = "gallery_palette_flower";
 
 bool InScene(SessionGameController& controller)
 {
@@ -33,7 +36,7 @@ bool InRoom(SessionGameController& controller)
 }
 } // namespace
 
-TEST(PaintedFlowerPlayTest, ThePaintersThingsOfTheRoomLetTheFlowerBePaintedToItsWin)
+TEST(PaintedFlowerPlayTest, ThePaintersThingsOfTheRoomLetBothFlowersBePaintedToTheirWins)
 {
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
@@ -69,6 +72,17 @@ TEST(PaintedFlowerPlayTest, ThePaintersThingsOfTheRoomLetTheFlowerBePaintedToIts
     ASSERT_TRUE(game.WaitUntil("the room after the flower's window closed", [&] { return InRoom(controller); },
                                [&] { PassFlowScreens(controller, 0); }));
     EXPECT_EQ(game.Ask("object", kFlower).Int("state"), 1);
+
+    ASSERT_TRUE(OpenExhibit(game, controller, kBlueFlower, kBlueFlowerType));
+    ASSERT_TRUE(game.WaitUntil("the blue flower's petals taking presses", [&] {
+        return controller.Ask("elements", "").Int("phase") == 1;
+    }));
+    KeepScreenshot(game, root, "blue_flower", "PAINTED_FLOWER_SHOTS");
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(game.WaitUntil("the room after the blue flower's window closed", [&] { return InRoom(controller); },
+                               [&] { PassFlowScreens(controller, 0); }));
+    EXPECT_EQ(game.Ask("object", kBlueFlower).Int("state"), 1);
+    KeepScreenshot(game, root, "room_after", "PAINTED_FLOWER_SHOTS");
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

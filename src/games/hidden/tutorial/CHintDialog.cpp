@@ -166,7 +166,7 @@ bool CHintDialog::HitTest(float x, float y)
     const float h = backSprite->GetRegionHeight();
     if (x < at.x || y < at.y || x > at.x + w || y > at.y + h)
         return false;
-    return IsSpritePixelOpaque(backSprite, engVector(x - at.x, y - at.y));
+    return IsSpriteRegionPixelOpaque(backSprite, engVector(x - at.x, y - at.y));
 }
 
 void CHintDialog::OpenDialog()

@@ -108,9 +108,7 @@ bool CCollectorPuzzle2::IsDropAccepted(const TSpriteStates& piece, const engVect
         float ay = 0.0f;
         area->GetAnchor(ax, ay);
         const engVector local = mouse - (piece.need_position + m_Puzzle.field_data.position - engVector(ax, ay));
-        there = local.x >= 0.0f && local.y >= 0.0f && local.x < area->GetRegionWidth() &&
-                local.y < area->GetRegionHeight() &&
-                IsSpritePixelOpaque(area, local + engVector(area->regionX, area->regionY), 0.0f, 0.0f, true);
+        there = IsSpriteRegionPixelOpaque(area, local, 0.0f, 0.0f, true);
     }
     else
     {

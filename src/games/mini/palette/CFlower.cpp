@@ -8,6 +8,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/palette/PaletteWords.h"
 #include "games/hidden/hints/HintText.h"
 #include "gui/IPaintingPalette.h"
 #include "scenes/SceneGlobals.h"
@@ -37,20 +38,9 @@ bool OverWindowExit(const engVector& mouse)
         return false;
     for (const TGame* attached : game->runtimeWindowDescs)
         if (attached && attached->runtimeMaskExitSprite &&
-            IsSpritePixelOpaque(attached->runtimeMaskExitSprite, mouse - attached->mask_exit_pos, kExitMaskThreshold))
+            IsSpriteRegionPixelOpaque(attached->runtimeMaskExitSprite, mouse - attached->mask_exit_pos, kExitMaskThreshold))
             return true;
     return false;
-}
-
-// Where a press reaches the palette's brush 1 (or paint 1) now, one coordinate rounded; -1 for
-// none.
-long PalettePoint(bool paint, bool vertical)
-{
-    IPaintingPalette* palette = FindPaintingPalette();
-    engVector at;
-    if (!palette || !palette->ItemPoint(paint, 1, &at))
-        return -1;
-    return std::lround(vertical ? at.y : at.x);
 }
 
 // "a+b+c", "-" for none.
@@ -323,19 +313,8 @@ void CFlower::DeclareReport(TReportSheet& sheet)
         .Int("layer", m_Layer)
         .Ints("painted", m_Painted)
         .Text("order0", [this] { return JoinedIndices(LayerOrder(0)); })
-        .Text("order1", [this] { return JoinedIndices(LayerOrder(1)); })
-        .Int("phase", [] {
-            IPaintingPalette* palette = FindPaintingPalette();
-            return palette ? long{palette->PalettePhase()} : -1L;
-        })
-        .Int("loaded", [] {
-            IPaintingPalette* palette = FindPaintingPalette();
-            return palette && palette->BrushCarriesPaint() ? 1L : 0L;
-        })
-        .Int("brush_x", [] { return PalettePoint(false, false); })
-        .Int("brush_y", [] { return PalettePoint(false, true); })
-        .Int("paint_x", [] { return PalettePoint(true, false); })
-        .Int("paint_y", [] { return PalettePoint(true, true); });
+        .Text("order1", [this] { return JoinedIndices(LayerOrder(1)); });
+    DeclarePaletteWords(sheet, [] { return 1; }, [] { return 1; });
 }
 
 DEFINE_GAME_CREATOR(CFlower)

@@ -4,7 +4,9 @@
 #include "games/GameFactory.h"
 #include "games/framework/ElementHover.h"
 #include "games/framework/TLoadCheck.h"
+#include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/mini/palette/PaletteWords.h"
 #include "gui/IPaintingPalette.h"
 #include "media/CParticleManager.h"
 
@@ -89,6 +91,18 @@ void CPaletteFlower::Step(const TMiniInput& input, float dt)
         m_PaletteMissing = true;
     }
     CPressButtonsGame::Step(input, dt);
+    // A press on a petal of the layer that the palette's selection does not light: its hint.
+    if (!input.open || !input.click || !IsInputEnabled() || m_Solved)
+        return;
+    for (int i = static_cast<int>(Elements().size()) - 1; i >= 0; --i)
+    {
+        TSpriteStates& e = Elements()[static_cast<size_t>(i)];
+        if (!TakesPart(i) || e.mode == kElementFinished || PointerOnElement(*this, e, input.mouse) != true)
+            continue;
+        if (!Hovers(e))
+            ShowElementDialog(&e);
+        return;
+    }
 }
 
 void CPaletteFlower::CountPress(int index)
@@ -139,6 +153,21 @@ void CPaletteFlower::CountPress(int index)
         }
     }
     PlayPressSound(*element);
+}
+
+void CPaletteFlower::DeclareReport(TReportSheet& sheet)
+{
+    // The selection the current layer's petals light under: its first petal's brush and paint.
+    const auto layerFirst = [this]() -> const TSpriteStates* {
+        for (const TSpriteStates& e : Elements())
+            if (e.mutex == m_Level)
+                return &e;
+        return nullptr;
+    };
+    sheet.Answer("palette").Kind("palette").Int("layer", m_Level).Solved();
+    DeclarePaletteWords(
+        sheet, [layerFirst] { return layerFirst() ? layerFirst()->brush : 0; },
+        [layerFirst] { return layerFirst() ? layerFirst()->paint : 0; });
 }
 
 void CPaletteFlower::KeepState(TStateKeeper& keep)

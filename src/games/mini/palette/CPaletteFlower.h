@@ -7,7 +7,8 @@
 // Petals of earlier layers show painted (finished), of later ones pressed, neither playing. A
 // layer complete starts "user_particle2" and opens the next; the game is won when the next
 // layer has no petals. A full-length wrong attempt flashes and shows the sequence again, as the
-// buttons do (none with "type_no_demo"). Saved as the painted layers' record: the current
+// buttons do (none with "type_no_demo"). A press on a petal of the layer that the selection does
+// not light shows the petal's "dialog" hint. Saved as the painted layers' record: the current
 // layer's painted petals (element indices) and the layer. Game thread only.
 #pragma once
 
@@ -25,6 +26,8 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     bool IsSolved() override { return m_Solved; }
     void KeepState(TStateKeeper& keep) override;
+    // "palette": the layer, the solved flag and the palette's words for the layer's selection.
+    void DeclareReport(TReportSheet& sheet) override;
 
     // The current layer's petals become the sequence, in list order, all but `skip` (-1 none);
     // earlier layers' petals finished, later ones' pressed; the skipped one keeps its mode.
