@@ -362,3 +362,113 @@ bool SolveRotationAround8(IGameController& game, std::string* why)
     *why = "the slotted wheel was not won within 80 moves";
     return false;
 }
+
+namespace wheel_solvers {
+namespace {
+
+struct TSector
+{
+    int id = 0;
+    TPoint click;
+    bool placed = false;
+    bool waiting = false;
+};
+
+// The sector wheel (type 184) as the "sectorwheel" answer tells it.
+struct TSectorWheel
+{
+    int phase = 0;
+    bool open = false;
+    bool playable = false;
+    int degrees = -1;
+    TPoint carousel;
+    TPoint turn;
+    std::vector<TSector> pieces;
+    // What a move changes: the wheel's turn and each piece's place and wait.
+    std::string signature;
+};
+
+TSectorWheel ReadSectorWheel(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("sectorwheel");
+    TSectorWheel board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1 && answer.Int("ready") == 1;
+    board.playable = answer.Int("playable") == 1;
+    board.degrees = answer.Int("degrees");
+    board.carousel = ReadPoint(SplitAnswerField(answer.Text("carousel"), ','), 0);
+    board.turn = ReadPoint(SplitAnswerField(answer.Text("turn"), ','), 0);
+    board.signature = answer.Text("milliradians");
+    for (int i = 0; i < answer.Int("pieces"); ++i) {
+        const std::string row = answer.Text(AnswerKey("p", i));
+        const std::vector<std::string> f = SplitAnswerField(row, ',');
+        if (f.size() < 6)
+            continue;
+        board.pieces.push_back({std::atoi(f[1].c_str()), ReadPoint(f, 2), f[4] == "1", f[5] == "1"});
+        board.signature += "|" + f[1] + ":" + f[4] + f[5];
+    }
+    return board;
+}
+
+// The wheel angle (whole degrees) that takes the piece.
+bool Fits(int id, int degrees)
+{
+    switch (id) {
+    case 11:
+        return degrees == 120;
+    case 12:
+        return degrees == 180;
+    case 13:
+        return degrees == 299 || degrees == 300;
+    case 14:
+        return degrees == 60;
+    case 15:
+        return degrees == 0;
+    case 16:
+        return degrees == 240;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+} // namespace wheel_solvers
+
+// The sector wheel (type 184): the waiting piece is clicked when the wheel stands at its angle,
+// else the wheel turned a sixth on; with none waiting the carousel is moved on. Each click once
+// the last move has ended, and waited for until it changed the wheel or the pieces.
+bool SolveRotationAroud9(IGameController& game, std::string* why)
+{
+    using namespace wheel_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 120; ++move) {
+        if (!WaitFor(game, "the sector wheel at rest", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TSectorWheel board = ReadSectorWheel(game);
+                return board.open && board.phase == 0;
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TSectorWheel board = ReadSectorWheel(game);
+        if (!board.playable) {
+            *why = "the sector wheel cannot be played";
+            return false;
+        }
+        TPoint at = board.carousel;
+        for (const TSector& p : board.pieces)
+            if (p.waiting && !p.placed)
+                at = Fits(p.id, board.degrees) ? p.click : board.turn;
+        if (at.x < 0.0f) {
+            *why = "the sector wheel has nothing to click";
+            return false;
+        }
+        game.Click(at.x, at.y);
+        if (!WaitFor(game, "the sector wheel's click taken", [&] {
+                return GameEnded(game, played) || ReadSectorWheel(game).signature != board.signature;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the six pieces in the sector wheel", [&] { return GameEnded(game, played); }, why);
+}

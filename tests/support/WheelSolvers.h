@@ -13,3 +13,6 @@ bool SolveRotationAround8(IGameController& game, std::string* why);
 bool PlaySlotWheelMove(IGameController& game, bool* ended, std::string* why);
 // The wheel dragged by `turn` radians (clockwise on the screen) from where it rests, and at rest.
 bool DragSlotWheel(IGameController& game, float turn, std::string* why);
+// The sector wheel (type 184): the waiting piece clicked where the wheel stands at its angle,
+// else the wheel turned on; with none waiting, the carousel moved on.
+bool SolveRotationAroud9(IGameController& game, std::string* why);

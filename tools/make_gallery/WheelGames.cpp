@@ -5,6 +5,10 @@
 //   it, each socket ringed in the colour of the gem that belongs there (the socket across the
 //   wheel). A gem held goes into the seat facing it; the wheel, its seats all full, is dragged
 //   round and settles on a quarter; a gem held in a seat goes out to the socket it faces.
+// - sector_wheel_gallery: six coloured sectors wait in a carousel of two columns left of a wheel
+//   whose six fields are tinted in their colours; the sector at the middle of the right column
+//   is sent into the wheel by a click and taken where its field faces it (the wheel's left),
+//   else it flies back. The buttons below turn the carousel round and the wheel a sixth on.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 using namespace template_text;
@@ -73,9 +78,7 @@ void SocketLook(Canvas& c, float x0, float y0, Rgba ring)
     Disc(c, cx, cy, 22.0f, Hex(0x1e1610));
 }
 
-} // namespace
-
-bool WriteWheelGames(const std::filesystem::path& folder)
+bool WriteSlotWheel(const std::filesystem::path& folder)
 {
     const std::string game = "slot_wheel_gallery";
     // Row 0: the wheel and the lit wheel; row 1: each gem plain, lit and on its goal, then the
@@ -136,4 +139,147 @@ bool WriteWheelGames(const std::filesystem::path& folder)
                      "The gallery's slotted wheel: the wheel (normal, lit), four gems (normal, lit, on the goal) and four "
                      "sockets",
                      res, desc);
+}
+
+constexpr int kSector = 90;
+constexpr int kSectorWheel = 2 * kSector;
+constexpr int kButtonW = 90;
+constexpr int kButtonH = 40;
+constexpr float kDeg = 3.14159265f / 180.0f;
+// Pieces 11-16, by id.
+const Rgba kSectorColours[6] = {Hex(0xd83838), Hex(0xe88a28), Hex(0xe8d030), Hex(0x38b048), Hex(0x3898d8), Hex(0x9058d0)};
+// The wheel angle (degrees) each piece fits at.
+const int kFits[6] = {120, 180, 300, 60, 0, 240};
+
+Rgba Dim(Rgba c)
+{
+    return Mix(c, Hex(0x2a1c10), 0.45f);
+}
+
+// A ring's part from angle a0 to a1 (degrees, clockwise from the right) between radii r0 and r1
+// about (cx, cy).
+void RingPart(Canvas& c, float cx, float cy, float r0, float r1, float a0, float a1, Rgba colour)
+{
+    std::vector<Pt> outline;
+    constexpr int kSteps = 16;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = (a0 + (a1 - a0) * static_cast<float>(i) / kSteps) * kDeg;
+        outline.push_back({cx + r1 * std::cos(a), cy + r1 * std::sin(a)});
+    }
+    for (int i = kSteps; i >= 0; --i) {
+        const float a = (a0 + (a1 - a0) * static_cast<float>(i) / kSteps) * kDeg;
+        outline.push_back({cx + r0 * std::cos(a), cy + r0 * std::sin(a)});
+    }
+    FillPolygon(c, outline, colour);
+}
+
+// The wheel: a dark disc whose six fields (centred on multiples of 60 degrees) are tinted in the
+// colour of the piece that belongs there: the piece fitting at wheel angle f rests at 180 - f.
+void SectorWheelLook(Canvas& c, float x0, float y0)
+{
+    const float r = kSectorWheel / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 1.0f, Hex(0x5a3c24));
+    for (int k = 0; k < 6; ++k) {
+        const float at = static_cast<float>(180 - kFits[k]);
+        RingPart(c, cx, cy, 20.0f, r - 5.0f, at - 28.0f, at + 28.0f, Dim(kSectorColours[k]));
+    }
+    Disc(c, cx, cy, 17.0f, Hex(0xa8743c));
+    Disc(c, cx, cy, 6.0f, Hex(0xffe8a0));
+}
+
+// A piece: the wheel's left field (150 to 210 degrees) about the right middle of its picture;
+// `lit` a light rim.
+void SectorLook(Canvas& c, float x0, float y0, Rgba colour, bool lit)
+{
+    const float cx = x0 + kSector;
+    const float cy = y0 + kSector / 2.0f;
+    if (lit)
+        RingPart(c, cx, cy, 18.0f, kSector - 2.0f, 150.5f, 209.5f, Hex(0xfff8e0));
+    RingPart(c, cx, cy, 21.0f, kSector - 6.0f, 152.0f, 208.0f, colour);
+    RingPart(c, cx, cy, 50.0f, 64.0f, 165.0f, 195.0f, Hex(0xffffff, 0.35f));
+}
+
+// A button: a rounded box with a glyph, three chevrons (the carousel) or a turned arrow (the
+// wheel); `lit` a light rim.
+void SectorButtonLook(Canvas& c, float x0, float y0, bool carousel, bool lit)
+{
+    Box(c, x0 + 2.0f, y0 + 2.0f, x0 + kButtonW - 2.0f, y0 + kButtonH - 2.0f, 10.0f, lit ? Hex(0xf0e0b0) : Hex(0x8a6234));
+    Box(c, x0 + 7.0f, y0 + 7.0f, x0 + kButtonW - 7.0f, y0 + kButtonH - 7.0f, 7.0f, Hex(0x2c3a58));
+    const float cx = x0 + kButtonW / 2.0f;
+    const float cy = y0 + kButtonH / 2.0f;
+    if (carousel) {
+        for (int k = -1; k <= 1; ++k) {
+            const float x = cx + 14.0f * static_cast<float>(k);
+            FillPolygon(c, {{x - 5.0f, cy - 9.0f}, {x + 6.0f, cy}, {x - 5.0f, cy + 9.0f}}, Hex(0xffe8a0));
+        }
+        return;
+    }
+    RingPart(c, cx, cy, 6.0f, 11.0f, -200.0f, 40.0f, Hex(0xffe8a0));
+    const float hx = cx + 8.5f * std::cos(40.0f * kDeg);
+    const float hy = cy + 8.5f * std::sin(40.0f * kDeg);
+    FillPolygon(c, {{hx - 8.0f, hy - 3.0f}, {hx + 6.0f, hy - 5.0f}, {hx + 1.0f, hy + 8.0f}}, Hex(0xffe8a0));
+}
+
+bool WriteSectorWheel(const std::filesystem::path& folder)
+{
+    const std::string game = "sector_wheel_gallery";
+    // The wheel; right of it the six pieces (row 0 plain, row 1 lit); below, the buttons plain
+    // and lit.
+    Canvas picture(kSectorWheel + 6 * kSector, kSectorWheel + kButtonH);
+    std::string res;
+    SectorWheelLook(picture, 0.0f, 0.0f);
+    res += Sprite(game, "spt_sector_wheel", 0, 0, kSectorWheel, kSectorWheel, kSectorWheel / 2, kSectorWheel / 2);
+    for (int k = 0; k < 6; ++k)
+        for (int lit = 0; lit < 2; ++lit) {
+            const int x = kSectorWheel + k * kSector;
+            const int y = lit * kSector;
+            SectorLook(picture, static_cast<float>(x), static_cast<float>(y), kSectorColours[k], lit == 1);
+            res += Sprite(game, "spt_sector_" + std::to_string(11 + k) + (lit ? "_lit" : ""), x, y, kSector, kSector,
+                          kSector, kSector / 2);
+        }
+    const char* buttons[4] = {"spt_sector_carousel", "spt_sector_carousel_lit", "spt_sector_turn", "spt_sector_turn_lit"};
+    for (int k = 0; k < 4; ++k) {
+        const int x = k * kButtonW;
+        SectorButtonLook(picture, static_cast<float>(x), static_cast<float>(kSectorWheel), k < 2, k % 2 == 1);
+        res += Sprite(game, buttons[k], x, kSectorWheel, kButtonW, kButtonH, kButtonW / 2, kButtonH / 2);
+    }
+
+    // The carousel's places, clockwise from the top left: piece 11 there, 12 right of it, 13 at
+    // the pick-up place (the middle of the right column), then 14, 15 and 16 round. A place is a
+    // piece's point, the wheel's middle once it is in the wheel.
+    const float places[6][2] = {{115, 70}, {225, 70}, {225, 192}, {225, 314}, {115, 314}, {115, 192}};
+    const float wx = 380.0f;
+    const float wy = 192.0f;
+    std::string elements;
+    elements += Element(1000, 0, States({"spt_sector_wheel"}), wx, wy,
+                        Point("need_position", wx - places[2][0], wy - places[2][1]) + Tag("need_delta_first_angle", 30) +
+                            Text("press_sound", "snd_game_start") + Text("move_sound", "snd_click"));
+    for (int k = 0; k < 6; ++k) {
+        const std::string look = "spt_sector_" + std::to_string(11 + k);
+        elements += Element(11 + k, 200, States({look, look, look + "_lit"}), places[k][0], places[k][1],
+                            Text("press_sound", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string click = Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand");
+    elements += Element(1, 1, States({buttons[0], buttons[0], buttons[1]}), 320.0f, 340.0f, click);
+    elements += Element(2, 2, States({buttons[2], buttons[2], buttons[3]}), 440.0f, 340.0f, click);
+    const std::string desc = Description(kTool,
+                                         "The gallery's sector wheel: the wheel (id 1000, scenery) turns a sixth a press "
+                                         "of its button (id 2) in 30 updates (need_delta_first_angle); the six pieces "
+                                         "(ids 11-16, mutex 200) go round the carousel by its button (id 1); the one on "
+                                         "piece 13's place flies to the wheel's middle (need_position, the offset from that "
+                                         "place) and is taken where its field faces it",
+                                         game, "", elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's sector wheel: the wheel, six pieces (plain, lit), the carousel and wheel buttons (plain, "
+                     "lit)",
+                     res, desc);
+}
+
+} // namespace
+
+bool WriteWheelGames(const std::filesystem::path& folder)
+{
+    return WriteSlotWheel(folder) && WriteSectorWheel(folder);
 }

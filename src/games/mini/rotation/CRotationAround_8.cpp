@@ -27,7 +27,8 @@ constexpr float kMirrorTolerance = 20.0f;
 // The held button is the input (a press held over from before the game does not count); the
 // numbered elements are picked with their turn undone and lit by look, the cursor following;
 // input opens 700 ms after each load; the step also runs under a dialog (the pieces ride on), and
-// the hint button is set there too. The drag's loop stops at Reset.
+// the hint button is set there too; every element is drawn, shown or not. The drag's loop stops
+// at Reset.
 constexpr TMiniGameRow kRotationAround8Row = {
     .name = "CRotationAround_8",
     .delay = kOpenAtInputDelay,
@@ -36,6 +37,7 @@ constexpr TMiniGameRow kRotationAround8Row = {
     .pointer = kLightTurned,
     .step = EStepGate::UnlessDelayed,
     .hint = EHintStep::UnlessDelayed,
+    .drawHidden = true,
     .kept = EKeptContainer::Points,
     .loopStopsAtReset = true,
 };
