@@ -472,3 +472,170 @@ bool SolveRotationAroud9(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the six pieces in the sector wheel", [&] { return GameEnded(game, played); }, why);
 }
+
+namespace wheel_solvers {
+namespace {
+
+struct TDial
+{
+    int index = -1;
+    int mutex = 0;
+    TPoint click;
+    float angle = 0.0f;
+    float step = 0.0f;
+    float low = 0.0f;
+    float high = 0.0f;
+    float goal = 0.0f;
+    bool reversed = false;
+    std::vector<std::pair<int, bool>> links; // (mutex, forward)
+};
+
+float Radians(float degrees)
+{
+    return degrees * kPi / 180.0f;
+}
+
+std::vector<TDial> ReadDials(IGameController& game, int* phase, bool* open)
+{
+    const TSolverAnswer answer = game.Ask("limiteddials");
+    *phase = answer.Int("phase");
+    *open = answer.Int("open") == 1 && answer.Int("ready") == 1;
+    std::vector<TDial> dials;
+    for (int i = 0; i < answer.Int("dials"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("d", i)), ',');
+        if (f.size() < 11)
+            continue;
+        TDial d;
+        d.index = std::atoi(f[0].c_str());
+        d.mutex = std::atoi(f[1].c_str());
+        d.click = ReadPoint(f, 2);
+        d.angle = std::strtof(f[4].c_str(), nullptr);
+        d.step = Radians(static_cast<float>(std::atoi(f[5].c_str())));
+        d.low = Radians(std::strtof(f[6].c_str(), nullptr));
+        d.high = Radians(std::strtof(f[7].c_str(), nullptr));
+        d.goal = Radians(static_cast<float>(std::atoi(f[8].c_str())));
+        d.reversed = f[9] == "1";
+        if (f[10] != "-")
+            for (const std::string& link : SplitAnswerField(f[10], '+')) {
+                const size_t colon = link.find(':');
+                if (colon != std::string::npos)
+                    d.links.emplace_back(std::atoi(link.substr(0, colon).c_str()), link.substr(colon + 1) != "-1");
+            }
+        dials.push_back(d);
+    }
+    return dials;
+}
+
+// The dials after a click on dial `k`, as the game turns them: the clicked one by its direction
+// (the other way, for good, when its target leaves its range), each linked one by the link's
+// direction (else its own, reversed).
+void ClickDial(std::vector<TDial>& dials, size_t k)
+{
+    std::vector<float> targets;
+    for (const TDial& d : dials)
+        targets.push_back(d.angle);
+    const auto inRange = [&](size_t i, float target) {
+        if (dials[i].low <= target && target <= dials[i].high)
+            return true;
+        dials[i].reversed = !dials[i].reversed;
+        return false;
+    };
+    TDial& clicked = dials[k];
+    float t = clicked.reversed ? clicked.angle - clicked.step : clicked.angle + clicked.step;
+    if (!inRange(k, t))
+        t = clicked.reversed ? clicked.angle - clicked.step : clicked.angle + clicked.step;
+    targets[k] = t;
+    for (const auto& [mutex, forward] : dials[k].links) {
+        size_t j = dials.size();
+        for (size_t i = 0; i < dials.size(); ++i)
+            if (dials[i].mutex == mutex) {
+                j = i;
+                break;
+            }
+        if (j == dials.size())
+            continue;
+        TDial& other = dials[j];
+        float u = forward ? other.angle + other.step : other.angle - other.step;
+        if (!inRange(j, u))
+            u = other.reversed ? other.angle - other.step : other.angle + other.step;
+        targets[j] = u;
+    }
+    for (size_t i = 0; i < dials.size(); ++i)
+        dials[i].angle = targets[i];
+}
+
+bool DialsWon(const std::vector<TDial>& dials)
+{
+    for (const TDial& d : dials)
+        if (!(std::fabs(d.angle - d.goal) <= 0.1f))
+            return false;
+    return true;
+}
+
+// The first click of a shortest play to every dial on its goal; -1 for none.
+int PlanDials(const std::vector<TDial>& start)
+{
+    const auto key = [](const std::vector<TDial>& dials) {
+        std::string k;
+        for (const TDial& d : dials)
+            k += std::to_string(std::lround(d.angle * 1000.0f)) + (d.reversed ? "r," : "f,");
+        return k;
+    };
+    struct TNode
+    {
+        std::vector<TDial> dials;
+        int first = -1;
+    };
+    std::vector<TNode> queue{{start, -1}};
+    std::map<std::string, bool> seen{{key(start), true}};
+    for (size_t at = 0; at < queue.size() && queue.size() < 200000; ++at)
+        for (size_t k = 0; k < queue[at].dials.size(); ++k) {
+            TNode next{queue[at].dials, at == 0 ? static_cast<int>(k) : queue[at].first};
+            ClickDial(next.dials, k);
+            if (DialsWon(next.dials))
+                return next.first;
+            if (seen.emplace(key(next.dials), true).second)
+                queue.push_back(std::move(next));
+        }
+    return -1;
+}
+
+} // namespace
+} // namespace wheel_solvers
+
+// The limited dials (type 150): the shortest run of clicks to every dial on its goal is
+// searched by turning the dials as the game does (their exact angles and directions read from
+// its answer); its first click is made, once the dials are at rest, and the search made again.
+bool SolveRotationAround5(IGameController& game, std::string* why)
+{
+    using namespace wheel_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 80; ++move) {
+        int phase = 0;
+        bool open = false;
+        if (!WaitFor(game, "the dials at rest", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                ReadDials(game, &phase, &open);
+                return open && phase == 0;
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const std::vector<TDial> dials = ReadDials(game, &phase, &open);
+        if (DialsWon(dials))
+            break;
+        const int click = PlanDials(dials);
+        if (click < 0) {
+            *why = "no run of clicks puts every dial on its goal";
+            return false;
+        }
+        const std::string before = game.Ask("limiteddials").Text(AnswerKey("d", click));
+        game.Click(dials[static_cast<size_t>(click)].click.x, dials[static_cast<size_t>(click)].click.y);
+        if (!WaitFor(game, "the dial's click taken", [&] {
+                return GameEnded(game, played) || game.Ask("limiteddials").Text(AnswerKey("d", click)) != before;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the dials on their goals and won", [&] { return GameEnded(game, played); }, why);
+}

@@ -16,3 +16,6 @@ bool DragSlotWheel(IGameController& game, float turn, std::string* why);
 // The sector wheel (type 184): the waiting piece clicked where the wheel stands at its angle,
 // else the wheel turned on; with none waiting, the carousel moved on.
 bool SolveRotationAroud9(IGameController& game, std::string* why);
+// The limited dials (type 150): the shortest run of clicks to every dial on its goal, searched
+// by turning the dials as the game does, its first click made and the search made again.
+bool SolveRotationAround5(IGameController& game, std::string* why);

@@ -9,6 +9,9 @@
 //   whose six fields are tinted in their colours; the sector at the middle of the right column
 //   is sent into the wheel by a click and taken where its field faces it (the wheel's left),
 //   else it flies back. The buttons below turn the carousel round and the wheel a sixth on.
+// - limited_dials_gallery: three dials, each over a face that shades its range of turns and
+//   lights its goal; a click turns a dial an eighth and the dial it is linked to an eighth as
+//   well; a turn that would leave a dial's range goes back the other way.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -277,9 +280,84 @@ bool WriteSectorWheel(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kDial = 120;
+constexpr int kFace = 150;
+
+// A dial: a bronze disc with a cream pointer up; look 1 plain, 2 lit, 3 pressed (a green hub).
+void DialLook(Canvas& c, float x0, float y0, int look)
+{
+    const float r = kDial / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 8.0f, look == 2 ? Hex(0xf0e0b0) : Hex(0x8a6234));
+    Disc(c, cx, cy, r - 15.0f, Hex(0x6a4828));
+    FillPolygon(c, {{cx, y0 + 10.0f}, {cx - 11.0f, cy - 8.0f}, {cx + 11.0f, cy - 8.0f}}, Hex(0xffe8a0));
+    Disc(c, cx, cy, 13.0f, look == 3 ? Hex(0x3c8a40) : Hex(0xa8743c));
+}
+
+// A dial's face: a dark ring, its range of turns (degrees clockwise from up, both ends in)
+// shaded, and a lamp at its goal.
+void FaceLook(Canvas& c, float x0, float y0, float low, float high, float goal)
+{
+    const float r = kFace / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 1.0f, Hex(0x1e2230));
+    RingPart(c, cx, cy, r - 12.0f, r - 3.0f, low - 90.0f, high - 90.0f, Hex(0x46587c));
+    const float a = (goal - 90.0f) * kDeg;
+    Disc(c, cx + (r - 7.5f) * std::cos(a), cy + (r - 7.5f) * std::sin(a), 7.0f, Hex(0xffd040));
+    Disc(c, cx + (r - 7.5f) * std::cos(a), cy + (r - 7.5f) * std::sin(a), 3.0f, Hex(0xfff8d0));
+}
+
+bool WriteLimitedDials(const std::filesystem::path& folder)
+{
+    const std::string game = "limited_dials_gallery";
+    struct TDial
+    {
+        int first, low, high, need, link, direction;
+    };
+    // Each dial turns an eighth; dial 1 turns dial 2 on, 2 turns 3 back, 3 turns 1 back.
+    const TDial dials[3] = {{0, 0, 180, 135, 2, 1}, {90, 0, 270, 180, 3, -1}, {180, 90, 270, 225, 1, -1}};
+    // Row: the dial's three looks, then the three faces.
+    Canvas picture(3 * kDial + 3 * kFace, kFace);
+    std::string res;
+    const char* looks[3] = {"spt_limited_dial", "spt_limited_dial_lit", "spt_limited_dial_pressed"};
+    for (int k = 0; k < 3; ++k) {
+        DialLook(picture, static_cast<float>(k * kDial), 0.0f, k + 1);
+        res += Sprite(game, looks[k], k * kDial, 0, kDial, kDial, kDial / 2, kDial / 2);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int x = 3 * kDial + k * kFace;
+        FaceLook(picture, static_cast<float>(x), 0.0f, static_cast<float>(dials[k].low), static_cast<float>(dials[k].high),
+                 static_cast<float>(dials[k].need));
+        res += Sprite(game, "spt_limited_face_" + std::to_string(k + 1), x, 0, kFace, kFace, kFace / 2, kFace / 2);
+    }
+    const float xs[3] = {110.0f, 256.0f, 402.0f};
+    std::string elements;
+    for (int k = 0; k < 3; ++k)
+        elements += Element(11 + k, 0, States({"spt_limited_face_" + std::to_string(k + 1)}), xs[k], 192.0f, "");
+    for (int k = 0; k < 3; ++k) {
+        const TDial& d = dials[k];
+        elements += Element(k + 1, k + 1, States({looks[0], looks[0], looks[1], looks[2]}), xs[k], 192.0f,
+                            Tag("first_angle", d.first) + Tag("angles", 45) + Tag("min_height", d.low) +
+                                Tag("max_height", d.high) + Tag("need_angle", d.need) +
+                                Points({{static_cast<float>(d.link), static_cast<float>(d.direction)}}) +
+                                Text("speed", "4") + Text("press_sound", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string desc = Description(kTool,
+                                         "The gallery's limited dials: three dials (mutex 1-3) turned an eighth a click "
+                                         "(angles 45) within their ranges (min_height to max_height), each turning the "
+                                         "dial its Points name (x its mutex, y its direction); won with each on its "
+                                         "need_angle; the faces (ids 11-13) are scenery",
+                                         game, "    <sound_win>snd_game_start</sound_win>\n", elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's limited dials: a dial (plain, lit, pressed) and the three dials' faces", res, desc);
+}
+
 } // namespace
 
 bool WriteWheelGames(const std::filesystem::path& folder)
 {
-    return WriteSlotWheel(folder) && WriteSectorWheel(folder);
+    return WriteSlotWheel(folder) && WriteSectorWheel(folder) && WriteLimitedDials(folder);
 }

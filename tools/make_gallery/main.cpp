@@ -303,9 +303,10 @@ const TExhibit kExhibits[] = {
     // The wheel games of WheelsGames.cpp, in the room of turns and swaps.
     {"gallery_turn_pieces", "Turned tiles", 153, "Data/Maps/Gallery/turn_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_two_wheels", "Two wheels", 185, "Data/Maps/Gallery/two_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
-    // The slotted wheel and the sector wheel of WheelGames.cpp, in the room of turns and swaps.
+    // The slotted wheel, the sector wheel and the limited dials of WheelGames.cpp, in the room of turns and swaps.
     {"gallery_slot_wheel", "The slotted wheel", 177, "Data/Maps/Gallery/slot_wheel_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_sector_wheel", "The sector wheel", 184, "Data/Maps/Gallery/sector_wheel_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_limited_dials", "Limited dials", 150, "Data/Maps/Gallery/limited_dials_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
