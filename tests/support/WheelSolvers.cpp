@@ -184,8 +184,10 @@ std::optional<TMove> Plan(const TSlotWheel& board, std::string* why)
     };
     const auto key = [](const TNode& n) {
         std::string k = std::to_string(n.turn);
-        for (int s : n.slots)
-            k += "," + std::to_string(s);
+        for (int s : n.slots) {
+            k += ',';
+            k += std::to_string(s);
+        }
         return k;
     };
     const auto won = [&](const TNode& n) {
@@ -405,7 +407,11 @@ TSectorWheel ReadSectorWheel(IGameController& game)
         if (f.size() < 6)
             continue;
         board.pieces.push_back({std::atoi(f[1].c_str()), ReadPoint(f, 2), f[4] == "1", f[5] == "1"});
-        board.signature += "|" + f[1] + ":" + f[4] + f[5];
+        board.signature += '|';
+        board.signature += f[1];
+        board.signature += ':';
+        board.signature += f[4];
+        board.signature += f[5];
     }
     return board;
 }
@@ -577,8 +583,10 @@ int PlanDials(const std::vector<TDial>& start)
 {
     const auto key = [](const std::vector<TDial>& dials) {
         std::string k;
-        for (const TDial& d : dials)
-            k += std::to_string(std::lround(d.angle * 1000.0f)) + (d.reversed ? "r," : "f,");
+        for (const TDial& d : dials) {
+            k += std::to_string(std::lround(d.angle * 1000.0f));
+            k += d.reversed ? 'r' : 'f';
+        }
         return k;
     };
     struct TNode

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ TEST(WheelSectorPlayTest, TheSectorWheelAndTheLimitedDialsAreWonFromTheRoom)
     ASSERT_EQ(button.size(), 2u);
     controller.Click(AnswerNumber(button[0]), AnswerNumber(button[1]));
     ASSERT_TRUE(game.WaitUntil("the carousel moved on", [&] { return Waiting(controller) == 12; }));
+    ASSERT_TRUE(game.WaitGameTime("the sector wheel's window at rest", std::chrono::milliseconds(800)));
     KeepScreenshot(game, root, "sector_wheel", "WHEEL_SHOTS");
     std::string why;
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
@@ -79,6 +81,7 @@ TEST(WheelSectorPlayTest, TheSectorWheelAndTheLimitedDialsAreWonFromTheRoom)
         const std::vector<std::string> now = SplitAnswerField(controller.Ask("limiteddials", "").Text("d0"), ',');
         return now.size() >= 5 && now[4] != first[4] && controller.Ask("limiteddials", "").Int("phase") == 0;
     }));
+    ASSERT_TRUE(game.WaitGameTime("the dials' window at rest", std::chrono::milliseconds(800)));
     KeepScreenshot(game, root, "limited_dials", "WHEEL_SHOTS");
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the dials' window closed"));

@@ -91,7 +91,9 @@ TEST(WheelSlotsPlayTest, TheWheelDraggedAndSavedBetweenDragsComesBackAsItWasAndI
         return state.Int("type") == 0 && state.Text("top") == "-" && state.Int("black") == 0;
     }, [&] { PassFlowScreens(controller, 0); }));
     if (controller.State().Int("sub") != kRoom)
+    {
         ASSERT_TRUE(WalkThroughDoor(again, controller, kDoor, kRoom));
+    }
     ASSERT_TRUE(OpenExhibit(again, controller, kExhibit, kSlotWheelType));
     EXPECT_EQ(Layout(controller), before) << "the restored wheel or gems moved";
 

@@ -10,6 +10,7 @@
 #include "games/mini/rotation/CRotationAround5.h"
 
 #include <cmath>
+#include <utility>
 
 namespace wheel_limited_dials_test {
 
@@ -31,6 +32,13 @@ struct TDial
     int need = 5000;
     std::string links;
     std::string speed = "4";
+
+    TDial& Mutex(int m) { mutex = m; return *this; }
+    TDial& First(int degrees) { first = degrees; return *this; }
+    TDial& Range(float from, float to) { low = from; high = to; return *this; }
+    TDial& Need(int degrees) { need = degrees; return *this; }
+    TDial& Links(std::string points) { links = std::move(points); return *this; }
+    TDial& Speed(std::string value) { speed = std::move(value); return *this; }
 };
 
 std::string Dial(const TDial& d)
@@ -92,7 +100,7 @@ TEST_F(WheelLimitedDialsTest, ATurnPastItsRangeGoesTheOtherWayAndTheDialKeepsTha
     };
     for (const Case& c : cases)
     {
-        auto game = Start({{.first = c.low == 0 && c.high == 90 ? 180 : 0, .low = c.low, .high = c.high}});
+        auto game = Start({TDial().First(c.low == 0 && c.high == 90 ? 180 : 0).Range(c.low, c.high)});
         for (size_t k = 0; k < c.after.size(); ++k)
         {
             ClickDial(*game, 1);
@@ -106,7 +114,7 @@ TEST_F(WheelLimitedDialsTest, ALinkedDialTurnsTheLinksWayAndPastItsRangeTheWayIt
     // A turns B back; B may stand from 0 to 90 only. The link's turn to -90 is out: B's flag is
     // reversed and B turns back, by its flag. The next link's turn (-180) is out again: the flag
     // flips forward and B comes back to 0; clicked, B turns on forward.
-    auto game = Start({{.mutex = 1, .links = Link(2, -1)}, {.mutex = 2, .low = 0, .high = 90}, {.mutex = 3}});
+    auto game = Start({TDial().Links(Link(2, -1)), TDial().Mutex(2).Range(0, 90), TDial().Mutex(3)});
     const int b = game->IndexOf(&game->E(2));
     ClickDial(*game, 1);
     EXPECT_NEAR(Degrees(game->E(1)), 90.0f, 0.001f);
@@ -124,18 +132,18 @@ TEST_F(WheelLimitedDialsTest, TheGameIsWonWithEveryDialOnItsGoalUnwrappedAndRese
 {
     {
         // 10 degrees is not 370.
-        auto game = Start({{.first = 280, .need = 370}});
+        auto game = Start({TDial().First(280).Need(370)});
         ClickDial(*game, 1);
         EXPECT_NEAR(Degrees(game->E(1)), 370.0f, 0.001f);
         driver().Frame();
         EXPECT_TRUE(game->IsWon());
-        auto wrapped = Start({{.first = -80, .need = 370}});
+        auto wrapped = Start({TDial().First(-80).Need(370)});
         ClickDial(*wrapped, 1);
         driver().Frame();
         EXPECT_NEAR(Degrees(wrapped->E(1)), 10.0f, 0.001f);
         EXPECT_FALSE(wrapped->IsWon()) << "10 degrees against a goal of 370";
     }
-    auto game = Start({{.low = 0, .high = 0}});
+    auto game = Start({TDial().Range(0, 0)});
     ClickDial(*game, 1);
     ASSERT_TRUE(game->IsReversed(game->IndexOf(&game->E(1))));
     game->Reset();
@@ -146,14 +154,14 @@ TEST_F(WheelLimitedDialsTest, TheGameIsWonWithEveryDialOnItsGoalUnwrappedAndRese
 
 TEST_F(WheelLimitedDialsTest, ASaveMidTurnEndsTheTurnAndARestoreOnTheGoalsIsWon)
 {
-    auto game = Start({{.need = 90, .links = Link(2, 1), .speed = "0.5"}, {.mutex = 2, .need = 90}});
+    auto game = Start({TDial().Need(90).Links(Link(2, 1)).Speed("0.5"), TDial().Mutex(2).Need(90)});
     ClickAndLeave(150, 150);
     ASSERT_EQ(game->m_Phase, CRotationAround5::kTurning);
     EXPECT_LT(Degrees(game->E(1)), 89.0f) << "still turning at half a radian a second";
     const std::string text = Saved(*game);
     EXPECT_NEAR(Degrees(game->E(1)), 90.0f, 0.001f);
     EXPECT_NEAR(Degrees(game->E(2)), 90.0f, 0.001f);
-    auto again = Start({{.need = 90, .links = Link(2, 1)}, {.mutex = 2, .need = 90}});
+    auto again = Start({TDial().Need(90).Links(Link(2, 1)), TDial().Mutex(2).Need(90)});
     ASSERT_TRUE(again->Deserialize(text.c_str()));
     EXPECT_EQ(again->E(2).angle, game->E(2).angle);
     driver().Frame();
@@ -164,7 +172,7 @@ TEST_F(WheelLimitedDialsTest, ASpeedThatNeverEndsATurnAndALinkToNoDialAreLoggedA
 {
     for (const char* speed : {"0", "-2"})
     {
-        auto game = Start({{.links = Link(7, 1), .speed = speed}});
+        auto game = Start({TDial().Links(Link(7, 1)).Speed(speed)});
         const std::string log = NewLog();
         EXPECT_NE(log.find("CRotationAround5 game_n=9: "), std::string::npos) << speed;
         EXPECT_NE(log.find("names no dial"), std::string::npos) << speed;

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace wheel_slots_test {
 
@@ -53,11 +54,15 @@ public:
 
 struct TBoard
 {
+    std::string wheelSound;
     int firstAngle = 0;
     int sequence = 4;
     std::string points = "<Points size=\"4\"><point x=\"80\" y=\"30\"/><point x=\"130\" y=\"80\"/>"
                          "<point x=\"80\" y=\"130\"/><point x=\"30\" y=\"80\"/></Points>";
-    std::string wheelSound;
+
+    TBoard& Sequence(int count) { sequence = count; return *this; }
+    TBoard& Seats(std::string list) { points = std::move(list); return *this; }
+    TBoard& Sound(std::string name) { wheelSound = std::move(name); return *this; }
 };
 
 // Piece `id` in its socket (x, y), belonging at (nx, ny).
@@ -265,7 +270,7 @@ TEST_F(WheelSlotsTest, TheGameIsWonWhenEveryPieceStandsExactlyOnItsGoal)
     const std::string seats = "<Points size=\"2\"><point x=\"80\" y=\"30\"/><point x=\"80\" y=\"130\"/></Points>";
     for (const float off : {0.0f, 0.25f})
     {
-        auto game = Start({Piece(1, 200, 80, 200 + off, 320), Piece(2, 200, 320, 200, 80)}, {.sequence = 2, .points = seats});
+        auto game = Start({Piece(1, 200, 80, 200 + off, 320), Piece(2, 200, 320, 200, 80)}, TBoard().Sequence(2).Seats(seats));
         for (int id : {1, 2})
         {
             Send(*game, id);
@@ -345,7 +350,7 @@ TEST_F(WheelSlotsTest, ARestoreSetsPlacesAndAnglesAsFarAsTheSaveGoesAndRefusesFo
 TEST_F(WheelSlotsTest, ASeatOutsideTheWheelAndAMissingParentAreLoggedAndTheGameGoesOnAsLoaded)
 {
     const std::string outside = "<Points size=\"1\"><point x=\"200\" y=\"30\"/></Points>";
-    auto game = Start(FourPieces(), {.points = outside});
+    auto game = Start(FourPieces(), TBoard().Seats(outside));
     EXPECT_NE(NewLog().find("CRotationAround_8 game_n=9: the Points entry 0 (200, 30) of wheel 100 lies outside"),
               std::string::npos);
     EXPECT_EQ(game->m_WheelSlots.size(), 1u);
@@ -394,7 +399,7 @@ protected:
 
 TEST_F(WheelSlotsSoundTest, TheDragLoopsTheWheelsSoundUntilTheReleaseAResetOrTheGamesEnd)
 {
-    const TBoard board{.wheelSound = "movie_wind"};
+    const TBoard board = TBoard().Sound("movie_wind");
     {
         auto game = Start(FourPieces(), board);
         DragBy(30.0f);
