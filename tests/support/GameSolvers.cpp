@@ -43,6 +43,7 @@
 #include "support/ReliefSolvers.h"
 #include "support/WheelsSolvers.h"
 #include "support/RingsSolvers.h"
+#include "support/WheelSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"

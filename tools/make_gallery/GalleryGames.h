@@ -70,5 +70,6 @@ bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGam
 bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockGames.cpp
 bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp
 bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGames.cpp
+bool WriteWheelGames(const std::filesystem::path& folder);          // WheelGames.cpp
 bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp
 bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGames.cpp

@@ -306,6 +306,10 @@ const TExhibit kExhibits[] = {
     // The ring games of RingsGames.cpp, in the room of turns and swaps.
     {"gallery_bead_rings", "Rings of beads", 240, "Data/Maps/Gallery/bead_rings_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_rotors", "Rotors", 164, "Data/Maps/Gallery/rotors_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The slotted wheel, the sector wheel and the limited dials of WheelGames.cpp, in the room of turns and swaps.
+    {"gallery_slot_wheel", "The slotted wheel", 177, "Data/Maps/Gallery/slot_wheel_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_sector_wheel", "The sector wheel", 184, "Data/Maps/Gallery/sector_wheel_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_limited_dials", "Limited dials", 150, "Data/Maps/Gallery/limited_dials_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
