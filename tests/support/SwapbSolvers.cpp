@@ -333,6 +333,52 @@ int FirstChainPress(const TChainBoard& board)
     return -1;
 }
 
+struct TSynonym
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    bool movable = false;
+    int sequence = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct TSynonyms
+{
+    bool open = false;
+    bool solved = false;
+    int phase = 0;
+    int carried = -1;
+    int target = -1;
+    std::vector<TSynonym> group;
+    const TSynonym* Element(int index) const
+    {
+        for (const TSynonym& e : group)
+            if (e.index == index)
+                return &e;
+        return nullptr;
+    }
+};
+
+TSynonyms ReadSynonyms(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("synonyms");
+    TSynonyms board;
+    board.open = answer.Int("open") == 1;
+    board.solved = answer.Int("solved") == 1;
+    board.phase = answer.Int("phase");
+    board.carried = answer.Int("carried");
+    board.target = answer.Int("target");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 7)
+            board.group.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), f[3] == "1",
+                                   std::atoi(f[4].c_str()), AnswerNumber(f[5]), AnswerNumber(f[6])});
+    }
+    return board;
+}
+
 } // namespace
 } // namespace swapb_solvers
 
@@ -403,6 +449,40 @@ bool SolveChainSwap(IGameController& game, std::string* why)
             return {};
         const TChainElement& e = board.elements[static_cast<size_t>(r)];
         return {{e.cx, e.cy}};
+    };
+    return player.Play(game, why);
+}
+
+// The matching pairs dragged group by group (type 96): in each group the movable element of the
+// target's "sequence" is picked up by a release and put down by the next one with its picture
+// over the target's; a carry left over is put down where it is (it glides back).
+bool SolveSynonyms(IGameController& game, std::string* why)
+{
+    using namespace swapb_solvers;
+    TMovesPlayer player;
+    player.what = "the groups";
+    player.most = 60;
+    player.look = [&] {
+        const TSynonyms board = ReadSynonyms(game);
+        // A carry takes a move too: it is let go first.
+        TMovesBoard moves{board.open && (board.phase == 0 || board.phase == 1), board.solved};
+        if (board.open && board.phase == 1)
+            if (const TSynonym* carried = board.Element(board.carried)) {
+                moves.picked = true;
+                moves.dropX = carried->cx;
+                moves.dropY = carried->cy;
+            }
+        return moves;
+    };
+    player.next = [&]() -> std::vector<std::pair<float, float>> {
+        const TSynonyms board = ReadSynonyms(game);
+        const TSynonym* target = board.Element(board.target);
+        if (!target)
+            return {};
+        for (const TSynonym& e : board.group)
+            if (e.movable && e.sequence == target->sequence)
+                return {{e.cx, e.cy}, {target->x + (e.cx - e.x), target->y + (e.cy - e.y)}};
+        return {};
     };
     return player.Play(game, why);
 }

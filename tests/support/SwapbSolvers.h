@@ -1,5 +1,6 @@
-// Solvers of the ring shift, the place-and-turn swap and the chain exchange: each reads the
-// played game through its test hook answer and presses pieces with the real pointer.
+// Solvers of the ring shift, the place-and-turn swap, the chain exchange and the matching pairs
+// dragged group by group: each reads the played game through its test hook answer and presses
+// pieces with the real pointer.
 #pragma once
 
 #include "support/GameSolvers.h"
@@ -7,3 +8,4 @@
 bool SolveRingShift(IGameController& game, std::string* why);
 bool SolveTurnSwap(IGameController& game, std::string* why);
 bool SolveChainSwap(IGameController& game, std::string* why);
+bool SolveSynonyms(IGameController& game, std::string* why);

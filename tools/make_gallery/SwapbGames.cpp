@@ -26,7 +26,7 @@ constexpr int kHeight = 384;
 constexpr int kBead = 64;
 constexpr float kRingX = 256.0f;
 constexpr float kRingY = 192.0f;
-constexpr float kRingRadius = 124.0f;
+constexpr float kRingRadius = 104.0f;
 // The steps of each spot, clockwise from the top, and the bead on each spot at the start (bead
 // n belongs on spot n - 1).
 const int kSpotSteps[6] = {1, 2, 1, 3, 2, 1};
@@ -73,11 +73,11 @@ bool WriteRingShift(const std::filesystem::path& folder)
         const float y = SpotY(s);
         Disc(picture, x, y, 36.0f, Hex(0x6a6480));
         Disc(picture, x, y, 32.0f, Hex(0x1c1a26));
-        const float ox = kRingX + (kRingRadius - 50.0f) * (x - kRingX) / kRingRadius;
-        const float oy = kRingY + (kRingRadius - 50.0f) * (y - kRingY) / kRingRadius;
-        Digit(picture, ox - 7.0f, oy - 12.0f, 24.0f, s + 1, Hex(0xf0d070));
-        const float ix = kRingX + (kRingRadius - 84.0f) * (x - kRingX) / kRingRadius;
-        const float iy = kRingY + (kRingRadius - 84.0f) * (y - kRingY) / kRingRadius;
+        const float ox = kRingX + (kRingRadius + 48.0f) * (x - kRingX) / kRingRadius;
+        const float oy = kRingY + (kRingRadius + 48.0f) * (y - kRingY) / kRingRadius;
+        Digit(picture, ox - 6.0f, oy - 10.0f, 20.0f, s + 1, Hex(0xf0d070));
+        const float ix = kRingX + (kRingRadius - 48.0f) * (x - kRingX) / kRingRadius;
+        const float iy = kRingY + (kRingRadius - 48.0f) * (y - kRingY) / kRingRadius;
         for (int d = 0; d < kSpotSteps[s]; ++d)
             Disc(picture, ix + 10.0f * (static_cast<float>(d) - (kSpotSteps[s] - 1) / 2.0f), iy, 4.0f, Hex(0xe07050));
     }
@@ -281,6 +281,80 @@ bool WriteChainSwap(const std::filesystem::path& folder)
                      desc);
 }
 
+// The matching pairs dragged group by group.
+constexpr int kCard = 96;
+constexpr float kTargetY = 118.0f;
+constexpr float kCardsY = 282.0f;
+const float kCardsX[3] = {136.0f, 256.0f, 376.0f};
+// Each group's number and the dots of its three cards, left to right.
+const int kGroupNumber[3] = {2, 3, 1};
+const int kGroupDots[3][3] = {{3, 2, 1}, {1, 2, 3}, {2, 3, 1}};
+
+// A number card (`dots` false) or a card of dots showing `n`, in look `look` (1 idle, 2 under
+// the pointer, 3 carried).
+void CardLook(Canvas& c, float x0, float y0, int n, bool dots, int look)
+{
+    const float cx = x0 + kCard / 2.0f;
+    const float cy = y0 + kCard / 2.0f;
+    Box(c, cx - 44, cy - 44, cx + 44, cy + 44, 10, look == 3 ? Hex(0xffe060) : Hex(0x141414));
+    Box(c, cx - 40, cy - 40, cx + 40, cy + 40, 8, look == 2 ? Hex(0xf8f0dc) : Hex(0xe0d4b8));
+    if (!dots) {
+        Digit(c, cx - 13.0f, cy - 26.0f, 52.0f, n, Hex(0x402818));
+        return;
+    }
+    for (int d = 0; d < n; ++d)
+        Disc(c, cx + 20.0f * (static_cast<float>(d) - (n - 1) / 2.0f), cy, 8.0f, Hex(0x2860a0));
+}
+
+std::string CardName(int n, bool dots, int look)
+{
+    return std::string("spt_synonym_") + (dots ? "dots_" : "number_") + std::to_string(n) + "_" + std::to_string(look);
+}
+
+bool WriteSynonyms(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_synonyms";
+    const std::string game = "synonyms_gallery";
+    Canvas picture(kWidth, kHeight + 6 * kCard);
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 16, Hex(0x28242c));
+    Box(picture, 18, 18, kWidth - 18, kHeight - 18, 12, Hex(0x3a3440));
+    // A frame round the place of the number card, and a shelf under the cards of dots.
+    Box(picture, 256 - 54, kTargetY - 54, 256 + 54, kTargetY + 54, 12, Hex(0x6a6070));
+    Box(picture, 256 - 50, kTargetY - 50, 256 + 50, kTargetY + 50, 10, Hex(0x3a3440));
+    Box(picture, 70, kCardsY + 52, kWidth - 70, kCardsY + 60, 3, Hex(0x6a6070));
+    std::string res = Sprite(game, "spt_synonym_back", 0, 0, kWidth, kHeight, 0, 0);
+    for (int n = 1; n <= 3; ++n)
+        for (int kind = 0; kind < 2; ++kind)
+            for (int look = 1; look <= 3; ++look) {
+                const int x = (look - 1) * kCard;
+                const int y = kHeight + ((n - 1) * 2 + kind) * kCard;
+                CardLook(picture, static_cast<float>(x), static_cast<float>(y), n, kind == 1, look);
+                res += Sprite(game, CardName(n, kind == 1, look), x, y, kCard, kCard, kCard / 2, kCard / 2);
+            }
+    const auto looks = [](int n, bool dots) {
+        return States({CardName(n, dots, 1), CardName(n, dots, 1), CardName(n, dots, 2), CardName(n, dots, 3)});
+    };
+    std::string elements = Element(90, 0, States({"spt_synonym_back"}), 0, 0, "");
+    for (int g = 0; g < 3; ++g) {
+        elements += Element(10 * (g + 1), g + 1, looks(kGroupNumber[g], false), 256.0f, kTargetY,
+                            Tag("sequence", kGroupNumber[g]));
+        for (int k = 0; k < 3; ++k) {
+            const int n = kGroupDots[g][k];
+            elements += Element(10 * (g + 1) + k + 1, g + 1, looks(n, true), kCardsX[k], kCardsY,
+                                Tag("sequence", n) + Tag("accept_good_state", 1) + Text("press_sound", "snd_click") +
+                                    Text("user_sound1", "snd_hover") + Text("user_sound2", "snd_click") +
+                                    Text("particle_fx", "dialog_sparkle") + Text("cursor", "spt_cursor_hand"));
+        }
+    }
+    const std::string head = "    <step>3</step>\n    <pause_time>0.6</pause_time>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's matching pairs dragged group by group: three groups (mutex 1 "
+                                         "to 3), each a number card and three movable cards of dots "
+                                         "(accept_good_state); the card whose sequence is the number's matches",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's matching pairs: the cards", res, desc);
+}
+
 } // namespace
 
 bool WriteSwapbGames(const std::filesystem::path& folder)
@@ -288,5 +362,6 @@ bool WriteSwapbGames(const std::filesystem::path& folder)
     bool ok = WriteRingShift(folder);
     ok = WriteTurnSwap(folder) && ok;
     ok = WriteChainSwap(folder) && ok;
+    ok = WriteSynonyms(folder) && ok;
     return ok;
 }
