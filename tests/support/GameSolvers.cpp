@@ -49,6 +49,7 @@
 #include "support/PairSwapSolvers.h"
 #include "support/SumSwapSolvers.h"
 #include "support/FlipSwapSolvers.h"
+#include "support/SwapbSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -277,6 +277,12 @@ const TExhibit kExhibits[] = {
     {"gallery_sum_swap", "Nines", 102, "Data/Maps/Gallery/sum_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // The track flip of FlipSwapGames.cpp, in the room of turns and swaps.
     {"gallery_flip_swap", "The wagons", 255, "Data/Maps/Gallery/flip_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The ring shift, the place-and-turn swap, the chain exchange and the matching pairs dragged
+    // group by group of SwapbGames.cpp, in the room of turns and swaps.
+    {"gallery_ring_shift", "The ring", 231, "Data/Maps/Gallery/ring_shift_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_turn_swap", "Turned places", 247, "Data/Maps/Gallery/turn_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_chain_swap", "The chain", 254, "Data/Maps/Gallery/chain_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_synonyms", "Numbers and dots", 96, "Data/Maps/Gallery/synonyms_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
