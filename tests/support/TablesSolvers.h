@@ -4,3 +4,5 @@
 #include "support/GameSolvers.h"
 
 bool SolveRotationAround14(IGameController& game, std::string* why);
+bool SolveRotationAround15(IGameController& game, std::string* why);
+bool SolveRotationAround4(IGameController& game, std::string* why);
