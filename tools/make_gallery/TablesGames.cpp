@@ -49,13 +49,14 @@ void WheelLook(Canvas& c, float x0, float y0, bool lit)
     Disc(c, cx, cy, 10.0f, Hex(0xffe8a0));
 }
 
-// A piece's ring by its pair state: none (normal), red (a wrong pair), gold (done).
+// A piece's ring by its pair state: none (normal), red (a wrong pair), gold (done); it keeps
+// clear of the tile's edge, so that a turned neighbour in the picture never shows at it.
 void PairRing(Canvas& c, float cx, float cy, int pair)
 {
     if (pair == 2)
-        Ring(c, cx, cy, 20.0f, 3.0f, Hex(0xff2020));
+        Ring(c, cx, cy, 18.0f, 3.0f, Hex(0xff2020));
     else if (pair == 3)
-        Ring(c, cx, cy, 20.0f, 3.0f, Hex(0xfff0a0));
+        Ring(c, cx, cy, 18.0f, 3.0f, Hex(0xfff0a0));
 }
 
 // A socket of wheel A: a dark recess rimmed in its colour.

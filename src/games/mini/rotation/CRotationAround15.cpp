@@ -237,8 +237,13 @@ void CRotationAround15::DeclareReport(TReportSheet& sheet)
         const engVector at = origin + e.position;
         std::string places;
         for (const engVector& p : e.Points)
-            places += (places.empty() ? "" : "+") + std::to_string(std::lround(origin.x + p.x)) + ":" +
-                      std::to_string(std::lround(origin.y + p.y));
+        {
+            if (!places.empty())
+                places.push_back('+');
+            places.append(std::to_string(std::lround(origin.x + p.x)));
+            places.push_back(':');
+            places.append(std::to_string(std::lround(origin.y + p.y)));
+        }
         return std::to_string(index) + "," + turntables::Milli(at.x) + "," + turntables::Milli(at.y) + "," +
                std::to_string(e.currentState) + "," + (places.empty() ? "-" : places);
     };
