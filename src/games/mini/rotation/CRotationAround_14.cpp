@@ -119,7 +119,7 @@ void CRotationAround_14::ResetBoard()
     m_ArrivedA = m_ArrivedB = false;
     m_TurnSteps.Reset();
     UpdateRiders();
-    m_State = kIdle;
+    // A pair may already meet: its slider waits for the next slide.
     if (m_Playable)
         CheckMeeting();
     m_State = kIdle;
