@@ -57,6 +57,7 @@
 #include "support/HelperSolvers.h"
 #include "support/GateSolvers.h"
 #include "support/CodeLockSolvers.h"
+#include "support/TablesSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -74,3 +74,4 @@ bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGam
 bool WriteWheelGames(const std::filesystem::path& folder);          // WheelGames.cpp
 bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp
 bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGames.cpp
+bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGames.cpp

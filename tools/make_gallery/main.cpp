@@ -316,6 +316,10 @@ const TExhibit kExhibits[] = {
     {"gallery_slot_wheel", "The slotted wheel", 177, "Data/Maps/Gallery/slot_wheel_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_sector_wheel", "The sector wheel", 184, "Data/Maps/Gallery/sector_wheel_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_limited_dials", "Limited dials", 150, "Data/Maps/Gallery/limited_dials_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The wheel and turntable games of TablesGames.cpp, in the room of turns and swaps.
+    {"gallery_pair_wheels", "Pair wheels", 222, "Data/Maps/Gallery/pair_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_turntables", "Turntables", 233, "Data/Maps/Gallery/turntables_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_spin_wheels", "Spinning wheels", 130, "Data/Maps/Gallery/spin_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},

@@ -7,6 +7,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "games/framework/WheelTurnStep.h"
 #include "platform/SaturateCast.h"
 
 #include <cmath>
@@ -17,9 +18,6 @@ namespace
 {
 constexpr float kMeetLow = 0.99f * kPi;
 constexpr float kMeetHigh = 1.01f * kPi;
-// The most updates a half turn takes.
-constexpr float kMostUpdates = 100000.0f;
-
 constexpr int kNormal = 1;
 constexpr int kPressed = 3;
 
@@ -59,25 +57,8 @@ bool CRotationAroud_10::LoadDescription(const char* path)
     check.RequireId(kButton, "the transfer button (id 200)");
     check.RequireRole(kPlace, kPlace, "places (mutex 150)", kPlacesToWin);
     // Updates to a half turn: 0 turns at once; a negative count would never arrive.
-    const auto step = [&](int index, const char* field) {
-        const TSpriteStates* wheel = ElementAt(index);
-        if (!wheel || wheel->need_delta_first_angle == 0)
-            return std::numeric_limits<float>::infinity();
-        float updates = static_cast<float>(wheel->need_delta_first_angle);
-        if (updates < 0.0f)
-            updates = check.PositiveOr(updates, -updates, field);
-        // A step below the angles' precision would never move the wheel.
-        if (updates > kMostUpdates)
-        {
-            if (loaded)
-                GameLog("the %s %.0f is past %.0f: taken as %.0f", field, static_cast<double>(updates),
-                        static_cast<double>(kMostUpdates), static_cast<double>(kMostUpdates));
-            updates = kMostUpdates;
-        }
-        return kPi / updates;
-    };
-    m_StepA = step(a, "need_delta_first_angle of wheel A");
-    m_StepB = step(b, "need_delta_first_angle of wheel B");
+    m_StepA = HalfTurnStep(*this, check, loaded, ElementAt(a), "need_delta_first_angle of wheel A");
+    m_StepB = HalfTurnStep(*this, check, loaded, ElementAt(b), "need_delta_first_angle of wheel B");
     ResetPlay();
     return loaded;
 }
