@@ -3,6 +3,7 @@
 #include "support/TMovesPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <queue>
@@ -103,6 +104,86 @@ std::vector<std::pair<int, int>> PlanGems(const TGems& board)
     return {};
 }
 
+// The delivery's board: every numbered element, with where a release reaches it, its "mutex",
+// whether it is shown, its place and "need_position" on the design screen, "paint" and "sequence".
+struct TPart
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    int mutex = 0;
+    bool shown = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    float nx = 0.0f;
+    float ny = 0.0f;
+    int paint = 0;
+    int sequence = 0;
+};
+
+struct TLanes
+{
+    bool open = false;
+    bool solved = false;
+    int phase = 0;
+    int first = -1;
+    std::vector<TPart> parts;
+    const TPart* ByMutex(int mutex) const
+    {
+        for (const TPart& p : parts)
+            if (p.mutex == mutex)
+                return &p;
+        return nullptr;
+    }
+    // The first piece within 2 of the point.
+    const TPart* PieceAt(float x, float y) const
+    {
+        for (const TPart& p : parts)
+            if (p.mutex >= 1 && p.mutex <= 99 && std::hypot(p.x - x, p.y - y) < 2.0f)
+                return &p;
+        return nullptr;
+    }
+};
+
+TLanes ReadLanes(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("deliveries");
+    TLanes board;
+    board.open = answer.Int("open") == 1;
+    board.solved = answer.Int("solved") == 1;
+    board.phase = answer.Int("phase");
+    board.first = answer.Int("first");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 11)
+            board.parts.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                                   f[4] == "1", AnswerNumber(f[5]), AnswerNumber(f[6]), AnswerNumber(f[7]),
+                                   AnswerNumber(f[8]), std::atoi(f[9].c_str()), std::atoi(f[10].c_str())});
+    }
+    return board;
+}
+
+// The next move: for the first shown sender whose receiver is shown, a release on it when its
+// spot holds the receiver's right piece, else a trade bringing that piece onto the spot.
+std::vector<std::pair<float, float>> NextDelivery(const TLanes& board)
+{
+    for (const TPart& sender : board.parts) {
+        if (sender.mutex <= 500 || !sender.shown)
+            continue;
+        const TPart* receiver = board.ByMutex(sender.paint);
+        if (!receiver || !receiver->shown)
+            continue;
+        const TPart* right = board.ByMutex(receiver->sequence);
+        const TPart* onSpot = board.PieceAt(sender.nx, sender.ny);
+        if (!right || !right->shown || !onSpot)
+            continue;
+        if (onSpot->index == right->index)
+            return {{sender.cx, sender.cy}};
+        return {{onSpot->cx, onSpot->cy}, {right->cx, right->cy}};
+    }
+    return {};
+}
+
 } // namespace
 } // namespace swapa_solvers
 
@@ -130,5 +211,24 @@ bool SolveFlyingValues(IGameController& game, std::string* why)
         const TGem& b = board.gems[static_cast<size_t>(plan.front().second)];
         return {{a.cx, a.cy}, {b.cx, b.cy}};
     };
+    return player.Play(game, why);
+}
+
+// The delivery (type 163): each bell in turn, its spot given the right dish by a trade when it
+// holds another, then the bell released on; no wrong dish is ever sent.
+bool SolveRunnerDeliveries(IGameController& game, std::string* why)
+{
+    using namespace swapa_solvers;
+    TMovesPlayer player;
+    player.what = "the lanes";
+    player.look = [&] {
+        const TLanes board = ReadLanes(game);
+        TMovesBoard moves{board.open && board.phase == 0, board.solved, board.first >= 0};
+        for (const TPart& p : board.parts)
+            if (p.index == board.first)
+                moves.dropX = p.cx, moves.dropY = p.cy;
+        return moves;
+    };
+    player.next = [&] { return NextDelivery(ReadLanes(game)); };
     return player.Play(game, why);
 }

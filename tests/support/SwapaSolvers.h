@@ -6,3 +6,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveFlyingValues(IGameController& game, std::string* why);
+bool SolveRunnerDeliveries(IGameController& game, std::string* why);

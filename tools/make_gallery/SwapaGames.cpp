@@ -5,6 +5,11 @@
 //   wants. A press on a gem lights its two neighbours on the ring (its partners); a press on
 //   one of them sends both gems flying to each other's socket, fading as they land, and they
 //   come back each showing the other's colour.
+// - delivery_swap_gallery: three mice creep along three lanes toward three dishes; a bell at each
+//   lane's head sends the dish on its spot to the lane's mouse. The mouse's own dish (its
+//   "sequence") makes it vanish with the bell in a sparkle; a wrong one comes back and every mouse
+//   creeps one mark on. A mouse at its lane's last mark loses: the wrong dialog opens and the
+//   board starts again. Dishes trade places two at a time.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -108,10 +113,142 @@ bool Write(const std::filesystem::path& folder)
 }
 } // namespace values
 
+// The delivery: three lanes, a bell, a spot and a mouse's four marks on each.
+namespace deliveries {
+constexpr int kCell = 64;
+constexpr float kBellX = 44.0f;
+constexpr float kSpotX = 124.0f;
+constexpr float kMarks[4] = {444.0f, 364.0f, 284.0f, 204.0f};
+// The dish on each lane's spot at the start; the mouse of lane k wants dish k + 1.
+const int kStart[3] = {2, 3, 1};
+
+float LaneY(int k) { return 74.0f + 118.0f * static_cast<float>(k); }
+
+void Dish(Canvas& c, float x0, float y0, int dish, int look)
+{
+    const float cx = x0 + kCell / 2.0f;
+    const float cy = y0 + kCell / 2.0f;
+    if (look == 3)
+        Disc(c, cx, cy, 31, Hex(0xffe060));
+    Disc(c, cx, cy, 28, Hex(0x18140f));
+    Disc(c, cx, cy, 25, look == 2 ? Hex(0xf4f0e8) : Hex(0xd8d2c4));
+    const Rgba food[3] = {Hex(0xe8c040), Hex(0xc83838), Hex(0xe07828)};
+    if (dish == 0) {
+        FillPolygon(c, {{cx - 14, cy + 10}, {cx + 14, cy + 10}, {cx + 14, cy - 10}}, food[0]);
+        Disc(c, cx + 6, cy + 3, 3, Hex(0xb89020));
+    } else if (dish == 1) {
+        Disc(c, cx, cy + 2, 13, food[1]);
+        Line(c, cx, cy - 10, cx + 3, cy - 16, 2, Hex(0x604020));
+    } else {
+        FillPolygon(c, {{cx - 5, cy - 14}, {cx + 5, cy - 14}, {cx, cy + 15}}, food[2]);
+        Line(c, cx - 4, cy - 16, cx - 8, cy - 22, 2, Hex(0x48a040));
+        Line(c, cx + 4, cy - 16, cx + 8, cy - 22, 2, Hex(0x48a040));
+    }
+}
+
+void Bell(Canvas& c, float x0, float y0, int look)
+{
+    const float cx = x0 + kCell / 2.0f;
+    const float cy = y0 + kCell / 2.0f;
+    if (look == 3)
+        Disc(c, cx, cy, 28, Hex(0xffe060));
+    Disc(c, cx, cy, 24, Hex(0x18140f));
+    Disc(c, cx, cy, 20, look == 2 ? Hex(0xf0c060) : Hex(0xc89838));
+    FillPolygon(c, {{cx - 6, cy - 9}, {cx + 10, cy}, {cx - 6, cy + 9}}, Hex(0x3a2a10));
+}
+
+// A mouse facing left, wanting dish `dish` (its ribbon in that food's colour).
+void Mouse(Canvas& c, float x0, float y0, int dish)
+{
+    const float cx = x0 + kCell / 2.0f;
+    const float cy = y0 + kCell / 2.0f;
+    const Rgba ribbon[3] = {Hex(0xe8c040), Hex(0xc83838), Hex(0xe07828)};
+    Line(c, cx + 14, cy + 8, cx + 28, cy - 4, 2, Hex(0xc09090));
+    Disc(c, cx + 2, cy + 4, 17, Hex(0x18140f));
+    Disc(c, cx + 2, cy + 4, 15, Hex(0x9a9490));
+    Disc(c, cx - 13, cy - 2, 10, Hex(0x9a9490));
+    Disc(c, cx - 8, cy - 14, 7, Hex(0xd0a0a0));
+    Disc(c, cx - 21, cy - 1, 3, Hex(0x201818));
+    Disc(c, cx - 12, cy - 5, 2, Hex(0x101010));
+    Box(c, cx - 2, cy - 6, cx + 4, cy + 16, 2, ribbon[dish]);
+}
+
+bool Write(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_delivery_swap";
+    const std::string game = "delivery_swap_gallery";
+    Canvas picture(kWidth, kHeight + 4 * kCell);
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 16, Hex(0x2c2620));
+    Box(picture, 18, 18, kWidth - 18, kHeight - 18, 12, Hex(0x3c342a));
+    for (int k = 0; k < 3; ++k) {
+        const float y = LaneY(k);
+        Box(picture, 24, y - 36, kWidth - 24, y + 36, 10, Hex(0x4a4034));
+        Disc(picture, kSpotX, y, 34, Hex(0x2a241e));
+        for (int m = 0; m < 4; ++m)
+            Disc(picture, kMarks[m], y + 26, m == 3 ? 7.0f : 4.0f, m == 3 ? Hex(0xc04030) : Hex(0x8a7a60));
+    }
+    std::string res = Sprite(game, "spt_deliver_back", 0, 0, kWidth, kHeight, 0, 0);
+    const auto cell = [&](const std::string& name, int col, int row) {
+        res += Sprite(game, name, col * kCell, kHeight + row * kCell, kCell, kCell, kCell / 2, kCell / 2);
+    };
+    for (int dish = 0; dish < 3; ++dish)
+        for (int look = 1; look <= 3; ++look) {
+            Dish(picture, static_cast<float>((look - 1) * kCell), static_cast<float>(kHeight + dish * kCell), dish, look);
+            cell("spt_deliver_dish_" + std::to_string(dish) + "_" + std::to_string(look), look - 1, dish);
+        }
+    for (int look = 1; look <= 3; ++look) {
+        Bell(picture, static_cast<float>((look - 1) * kCell), static_cast<float>(kHeight + 3 * kCell), look);
+        cell("spt_deliver_bell_" + std::to_string(look), look - 1, 3);
+    }
+    for (int dish = 0; dish < 3; ++dish) {
+        Mouse(picture, static_cast<float>((3 + dish) * kCell), static_cast<float>(kHeight), dish);
+        cell("spt_deliver_mouse_" + std::to_string(dish), 3 + dish, 0);
+    }
+    const auto looks = [](const std::string& stem) {
+        return States({stem + "1", stem + "1", stem + "2", stem + "3"});
+    };
+    const std::string sounds = Text("press_sound", "snd_click") + Text("user_sound2", "snd_hover") +
+                               Text("cursor", "spt_cursor_hand");
+    std::string elements = Element(90, 0, States({"spt_deliver_back"}), 0, 0, "");
+    for (int k = 0; k < 3; ++k) {
+        const float y = LaneY(k);
+        const int dish = kStart[k];
+        elements += Element(dish, dish, looks("spt_deliver_dish_" + std::to_string(dish - 1) + "_"), kSpotX, y,
+                            Tag("speed", 2) + sounds);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float y = LaneY(k);
+        const std::string mouse = "spt_deliver_mouse_" + std::to_string(k);
+        std::vector<std::pair<float, float>> route;
+        for (const float x : kMarks)
+            route.push_back({x, y});
+        // Its target lies off its lane: only its own dish ends it.
+        elements += Element(101 + k, 101 + k, States({mouse, mouse, mouse, mouse}), kMarks[0], y,
+                            Point("need_position", -1000, -1000) + Points(route) + Tag("sequence", k + 1) +
+                                Tag("speed", 0.5f) + Text("movie", "curve_basket_glow") +
+                                Text("press_sound", "snd_hover"));
+    }
+    for (int k = 0; k < 3; ++k)
+        elements += Element(501 + k, 501 + k, looks("spt_deliver_bell_"), kBellX, LaneY(k),
+                            Point("need_position", kSpotX, LaneY(k)) + Tag("paint", 101 + k) + sounds);
+    const std::string head = "    <words>WrongDialog</words>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's delivery: dishes (id and mutex 1-3) on the lanes' spots; "
+                                         "mice (id and mutex 101-103, their route four marks, sequence the dish "
+                                         "they want, need_position off the lanes) receive; bells (id and mutex "
+                                         "501-503, need_position their spot, paint their mouse) send; words the "
+                                         "loss dialog",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's delivery: the lanes, the dishes, the bells and the mice",
+                     res, desc);
+}
+} // namespace deliveries
+
 } // namespace
 
 bool WriteSwapaGames(const std::filesystem::path& folder)
 {
     bool ok = values::Write(folder);
+    ok = deliveries::Write(folder) && ok;
     return ok;
 }

@@ -288,7 +288,11 @@ void CSwapObject_5::DeclareReport(TReportSheet& sheet)
                Of([](int, const TSpriteStates& e) {
                    std::string partners;
                    for (int partner : e.vector_int)
-                       partners += (partners.empty() ? "" : "+") + std::to_string(partner);
+                   {
+                       if (!partners.empty())
+                           partners.push_back('+');
+                       partners.append(std::to_string(partner));
+                   }
                    return partners.empty() ? std::string("-") : partners;
                })});
 }
