@@ -184,6 +184,60 @@ std::vector<std::pair<float, float>> NextDelivery(const TLanes& board)
     return {};
 }
 
+// The group swap's board: the shown pieces, with where a press reaches each, its group, its place
+// and its goal on the design screen.
+struct TTile
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    int brush = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    float nx = 0.0f;
+    float ny = 0.0f;
+};
+
+struct TRows
+{
+    bool open = false;
+    bool solved = false;
+    int phase = 0;
+    int selected = -1;
+    std::vector<TTile> tiles;
+};
+
+TRows ReadRows(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("groups");
+    TRows board;
+    board.open = answer.Int("open") == 1;
+    board.solved = answer.Int("solved") == 1;
+    board.phase = answer.Int("phase");
+    board.selected = answer.Int("selected");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 8)
+            board.tiles.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                                   AnswerNumber(f[4]), AnswerNumber(f[5]), AnswerNumber(f[6]), AnswerNumber(f[7])});
+    }
+    return board;
+}
+
+// The next exchange: the first piece off its goal and the piece of its group standing there.
+std::vector<std::pair<float, float>> NextGroupSwap(const TRows& board)
+{
+    const auto at = [](const TTile& t, float x, float y) { return std::hypot(t.x - x, t.y - y) < 0.5f; };
+    for (const TTile& t : board.tiles) {
+        if (at(t, t.nx, t.ny))
+            continue;
+        for (const TTile& there : board.tiles)
+            if (there.index != t.index && there.brush == t.brush && at(there, t.nx, t.ny))
+                return {{t.cx, t.cy}, {there.cx, there.cy}};
+    }
+    return {};
+}
+
 } // namespace
 } // namespace swapa_solvers
 
@@ -230,5 +284,24 @@ bool SolveRunnerDeliveries(IGameController& game, std::string* why)
         return moves;
     };
     player.next = [&] { return NextDelivery(ReadLanes(game)); };
+    return player.Play(game, why);
+}
+
+// The group swap (type 204): each piece off its goal exchanged with the piece of its group that
+// stands there, two presses each.
+bool SolveSameGroupSwaps(IGameController& game, std::string* why)
+{
+    using namespace swapa_solvers;
+    TMovesPlayer player;
+    player.what = "the rows";
+    player.look = [&] {
+        const TRows board = ReadRows(game);
+        TMovesBoard moves{board.open && board.phase == 0, board.solved, board.selected >= 0};
+        for (const TTile& t : board.tiles)
+            if (t.index == board.selected)
+                moves.dropX = t.cx, moves.dropY = t.cy;
+        return moves;
+    };
+    player.next = [&] { return NextGroupSwap(ReadRows(game)); };
     return player.Play(game, why);
 }

@@ -7,3 +7,4 @@
 
 bool SolveFlyingValues(IGameController& game, std::string* why);
 bool SolveRunnerDeliveries(IGameController& game, std::string* why);
+bool SolveSameGroupSwaps(IGameController& game, std::string* why);

@@ -10,6 +10,10 @@
 //   "sequence") makes it vanish with the bell in a sparkle; a wrong one comes back and every mouse
 //   creeps one mark on. A mouse at its lane's last mark loses: the wrong dialog opens and the
 //   board starts again. Dishes trade places two at a time.
+// - group_swap_gallery: three rows of three numbered tiles, each row a group of its own colour;
+//   a press on a tile and then on another of its row makes them glide into each other's places
+//   (a press on another row's tile chooses that one instead). A lamp beside each row lights
+//   while its three tiles are in order.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -244,11 +248,109 @@ bool Write(const std::filesystem::path& folder)
 }
 } // namespace deliveries
 
+// The group swap: a grid of three rows, a lamp at each row's end.
+namespace groups {
+constexpr int kTile = 96;
+constexpr int kLampSize = 40;
+constexpr float kLeft = 110.0f;
+constexpr float kTop = 82.0f;
+constexpr float kDx = 108.0f;
+constexpr float kDy = 110.0f;
+constexpr float kLampX = 448.0f;
+const std::uint32_t kRows[3] = {0xc85a48, 0x4c9a58, 0x4a76c4};
+// The tile (its number, from 1) on each cell at the start; tile n of a row belongs in column n - 1.
+const int kStart[3][3] = {{2, 3, 1}, {3, 1, 2}, {2, 1, 3}};
+
+float ColumnX(int c) { return kLeft + kDx * static_cast<float>(c); }
+float RowY(int r) { return kTop + kDy * static_cast<float>(r); }
+
+void Tile(Canvas& c, float x0, float y0, int row, int n, int look)
+{
+    if (look == 3)
+        Box(c, x0, y0, x0 + kTile, y0 + kTile, 14, Hex(0xffe060));
+    const float inset = look == 3 ? 6.0f : 3.0f;
+    Box(c, x0 + inset, y0 + inset, x0 + kTile - inset, y0 + kTile - inset, 12, Hex(0x141216));
+    const Rgba body = Hex(kRows[row]);
+    Box(c, x0 + inset + 4, y0 + inset + 4, x0 + kTile - inset - 4, y0 + kTile - inset - 4, 10,
+        look == 2 ? Shade(body, 1.25f) : body);
+    // Pips along the top tell the row, the digit the place in it.
+    for (int k = 0; k <= row; ++k)
+        Disc(c, x0 + 24.0f + 12.0f * static_cast<float>(k), y0 + 22.0f, 4, Hex(0xf8f0e0, 0.8f));
+    Digit(c, x0 + kTile / 2.0f - 11.0f, y0 + 32.0f, 40.0f, n, Hex(0xfaf4e8));
+}
+
+std::string TileName(int row, int n, int look)
+{
+    return "spt_groups_tile_" + std::to_string(row) + "_" + std::to_string(n) + "_" + std::to_string(look);
+}
+
+bool Write(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_group_swap";
+    const std::string game = "group_swap_gallery";
+    const int tilesY = kHeight;
+    const int lampsY = kHeight + 9 * kTile;
+    Canvas picture(kWidth, lampsY + kLampSize);
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 16, Hex(0x26242a));
+    Box(picture, 18, 18, kWidth - 18, kHeight - 18, 12, Hex(0x34313a));
+    for (int r = 0; r < 3; ++r) {
+        Box(picture, ColumnX(0) - 56, RowY(r) - 54, ColumnX(2) + 56, RowY(r) + 54, 14, Shade(Hex(kRows[r]), 0.45f));
+        for (int col = 0; col < 3; ++col) {
+            Box(picture, ColumnX(col) - 50, RowY(r) - 50, ColumnX(col) + 50, RowY(r) + 50, 12, Hex(0x1c1a20));
+            Digit(picture, ColumnX(col) - 8.0f, RowY(r) - 14.0f, 28.0f, col + 1, Hex(0x4a4650));
+        }
+    }
+    std::string res = Sprite(game, "spt_groups_back", 0, 0, kWidth, kHeight, 0, 0);
+    for (int r = 0; r < 3; ++r)
+        for (int n = 1; n <= 3; ++n)
+            for (int look = 1; look <= 3; ++look) {
+                const int x = (look - 1) * kTile;
+                const int y = tilesY + (3 * r + n - 1) * kTile;
+                Tile(picture, static_cast<float>(x), static_cast<float>(y), r, n, look);
+                res += Sprite(game, TileName(r, n, look), x, y, kTile, kTile, kTile / 2, kTile / 2);
+            }
+    for (int lit = 0; lit < 2; ++lit) {
+        const float cx = lit * kLampSize + kLampSize / 2.0f;
+        const float cy = lampsY + kLampSize / 2.0f;
+        Disc(picture, cx, cy, 17, Hex(0x100e0c));
+        Disc(picture, cx, cy, 13, lit ? Hex(0xfff070) : Hex(0x4a4436));
+        res += Sprite(game, lit ? "spt_groups_lamp_on" : "spt_groups_lamp_off", lit * kLampSize, lampsY, kLampSize,
+                      kLampSize, kLampSize / 2, kLampSize / 2);
+    }
+    std::string elements = Element(90, 0, States({"spt_groups_back"}), 0, 0, "");
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) {
+            const int n = kStart[r][col];
+            elements += Element(3 * r + n, 100,
+                                States({TileName(r, n, 1), TileName(r, n, 1), TileName(r, n, 2), TileName(r, n, 3)}),
+                                ColumnX(col), RowY(r),
+                                Point("need_position", ColumnX(n - 1), RowY(r)) + Tag("brush", r + 1) +
+                                    Tag("paint", r + 1) + Text("press_sound", "snd_click") +
+                                    Text("user_sound2", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+        }
+    for (int r = 0; r < 3; ++r)
+        elements += Element(201 + r, 200,
+                            States({"spt_groups_lamp_off", "spt_groups_lamp_off", "spt_groups_lamp_off",
+                                    "spt_groups_lamp_on"}),
+                            kLampX, RowY(r), Tag("need_angle", 3));
+    const std::string head = "    <type_no_demo>1</type_no_demo>\n    <step>2</step>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's group swap: nine tiles (mutex 100, ids 1-9) in three rows, "
+                                         "brush the row they swap within, paint + 200 the id of their row's lamp "
+                                         "(mutex 200, ids 201-203, lit at need_angle placed tiles); type_no_demo 1 "
+                                         "glides the tiles at step",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's group swap: the rows, the tiles and the lamps", res,
+                     desc);
+}
+} // namespace groups
+
 } // namespace
 
 bool WriteSwapaGames(const std::filesystem::path& folder)
 {
     bool ok = values::Write(folder);
     ok = deliveries::Write(folder) && ok;
+    ok = groups::Write(folder) && ok;
     return ok;
 }
