@@ -54,19 +54,39 @@ std::string Looks(int values)
     std::string looks = "<States>";
     for (int v = -1; v < values; ++v)
         for (int s = 0; s < 4; ++s)
-            looks += XmlTag("action", v < 0 ? "w" : "v" + std::to_string(v) + "s" + std::to_string(s));
+        {
+            std::string name = "w";
+            if (v >= 0)
+            {
+                name = "v";
+                name += std::to_string(v);
+                name += 's';
+                name += std::to_string(s);
+            }
+            looks += XmlTag("action", name);
+        }
     return looks + "</States>";
 }
 
 std::string Piece(int id, float x, int paint, int need, const std::vector<int>& partners, const std::string& speed = "1",
                   int values = 3)
 {
-    std::string list = "<vector_int size=\"" + std::to_string(partners.size()) + "\">";
+    std::string piece = "<Sprite>";
+    piece += Looks(values);
+    piece += XmlTag("id", std::to_string(id));
+    piece += XmlTag("mutex", std::to_string(id));
+    piece += XmlPoint("position", x, 100);
+    piece += XmlTag("sequence", "4");
+    piece += XmlTag("paint", std::to_string(paint));
+    piece += XmlTag("need_state", std::to_string(need));
+    piece += "<vector_int size=\"";
+    piece += std::to_string(partners.size());
+    piece += "\">";
     for (int p : partners)
-        list += XmlTag("param", std::to_string(p));
-    return "<Sprite>" + Looks(values) + XmlTag("id", std::to_string(id)) + XmlTag("mutex", std::to_string(id)) +
-           XmlPoint("position", x, 100) + XmlTag("sequence", "4") + XmlTag("paint", std::to_string(paint)) +
-           XmlTag("need_state", std::to_string(need)) + list + "</vector_int>" + XmlTag("speed", speed) + "</Sprite>\n";
+        piece += XmlTag("param", std::to_string(p));
+    piece += "</vector_int>";
+    piece += XmlTag("speed", speed);
+    return piece + "</Sprite>\n";
 }
 
 std::string Description(const std::vector<std::string>& elements)

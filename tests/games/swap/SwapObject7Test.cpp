@@ -103,7 +103,9 @@ TEST_F(SwapObject7Test, APiecePairOfOneGroupExchangesAndAnotherGroupsPieceTakesT
             EXPECT_FLOAT_EQ(game->E(3).position.x, c.x3);
             EXPECT_EQ(game->Selected(), c.selected == 0 ? -1 : game->IndexOf(&game->E(c.selected)));
             if (c.selected != 0)
+            {
                 EXPECT_EQ(game->E(c.selected).currentState, CSwapObject_7::kChosen);
+            }
             // At once the angles go with the places; a glide moves the places only.
             const bool exchanged = c.x1 == 200.0f;
             EXPECT_NEAR(game->E(2).angle, exchanged && !glides ? 1.5707964f : 0.0f, 1e-6f);
