@@ -4,16 +4,21 @@
 // a route of three points at y 300 and a hidden runner (mutex 102).
 // - a right delivery hides piece, receiver and sender; a wrong one returns the piece and moves
 //   every shown runner one route point on, the win or loss judged once all travels end;
-// - a runner at its route's end off its target loses, and the game starts again;
+// - a runner at its route's end off its target loses: the loss dialog of the current screen
+//   opens, and the game starts again;
 // - a Reset forgets the delivery under way; a save ends the travels; a still speed is logged.
 #include "../framework/MiniGameFixture.h"
 
 #include "data/TSaveSubLocation.h"
 #include "data/TSpriteStates.h"
 #include "games/mini/swap/CSwapObject_6.h"
+#include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
+#include "gui/GuiIds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +47,7 @@ struct TBoard
     float runnerX = 400.0f;
     float targetX = 450.0f;
     std::string speed = "1";
+    std::string words;
 };
 
 std::string Description(const TBoard& b)
@@ -49,7 +55,8 @@ std::string Description(const TBoard& b)
     const std::string route = "<Points size=\"3\">" + XmlPoint("point", 400, 300) + XmlPoint("point", 450, 300) +
                               XmlPoint("point", 500, 300) + "</Points>";
     std::string xml = "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"100\" y=\"100\"/>"
-                      "</field_data></Puzzle>\n<Sprites_Desc_States>\n";
+                      "</field_data></Puzzle>\n" +
+                      XmlTag("words", b.words) + "\n<Sprites_Desc_States>\n";
     // The receiver first: a piece on its place lies over it.
     xml += Element(300, b.receiverX, 100, XmlTag("sequence", std::to_string(b.rightPiece))) +
            Element(1, 100, 100, "", b.speed) + Element(2, 200, 100, "", b.speed) +
@@ -119,10 +126,18 @@ TEST_F(SwapObject6Test, ARightDeliveryHidesItsThreeAndAWrongOneReturnsThePieceAn
     }
 }
 
-TEST_F(SwapObject6Test, ARunnerAtItsRoutesEndOffItsTargetLosesAndTheGameStartsAgain)
+TEST_F(SwapObject6Test, ARunnerAtItsRoutesEndOffItsTargetLosesOpensTheLossDialogAndTheGameStartsAgain)
 {
+    // The loss dialog stands on the current screen.
+    const int screen = g_GuiManager.currentScreen;
+    g_GuiManager.currentScreen = GUI_SCREEN_PLAY;
+    std::vector<CBaseGui*>& controls = g_GuiManager.screens[GUI_SCREEN_PLAY]->controls;
+    CXDialog lost;
+    lost.name = "LostDialog";
+    lost.SetVisible(false);
+    controls.push_back(&lost);
     // Piece 2 on the spot, piece 1 the receiver's right one: both sends are wrong.
-    auto wrong = Start({.rightPiece = 1, .targetX = 2000.0f});
+    auto wrong = Start({.rightPiece = 1, .targetX = 2000.0f, .words = "LostDialog"});
     Trade();
     ASSERT_TRUE(Settle(*wrong));
     Send();
@@ -132,6 +147,10 @@ TEST_F(SwapObject6Test, ARunnerAtItsRoutesEndOffItsTargetLosesAndTheGameStartsAg
     Send();
     ASSERT_TRUE(Settle(*wrong));
     EXPECT_EQ(wrong->Losses(), 1);
+    EXPECT_TRUE(lost.IsVisible());
+    controls.erase(std::remove(controls.begin(), controls.end(), &lost), controls.end());
+    g_ModalDialogs.clear();
+    g_GuiManager.currentScreen = screen;
     EXPECT_FALSE(wrong->IsWon());
     EXPECT_FLOAT_EQ(wrong->E(101).position.x, 400.0f) << "as loaded again";
     EXPECT_FLOAT_EQ(wrong->E(1).position.x, 100.0f);
