@@ -319,13 +319,13 @@ void CSwapObject_6::Step(const TMiniInput& input, float dt)
         return;
     }
     // The movies play on every frame, under the delay and dialogs too.
-    std::vector<CLayeredMovie*> advanced;
+    m_Advanced.clear();
     for (size_t i = 0; i < m_Playing.size(); ++i)
         if (CLayeredMovie* movie = m_Playing[i] ? m_Movies.Of(i) : nullptr;
-            movie && std::find(advanced.begin(), advanced.end(), movie) == advanced.end())
+            movie && std::find(m_Advanced.begin(), m_Advanced.end(), movie) == m_Advanced.end())
         {
             CLayeredMovie::Update(movie, dt);
-            advanced.push_back(movie);
+            m_Advanced.push_back(movie);
         }
     if (!input.open)
         return;

@@ -24,6 +24,8 @@
 
 #include <vector>
 
+class CLayeredMovie;
+
 class CSwapObject_6 : public CTemplateMiniGame
 {
 public:
@@ -95,4 +97,6 @@ private:
     std::vector<int> m_Parents;
     TElementMovies m_Movies;
     std::vector<bool> m_Playing;
+    // The movies advanced on this frame (elements may share one).
+    std::vector<CLayeredMovie*> m_Advanced;
 };
