@@ -47,7 +47,7 @@ struct TBoard
     float runnerX = 400.0f;
     float targetX = 450.0f;
     std::string speed = "1";
-    std::string words;
+    std::string words = "";
 };
 
 std::string Description(const TBoard& b)
