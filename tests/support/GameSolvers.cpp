@@ -50,6 +50,7 @@
 #include "support/SumSwapSolvers.h"
 #include "support/FlipSwapSolvers.h"
 #include "support/SwapbSolvers.h"
+#include "support/SwapaSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

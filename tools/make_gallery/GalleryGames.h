@@ -75,3 +75,4 @@ bool WriteWheelGames(const std::filesystem::path& folder);          // WheelGame
 bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp
 bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGames.cpp
 bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGames.cpp
+bool WriteSwapaGames(const std::filesystem::path& folder);          // SwapaGames.cpp

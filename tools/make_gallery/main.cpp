@@ -320,6 +320,10 @@ const TExhibit kExhibits[] = {
     {"gallery_pair_wheels", "Pair wheels", 222, "Data/Maps/Gallery/pair_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_turntables", "Turntables", 233, "Data/Maps/Gallery/turntables_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_spin_wheels", "Spinning wheels", 130, "Data/Maps/Gallery/spin_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The value, delivery and group swaps of SwapaGames.cpp, in the room of turns and swaps.
+    {"gallery_value_swap", "Flying gems", 138, "Data/Maps/Gallery/value_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_delivery_swap", "Hungry mice", 163, "Data/Maps/Gallery/delivery_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_group_swap", "Rows in order", 204, "Data/Maps/Gallery/group_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
