@@ -47,6 +47,7 @@
 #include "support/PairSwapSolvers.h"
 #include "support/SumSwapSolvers.h"
 #include "support/FlipSwapSolvers.h"
+#include "support/SwapcSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -64,6 +64,7 @@ bool WriteHubSwapGames(const std::filesystem::path& folder);        // HubSwapGa
 bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapGames.cpp
 bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGames.cpp
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
+bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp
