@@ -247,11 +247,30 @@ void CSwapSprites_2::DrawElement(int index)
         DrawChosenLook(index);
         return;
     }
-    const engVector origin = m_Puzzle.field_data.position + m_Words.gun_delta_pos_kernel;
-    ClipToMiniGameField(origin.x, origin.y, std::trunc(m_Words.gun_delta_pos.x * columns),
-                        std::trunc(m_Words.gun_delta_pos.y * rows));
+    // Tiles that follow one another in the list share one clip; it ends before an element that
+    // is no tile and before a tile's effect, which burns unclipped.
+    if (!m_Clipped)
+    {
+        const engVector origin = m_Puzzle.field_data.position + m_Words.gun_delta_pos_kernel;
+        ClipToMiniGameField(origin.x, origin.y, std::trunc(m_Words.gun_delta_pos.x * columns),
+                            std::trunc(m_Words.gun_delta_pos.y * rows));
+        m_Clipped = true;
+    }
     DrawChosenLook(index);
+    const TSpriteStates* next = ElementAt(index + 1);
+    if (!e->particle_fx.empty() || !next || next->mutex != kTile)
+    {
+        ResetClipToWindow();
+        m_Clipped = false;
+    }
+}
+
+void CSwapSprites_2::DrawExtras()
+{
+    if (!m_Clipped)
+        return;
     ResetClipToWindow();
+    m_Clipped = false;
 }
 
 void CSwapSprites_2::DeclareReport(TReportSheet& sheet)

@@ -42,6 +42,8 @@ public:
     void KeepState(TStateKeeper& keep) override;
     bool IsMidMove() override { return m_Phase == kGliding; }
     void DrawElement(int index) override;
+    // A clip the tiles left set ends with the frame's elements.
+    void DrawExtras() override;
 
     int Phase() const { return m_Phase; }
     // Every tile stands exactly on its "need_position"; each shows its look on or off its cell.
@@ -72,6 +74,8 @@ private:
     bool m_TowardSmaller = false;
     float m_Speed = 1.0f;
     bool m_HasCells = false;
+    // The tiles' clip is set (DrawElement).
+    bool m_Clipped = false;
     // The tiles of the line shifted last, by cell index.
     std::vector<int> m_Line;
     // Where each element glides to, by index.
