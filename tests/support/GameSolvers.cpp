@@ -51,6 +51,7 @@
 #include "support/FlipSwapSolvers.h"
 #include "support/SwapbSolvers.h"
 #include "support/SwapaSolvers.h"
+#include "support/SwapcSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -65,6 +65,7 @@ bool WritePairSwapGames(const std::filesystem::path& folder);       // PairSwapG
 bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGames.cpp
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
 bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGames.cpp
+bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp

@@ -283,6 +283,12 @@ const TExhibit kExhibits[] = {
     {"gallery_turn_swap", "Turned places", 247, "Data/Maps/Gallery/turn_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_chain_swap", "The chain", 254, "Data/Maps/Gallery/chain_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_synonyms", "Numbers and dots", 96, "Data/Maps/Gallery/synonyms_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The row and column shift of SwapcGames.cpp, in the room of turns and swaps.
+    {"gallery_row_shift", "Shifting tiles", 248, "Data/Maps/Gallery/row_shift_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The magic square of turning rows and sliding columns of SwapcGames.cpp, in the same room.
+    {"gallery_magic_rows", "The magic rows", 180, "Data/Maps/Gallery/magic_rows_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The state swap with a movie of SwapcGames.cpp, in the same room.
+    {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",

@@ -129,3 +129,17 @@ bool DeserializePaletteFlower(const char* text, TSerializePaletteFlower* layers)
 {
     return layers && LoadSerializeState(text, layers);
 }
+
+char* SerializeVectorsAndStrings(const TVectorAndStrings& state)
+{
+    return PrintSavedState(state);
+}
+
+bool DeserializeVectorsAndStrings(const char* text, TVectorAndStrings* state)
+{
+    TVectorAndStrings read;
+    if (!state || !LoadSerializeState(text, &read))
+        return false;
+    *state = std::move(read);
+    return true;
+}

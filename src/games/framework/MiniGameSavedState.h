@@ -1,7 +1,7 @@
 // The saved state of a mini-game as its "Serialize" document, for each kind of container the
 // games keep: integers, floats and points in the record form, (int, point) pairs and grid
 // cells in the list form, the circles record that games with points and a few numbers keep,
-// and the painted flowers' parts and layers. Writers return a new buffer (delete[] by the
+// the painted flowers' parts and layers, and the points with two lists of texts. Writers return a new buffer (delete[] by the
 // caller), null when nothing could be printed. Readers answer false for a null, malformed or foreign text and
 // then leave the output as it was.
 #pragma once
@@ -11,6 +11,7 @@
 #include "data/TMiniGameFieldSerialize.h"
 #include "data/TSerializePaletteFlower.h"
 #include "data/TSpriteFlower.h"
+#include "data/TVectorAndStrings.h"
 #include "engine/engVector.h"
 
 #include <vector>
@@ -31,3 +32,5 @@ char* SerializeFlowers(const std::vector<TSpriteFlower>& parts);
 bool DeserializeFlowers(const char* text, std::vector<TSpriteFlower>* parts);
 char* SerializePaletteFlower(const TSerializePaletteFlower& layers);
 bool DeserializePaletteFlower(const char* text, TSerializePaletteFlower* layers);
+char* SerializeVectorsAndStrings(const TVectorAndStrings& state);
+bool DeserializeVectorsAndStrings(const char* text, TVectorAndStrings* state);

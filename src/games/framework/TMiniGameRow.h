@@ -154,8 +154,9 @@ enum class EElementEffects
 // The container of the saved "Serialize" text: none (no text; nothing read), an integer, float
 // or point list, the list of (integer, point) pairs, the circles record (its first point list
 // and its four numbers), the list of painted parts ("level_sprite": a look number and its name,
-// a place, two numbers and an angle) or the painted layers' record (an integer list, "disabled",
-// and one number, "current").
+// a place, two numbers and an angle), the painted layers' record (an integer list, "disabled",
+// and one number, "current") or the point list with two lists of texts ("vectors", "strings1",
+// "strings2": a grid's places and its tables written one text per row).
 enum class EKeptContainer
 {
     None,
@@ -166,6 +167,7 @@ enum class EKeptContainer
     Circles,
     Flowers,
     PaletteFlower,
+    VectorsAndStrings,
 };
 
 struct TMiniGameRow

@@ -35,6 +35,7 @@ size_t TStateKeeper::Columns() const
     {
     case EKeptContainer::Points:
     case EKeptContainer::Circles:
+    case EKeptContainer::VectorsAndStrings:
         return 2;
     case EKeptContainer::IntsAndPoints:
         return 3;
@@ -125,6 +126,17 @@ bool TStateKeeper::Read(const char* text)
         m_Scalars[static_cast<int>(EKeptScalar::Current)] = static_cast<float>(layers.current);
         break;
     }
+    case EKeptContainer::VectorsAndStrings:
+    {
+        TVectorAndStrings state;
+        if (!DeserializeVectorsAndStrings(text, &state))
+            return false;
+        for (const engVector& p : state.vectors)
+            items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        m_TextLists[0] = std::move(state.strings1);
+        m_TextLists[1] = std::move(state.strings2);
+        break;
+    }
     }
     texts.resize(items.size());
     m_Items = std::move(items);
@@ -207,6 +219,15 @@ char* TStateKeeper::Print() const
             layers.disabled.int_array.push_back(SaturateCast<int>(value(item, 0)));
         layers.current = SaturateCast<int>(m_Scalars[static_cast<int>(EKeptScalar::Current)]);
         return SerializePaletteFlower(layers);
+    }
+    case EKeptContainer::VectorsAndStrings:
+    {
+        TVectorAndStrings state;
+        for (const std::vector<double>& item : m_Items)
+            state.vectors.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
+        state.strings1 = m_TextLists[0];
+        state.strings2 = m_TextLists[1];
+        return SerializeVectorsAndStrings(state);
     }
     }
     return nullptr;
@@ -357,4 +378,13 @@ void TStateKeeper::ItemText(size_t item, std::string& text)
         text = m_Texts[item];
     else
         m_Texts[item] = text;
+}
+
+void TStateKeeper::Texts(EKeptTexts which, std::vector<std::string>& texts)
+{
+    std::vector<std::string>& kept = m_TextLists[which == EKeptTexts::First ? 0 : 1];
+    if (m_Reading)
+        texts = kept;
+    else
+        kept = texts;
 }

@@ -27,6 +27,13 @@ enum class EKeptScalar
     Current, // the painted layers' "current"
 };
 
+// The two lists of texts of the points-and-texts container.
+enum class EKeptTexts
+{
+    First,  // strings1
+    Second, // strings2
+};
+
 class TStateKeeper
 {
 public:
@@ -89,6 +96,9 @@ public:
     bool Scalar(EKeptScalar slot, float& value, const char* field);
     // The same as an integer; read: saturated and within [lo, hi].
     bool ScalarInt(EKeptScalar slot, int& value, int lo, int hi, const char* field);
+    // One of the points-and-texts container's lists of texts: written as it is; read: the saved
+    // list (empty for another container). The game reads what it holds itself.
+    void Texts(EKeptTexts which, std::vector<std::string>& texts);
     // The text of an item (the painted parts' look name): written with the item, read back as
     // saved ("" for a container without texts).
     void ItemText(size_t item, std::string& text);
@@ -107,4 +117,5 @@ private:
     std::vector<std::vector<double>> m_Items;
     std::vector<std::string> m_Texts; // one per item
     float m_Scalars[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<std::string> m_TextLists[2];
 };
