@@ -42,6 +42,7 @@
 #include "support/ToggleSolvers.h"
 #include "support/ReliefSolvers.h"
 #include "support/WheelsSolvers.h"
+#include "support/DialsSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"

@@ -70,4 +70,5 @@ bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGam
 bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockGames.cpp
 bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp
 bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGames.cpp
+bool WriteDialsGames(const std::filesystem::path& folder);          // DialsGames.cpp
 bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp

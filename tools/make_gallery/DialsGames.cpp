@@ -1,0 +1,195 @@
+// The gallery's dial games, written into OUT/Data/Maps/Gallery/, in the mini window of 512 x 384
+// at (256, 160): their descriptions (root "TWordsDesc"), resource scripts and one picture of
+// looks each.
+// - dial_maze_gallery: a bronze dial of six grooves with a peg, grabbed and turned by the
+//   pointer, the peg moved a groove in or out by the pointer nearer or farther; walls on the
+//   second, fourth and sixth groove with one gap each (another gap each stage), red beads turning
+//   on the first, third and fifth; three lamps tell the stage.
+#include "GalleryGames.h"
+#include "GalleryPaint.h"
+
+#include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
+#include "../make_pictures/Raster.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace template_text;
+
+const std::string kTool = "make_gallery_dials";
+constexpr float kPi = 3.14159265f;
+
+std::string IntList(const std::vector<int>& values)
+{
+    std::string out = "<vector_int size=\"" + std::to_string(values.size()) + "\">";
+    for (int v : values)
+        out += Tag("param", v);
+    return out + "</vector_int>";
+}
+
+// The dial maze: the dial's picture is kDial across; the peg on groove b sits kInsets[b - 1]
+// inside its rim, straight below the centre at angle 0.
+constexpr int kDial = 256;
+const std::vector<int> kInsets = {14, 34, 54, 74, 94, 114};
+// The walls' gaps (degrees of the dial's angle) on grooves 2, 4 and 6, by stage.
+const int kGaps[3][3] = {{90, 270, 180}, {200, 40, 300}, {300, 150, 60}};
+constexpr int kLamp = 96;
+
+float GrooveRadius(int ring)
+{
+    return static_cast<float>(kDial) / 2.0f - static_cast<float>(kInsets[static_cast<size_t>(ring - 1)]);
+}
+
+// The dial angle of a point about the centre: the peg's direction (0 straight below).
+float DialAngleOf(float dx, float dy)
+{
+    float a = std::atan2(-dx, dy);
+    if (a < 0.0f)
+        a += 2.0f * kPi;
+    return a;
+}
+
+float AngularGap(float a, float b)
+{
+    float d = std::fabs(a - b);
+    d = std::fmod(d, 2.0f * kPi);
+    return d > kPi ? 2.0f * kPi - d : d;
+}
+
+// The dial: a bronze disc with six grooves, a notch at its rim over the peg and the peg on
+// groove `ring`; `look` 1 normal, 2 a light rim, 3 a golden rim (grabbed).
+void DialLook(Canvas& c, float x0, float y0, int ring, int look)
+{
+    const float r = kDial / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    const Rgba rims[3] = {Hex(0x8a6234), Hex(0xf0e0b0), Hex(0xffc040)};
+    Disc(c, cx, cy, r - 1.0f, rims[look - 1]);
+    Disc(c, cx, cy, r - 7.0f, Hex(0x4a3424));
+    for (int b = 1; b <= 6; ++b)
+        Ring(c, cx, cy, GrooveRadius(b), 1.5f, Hex(0x2a1c12));
+    Disc(c, cx, cy, 5.0f, Hex(0xa8743c));
+    Box(c, cx - 3.0f, cy + r - 7.0f, cx + 3.0f, cy + r - 1.0f, 1.0f, Hex(0xffe8a0));
+    const float py = cy + GrooveRadius(ring);
+    Disc(c, cx, py, 8.0f, Hex(0x1e1610));
+    Disc(c, cx, py, 6.0f, Hex(0xfff0c0));
+}
+
+// The walls of one stage: a band on grooves 2, 4 and 6 but for its gap.
+void WallsLook(Canvas& c, float x0, float y0, const int gaps[3])
+{
+    const float r = kDial / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    const int rings[3] = {2, 4, 6};
+    for (int k = 0; k < 3; ++k) {
+        const float radius = GrooveRadius(rings[k]);
+        const float gap = static_cast<float>(gaps[k]) * kPi / 180.0f;
+        // The innermost groove is short: its gap is wider.
+        const float half = (k == 2 ? 40.0f : 18.0f) * kPi / 180.0f;
+        c.FillColor(cx - radius - 9.0f, cy - radius - 9.0f, cx + radius + 9.0f, cy + radius + 9.0f,
+                    [=](float x, float y) {
+                        if (AngularGap(DialAngleOf(x - cx, y - cy), gap) < half)
+                            return 10.0f;
+                        return std::fabs(SdCircle(x, y, cx, cy, radius)) - 6.0f;
+                    },
+                    Hex(0x6c7c90));
+    }
+}
+
+// A bead on groove `ring`, straight below the centre (it turns with its element).
+void BeadLook(Canvas& c, float x0, float y0, int ring)
+{
+    const float r = kDial / 2.0f;
+    Disc(c, x0 + r, y0 + r + GrooveRadius(ring), 10.0f, Hex(0x801818));
+    Disc(c, x0 + r, y0 + r + GrooveRadius(ring), 7.0f, Hex(0xe03030));
+}
+
+// The stage lamps: `lit` of three lit.
+void LampsLook(Canvas& c, float x0, float y0, int lit)
+{
+    Box(c, x0 + 1.0f, y0 + 1.0f, x0 + kLamp - 1.0f, y0 + 35.0f, 8.0f, Hex(0x5a3c24));
+    for (int k = 0; k < 3; ++k)
+        Disc(c, x0 + 18.0f + 30.0f * static_cast<float>(k), y0 + 18.0f, 10.0f, k < lit ? Hex(0xffd040) : Hex(0x2a1c12));
+}
+
+bool WriteDialMaze(const std::filesystem::path& folder)
+{
+    const std::string game = "dial_maze_gallery";
+    // Rows 0-2: the dial on grooves 1-6 (two a row, by look); row 3: the walls of stages 1-3,
+    // then the beads of grooves 1, 3 and 5; row 4: the lamps, none to three lit.
+    Canvas picture(6 * kDial, 5 * kDial);
+    std::string res;
+    std::vector<std::string> dial = {"spt_dial_1_1"};
+    for (int ring = 1; ring <= 6; ++ring)
+        for (int look = 1; look <= 3; ++look) {
+            const int col = ((ring - 1) % 2) * 3 + (look - 1);
+            const int row = (ring - 1) / 2;
+            DialLook(picture, static_cast<float>(col * kDial), static_cast<float>(row * kDial), ring, look);
+            const std::string name = "spt_dial_" + std::to_string(ring) + "_" + std::to_string(look);
+            res += Sprite(game, name, col * kDial, row * kDial, kDial, kDial, kDial / 2, kDial / 2);
+            dial.push_back(name);
+        }
+    for (int stage = 0; stage < 3; ++stage) {
+        WallsLook(picture, static_cast<float>(stage * kDial), static_cast<float>(3 * kDial), kGaps[stage]);
+        res += Sprite(game, "spt_dial_walls_" + std::to_string(stage + 1), stage * kDial, 3 * kDial, kDial, kDial, kDial / 2,
+                      kDial / 2);
+    }
+    for (int k = 0; k < 3; ++k) {
+        BeadLook(picture, static_cast<float>((3 + k) * kDial), static_cast<float>(3 * kDial), 2 * k + 1);
+        res += Sprite(game, "spt_dial_bead_" + std::to_string(2 * k + 1), (3 + k) * kDial, 3 * kDial, kDial, kDial,
+                      kDial / 2, kDial / 2);
+    }
+    for (int lit = 0; lit <= 3; ++lit) {
+        LampsLook(picture, static_cast<float>(lit * kLamp), static_cast<float>(4 * kDial), lit);
+        res += Sprite(game, "spt_dial_lamps_" + std::to_string(lit), lit * kLamp, 4 * kDial, kLamp, 36, kLamp / 2, 18);
+    }
+
+    const float cx = 256.0f;
+    const float cy = 192.0f;
+    std::string elements;
+    elements += Element(1, 1, States(dial), cx, cy,
+                        Tag("sequence", 3) + Tag("brush", 1) + IntList(kInsets) + Text("move_sound", "movie_wind") +
+                            Text("user_sound1", "snd_click") + Text("user_sound2", "snd_game_start") +
+                            Text("user_sound3", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+    for (int stage = 1; stage <= 3; ++stage) {
+        const std::string walls = "spt_dial_walls_" + std::to_string(stage);
+        elements += Element(100 + stage, 100, States({walls}), cx, cy, "");
+    }
+    // The beads: groove 1 slowest and forward, groove 3 back, groove 5 forward, faster each stage.
+    const int beads[3] = {1, 3, 5};
+    const std::vector<int> speeds[3] = {{3, 4, 5}, {4, 5, 6}, {5, 6, 7}};
+    for (int k = 0; k < 3; ++k) {
+        const int ring = beads[k];
+        elements += Element(209 + ring, 200, States({"spt_dial_bead_" + std::to_string(ring)}), cx, cy,
+                            IntList(speeds[k]) + Text("speed", "1") +
+                                Text("accept_good_state", k == 1 ? "0" : "1") + Text("rotate", Num(static_cast<float>(120 * k + 60) * kPi / 180.0f)));
+    }
+    elements += Element(2, 0, States({"spt_dial_lamps_0", "spt_dial_lamps_1", "spt_dial_lamps_2", "spt_dial_lamps_3"}), 60.0f,
+                        30.0f, "");
+    const std::string head = "    <steam_right_anim>timing_glow</steam_right_anim>\n    " + Point("steam_position", 0, 0) +
+                             "\n    <fire_anim>timing_miss</fire_anim>\n    " + Point("fire_position", 512, 352) + "\n";
+    const std::string desc = Description(
+        kTool,
+        "The gallery's dial maze: the dial (id 1, sequence 3 looks per groove, brush the groove, vector_int the peg's "
+        "inset per groove) grabbed and turned; the pointer 40 pixels nearer the centre moves the peg a groove in; the "
+        "walls of stages 1-3 (ids 101-103, mutex 100) bar the peg; the beads (mutex 200, id 209 + groove) catch it on "
+        "grooves 1, 3 and 5 (vector_int their speed by stage); the lamps (id 2) show the stage; fire_anim plays at a "
+        "catch, steam_right_anim at each stage's end",
+        game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's dial maze: the dial on grooves 1-6 (normal, lit, grabbed), the walls of three stages, "
+                     "three beads and the stage lamps",
+                     res, desc);
+}
+
+} // namespace
+
+bool WriteDialsGames(const std::filesystem::path& folder)
+{
+    return WriteDialMaze(folder);
+}
