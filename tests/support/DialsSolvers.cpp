@@ -180,3 +180,119 @@ bool SolveRotationAround11(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the dial maze won", [&] { return GameEnded(game, played); }, why);
 }
+
+namespace dials_solvers {
+namespace {
+
+// The crank and wheels (type 212) as the "crank" answer tells it.
+struct TCrank
+{
+    int state = 0;
+    bool open = false;
+    float crankX = -1.0f, crankY = -1.0f, checkX = -1.0f, checkY = -1.0f;
+    float tolerance = 0.0f;
+    struct TPiece
+    {
+        float angle = 0.0f;
+        float goal = 0.0f;
+        float rate = 0.0f;
+    };
+    std::vector<TPiece> pieces;
+};
+
+TCrank ReadCrank(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("crank");
+    TCrank crank;
+    crank.state = answer.Int("state");
+    crank.open = answer.Int("open") == 1 && answer.Int("ready") == 1;
+    const auto point = [&](const char* key, float& x, float& y) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(key), ',');
+        if (f.size() >= 2) {
+            x = AnswerNumber(f[0]);
+            y = AnswerNumber(f[1]);
+        }
+    };
+    point("crank", crank.crankX, crank.crankY);
+    point("check", crank.checkX, crank.checkY);
+    crank.tolerance = static_cast<float>(answer.Int("tolerance")) / 1000.0f;
+    for (int i = 0; i < answer.Int("tested"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("t", i)), ',');
+        if (f.size() >= 4)
+            crank.pieces.push_back({AnswerNumber(f[1]) / 1000.0f, AnswerNumber(f[2]) / 1000.0f, AnswerNumber(f[3]) / 1000.0f});
+    }
+    return crank;
+}
+
+// The pieces stand within `share` of the tolerance of their goals after `t` more seconds of
+// cranking (the test takes no wrap of the difference).
+bool AlignedAfter(const TCrank& crank, float t, float share)
+{
+    for (const TCrank::TPiece& p : crank.pieces)
+        if (std::fabs(Wrap(p.angle + p.rate * t) - p.goal) > crank.tolerance * share)
+            return false;
+    return true;
+}
+
+// The seconds of cranking until the pieces are first aligned (a hundredth's steps, at most ten
+// minutes); negative when never.
+float SecondsToAlign(const TCrank& crank)
+{
+    for (int k = 0; k < 60000; ++k)
+        if (AlignedAfter(crank, static_cast<float>(k) * 0.01f, 0.5f))
+            return static_cast<float>(k) * 0.01f;
+    return -1.0f;
+}
+
+} // namespace
+} // namespace dials_solvers
+
+// The crank and wheels (type 212): the crank held down until the pieces are a quarter second
+// from their goals, then tapped a few frames at a time until they stand within half the
+// tolerance, and the check button pressed. A tap that overshoots cranks on to the next time.
+bool SolveRotationAround12(IGameController& game, std::string* why)
+{
+    using namespace dials_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 200; ++move) {
+        if (!WaitFor(game, "the crank taking a press", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TCrank c = ReadCrank(game);
+                return c.open && c.state == 0;
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        TCrank crank = ReadCrank(game);
+        if (crank.crankX < 0.0f || crank.checkX < 0.0f) {
+            *why = "the crank and wheels have no crank or check button";
+            return false;
+        }
+        if (AlignedAfter(crank, 0.0f, 0.5f)) {
+            game.Click(crank.checkX, crank.checkY);
+            if (!WaitFor(game, "the check taken", [&] { return GameEnded(game, played) || ReadCrank(game).state != 0; }, why))
+                return false;
+            continue;
+        }
+        const float left = SecondsToAlign(crank);
+        if (left < 0.0f) {
+            *why = "the crank and wheels never stand at their goals together";
+            return false;
+        }
+        game.MoveTo(crank.crankX, crank.crankY);
+        game.Settle();
+        game.Button(true);
+        if (left > 0.25f) {
+            if (!WaitFor(game, "the wheels cranked near their goals", [&] {
+                    const float now = SecondsToAlign(ReadCrank(game));
+                    return GameEnded(game, played) || (now >= 0.0f && now <= 0.25f);
+                }, why))
+                return false;
+        } else
+            game.Settle();
+        game.Button(false);
+        game.Settle();
+    }
+    return WaitFor(game, "the crank and wheels won", [&] { return GameEnded(game, played); }, why);
+}

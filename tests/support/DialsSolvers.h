@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveRotationAround11(IGameController& game, std::string* why);
+bool SolveRotationAround12(IGameController& game, std::string* why);

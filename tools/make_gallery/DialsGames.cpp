@@ -5,6 +5,9 @@
 //   pointer, the peg moved a groove in or out by the pointer nearer or farther; walls on the
 //   second, fourth and sixth groove with one gap each (another gap each stage), red beads turning
 //   on the first, third and fifth; three lamps tell the stage.
+// - crank_wheels_gallery: two wheels with an arrow each in rings marked with a golden goal,
+//   turned together by a crank below them (the left forward, the right back), and a check button
+//   above; a plate between the wheels hides while a movie plays.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -187,9 +190,153 @@ bool WriteDialMaze(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kWheel = 150;
+constexpr int kGoalRing = 176;
+constexpr int kCrank = 96;
+constexpr int kCheckW = 120;
+constexpr int kCheckH = 48;
+constexpr int kPlate = 64;
+
+// A wheel: a steel disc with six spokes and an arrow up; `lit` a light rim.
+void CrankWheelLook(Canvas& c, float x0, float y0, bool lit)
+{
+    const float r = kWheel / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 1.0f, lit ? Hex(0xf0e0b0) : Hex(0x6c7c90));
+    Disc(c, cx, cy, r - 8.0f, Hex(0x3a4658));
+    for (int k = 0; k < 6; ++k) {
+        const float a = static_cast<float>(k) * kPi / 3.0f;
+        Line(c, cx, cy, cx + std::sin(a) * (r - 12.0f), cy - std::cos(a) * (r - 12.0f), 3.0f, Hex(0x56647a));
+    }
+    FillPolygon(c, {{cx, cy - r + 10.0f}, {cx - 14.0f, cy - r + 34.0f}, {cx + 14.0f, cy - r + 34.0f}}, Hex(0xffe8a0));
+    Line(c, cx, cy - r + 30.0f, cx, cy, 4.0f, Hex(0xffe8a0));
+    Disc(c, cx, cy, 12.0f, Hex(0xa8743c));
+}
+
+// The ring about a wheel, its golden goal mark at `goal` degrees clockwise from up.
+void GoalRingLook(Canvas& c, float x0, float y0, int goal)
+{
+    const float r = kGoalRing / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Ring(c, cx, cy, r - 6.0f, 5.0f, Hex(0x5a3c24));
+    const float a = static_cast<float>(goal) * kPi / 180.0f;
+    const float tx = cx + std::sin(a) * (r - 6.0f);
+    const float ty = cy - std::cos(a) * (r - 6.0f);
+    Disc(c, tx, ty, 8.0f, Hex(0xffd040));
+    Disc(c, tx, ty, 4.0f, Hex(0xfff8d0));
+}
+
+// The crank: a hub with an arm and a handle, the arm up (`turned` to the right, lit gold).
+void CrankLook(Canvas& c, float x0, float y0, int look)
+{
+    const float cx = x0 + kCrank / 2.0f;
+    const float cy = y0 + kCrank / 2.0f;
+    const Rgba rims[3] = {Hex(0x8a6234), Hex(0xf0e0b0), Hex(0xffc040)};
+    Disc(c, cx, cy, 46.0f, rims[look - 1]);
+    Disc(c, cx, cy, 40.0f, Hex(0x4a3424));
+    const float hx = look == 3 ? cx + 28.0f : cx;
+    const float hy = look == 3 ? cy : cy - 28.0f;
+    Line(c, cx, cy, hx, hy, 6.0f, Hex(0xa8743c));
+    Disc(c, hx, hy, 9.0f, Hex(0xffe8a0));
+    Disc(c, cx, cy, 9.0f, Hex(0xa8743c));
+}
+
+// The check button: a tick on a plate; look 3 pressed (red).
+void CheckLook(Canvas& c, float x0, float y0, int look)
+{
+    const Rgba rims[3] = {Hex(0x8a6234), Hex(0xf0e0b0), Hex(0xe05030)};
+    Box(c, x0 + 2.0f, y0 + 2.0f, x0 + kCheckW - 2.0f, y0 + kCheckH - 2.0f, 12.0f, rims[look - 1]);
+    Box(c, x0 + 8.0f, y0 + 8.0f, x0 + kCheckW - 8.0f, y0 + kCheckH - 8.0f, 8.0f, look == 3 ? Hex(0x5a2018) : Hex(0x2c5a30));
+    const float cx = x0 + kCheckW / 2.0f;
+    const float cy = y0 + kCheckH / 2.0f;
+    Line(c, cx - 14.0f, cy, cx - 4.0f, cy + 10.0f, 3.5f, Hex(0xffe8a0));
+    Line(c, cx - 4.0f, cy + 10.0f, cx + 16.0f, cy - 10.0f, 3.5f, Hex(0xffe8a0));
+}
+
+// The plate between the wheels: a brass disc with two arrows, one each way.
+void PlateLook(Canvas& c, float x0, float y0)
+{
+    const float cx = x0 + kPlate / 2.0f;
+    const float cy = y0 + kPlate / 2.0f;
+    Disc(c, cx, cy, 30.0f, Hex(0xa8743c));
+    Disc(c, cx, cy, 25.0f, Hex(0x5a3c24));
+    FillPolygon(c, {{cx - 20.0f, cy - 8.0f}, {cx - 6.0f, cy - 16.0f}, {cx - 6.0f, cy}}, Hex(0xffe8a0));
+    FillPolygon(c, {{cx + 20.0f, cy + 8.0f}, {cx + 6.0f, cy}, {cx + 6.0f, cy + 16.0f}}, Hex(0xffe8a0));
+}
+
+bool WriteCrankWheels(const std::filesystem::path& folder)
+{
+    const std::string game = "crank_wheels_gallery";
+    // The goals: wheel A forward at 20 degrees a second ("speed" 4), B back at 15 ("speed" 3);
+    // both stand at their marks after nine seconds of cranking.
+    const int goals[2] = {180, 225};
+    // Row 0: the wheel and lit, the two goal rings; row 1: the crank's three looks, the check
+    // button's three, the plate.
+    Canvas picture(2 * kWheel + 2 * kGoalRing, kGoalRing + kCheckH + kCrank);
+    std::string res;
+    CrankWheelLook(picture, 0.0f, 0.0f, false);
+    CrankWheelLook(picture, static_cast<float>(kWheel), 0.0f, true);
+    res += Sprite(game, "spt_crank_wheel", 0, 0, kWheel, kWheel, kWheel / 2, kWheel / 2);
+    res += Sprite(game, "spt_crank_wheel_lit", kWheel, 0, kWheel, kWheel, kWheel / 2, kWheel / 2);
+    for (int k = 0; k < 2; ++k) {
+        const int x = 2 * kWheel + k * kGoalRing;
+        GoalRingLook(picture, static_cast<float>(x), 0.0f, goals[k]);
+        res += Sprite(game, "spt_crank_goal_" + std::to_string(k + 1), x, 0, kGoalRing, kGoalRing, kGoalRing / 2,
+                      kGoalRing / 2);
+    }
+    const int row1 = kGoalRing;
+    for (int look = 1; look <= 3; ++look) {
+        const int x = (look - 1) * kCrank;
+        CrankLook(picture, static_cast<float>(x), static_cast<float>(row1), look);
+        res += Sprite(game, "spt_crank_" + std::to_string(look), x, row1, kCrank, kCrank, kCrank / 2, kCrank / 2);
+    }
+    for (int look = 1; look <= 3; ++look) {
+        const int x = 3 * kCrank + (look - 1) * kCheckW;
+        CheckLook(picture, static_cast<float>(x), static_cast<float>(row1), look);
+        res += Sprite(game, "spt_crank_check_" + std::to_string(look), x, row1, kCheckW, kCheckH, kCheckW / 2, kCheckH / 2);
+    }
+    PlateLook(picture, static_cast<float>(3 * kCrank), static_cast<float>(row1 + kCheckH));
+    res += Sprite(game, "spt_crank_plate", 3 * kCrank, row1 + kCheckH, kPlate, kPlate, kPlate / 2, kPlate / 2);
+
+    const std::string hand = Text("cursor", "spt_cursor_hand");
+    const float ax = 136.0f;
+    const float bx = 376.0f;
+    const float wy = 170.0f;
+    std::string elements;
+    elements += Element(301, 0, States({"spt_crank_goal_1"}), ax, wy, "");
+    elements += Element(302, 0, States({"spt_crank_goal_2"}), bx, wy, "");
+    const std::string wheel = "spt_crank_wheel";
+    elements += Element(201, 200, States({wheel, wheel, wheel + "_lit"}), ax, wy,
+                        Tag("first_angle", 0) + Tag("need_angle", goals[0]) + Text("speed", "4"));
+    elements += Element(202, 200, States({wheel, wheel, wheel + "_lit"}), bx, wy,
+                        Tag("first_angle", 0) + Tag("need_angle", goals[1]) + Text("speed", "3"));
+    elements += Element(102, 0, States({"spt_crank_plate"}), 256.0f, wy, "");
+    elements += Element(101, 1, States({"spt_crank_1", "spt_crank_1", "spt_crank_2", "spt_crank_3"}), 256.0f, 318.0f,
+                        Text("press_sound", "movie_wind") + hand);
+    elements += Element(100, 2,
+                        States({"spt_crank_check_1", "spt_crank_check_1", "spt_crank_check_2", "spt_crank_check_3"}),
+                        256.0f, 42.0f, hand);
+    const std::string head = "    <steam_right_anim>curve_basket_glow</steam_right_anim>\n"
+                             "    <steam_wrong_anim>pot_wrong_place</steam_wrong_anim>\n    " +
+                             Point("steam_position", 512, 330) + "\n    <divide_min_lim>10</divide_min_lim>\n";
+    const std::string desc = Description(
+        kTool,
+        "The gallery's crank and wheels: held on the crank (id 101) wheel A (id 201) turns forward at its speed x 5 "
+        "degrees a second and wheel B (id 202) back; the check button (id 100) tests the pieces of mutex 200 "
+        "(first_angle, need_angle) within divide_min_lim half degrees: steam_right_anim then wins, steam_wrong_anim "
+        "plays for a wrong answer; the plate (id 102) hides while they play",
+        game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's crank and wheels: a wheel (normal, lit), two goal rings, the crank (normal, lit, "
+                     "turned), the check button (normal, lit, pressed) and the plate",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteDialsGames(const std::filesystem::path& folder)
 {
-    return WriteDialMaze(folder);
+    return WriteDialMaze(folder) && WriteCrankWheels(folder);
 }
