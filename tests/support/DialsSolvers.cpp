@@ -296,3 +296,236 @@ bool SolveRotationAround12(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the crank and wheels won", [&] { return GameEnded(game, played); }, why);
 }
+
+namespace dials_solvers {
+namespace {
+
+// The gear train (type 216) as the "gears" answer tells it.
+struct TTrain
+{
+    int state = 0;
+    bool open = false;
+    bool playable = false;
+    float tolerance = 0.0f;
+    struct TGear
+    {
+        int id = 0;
+        float x = 0.0f, y = 0.0f, radius = 0.0f, angle = 0.0f;
+    };
+    struct TPiece
+    {
+        int gear = 0;
+        float rotate = 0.0f;
+        int paint = 0;
+    };
+    struct TSign
+    {
+        int paint = 0;
+        bool shown = false;
+        float x = 0.0f, y = 0.0f, reference = 0.0f;
+    };
+    std::vector<TGear> gears;
+    std::vector<TPiece> pieces;
+    std::vector<TSign> signs;
+};
+
+TTrain ReadTrain(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("gears");
+    TTrain train;
+    train.state = answer.Int("state");
+    train.open = answer.Int("open") == 1 && answer.Int("ready") == 1;
+    train.playable = answer.Int("playable") == 1;
+    train.tolerance = static_cast<float>(answer.Int("tolerance")) / 1000.0f;
+    for (int i = 0; i < answer.Int("gears"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("g", i)), ',');
+        if (f.size() >= 5)
+            train.gears.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                   AnswerNumber(f[4]) / 1000.0f});
+    }
+    for (int i = 0; i < answer.Int("pieces"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("p", i)), ',');
+        if (f.size() >= 3)
+            train.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]) / 1000.0f, std::atoi(f[2].c_str())});
+    }
+    for (int i = 0; i < answer.Int("signs"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("s", i)), ',');
+        if (f.size() >= 5)
+            train.signs.push_back({std::atoi(f[0].c_str()), f[1] == "1", AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                   AnswerNumber(f[4]) / 1000.0f});
+    }
+    return train;
+}
+
+// The signed turn the shorter way from one angle to another.
+float TurnBetween(float from, float to)
+{
+    float d = Wrap(to - from);
+    return d > kPi ? d - 2.0f * kPi : d;
+}
+
+std::vector<float> Solve(const float m[3][3], const std::vector<int>& involved, const float want[3]);
+
+// How far each gear (102, 103, 104) is to be dragged, each drag turning the others by the
+// train's ratios, so that the group's pieces stand at its first element's angle: only the gears
+// carrying the group's pieces are dragged (the others' angles do not matter).
+std::vector<float> DragsFor(const TTrain& train, const TTrain::TSign& sign)
+{
+    // A drag of gear k by x turns gear r by x times m[r][k].
+    const float m[3][3] = {{1.0f, -0.5f, 0.0f}, {-1.0f / 3.0f, 1.0f, -2.0f}, {-1.5f, -5.0f / 3.0f, 1.0f}};
+    float want[3] = {0.0f, 0.0f, 0.0f};
+    std::vector<int> involved;
+    for (const TTrain::TPiece& p : train.pieces) {
+        if (p.paint != sign.paint)
+            continue;
+        for (const TTrain::TGear& g : train.gears)
+            if (g.id == p.gear && g.id >= 102 && g.id <= 104) {
+                want[g.id - 102] = TurnBetween(p.rotate + g.angle, sign.reference);
+                if (std::find(involved.begin(), involved.end(), g.id - 102) == involved.end())
+                    involved.push_back(g.id - 102);
+            }
+    }
+    // Gaussian elimination over the gears involved, each goal taken a whole turn either way
+    // too: the plan whose drags are the shortest in all.
+    const size_t n = involved.size();
+    std::vector<float> best(3, 0.0f);
+    float bestLength = -1.0f;
+    int combos = 1;
+    for (size_t i = 0; i < n; ++i)
+        combos *= 3;
+    for (int combo = 0; combo < combos; ++combo) {
+        float shifted[3] = {want[0], want[1], want[2]};
+        int rest = combo;
+        for (size_t i = 0; i < n; ++i) {
+            shifted[involved[i]] += static_cast<float>(rest % 3 - 1) * 2.0f * kPi;
+            rest /= 3;
+        }
+        const std::vector<float> drags = Solve(m, involved, shifted);
+        const float length = std::fabs(drags[0]) + std::fabs(drags[1]) + std::fabs(drags[2]);
+        if (bestLength < 0.0f || length < bestLength) {
+            bestLength = length;
+            best = drags;
+        }
+    }
+    return best;
+}
+
+// The drags of the involved gears that turn them by `want`.
+std::vector<float> Solve(const float m[3][3], const std::vector<int>& involved, const float want[3])
+{
+    const size_t n = involved.size();
+    std::vector<std::vector<float>> a(n, std::vector<float>(n + 1, 0.0f));
+    for (size_t r = 0; r < n; ++r) {
+        for (size_t c = 0; c < n; ++c)
+            a[r][c] = m[involved[r]][involved[c]];
+        a[r][n] = want[involved[r]];
+    }
+    for (size_t c = 0; c < n; ++c) {
+        size_t pivot = c;
+        for (size_t r = c + 1; r < n; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        std::swap(a[c], a[pivot]);
+        if (std::fabs(a[c][c]) < 1e-6f)
+            continue;
+        for (size_t r = 0; r < n; ++r)
+            if (r != c) {
+                const float f = a[r][c] / a[c][c];
+                for (size_t k = c; k <= n; ++k)
+                    a[r][k] -= f * a[c][k];
+            }
+    }
+    std::vector<float> drags(3, 0.0f);
+    for (size_t r = 0; r < n; ++r)
+        if (std::fabs(a[r][r]) >= 1e-6f)
+            drags[static_cast<size_t>(involved[r])] = a[r][n] / a[r][r];
+    return drags;
+}
+
+} // namespace
+} // namespace dials_solvers
+
+// The gear train (type 216): for the first closed sign, the drags of the three gears that bring
+// its group's pieces to the group's first element's angle (the train's ratios inverted), each
+// made one after the other by a press on the gear's rim away from its pieces, the pointer out
+// along its ray and round the centre in steps of at most 8 degrees; planned and made again until the group stands
+// within half the tolerance, then a press on the sign, until every sign is open.
+bool SolveRotationAround13(IGameController& game, std::string* why)
+{
+    using namespace dials_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 120; ++move) {
+        if (!WaitFor(game, "the gears taking a press", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TTrain t = ReadTrain(game);
+                return t.open && t.state == 0;
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TTrain train = ReadTrain(game);
+        if (!train.playable) {
+            *why = "the gear train has no three gears to play";
+            return false;
+        }
+        const auto sign = std::find_if(train.signs.begin(), train.signs.end(), [](const TTrain::TSign& s) { return s.shown; });
+        if (sign == train.signs.end())
+            break;
+        const std::vector<float> drags = DragsFor(train, *sign);
+        bool aligned = true;
+        for (const TTrain::TPiece& p : train.pieces)
+            if (p.paint == sign->paint)
+                for (const TTrain::TGear& g : train.gears)
+                    if (g.id == p.gear && std::fabs(TurnBetween(p.rotate + g.angle, sign->reference)) > train.tolerance * 0.5f)
+                        aligned = false;
+        if (aligned) {
+            game.Click(sign->x, sign->y);
+            game.Settle();
+            continue;
+        }
+        for (const TTrain::TGear& planned : train.gears) {
+            const float drag = drags[static_cast<size_t>(planned.id - 102)];
+            // Turned from 120 pixels out (the pointer taken out along its ray once the gear is
+            // held), where a pixel is half a degree; a drag under a pixel is not made.
+            constexpr float kReach = 120.0f;
+            if (std::fabs(drag) * kReach < 1.0f)
+                continue;
+            // The gear as it stands now, the drags before having turned it.
+            TTrain::TGear g = planned;
+            for (const TTrain::TGear& now : ReadTrain(game).gears)
+                if (now.id == planned.id)
+                    g = now;
+            // The gear's rim where none of its pieces points (a direction clockwise from up).
+            float grab = 0.0f;
+            float best = -1.0f;
+            for (int k = 0; k < 36; ++k) {
+                const float dir = static_cast<float>(k) * 10.0f * kDegree;
+                float nearest = 2.0f * kPi;
+                for (const TTrain::TPiece& p : train.pieces)
+                    if (p.gear == g.id)
+                        nearest = std::min(nearest, Apart(dir, p.rotate + g.angle));
+                if (nearest > best) {
+                    best = nearest;
+                    grab = dir;
+                }
+            }
+            const auto at = [&](float dir, float radius) {
+                game.MoveTo(g.x + std::sin(dir) * radius, g.y - std::cos(dir) * radius);
+                game.Settle();
+            };
+            const float onGear = g.radius * 0.6f;
+            at(grab, onGear);
+            game.Button(true);
+            game.Settle();
+            for (int i = 1; i <= 3; ++i)
+                at(grab, onGear + (kReach - onGear) * static_cast<float>(i) / 3.0f);
+            const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(drag) / (8.0f * kDegree))));
+            for (int i = 1; i <= steps; ++i)
+                at(grab + drag * static_cast<float>(i) / static_cast<float>(steps), kReach);
+            game.Button(false);
+            game.Settle();
+        }
+    }
+    return WaitFor(game, "the gear train won", [&] { return GameEnded(game, played); }, why);
+}

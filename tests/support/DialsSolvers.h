@@ -6,3 +6,4 @@
 
 bool SolveRotationAround11(IGameController& game, std::string* why);
 bool SolveRotationAround12(IGameController& game, std::string* why);
+bool SolveRotationAround13(IGameController& game, std::string* why);

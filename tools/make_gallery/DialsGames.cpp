@@ -8,6 +8,8 @@
 // - crank_wheels_gallery: two wheels with an arrow each in rings marked with a golden goal,
 //   turned together by a crank below them (the left forward, the right back), and a check button
 //   above; a plate between the wheels hides while a movie plays.
+// - gear_train_gallery: three meshed gears, each carrying coloured hands; a press on a lock
+//   below opens it once its group's hands all point up, the three locks open win.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -334,9 +336,140 @@ bool WriteCrankWheels(const std::filesystem::path& folder)
                      res, desc);
 }
 
+// The gear train: gears 102, 103 and 104 of these radii in a row; each hand's group (0 red,
+// 1 green, 2 blue), gear and start angle (degrees).
+const int kGearRadii[3] = {60, 80, 50};
+struct THand
+{
+    int group;
+    int gear;
+    int rotate;
+};
+const THand kHands[6] = {{0, 0, 90}, {0, 1, 200}, {1, 1, 300}, {1, 2, 45}, {2, 0, 230}, {2, 2, 160}};
+const Rgba kGroupColours[3] = {Hex(0xd83838), Hex(0x38b048), Hex(0x3868d8)};
+constexpr int kLockW = 64;
+constexpr int kLockH = 56;
+
+// A gear of `radius` with teeth round its rim; `lit` a light one.
+void GearLook(Canvas& c, float x0, float y0, int radius, bool lit)
+{
+    const float r = static_cast<float>(radius);
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    const Rgba rim = lit ? Hex(0xf0e0b0) : Hex(0xa8743c);
+    const int teeth = radius / 5;
+    for (int k = 0; k < teeth; ++k) {
+        const float a = static_cast<float>(k) * 2.0f * kPi / static_cast<float>(teeth);
+        Line(c, cx + std::sin(a) * (r - 12.0f), cy - std::cos(a) * (r - 12.0f), cx + std::sin(a) * (r - 5.0f),
+             cy - std::cos(a) * (r - 5.0f), 4.0f, rim);
+    }
+    Disc(c, cx, cy, r - 10.0f, rim);
+    Disc(c, cx, cy, r - 18.0f, Hex(0x5a3c24));
+    Disc(c, cx, cy, 10.0f, rim);
+}
+
+// A hand of the group's colour from the centre of a gear of `radius` up, on a picture as large
+// as the gear's (it turns about the same centre).
+void HandLook(Canvas& c, float x0, float y0, int radius, Rgba colour)
+{
+    const float r = static_cast<float>(radius);
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    const float tip = cy - r + 22.0f;
+    Line(c, cx, cy - 6.0f, cx, tip + 10.0f, 4.0f, colour);
+    FillPolygon(c, {{cx, tip}, {cx - 9.0f, tip + 16.0f}, {cx + 9.0f, tip + 16.0f}}, colour);
+}
+
+// A lock of the group's colour: `open` its shackle lifted; `lit` a light rim.
+void LockLook(Canvas& c, float x0, float y0, Rgba colour, bool open, bool lit)
+{
+    const float cx = x0 + kLockW / 2.0f;
+    const float lift = open ? 10.0f : 0.0f;
+    Ring(c, cx, y0 + 22.0f - lift, 12.0f, 3.5f, Hex(0xc0c8d0));
+    Box(c, x0 + 8.0f, y0 + 24.0f, x0 + kLockW - 8.0f, y0 + kLockH - 2.0f, 6.0f, lit ? Hex(0xf0e0b0) : colour);
+    Box(c, x0 + 13.0f, y0 + 29.0f, x0 + kLockW - 13.0f, y0 + kLockH - 7.0f, 4.0f, Shade(colour, 0.6f));
+    Disc(c, cx, y0 + 40.0f, 4.0f, open ? Hex(0xfff8d0) : Hex(0x1e1610));
+}
+
+bool WriteGearTrain(const std::filesystem::path& folder)
+{
+    const std::string game = "gear_train_gallery";
+    // Row 0: each gear and lit; row 1: the hands (one per hand, its gear's size); row 2: the
+    // locks closed, lit, open by group.
+    const int rowW = 2 * 2 * (kGearRadii[0] + kGearRadii[1] + kGearRadii[2]);
+    Canvas picture(rowW, 2 * 2 * kGearRadii[1] + 2 * kLockH);
+    std::string res;
+    int x = 0;
+    std::string gearNames[3];
+    for (int g = 0; g < 3; ++g) {
+        const int d = 2 * kGearRadii[g];
+        gearNames[g] = "spt_gear_" + std::to_string(g + 2);
+        for (int lit = 0; lit < 2; ++lit) {
+            GearLook(picture, static_cast<float>(x), 0.0f, kGearRadii[g], lit == 1);
+            res += Sprite(game, gearNames[g] + (lit ? "_lit" : ""), x, 0, d, d, d / 2, d / 2);
+            x += d;
+        }
+    }
+    const int handRow = 2 * kGearRadii[1];
+    x = 0;
+    for (int h = 0; h < 6; ++h) {
+        const int radius = kGearRadii[kHands[h].gear];
+        HandLook(picture, static_cast<float>(x), static_cast<float>(handRow), radius, kGroupColours[kHands[h].group]);
+        res += Sprite(game, "spt_gear_hand_" + std::to_string(h + 1), x, handRow, 2 * radius, 2 * radius, radius, radius);
+        x += 2 * radius;
+    }
+    const int lockRow = 4 * kGearRadii[1];
+    for (int g = 0; g < 3; ++g)
+        for (int look = 0; look < 3; ++look) {
+            const int lx = (g * 3 + look) * kLockW;
+            LockLook(picture, static_cast<float>(lx), static_cast<float>(lockRow), kGroupColours[g], look == 2, look == 1);
+            const char* names[3] = {"closed", "closed_lit", "open"};
+            res += Sprite(game, "spt_gear_lock_" + std::to_string(g + 1) + "_" + names[look], lx, lockRow, kLockW, kLockH,
+                          kLockW / 2, kLockH / 2);
+        }
+
+    // Gears in a row at y 190: 102 at x 90, 103 beside it, 104 beside that.
+    const float gx[3] = {90.0f, 90.0f + 60.0f + 80.0f, 90.0f + 60.0f + 80.0f + 80.0f + 50.0f};
+    const float gy = 190.0f;
+    std::string elements;
+    // The locks first (each group's first element stands still at 0), closed then open.
+    for (int g = 0; g < 3; ++g) {
+        const std::string n = std::to_string(g + 1);
+        const float lx = 136.0f + 120.0f * static_cast<float>(g);
+        elements += Element(200 + g + 1, 200,
+                            States({"spt_gear_lock_" + n + "_closed", "spt_gear_lock_" + n + "_closed",
+                                    "spt_gear_lock_" + n + "_closed_lit"}),
+                            lx, 342.0f, Tag("paint", g + 1) + Text("cursor", "spt_cursor_hand"));
+        elements += Element(300 + g + 1, 300, States({"spt_gear_lock_" + n + "_open"}), lx, 342.0f, Tag("paint", g + 1));
+    }
+    elements += Element(101, 0, States({}), 256.0f, 190.0f, "");
+    for (int g = 0; g < 3; ++g) {
+        std::vector<int> hands;
+        for (int h = 0; h < 6; ++h)
+            if (kHands[h].gear == g)
+                hands.push_back(400 + h + 1);
+        elements += Element(102 + g, 100, States({gearNames[g], gearNames[g], gearNames[g] + "_lit"}), gx[g], gy,
+                            IntList(hands) + Text("press_sound", "snd_click") + Text("cursor", "spt_cursor_hand"));
+    }
+    for (int h = 0; h < 6; ++h)
+        elements += Element(400 + h + 1, 0, States({"spt_gear_hand_" + std::to_string(h + 1)}), gx[kHands[h].gear], gy,
+                            Tag("paint", kHands[h].group + 1) + Tag("rotate", kHands[h].rotate));
+    const std::string head = "    <divide_min_lim>4</divide_min_lim>\n    <user_sound1>snd_hover</user_sound1>\n";
+    const std::string desc = Description(
+        kTool,
+        "The gallery's gear train: gears 102, 103 and 104 (mutex 100) dragged about their centres drive each other by "
+        "fixed ratios; each carries the hands its vector_int names (rotate their start in degrees); a group (paint) "
+        "standing at one angle within divide_min_lim degrees opens by a press on its closed lock (mutex 200), showing "
+        "its open lock (mutex 300); all open wins",
+        game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's gear train: three gears (normal, lit), six hands and three locks (closed, lit, open)",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteDialsGames(const std::filesystem::path& folder)
 {
-    return WriteDialMaze(folder) && WriteCrankWheels(folder);
+    return WriteDialMaze(folder) && WriteCrankWheels(folder) && WriteGearTrain(folder);
 }

@@ -201,7 +201,7 @@ void CRotationAround_12::DeclareReport(TReportSheet& sheet)
             return std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y));
         };
     };
-    const auto tested = [this](int, const TSpriteStates& e) {
+    const auto tested = [](int, const TSpriteStates& e) {
         float rate = 0.0f;
         if (e.id == kWheelA)
             rate = e.speed * kHalfDegree * 10.0f;
