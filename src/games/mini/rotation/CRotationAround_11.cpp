@@ -57,7 +57,7 @@ bool CRotationAround_11::LoadDescription(const char* path)
         m_StageMovie.Take(m_Words.steam_right_anim);
     if (!m_SpringMovie.Holds())
         m_SpringMovie.Take(m_Words.fire_anim);
-    m_Hovered = -1;
+    m_Pointed = -1;
     ResetDial();
     ShowStageStop();
     return loaded;
@@ -66,7 +66,7 @@ bool CRotationAround_11::LoadDescription(const char* path)
 void CRotationAround_11::ResetPlay()
 {
     CTemplateMiniGame::ResetPlay();
-    m_Hovered = -1;
+    m_Pointed = -1;
     ResetDial();
     m_Stage = 1;
     ShowStageStop();
@@ -167,9 +167,9 @@ void CRotationAround_11::Hover(int under)
         if (dial->mutex != 0 && dial->currentState < kOver)
             SetDialState(kOver);
     }
-    if (m_Hovered >= 0 && m_Hovered == m_Dial && under != m_Dial && dial->currentState < kGrabbed)
+    if (m_Pointed >= 0 && m_Pointed == m_Dial && under != m_Dial && dial->currentState < kGrabbed)
         SetDialState(kNormal);
-    m_Hovered = under;
+    m_Pointed = under;
 }
 
 void CRotationAround_11::StepObstacles(float dt)
@@ -298,7 +298,7 @@ void CRotationAround_11::Step(const TMiniInput& input, float dt)
     switch (m_State)
     {
     case kIdle:
-        if (m_Hovered == m_Dial && input.held)
+        if (m_Pointed == m_Dial && input.held)
         {
             m_LastDrag = m_Anchor = input.mouse;
             SetDialState(kGrabbed);

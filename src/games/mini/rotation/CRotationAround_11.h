@@ -82,7 +82,8 @@ public:
     int m_Stage = 1;
     int m_Dial = -1;
     int m_Blocker = -1;
-    int m_Hovered = -1;
+    // The element under the pointer at the last open frame (the game hovers the dial itself).
+    int m_Pointed = -1;
     bool m_Playable = false;
     engVector m_LastDrag;
     engVector m_Anchor;
