@@ -384,8 +384,9 @@ void HandLook(Canvas& c, float x0, float y0, int radius, Rgba colour)
 void LockLook(Canvas& c, float x0, float y0, Rgba colour, bool open, bool lit)
 {
     const float cx = x0 + kLockW / 2.0f;
-    const float lift = open ? 10.0f : 0.0f;
-    Ring(c, cx, y0 + 22.0f - lift, 12.0f, 3.5f, Hex(0xc0c8d0));
+    // The shackle stays inside the lock's cell, lifted or not.
+    const float lift = open ? 6.0f : 0.0f;
+    Ring(c, cx, y0 + 24.0f - lift, 12.0f, 3.5f, Hex(0xc0c8d0));
     Box(c, x0 + 8.0f, y0 + 24.0f, x0 + kLockW - 8.0f, y0 + kLockH - 2.0f, 6.0f, lit ? Hex(0xf0e0b0) : colour);
     Box(c, x0 + 13.0f, y0 + 29.0f, x0 + kLockW - 13.0f, y0 + kLockH - 7.0f, 4.0f, Shade(colour, 0.6f));
     Disc(c, cx, y0 + 40.0f, 4.0f, open ? Hex(0xfff8d0) : Hex(0x1e1610));
@@ -397,7 +398,9 @@ bool WriteGearTrain(const std::filesystem::path& folder)
     // Row 0: each gear and lit; row 1: the hands (one per hand, its gear's size); row 2: the
     // locks closed, lit, open by group.
     const int rowW = 2 * 2 * (kGearRadii[0] + kGearRadii[1] + kGearRadii[2]);
-    Canvas picture(rowW, 2 * 2 * kGearRadii[1] + 2 * kLockH);
+    // Rows apart by a margin: a turned picture samples a pixel beyond its edge.
+    constexpr int kMargin = 8;
+    Canvas picture(rowW, 2 * 2 * kGearRadii[1] + 2 * kMargin + kLockH);
     std::string res;
     int x = 0;
     std::string gearNames[3];
@@ -410,7 +413,7 @@ bool WriteGearTrain(const std::filesystem::path& folder)
             x += d;
         }
     }
-    const int handRow = 2 * kGearRadii[1];
+    const int handRow = 2 * kGearRadii[1] + kMargin;
     x = 0;
     for (int h = 0; h < 6; ++h) {
         const int radius = kGearRadii[kHands[h].gear];
@@ -418,7 +421,7 @@ bool WriteGearTrain(const std::filesystem::path& folder)
         res += Sprite(game, "spt_gear_hand_" + std::to_string(h + 1), x, handRow, 2 * radius, 2 * radius, radius, radius);
         x += 2 * radius;
     }
-    const int lockRow = 4 * kGearRadii[1];
+    const int lockRow = 4 * kGearRadii[1] + 2 * kMargin;
     for (int g = 0; g < 3; ++g)
         for (int look = 0; look < 3; ++look) {
             const int lx = (g * 3 + look) * kLockW;
