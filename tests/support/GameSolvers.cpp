@@ -44,6 +44,7 @@
 #include "support/WheelsSolvers.h"
 #include "support/RingsSolvers.h"
 #include "support/WheelSolvers.h"
+#include "support/DialsSolvers.h"
 #include "support/ColorSwapSolvers.h"
 #include "support/HubSwapSolvers.h"
 #include "support/PairSwapSolvers.h"

@@ -73,6 +73,7 @@ bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockG
 bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp
 bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGames.cpp
 bool WriteWheelGames(const std::filesystem::path& folder);          // WheelGames.cpp
+bool WriteDialsGames(const std::filesystem::path& folder);          // DialsGames.cpp
 bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp
 bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGames.cpp
 bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGames.cpp

@@ -330,6 +330,10 @@ const TExhibit kExhibits[] = {
     {"gallery_value_swap", "Flying gems", 138, "Data/Maps/Gallery/value_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_delivery_swap", "Hungry mice", 163, "Data/Maps/Gallery/delivery_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_group_swap", "Rows in order", 204, "Data/Maps/Gallery/group_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The dial games of DialsGames.cpp, in the room of turns and swaps.
+    {"gallery_dial_maze", "The dial maze", 206, "Data/Maps/Gallery/dial_maze_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_crank_wheels", "Crank and wheels", 212, "Data/Maps/Gallery/crank_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_gear_train", "The gear train", 216, "Data/Maps/Gallery/gear_train_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
