@@ -54,6 +54,7 @@
 #include "support/HelperSolvers.h"
 #include "support/GateSolvers.h"
 #include "support/CodeLockSolvers.h"
+#include "support/DiscsSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -71,3 +71,4 @@ bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockG
 bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp
 bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGames.cpp
 bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGames.cpp
+bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGames.cpp

@@ -1,0 +1,261 @@
+#include "support/DiscsSolvers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace discs_solvers {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct TPoint
+{
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+float Distance(const TPoint& a, const TPoint& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The point turned about the centre by `radians` (clockwise on the screen for a positive turn).
+TPoint Turned(const TPoint& p, const TPoint& centre, float radians)
+{
+    const float dx = p.x - centre.x;
+    const float dy = p.y - centre.y;
+    return {centre.x + dx * std::cos(radians) - dy * std::sin(radians), centre.y + dx * std::sin(radians) + dy * std::cos(radians)};
+}
+
+// A disc of the ring (type 112) as the "ringdiscs" answer tells it.
+struct TRingDisc
+{
+    int index = -1;
+    int mutex = 0;
+    TPoint at;
+    TPoint click;
+    float step = 0.0f; // degrees a click
+    float radius = 0.0f;
+    int need = 0;
+    std::vector<int> partners; // "mutex" values
+};
+
+struct TRingPiece
+{
+    int index = -1;
+    TPoint at;
+    TPoint click;
+    int value = 0;
+};
+
+struct TRing
+{
+    int phase = 0;
+    bool open = false;
+    int first = -1;
+    int second = -1;
+    float limit = 0.0f;
+    std::vector<TRingDisc> discs;
+    std::vector<TRingPiece> pieces;
+};
+
+TRing ReadRing(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("ringdiscs");
+    TRing ring;
+    ring.phase = answer.Int("phase");
+    ring.open = answer.Int("open") == 1;
+    ring.first = answer.Int("first");
+    ring.second = answer.Int("second");
+    ring.limit = AnswerNumber(answer.Text("limit"));
+    for (int i = 0; i < answer.Int("discs"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("d", i)), ',');
+        if (f.size() < 11)
+            continue;
+        TRingDisc d;
+        d.index = std::atoi(f[0].c_str());
+        d.mutex = std::atoi(f[1].c_str());
+        d.at = {AnswerNumber(f[2]), AnswerNumber(f[3])};
+        d.click = {AnswerNumber(f[4]), AnswerNumber(f[5])};
+        d.step = AnswerNumber(f[6]);
+        d.radius = AnswerNumber(f[7]);
+        d.need = std::atoi(f[8].c_str());
+        d.partners = AnswerInts(f[10], '+');
+        ring.discs.push_back(d);
+    }
+    for (int i = 0; i < answer.Int("pieces"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("p", i)), ',');
+        if (f.size() < 9)
+            continue;
+        TRingPiece p;
+        p.index = std::atoi(f[0].c_str());
+        p.at = {AnswerNumber(f[2]), AnswerNumber(f[3])};
+        p.click = {AnswerNumber(f[4]), AnswerNumber(f[5])};
+        p.value = std::atoi(f[6].c_str());
+        ring.pieces.push_back(p);
+    }
+    return ring;
+}
+
+bool Holds(const TRingDisc& disc, const TPoint& at)
+{
+    return Distance(disc.at, at) < disc.radius;
+}
+
+// How far the sums are from right with the pieces where `at` says.
+int SumError(const TRing& ring, const std::vector<TPoint>& at)
+{
+    int error = 0;
+    for (const TRingDisc& d : ring.discs) {
+        int sum = 0;
+        for (size_t k = 0; k < ring.pieces.size(); ++k)
+            if (Holds(d, at[k]))
+                sum += ring.pieces[k].value;
+        error += std::abs(sum - d.need);
+    }
+    return error;
+}
+
+// The next move toward right sums: a ring swap of a piece of disc A with one of a partner B that
+// lowers the error most (the fewest turns among equals), and the turns of A and B that bring the
+// two near enough first. False when no swap lowers the error.
+struct TPlan
+{
+    const TRingDisc* a = nullptr;
+    const TRingDisc* b = nullptr;
+    int turnsA = 0;
+    int turnsB = 0;
+    size_t p = 0;
+    size_t q = 0;
+};
+
+int StepsRound(const TRingDisc& d)
+{
+    if (std::fabs(d.step) < 1.0f)
+        return 1;
+    const int steps = static_cast<int>(std::lround(360.0f / std::fabs(d.step)));
+    return steps < 1 ? 1 : steps > 36 ? 36 : steps;
+}
+
+bool PlanSwap(const TRing& ring, TPlan* plan)
+{
+    std::vector<TPoint> at;
+    for (const TRingPiece& p : ring.pieces)
+        at.push_back(p.at);
+    const int now = SumError(ring, at);
+    int best = now;
+    int bestTurns = 0;
+    bool found = false;
+    for (const TRingDisc& a : ring.discs)
+        for (int partner : a.partners)
+            for (const TRingDisc& b : ring.discs) {
+                if (b.mutex != partner || b.index == a.index)
+                    continue;
+                for (size_t p = 0; p < ring.pieces.size(); ++p) {
+                    if (!Holds(a, at[p]) || Holds(b, at[p]))
+                        continue;
+                    for (size_t q = 0; q < ring.pieces.size(); ++q) {
+                        if (!Holds(b, at[q]) || Holds(a, at[q]))
+                            continue;
+                        std::vector<TPoint> swapped = at;
+                        std::swap(swapped[p], swapped[q]);
+                        const int error = SumError(ring, swapped);
+                        if (error >= now || error > best)
+                            continue;
+                        // The fewest turns that bring them near enough.
+                        int turns = -1;
+                        TPlan candidate{&a, &b, 0, 0, p, q};
+                        for (int ka = 0; ka < StepsRound(a); ++ka)
+                            for (int kb = 0; kb < StepsRound(b); ++kb) {
+                                const TPoint pa = Turned(at[p], a.at, static_cast<float>(ka) * a.step * kPi / 180.0f);
+                                const TPoint qb = Turned(at[q], b.at, static_cast<float>(kb) * b.step * kPi / 180.0f);
+                                if (Distance(pa, qb) < ring.limit - 0.5f && (turns < 0 || ka + kb < turns)) {
+                                    turns = ka + kb;
+                                    candidate.turnsA = ka;
+                                    candidate.turnsB = kb;
+                                }
+                            }
+                        if (turns < 0 || (found && error == best && turns >= bestTurns))
+                            continue;
+                        best = error;
+                        bestTurns = turns;
+                        *plan = candidate;
+                        found = true;
+                    }
+                }
+            }
+    return found;
+}
+
+} // namespace
+} // namespace discs_solvers
+
+// The ring of discs (type 112): while a disc's sum is wrong, the ring swap between partner discs
+// that lowers the sums' error most, each disc first turned (a click each, once the last turn has
+// ended) until the two pieces face each other, then the two pieces clicked in turn. With every
+// sum right but the game not won (a restore, or sums right at the load), one disc is turned.
+bool SolveRotationAround2(IGameController& game, std::string* why)
+{
+    using namespace discs_solvers;
+    const int played = game.State().Int("played");
+    const auto idle = [&] {
+        const TRing ring = ReadRing(game);
+        return ring.open && ring.phase == 0;
+    };
+    for (int move = 0; move < 80; ++move) {
+        if (!WaitFor(game, "the discs taking a click", [&] { return GameEnded(game, played) || idle(); }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TRing ring = ReadRing(game);
+        if (ring.discs.empty()) {
+            *why = "the ring of discs has no disc";
+            return false;
+        }
+        const auto clickDisc = [&](const TRingDisc& d) {
+            game.Click(d.click.x, d.click.y);
+            return WaitFor(game, "disc " + std::to_string(d.index) + " turning",
+                           [&] { return GameEnded(game, played) || ReadRing(game).phase != 0; }, why);
+        };
+        const auto findPiece = [&](int index) -> const TRingPiece* {
+            for (const TRingPiece& p : ring.pieces)
+                if (p.index == index)
+                    return &p;
+            return nullptr;
+        };
+        if (ring.first >= 0) {
+            // A piece chosen before: chosen again, it is let go.
+            if (const TRingPiece* p = findPiece(ring.first))
+                game.Click(p->click.x, p->click.y);
+            if (!WaitFor(game, "the chosen piece let go", [&] { return GameEnded(game, played) || ReadRing(game).first < 0; }, why))
+                return false;
+            continue;
+        }
+        TPlan plan;
+        if (!PlanSwap(ring, &plan)) {
+            if (!clickDisc(ring.discs.front()))
+                return false;
+            continue;
+        }
+        if (plan.turnsA > 0 || plan.turnsB > 0) {
+            if (!clickDisc(plan.turnsA > 0 ? *plan.a : *plan.b))
+                return false;
+            continue;
+        }
+        const TRingPiece& p = ring.pieces[plan.p];
+        const TRingPiece& q = ring.pieces[plan.q];
+        game.Click(p.click.x, p.click.y);
+        if (!WaitFor(game, "piece " + std::to_string(p.index) + " chosen",
+                     [&] { return GameEnded(game, played) || ReadRing(game).first == p.index; }, why))
+            return false;
+        game.Click(q.click.x, q.click.y);
+        if (!WaitFor(game, "pieces " + std::to_string(p.index) + " and " + std::to_string(q.index) + " swapping", [&] {
+                const TRing now = ReadRing(game);
+                return GameEnded(game, played) || now.phase != 0 || now.first < 0;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "every disc's sum right and won", [&] { return GameEnded(game, played); }, why);
+}
