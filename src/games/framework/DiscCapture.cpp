@@ -3,6 +3,8 @@
 #include "data/TSpriteStates.h"
 #include "platform/SaturateCast.h"
 
+#include <cmath>
+
 bool IsHeldByDisc(const TSpriteStates& element, int index, const TDiscCapture& disc)
 {
     if (index == disc.disc || element.mutex == 0 || element.mutex < disc.lowMutex || element.mutex > disc.highMutex)
@@ -18,6 +20,11 @@ std::vector<int> CapturePiecesAroundDisc(const std::vector<TSpriteStates>& eleme
         if (IsHeldByDisc(elements[i], static_cast<int>(i), disc))
             held.push_back(static_cast<int>(i));
     return held;
+}
+
+engVector PointAroundDisc(const engVector& centre, float angle, float radius)
+{
+    return {centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius};
 }
 
 int SumOfHeldValues(const std::vector<TSpriteStates>& elements, const std::vector<int>& held)

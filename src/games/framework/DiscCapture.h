@@ -29,6 +29,9 @@ struct TDiscCapture
 bool IsHeldByDisc(const TSpriteStates& element, int index, const TDiscCapture& disc);
 // The indices of the elements the disc holds, in list order.
 std::vector<int> CapturePiecesAroundDisc(const std::vector<TSpriteStates>& elements, const TDiscCapture& disc);
+// The place at `angle` (radians from +x, clockwise on the screen) and `radius` about a disc's
+// centre: where a piece it carries stands.
+engVector PointAroundDisc(const engVector& centre, float angle, float radius);
 // The "need_state" values of those elements added up (saturating); an index outside the list
 // adds nothing.
 int SumOfHeldValues(const std::vector<TSpriteStates>& elements, const std::vector<int>& held);

@@ -94,4 +94,21 @@ TEST(DiscCaptureTest, TheHeldValuesAddUpSaturatingAndSkipIndicesOutsideTheList)
     EXPECT_EQ(SumOfHeldValues(elements, {1, 3}), 3);
 }
 
+TEST(DiscCaptureTest, APointAroundADiscLiesAtItsAngleAndDistanceClockwiseOnTheScreen)
+{
+    struct Case
+    {
+        float angle;
+        float x, y;
+    };
+    const Case cases[] = {{0.0f, 140, 100}, {1.5707964f, 100, 140}, {3.1415927f, 60, 100}, {4.712389f, 100, 60}, {-1.5707964f, 100, 60}};
+    for (const Case& c : cases)
+    {
+        const engVector at = PointAroundDisc({100, 100}, c.angle, 40.0f);
+        EXPECT_NEAR(at.x, c.x, 1e-4f) << c.angle;
+        EXPECT_NEAR(at.y, c.y, 1e-4f) << c.angle;
+    }
+    EXPECT_EQ(PointAroundDisc({7, 9}, 2.0f, 0.0f), (engVector{7, 9})) << "no distance: the centre";
+}
+
 } // namespace disc_capture_test
