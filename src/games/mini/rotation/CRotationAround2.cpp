@@ -30,24 +30,19 @@ constexpr TMiniGameRow kRotationAround2Row = {
     .kept = EKeptContainer::Points,
 };
 
-float Radians(int degrees)
+float RingRadians(int degrees)
 {
     return static_cast<float>(degrees) * kPi / 180.0f;
 }
 
-float Radians(float degrees)
+float RingRadians(float degrees)
 {
     return degrees * kPi / 180.0f;
 }
 
-engVector OnCircle(const engVector& centre, float angle, float radius)
-{
-    return {centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius};
-}
-
 // The engine's turn of an angle toward a target (radians a second, the shorter way round, ending
 // exactly on the target within 0.01), by the step given rather than timer 0's.
-bool TurnAngleToward(float& angle, float target, float speed, float dt)
+bool TurnRingAngleToward(float& angle, float target, float speed, float dt)
 {
     const float d = angle - target;
     const float sign = d > 0.0f ? 1.0f : -1.0f;
@@ -125,14 +120,14 @@ void CRotationAround2::LayOut()
         {
             if (const TSpriteStates* disc = FindElementByMutex(e.sequence))
             {
-                e.spareAngle = Radians(e.angles) + disc->angle;
-                e.position = OnCircle(disc->position, e.spareAngle, e.max_height);
+                e.spareAngle = RingRadians(e.angles) + disc->angle;
+                e.position = PointAroundDisc(disc->position, e.spareAngle, e.max_height);
             }
         }
         else if (IsDisc(e))
         {
-            e.position = OnCircle(m_RingCentre, Radians(e.angles), e.max_height);
-            e.angle = WrapToTwoPi(Radians(e.first_angle));
+            e.position = PointAroundDisc(m_RingCentre, RingRadians(e.angles), e.max_height);
+            e.angle = WrapToTwoPi(RingRadians(e.first_angle));
         }
     }
 }
@@ -205,7 +200,7 @@ void CRotationAround2::ClickDisc(int index)
     m_TurningDisc = index;
     SetElementState(&disc, kClicked);
     m_TurnFrom = disc.angle;
-    m_TurnTarget = disc.angle + Radians(disc.min_height);
+    m_TurnTarget = disc.angle + RingRadians(disc.min_height);
     m_Phase = kTurning;
     Deselect();
 }
@@ -282,7 +277,7 @@ void CRotationAround2::PlaceCarried(const TSpriteStates& disc, float turned)
         if (TSpriteStates* e = ElementAt(m_Carried[k]))
         {
             e->spareAngle = m_CarriedFrom[k] + turned;
-            e->position = OnCircle(disc.position, e->spareAngle, e->max_height);
+            e->position = PointAroundDisc(disc.position, e->spareAngle, e->max_height);
         }
 }
 
@@ -344,9 +339,9 @@ void CRotationAround2::StepRingSwap(float dt, bool finishing)
         PlayNamedSoundUnlessPlaying(a->move_sound);
         PlayNamedSoundUnlessPlaying(b->move_sound);
     }
-    const bool moving = !finishing && TurnAngleToward(m_RingAngle, m_RingTarget, m_SwapSpeed, dt);
-    a->position = OnCircle(m_RingCentre, m_RingAngle, m_RingRadius);
-    b->position = OnCircle(m_RingCentre, m_RingTarget - m_RingAngle + m_RingStart, m_RingRadius);
+    const bool moving = !finishing && TurnRingAngleToward(m_RingAngle, m_RingTarget, m_SwapSpeed, dt);
+    a->position = PointAroundDisc(m_RingCentre, m_RingAngle, m_RingRadius);
+    b->position = PointAroundDisc(m_RingCentre, m_RingTarget - m_RingAngle + m_RingStart, m_RingRadius);
     if (!moving)
         EndSwap();
 }
