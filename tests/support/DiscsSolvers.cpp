@@ -1,7 +1,9 @@
 #include "support/DiscsSolvers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -258,4 +260,158 @@ bool SolveRotationAround2(IGameController& game, std::string* why)
             return false;
     }
     return WaitFor(game, "every disc's sum right and won", [&] { return GameEnded(game, played); }, why);
+}
+
+namespace discs_solvers {
+namespace {
+
+// A disc of the shifting discs (type 113) as the "shiftdiscs" answer tells it, with the places
+// it holds in the order of their angles about it.
+struct TShiftDisc
+{
+    int index = -1;
+    TPoint at;
+    TPoint click;
+    float radius = 0.0f;
+    int need = 0;
+    std::vector<size_t> places;
+};
+
+struct TShift
+{
+    int phase = 0;
+    bool open = false;
+    bool back = false;
+    std::vector<TShiftDisc> discs;
+    std::vector<TPoint> places; // where the pieces stand now
+    std::vector<int> values;    // the value of the piece on each place
+};
+
+TShift ReadShift(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("shiftdiscs");
+    TShift board;
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    board.back = answer.Int("back") == 1;
+    for (int i = 0; i < answer.Int("pieces"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("p", i)), ',');
+        if (f.size() < 5)
+            continue;
+        board.places.push_back({AnswerNumber(f[2]), AnswerNumber(f[3])});
+        board.values.push_back(std::atoi(f[4].c_str()));
+    }
+    for (int i = 0; i < answer.Int("discs"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("d", i)), ',');
+        if (f.size() < 9)
+            continue;
+        TShiftDisc d;
+        d.index = std::atoi(f[0].c_str());
+        d.at = {AnswerNumber(f[2]), AnswerNumber(f[3])};
+        d.click = {AnswerNumber(f[4]), AnswerNumber(f[5])};
+        d.radius = AnswerNumber(f[6]);
+        d.need = std::atoi(f[7].c_str());
+        std::multimap<float, size_t> byAngle;
+        for (size_t k = 0; k < board.places.size(); ++k)
+            if (Distance(board.places[k], d.at) < d.radius) {
+                float a = std::atan2(board.places[k].y - d.at.y, board.places[k].x - d.at.x);
+                if (a < 0.0f)
+                    a += 2.0f * kPi;
+                byAngle.emplace(a, k);
+            }
+        for (const auto& [angle, k] : byAngle)
+            d.places.push_back(k);
+        board.discs.push_back(d);
+    }
+    return board;
+}
+
+bool SumsRight(const TShift& board, const std::vector<int>& values)
+{
+    for (const TShiftDisc& d : board.discs) {
+        if (d.need == 0)
+            continue;
+        int sum = 0;
+        for (size_t k : d.places)
+            sum += values[k];
+        if (sum != d.need)
+            return false;
+    }
+    return true;
+}
+
+// The values on the places after a click on the disc: each piece one place on, toward larger
+// angles (smaller ones going back).
+std::vector<int> Shifted(const TShift& board, const TShiftDisc& d, const std::vector<int>& values)
+{
+    std::vector<int> out = values;
+    const size_t n = d.places.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t to = board.back ? (i + n - 1) % n : (i + 1) % n;
+        out[d.places[to]] = values[d.places[i]];
+    }
+    return out;
+}
+
+// The disc to click first on the shortest way (at least one click) to right sums; -1 for none.
+int FirstClick(const TShift& board)
+{
+    struct TNode
+    {
+        std::vector<int> values;
+        int first;
+    };
+    std::map<std::vector<int>, bool> seen;
+    std::vector<TNode> queue{{board.values, -1}};
+    seen[board.values] = true;
+    for (size_t at = 0; at < queue.size() && queue.size() < 200000; ++at) {
+        for (size_t d = 0; d < board.discs.size(); ++d) {
+            std::vector<int> next = Shifted(board, board.discs[d], queue[at].values);
+            const int first = queue[at].first < 0 ? static_cast<int>(d) : queue[at].first;
+            if (SumsRight(board, next))
+                return first;
+            if (!seen[next]) {
+                seen[next] = true;
+                queue.push_back({next, first});
+            }
+        }
+    }
+    return -1;
+}
+
+} // namespace
+} // namespace discs_solvers
+
+// The shifting discs (type 113): the shortest run of clicks (found over the arrangements of the
+// pieces on their places, at least one click) to every disc's sum right, its first click made
+// once the last shift has ended, read afresh each time; then the win effect waited out.
+bool SolveRotationAround3(IGameController& game, std::string* why)
+{
+    using namespace discs_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 40; ++move) {
+        if (!WaitFor(game, "the discs taking a click", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TShift board = ReadShift(game);
+                return board.open && (board.phase == 0 || board.phase == 10);
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TShift board = ReadShift(game);
+        if (board.phase == 10)
+            break;
+        const int first = FirstClick(board);
+        if (first < 0) {
+            *why = "no clicks of the shifting discs bring every sum right";
+            return false;
+        }
+        const TShiftDisc& d = board.discs[static_cast<size_t>(first)];
+        game.Click(d.click.x, d.click.y);
+        if (!WaitFor(game, "disc " + std::to_string(d.index) + " shifting",
+                     [&] { return GameEnded(game, played) || ReadShift(game).phase != 0; }, why))
+            return false;
+    }
+    return WaitFor(game, "every disc's sum right and the win effect ended", [&] { return GameEnded(game, played); }, why);
 }

@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveRotationAround2(IGameController& game, std::string* why);
+bool SolveRotationAround3(IGameController& game, std::string* why);

@@ -444,7 +444,11 @@ void CRotationAround2::DeclareReport(TReportSheet& sheet)
     const auto partners = [](int, const TSpriteStates& e) {
         std::string out;
         for (int partner : e.vector_int)
-            out += (out.empty() ? "" : "+") + std::to_string(partner);
+        {
+            if (!out.empty())
+                out += '+';
+            out += std::to_string(partner);
+        }
         return out.empty() ? std::string("-") : out;
     };
     sheet.Answer("ringdiscs")
