@@ -286,6 +286,19 @@ TEST_F(DiscsRingTest, SpeedsOfZeroAreOneAndNegativeOnesAreLoggedAndTakenByTheirS
     }
 }
 
+TEST_F(DiscsRingTest, ATurnPastTenRoundsIsLoggedAndTakenAsTenSoThatItEnds)
+{
+    TBoard board;
+    board.turn = 1e9f;
+    NewLog();
+    auto game = Start(board);
+    EXPECT_NE(NewLog().find("min_height"), std::string::npos);
+    EXPECT_FLOAT_EQ(game->E(1001).min_height, 3600.0f);
+    ClickDisc(*game, 1001);
+    ASSERT_TRUE(Settles(*game, 0.1f));
+    ExpectAt(game->E(1), 140, 200, "ten whole rounds");
+}
+
 TEST_F(DiscsRingTest, ASaveEndsTheMoveFirstAndRestoresWhereItEnded)
 {
     auto game = Start();

@@ -44,6 +44,12 @@ float RingRadians(float degrees)
 // exactly on the target within 0.01), by the step given rather than timer 0's.
 bool TurnRingAngleToward(float& angle, float target, float speed, float dt)
 {
+    // A place that is no number (a piece laid out from bad data) would never arrive.
+    if (!std::isfinite(angle) || !std::isfinite(target))
+    {
+        angle = target;
+        return false;
+    }
     const float d = angle - target;
     const float sign = d > 0.0f ? 1.0f : -1.0f;
     const float a = std::fabs(d);
@@ -87,6 +93,17 @@ bool CRotationAround2::LoadDescription(const char* path)
     };
     m_TurnSpeed = speed(m_Words.step, "step");
     m_SwapSpeed = speed(m_Words.coeff_swap, "coeff_swap");
+    // A turn past ten rounds would outgrow the angle's precision and never arrive.
+    constexpr float kMostTurn = 3600.0f;
+    for (TSpriteStates& e : Elements())
+        if (IsDisc(e) && !(std::fabs(e.min_height) <= kMostTurn))
+        {
+            const float turn = std::isfinite(e.min_height) ? std::copysign(kMostTurn, e.min_height) : 0.0f;
+            if (loaded)
+                GameLog("the disc of mutex %d turns %g degrees a click (min_height): taken as %g", e.mutex,
+                        static_cast<double>(e.min_height), static_cast<double>(turn));
+            e.min_height = turn;
+        }
     if (loaded)
         for (const TSpriteStates& e : Elements())
         {
@@ -201,6 +218,7 @@ void CRotationAround2::ClickDisc(int index)
     SetElementState(&disc, kClicked);
     m_TurnFrom = disc.angle;
     m_TurnTarget = disc.angle + RingRadians(disc.min_height);
+    m_Turned = 0.0f;
     m_Phase = kTurning;
     Deselect();
 }
@@ -304,12 +322,13 @@ void CRotationAround2::StepTurn(float dt, bool finishing)
     }
     if (!finishing)
         PlayNamedSoundUnlessPlaying(disc->user_sound_rotate);
-    float next = disc->angle + m_TurnSpeed * dt;
-    const bool ended = finishing || next >= m_TurnTarget;
-    if (ended)
-        next = m_TurnTarget;
-    disc->angle = next;
-    PlaceCarried(*disc, next - m_TurnFrom);
+    // Counted from the turn's start, so that a large angle still arrives.
+    const float length = m_TurnTarget - m_TurnFrom;
+    m_Turned += m_TurnSpeed * dt;
+    const bool ended = finishing || !(m_Turned < length);
+    const float turned = ended ? length : m_Turned;
+    disc->angle = ended ? m_TurnTarget : m_TurnFrom + turned;
+    PlaceCarried(*disc, turned);
     if (ended)
         EndTurn();
 }
@@ -360,8 +379,11 @@ void CRotationAround2::StepStraightSwap(float dt, bool finishing)
         PlayNamedSoundUnlessPlaying(a->move_sound);
         PlayNamedSoundUnlessPlaying(b->move_sound);
     }
-    const bool movingA = !finishing && MovePointToward(a->position, m_FirstTarget, m_SwapSpeed, dt);
-    const bool movingB = !finishing && MovePointToward(b->position, m_SecondTarget, m_SwapSpeed, dt);
+    // A place that is no number would never be reached.
+    const bool sound = std::isfinite(m_FirstTarget.x + m_FirstTarget.y + m_SecondTarget.x + m_SecondTarget.y) &&
+                       std::isfinite(a->position.x + a->position.y + b->position.x + b->position.y);
+    const bool movingA = !finishing && sound && MovePointToward(a->position, m_FirstTarget, m_SwapSpeed, dt);
+    const bool movingB = !finishing && sound && MovePointToward(b->position, m_SecondTarget, m_SwapSpeed, dt);
     if (!movingA && !movingB)
         EndSwap();
 }

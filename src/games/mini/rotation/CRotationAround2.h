@@ -68,6 +68,8 @@ public:
     // The disc's angle and target at the start of its turn.
     float m_TurnFrom = 0.0f;
     float m_TurnTarget = 0.0f;
+    // How far it has turned so far.
+    float m_Turned = 0.0f;
     // What turns with the disc, and the orbit angle each had when the turn began.
     std::vector<int> m_Carried;
     std::vector<float> m_CarriedFrom;

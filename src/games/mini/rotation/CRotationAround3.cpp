@@ -197,7 +197,8 @@ void CRotationAround3::StepShift(float dt, bool finishing)
     for (int index : m_Carried)
     {
         TSpriteStates& piece = *ElementAt(index);
-        if (piece.rotate == piece.spareAngle)
+        // An angle that is no number (a piece placed by bad data) never arrives: it waits.
+        if (piece.rotate == piece.spareAngle || !std::isfinite(piece.rotate) || !std::isfinite(piece.spareAngle))
             continue;
         piece.rotate += back ? -d : d;
         piece.position = PointAroundDisc(disc->position, piece.rotate, piece.min_height);
