@@ -39,42 +39,6 @@ float RingRadians(float degrees)
 {
     return degrees * kPi / 180.0f;
 }
-
-// The engine's turn of an angle toward a target (radians a second, the shorter way round, ending
-// exactly on the target within 0.01), by the step given rather than timer 0's.
-bool TurnRingAngleToward(float& angle, float target, float speed, float dt)
-{
-    // A place that is no number (a piece laid out from bad data) would never arrive.
-    if (!std::isfinite(angle) || !std::isfinite(target))
-    {
-        angle = target;
-        return false;
-    }
-    const float d = angle - target;
-    const float sign = d > 0.0f ? 1.0f : -1.0f;
-    const float a = std::fabs(d);
-    if (a < 0.01f)
-    {
-        angle = target;
-        return false;
-    }
-    const float delta = (target - angle) * (speed * dt / a);
-    if (a > kPi)
-    {
-        angle -= delta;
-        if (a >= kTwoPi)
-            angle += angle >= kTwoPi ? -kTwoPi : kTwoPi;
-        return true;
-    }
-    angle += delta;
-    const float e = angle - target;
-    if (std::fabs(e) < 0.01f || (e > 0.0f && sign < 0.0f) || (e < 0.0f && sign > 0.0f))
-    {
-        angle = target;
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 CRotationAround2::CRotationAround2() : CTemplateMiniGame(kRotationAround2Row) {}
@@ -358,7 +322,7 @@ void CRotationAround2::StepRingSwap(float dt, bool finishing)
         PlayNamedSoundUnlessPlaying(a->move_sound);
         PlayNamedSoundUnlessPlaying(b->move_sound);
     }
-    const bool moving = !finishing && TurnRingAngleToward(m_RingAngle, m_RingTarget, m_SwapSpeed, dt);
+    const bool moving = !finishing && TurnDiscAngleToward(m_RingAngle, m_RingTarget, m_SwapSpeed, dt);
     a->position = PointAroundDisc(m_RingCentre, m_RingAngle, m_RingRadius);
     b->position = PointAroundDisc(m_RingCentre, m_RingTarget - m_RingAngle + m_RingStart, m_RingRadius);
     if (!moving)
