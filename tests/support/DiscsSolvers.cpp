@@ -415,3 +415,172 @@ bool SolveRotationAround3(IGameController& game, std::string* why)
     }
     return WaitFor(game, "every disc's sum right and the win effect ended", [&] { return GameEnded(game, played); }, why);
 }
+
+namespace discs_solvers {
+namespace {
+
+// An element of the current stage of the two stages (type 173) as the "stagediscs" answer
+// tells it.
+struct TStaged
+{
+    int mutex = 0;
+    TPoint at;
+    TPoint click;
+    TPoint goal;
+    int angles = 0;
+    float reach = 0.0f;
+    std::string line;
+    std::string home;
+};
+
+struct TStages
+{
+    int stage = 0;
+    int phase = 0;
+    bool open = false;
+    std::vector<TStaged> elements;
+};
+
+TStages ReadStages(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("stagediscs");
+    TStages board;
+    board.stage = answer.Int("stage");
+    board.phase = answer.Int("phase");
+    board.open = answer.Int("open") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 12)
+            continue;
+        TStaged e;
+        e.mutex = std::atoi(f[1].c_str());
+        e.at = {AnswerNumber(f[2]), AnswerNumber(f[3])};
+        e.click = {AnswerNumber(f[4]), AnswerNumber(f[5])};
+        e.goal = {AnswerNumber(f[6]), AnswerNumber(f[7])};
+        e.angles = std::atoi(f[8].c_str());
+        e.reach = AnswerNumber(f[9]);
+        e.line = f[10];
+        e.home = f[11];
+        board.elements.push_back(e);
+    }
+    return board;
+}
+
+// The disc to click first on the shortest way to every piece with a goal within 2 of it; -1
+// for none.
+int FirstDiscClick(const TStages& board)
+{
+    std::vector<size_t> discs;
+    std::vector<size_t> pieces;
+    for (size_t k = 0; k < board.elements.size(); ++k) {
+        if (board.elements[k].mutex == 100)
+            discs.push_back(k);
+        else if (board.elements[k].mutex == 200 && board.elements[k].home != "-")
+            pieces.push_back(k);
+    }
+    struct TNode
+    {
+        std::vector<TPoint> at;
+        int first;
+    };
+    const auto done = [&](const std::vector<TPoint>& at) {
+        for (size_t p = 0; p < pieces.size(); ++p)
+            if (Distance(at[p], board.elements[pieces[p]].goal) >= 2.0f)
+                return false;
+        return true;
+    };
+    const auto key = [](const std::vector<TPoint>& at) {
+        std::string out;
+        for (const TPoint& p : at)
+            out += std::to_string(std::lround(p.x)) + ":" + std::to_string(std::lround(p.y)) + ";";
+        return out;
+    };
+    std::vector<TNode> queue(1);
+    for (size_t p : pieces)
+        queue[0].at.push_back(board.elements[p].at);
+    queue[0].first = -1;
+    std::map<std::string, bool> seen{{key(queue[0].at), true}};
+    for (size_t at = 0; at < queue.size() && queue.size() < 20000; ++at)
+        for (size_t d = 0; d < discs.size(); ++d) {
+            const TStaged& disc = board.elements[discs[d]];
+            TNode next{queue[at].at, queue[at].first < 0 ? static_cast<int>(discs[d]) : queue[at].first};
+            for (TPoint& p : next.at)
+                if (Distance(p, disc.at) < disc.reach)
+                    p = Turned(p, disc.at, static_cast<float>(disc.angles) * kPi / 180.0f);
+            if (done(next.at))
+                return next.first;
+            if (!seen[key(next.at)]) {
+                seen[key(next.at)] = true;
+                queue.push_back(next);
+            }
+        }
+    return -1;
+}
+
+} // namespace
+} // namespace discs_solvers
+
+// The two stages (type 173): in the disc stage the first click of the shortest run of disc
+// turns that brings every piece onto its goal, read afresh after each turn; in the slider stage
+// a press of the row button while a piece lies in the row of its goal, else of the column
+// button while one lies in its column, until the game is won.
+bool SolveRotationAround7(IGameController& game, std::string* why)
+{
+    using namespace discs_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 60; ++move) {
+        if (!WaitFor(game, "the stages taking a click", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TStages board = ReadStages(game);
+                return board.open && (board.phase == 0 || board.phase == 10);
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TStages board = ReadStages(game);
+        if (board.phase == 10)
+            break;
+        const TStaged* target = nullptr;
+        if (board.stage == 1) {
+            const int first = FirstDiscClick(board);
+            if (first >= 0)
+                target = &board.elements[static_cast<size_t>(first)];
+        } else if (board.stage == 2) {
+            bool row = false;
+            bool column = false;
+            for (const TStaged& e : board.elements)
+                if (e.mutex == 200 && e.home == "0") {
+                    row = row || e.line.find('r') != std::string::npos;
+                    column = column || e.line.find('c') != std::string::npos;
+                }
+            for (const TStaged& e : board.elements)
+                if (!target && ((row && e.mutex == 300) || (!row && column && e.mutex == 400)))
+                    target = &e;
+            // Every piece home but not won (a restore): a press and release wins.
+            if (!row && !column)
+                for (const TStaged& e : board.elements)
+                    if (!target && (e.mutex == 300 || e.mutex == 400))
+                        target = &e;
+        }
+        if (!target) {
+            *why = "no move of the two stages brings the pieces home (stage " + std::to_string(board.stage) + ")";
+            return false;
+        }
+        const TStages before = board;
+        game.Click(target->click.x, target->click.y);
+        if (!WaitFor(game, "the stage taking the move", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TStages now = ReadStages(game);
+                if (now.stage != before.stage || now.phase != 0)
+                    return true;
+                for (size_t k = 0; k < now.elements.size() && k < before.elements.size(); ++k)
+                    if (Distance(now.elements[k].at, before.elements[k].at) > 0.5f)
+                        return true;
+                return false;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "every piece home and won", [&] { return GameEnded(game, played); }, why);
+}

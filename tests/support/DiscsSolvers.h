@@ -6,3 +6,4 @@
 
 bool SolveRotationAround2(IGameController& game, std::string* why);
 bool SolveRotationAround3(IGameController& game, std::string* why);
+bool SolveRotationAround7(IGameController& game, std::string* why);

@@ -8,6 +8,9 @@
 // - shift_discs_gallery: two discs that share a place, seven numbered tokens on their places; a
 //   click on a disc moves its four tokens one place on, clockwise. The left disc's lamp lights
 //   when its tokens add up to 10, the right one's at 19; both lit, a burst of light wins.
+// - stage_discs_gallery: first a disc turned a quarter a click carries three tokens onto their
+//   sockets; then tokens in line with their sockets slide a step a press of the row or the
+//   column button until all three are home.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -237,9 +240,131 @@ bool WriteShiftDiscs(const std::filesystem::path& folder)
                      res, desc);
 }
 
+constexpr int kWheel = 220;
+constexpr int kSocket = 48;
+constexpr int kButtonW = 96;
+constexpr int kButtonH = 44;
+
+// A socket: a dark ring a token sits in.
+void SocketLook(Canvas& c, float x0, float y0)
+{
+    const float r = kSocket / 2.0f;
+    Disc(c, x0 + r, y0 + r, r - 1.0f, Hex(0xc8a060));
+    Disc(c, x0 + r, y0 + r, r - 5.0f, Hex(0x1e1610));
+}
+
+// A slide button: `row` an arrow across, else one up and down; `look` 1 normal, 2 lit, 3 pressed.
+void SlideButtonLook(Canvas& c, float x0, float y0, bool row, int look)
+{
+    const Rgba rims[3] = {Hex(0x8a6234), Hex(0xf0e0b0), Hex(0xe0a830)};
+    Box(c, x0 + 2.0f, y0 + 2.0f, x0 + kButtonW - 2.0f, y0 + kButtonH - 2.0f, 10.0f, rims[look - 1]);
+    Box(c, x0 + 7.0f, y0 + 7.0f, x0 + kButtonW - 7.0f, y0 + kButtonH - 7.0f, 7.0f, look == 3 ? Hex(0x2c5a30) : Hex(0x2c3a58));
+    const float cx = x0 + kButtonW / 2.0f;
+    const float cy = y0 + kButtonH / 2.0f;
+    const Rgba ink = Hex(0xffe8a0);
+    if (row) {
+        Line(c, cx - 24.0f, cy, cx + 24.0f, cy, 2.5f, ink);
+        FillPolygon(c, {{cx - 32.0f, cy}, {cx - 20.0f, cy - 9.0f}, {cx - 20.0f, cy + 9.0f}}, ink);
+        FillPolygon(c, {{cx + 32.0f, cy}, {cx + 20.0f, cy - 9.0f}, {cx + 20.0f, cy + 9.0f}}, ink);
+    } else {
+        Line(c, cx, cy - 10.0f, cx, cy + 10.0f, 2.5f, ink);
+        FillPolygon(c, {{cx, cy - 17.0f}, {cx - 9.0f, cy - 7.0f}, {cx + 9.0f, cy - 7.0f}}, ink);
+        FillPolygon(c, {{cx, cy + 17.0f}, {cx - 9.0f, cy + 7.0f}, {cx + 9.0f, cy + 7.0f}}, ink);
+    }
+}
+
+bool WriteStageDiscs(const std::filesystem::path& folder)
+{
+    const std::string game = "stage_discs_gallery";
+    // Row 0: the wheel's three looks; row 1: the socket, tokens 1-3, and the two buttons' looks.
+    Canvas picture(3 * kWheel, kWheel + kButtonH);
+    std::string res;
+    const char* wheelLooks[3] = {"spt_stage_wheel", "spt_stage_wheel_lit", "spt_stage_wheel_turning"};
+    for (int look = 1; look <= 3; ++look) {
+        const float x0 = static_cast<float>((look - 1) * kWheel);
+        const float r = kWheel / 2.0f;
+        const Rgba rims[3] = {Hex(0x8a6234), Hex(0xf0e0b0), Hex(0xe0b040)};
+        Disc(picture, x0 + r, r, r - 2.0f, rims[look - 1]);
+        Disc(picture, x0 + r, r, r - 10.0f, Hex(0x5a3c24));
+        Ring(picture, x0 + r, r, 70.0f, 2.0f, Hex(0x3a2818));
+        Disc(picture, x0 + r, r, 20.0f, rims[look - 1]);
+        // A pointer on the hub, so that the turn shows.
+        FillPolygon(picture, {{x0 + r + 40.0f, r}, {x0 + r + 18.0f, r - 8.0f}, {x0 + r + 18.0f, r + 8.0f}}, Hex(0xffe8a0));
+        res += Sprite(game, wheelLooks[look - 1], (look - 1) * kWheel, 0, kWheel, kWheel, kWheel / 2, kWheel / 2);
+    }
+    SocketLook(picture, 0.0f, static_cast<float>(kWheel));
+    res += Sprite(game, "spt_stage_socket", 0, kWheel, kSocket, kSocket, kSocket / 2, kSocket / 2);
+    for (int value = 1; value <= 3; ++value) {
+        const int x = kSocket + (value - 1) * kToken;
+        TokenLook(picture, static_cast<float>(x), static_cast<float>(kWheel), value, 1);
+        res += Sprite(game, "spt_stage_token_" + std::to_string(value), x, kWheel, kToken, kToken, kToken / 2, kToken / 2);
+    }
+    for (int b = 0; b < 2; ++b)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = kSocket + 3 * kToken + (b * 3 + look - 1) * kButtonW;
+            SlideButtonLook(picture, static_cast<float>(x), static_cast<float>(kWheel), b == 0, look);
+            res += Sprite(game, std::string(b == 0 ? "spt_stage_row_" : "spt_stage_column_") + std::to_string(look), x, kWheel,
+                          kButtonW, kButtonH, kButtonW / 2, kButtonH / 2);
+        }
+
+    // Stage 1 (sequence 1): the wheel (mutex 100) at field (256, 184) turns a quarter a click
+    // (angles 90, speed 3) with what lies within 110; tokens 1-3 (mutex 200) 70 out at 0, 90
+    // and 180 degrees, each belonging three quarters on (need_position), where a socket
+    // (scenery) waits. Stage 2 (sequence 2): tokens 1 and 2 lie in the rows of their sockets,
+    // 120 off, token 3 in its column; the row button (mutex 300) and the column button (400)
+    // move them 40 a press (min_length), a token within 10 of its socket (its min_length)
+    // going onto it.
+    std::string elements;
+    const float cx = 256.0f;
+    const float cy = 184.0f;
+    const float ride = 70.0f;
+    const float starts[3][2] = {{cx + ride, cy}, {cx, cy + ride}, {cx - ride, cy}};
+    const float goals[3][2] = {{cx, cy - ride}, {cx + ride, cy}, {cx, cy + ride}};
+    elements += Element(1, 100, States({wheelLooks[0], wheelLooks[0], wheelLooks[1], wheelLooks[2]}), cx, cy,
+                        Tag("sequence", 1) + Tag("angles", 90) + Text("speed", "3") + Text("min_length", "110") +
+                            Text("press_sound", "snd_click") + Text("user_sound_rotate", "snd_hover") +
+                            Text("cursor", "spt_cursor_hand"));
+    for (int k = 0; k < 3; ++k)
+        elements += Element(10 + k, 0, States({"spt_stage_socket"}), goals[k][0], goals[k][1], Tag("sequence", 1));
+    for (int k = 0; k < 3; ++k) {
+        const std::string token = "spt_stage_token_" + std::to_string(k + 1);
+        elements += Element(20 + k, 200, States({token, token}), starts[k][0], starts[k][1],
+                            Tag("sequence", 1) + Point("need_position", goals[k][0], goals[k][1]));
+    }
+    const float homes[3][2] = {{156.0f, 96.0f}, {356.0f, 216.0f}, {256.0f, 156.0f}};
+    const float away[3][2] = {{36.0f, 96.0f}, {476.0f, 216.0f}, {256.0f, 36.0f}};
+    for (int k = 0; k < 3; ++k)
+        elements += Element(30 + k, 0, States({"spt_stage_socket"}), homes[k][0], homes[k][1], Tag("sequence", 2));
+    for (int k = 0; k < 3; ++k) {
+        const std::string token = "spt_stage_token_" + std::to_string(k + 1);
+        elements += Element(40 + k, 200, States({token, token}), away[k][0], away[k][1],
+                            Tag("sequence", 2) + Point("need_position", homes[k][0], homes[k][1]) + Text("min_length", "10"));
+    }
+    elements += Element(50, 300, States({"spt_stage_row_1", "spt_stage_row_1", "spt_stage_row_2", "spt_stage_row_3"}), 150.0f, 330.0f,
+                        Tag("sequence", 2) + Text("min_length", "40") + Text("press_sound", "snd_click") +
+                            Text("cursor", "spt_cursor_hand"));
+    elements += Element(51, 400,
+                        States({"spt_stage_column_1", "spt_stage_column_1", "spt_stage_column_2", "spt_stage_column_3"}), 362.0f,
+                        330.0f,
+                        Tag("sequence", 2) + Text("min_length", "40") + Text("press_sound", "snd_click") +
+                            Text("cursor", "spt_cursor_hand"));
+    const std::string head = "    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's two stages: stage 1 (sequence 1), the wheel (mutex 100; angles the "
+                                         "turn a click, speed its speed, min_length its reach) and tokens (mutex 200, "
+                                         "need_position their sockets); stage 2 (sequence 2), tokens slid by the row button "
+                                         "(mutex 300) and the column button (mutex 400), min_length their step, a token's "
+                                         "min_length its snap; sockets are scenery",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's two stages: the wheel (normal, lit, turning), a socket, tokens 1-3, the row and column "
+                     "buttons (normal, lit, pressed)",
+                     res, desc);
+}
+
 } // namespace
 
 bool WriteDiscsGames(const std::filesystem::path& folder)
 {
-    return WriteRingDiscs(folder) && WriteShiftDiscs(folder);
+    return WriteRingDiscs(folder) && WriteShiftDiscs(folder) && WriteStageDiscs(folder);
 }

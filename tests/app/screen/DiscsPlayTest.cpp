@@ -1,8 +1,9 @@
-// The ring of discs and the shifting discs in the real window: from the hall the door leads
-// into the room of turns and swaps; the ring opens, a disc is turned and a token chosen (a
-// screenshot), the solver plays it to the win and the room goes on; then the shifting discs
-// open, a disc shifts its tokens (a screenshot) and they are won the same way, each exhibit
-// wearing its ribbon. With DISCS_SHOTS naming a folder the screenshots are kept there.
+// The ring of discs, the shifting discs and the two stages in the real window: from the hall
+// the door leads into the room of turns and swaps; the ring opens, a disc is turned and a token
+// chosen (a screenshot), the solver plays it to the win and the room goes on; then the shifting
+// discs open, a disc shifts its tokens (a screenshot) and they are won the same way; last the
+// two stages, their wheel turned once (a screenshot) and won; each exhibit then wears its
+// ribbon. With DISCS_SHOTS naming a folder the screenshots are kept there.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
@@ -23,7 +24,7 @@ constexpr int kRoom = 1;
 const char* const kDoor = "gallery_turns_door";
 } // namespace
 
-TEST(DiscsPlayTest, TheRingOfDiscsAndTheShiftingDiscsAreWonFromTheRoom)
+TEST(DiscsPlayTest, TheRingTheShiftingDiscsAndTheTwoStagesAreWonFromTheRoom)
 {
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
@@ -69,6 +70,21 @@ TEST(DiscsPlayTest, TheRingOfDiscsAndTheShiftingDiscsAreWonFromTheRoom)
     ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
     ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
     EXPECT_EQ(game.Ask("object", "gallery_shift_discs").Int("state"), 1) << "no ribbon after the shifting discs' win";
+
+    // The two stages: the wheel turned once (a screenshot), then the solver through both stages.
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_stage_discs", 173));
+    ASSERT_TRUE(game.WaitUntil("the wheel taking clicks", [&] {
+        const TSolverAnswer stages = controller.Ask("stagediscs", "");
+        return stages.Int("open") == 1 && stages.Int("phase") == 0;
+    }));
+    const std::vector<std::string> wheel = SplitAnswerField(controller.Ask("stagediscs", "").Text("e0"), ',');
+    ASSERT_GE(wheel.size(), 12u);
+    controller.Click(AnswerNumber(wheel[4]), AnswerNumber(wheel[5]));
+    ASSERT_TRUE(game.WaitGameTime("the wheel turning", std::chrono::milliseconds(250)));
+    KeepScreenshot(game, root, "stage_discs", "DISCS_SHOTS");
+    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
+    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
+    EXPECT_EQ(game.Ask("object", "gallery_stage_discs").Int("state"), 1) << "no ribbon after the two stages' win";
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
