@@ -61,6 +61,7 @@
 #include "support/GateSolvers.h"
 #include "support/CodeLockSolvers.h"
 #include "support/TablesSolvers.h"
+#include "support/DiscsSolvers.h"
 
 #include <algorithm>
 #include <cmath>

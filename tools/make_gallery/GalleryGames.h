@@ -78,3 +78,4 @@ bool WritePaletteGames(const std::filesystem::path& folder);        // PaletteGa
 bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGames.cpp
 bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGames.cpp
 bool WriteSwapaGames(const std::filesystem::path& folder);          // SwapaGames.cpp
+bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGames.cpp

@@ -334,6 +334,10 @@ const TExhibit kExhibits[] = {
     {"gallery_dial_maze", "The dial maze", 206, "Data/Maps/Gallery/dial_maze_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_crank_wheels", "Crank and wheels", 212, "Data/Maps/Gallery/crank_wheels_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_gear_train", "The gear train", 216, "Data/Maps/Gallery/gear_train_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The disc games of DiscsGames.cpp, in the room of turns and swaps.
+    {"gallery_ring_discs", "Ring of discs", 112, "Data/Maps/Gallery/ring_discs_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_shift_discs", "Shifting discs", 113, "Data/Maps/Gallery/shift_discs_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_stage_discs", "Wheel and slides", 173, "Data/Maps/Gallery/stage_discs_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},

@@ -1,7 +1,10 @@
 #include "games/framework/DiscCapture.h"
 
 #include "data/TSpriteStates.h"
+#include "games/framework/MiniGameAngles.h"
 #include "platform/SaturateCast.h"
+
+#include <cmath>
 
 bool IsHeldByDisc(const TSpriteStates& element, int index, const TDiscCapture& disc)
 {
@@ -18,6 +21,44 @@ std::vector<int> CapturePiecesAroundDisc(const std::vector<TSpriteStates>& eleme
         if (IsHeldByDisc(elements[i], static_cast<int>(i), disc))
             held.push_back(static_cast<int>(i));
     return held;
+}
+
+engVector PointAroundDisc(const engVector& centre, float angle, float radius)
+{
+    return {centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius};
+}
+
+bool TurnDiscAngleToward(float& angle, float target, float speed, float dt)
+{
+    if (!std::isfinite(angle) || !std::isfinite(target))
+    {
+        angle = target;
+        return false;
+    }
+    const float d = angle - target;
+    const float sign = d > 0.0f ? 1.0f : -1.0f;
+    const float a = std::fabs(d);
+    if (a < 0.01f)
+    {
+        angle = target;
+        return false;
+    }
+    const float delta = (target - angle) * (speed * dt / a);
+    if (a > kPi)
+    {
+        angle -= delta;
+        if (a >= kTwoPi)
+            angle += angle >= kTwoPi ? -kTwoPi : kTwoPi;
+        return true;
+    }
+    angle += delta;
+    const float e = angle - target;
+    if (std::fabs(e) < 0.01f || (e > 0.0f && sign < 0.0f) || (e < 0.0f && sign > 0.0f))
+    {
+        angle = target;
+        return false;
+    }
+    return true;
 }
 
 int SumOfHeldValues(const std::vector<TSpriteStates>& elements, const std::vector<int>& held)

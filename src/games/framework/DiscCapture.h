@@ -29,6 +29,14 @@ struct TDiscCapture
 bool IsHeldByDisc(const TSpriteStates& element, int index, const TDiscCapture& disc);
 // The indices of the elements the disc holds, in list order.
 std::vector<int> CapturePiecesAroundDisc(const std::vector<TSpriteStates>& elements, const TDiscCapture& disc);
+// The place at `angle` (radians from +x, clockwise on the screen) and `radius` about a disc's
+// centre: where a piece it carries stands.
+engVector PointAroundDisc(const engVector& centre, float angle, float radius);
+// A disc's turn toward its target by the frame's step (radians a second), the engine's way:
+// the shorter way round, ending exactly on the target once within 0.01; false once there. An
+// angle or target that is no number ends at once; a speed of 0 or less never arrives (the
+// games take a sound one first).
+bool TurnDiscAngleToward(float& angle, float target, float speed, float dt);
 // The "need_state" values of those elements added up (saturating); an index outside the list
 // adds nothing.
 int SumOfHeldValues(const std::vector<TSpriteStates>& elements, const std::vector<int>& held);

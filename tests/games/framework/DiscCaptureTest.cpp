@@ -94,4 +94,46 @@ TEST(DiscCaptureTest, TheHeldValuesAddUpSaturatingAndSkipIndicesOutsideTheList)
     EXPECT_EQ(SumOfHeldValues(elements, {1, 3}), 3);
 }
 
+TEST(DiscCaptureTest, APointAroundADiscLiesAtItsAngleAndDistanceClockwiseOnTheScreen)
+{
+    struct Case
+    {
+        float angle;
+        float x, y;
+    };
+    const Case cases[] = {{0.0f, 140, 100}, {1.5707964f, 100, 140}, {3.1415927f, 60, 100}, {4.712389f, 100, 60}, {-1.5707964f, 100, 60}};
+    for (const Case& c : cases)
+    {
+        const engVector at = PointAroundDisc({100, 100}, c.angle, 40.0f);
+        EXPECT_NEAR(at.x, c.x, 1e-4f) << c.angle;
+        EXPECT_NEAR(at.y, c.y, 1e-4f) << c.angle;
+    }
+    EXPECT_EQ(PointAroundDisc({7, 9}, 2.0f, 0.0f), (engVector{7, 9})) << "no distance: the centre";
+}
+
+TEST(DiscCaptureTest, ADiscTurnsTowardItsTargetTheShorterWayAndEndsExactlyOnIt)
+{
+    struct Case
+    {
+        float from, target;
+        // Whether the first step of 0.1 s at 1 radian a second moves it up.
+        bool up;
+    };
+    const Case cases[] = {{0.0f, 1.0f, true}, {1.0f, 0.0f, false}, {0.1f, 6.0f, false}, {6.0f, 0.5f, true}};
+    for (const Case& c : cases)
+    {
+        float angle = c.from;
+        ASSERT_TRUE(TurnDiscAngleToward(angle, c.target, 1.0f, 0.1f)) << c.from;
+        EXPECT_EQ(angle > c.from, c.up) << c.from << " to " << c.target;
+        int steps = 0;
+        while (TurnDiscAngleToward(angle, c.target, 1.0f, 0.1f) && steps < 1000)
+            ++steps;
+        EXPECT_EQ(angle, c.target) << c.from << " to " << c.target;
+        EXPECT_LT(steps, 100);
+    }
+    float nowhere = std::nanf("");
+    EXPECT_FALSE(TurnDiscAngleToward(nowhere, 1.0f, 1.0f, 0.1f)) << "no number ends at once";
+    EXPECT_EQ(nowhere, 1.0f);
+}
+
 } // namespace disc_capture_test
