@@ -1,10 +1,10 @@
 #include "support/FlipSwapSolvers.h"
 
+#include "support/OrderBoards.h"
 #include "support/TMovesPlayer.h"
 
+#include <cstddef>
 #include <cstdlib>
-#include <map>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -13,50 +13,23 @@ namespace {
 
 constexpr int kPicking = 0;
 
-struct TPiece
-{
-    int index = -1;
-    float cx = 0.0f;
-    float cy = 0.0f;
-    float x = 0.0f;
-    float y = 0.0f;
-    float nx = 0.0f;
-    float ny = 0.0f;
-};
+using TPiece = TOrderPiece;
 
-struct TTrack
+struct TTrack : TBoardHead
 {
-    bool open = false;
-    bool solved = false;
-    int phase = 0;
     std::vector<int> row;
     std::vector<TPiece> pieces;
-    const TPiece* Piece(int index) const
-    {
-        for (const TPiece& p : pieces)
-            if (p.index == index)
-                return &p;
-        return nullptr;
-    }
+    const TPiece* Piece(int index) const { return ByIndex(pieces, index); }
 };
 
 TTrack Read(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("flips");
     TTrack track;
-    track.open = answer.Int("open") == 1;
-    track.solved = answer.Int("solved") == 1;
-    track.phase = answer.Int("phase");
-    const std::string row = answer.Text("row");
-    if (row != "-")
-        for (const std::string& f : SplitAnswerField(row, '+'))
-            track.row.push_back(std::atoi(f.c_str()));
-    for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
-        if (f.size() >= 7)
-            track.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
-                                    AnswerNumber(f[4]), AnswerNumber(f[5]), AnswerNumber(f[6])});
-    }
+    ReadBoardHead(answer, track);
+    track.row = AnswerOrder(answer, "row");
+    for (const std::vector<std::string>& f : AnswerRows(answer, 7))
+        track.pieces.push_back(ReadOrderPiece(f));
     return track;
 }
 
@@ -69,41 +42,16 @@ int FirstPress(const TTrack& track)
     for (size_t i = 0; i < n; ++i)
         if (!(at[i] = track.Piece(track.row[i])))
             return -1;
-    const auto home = [&](const std::vector<int>& order) {
-        for (size_t i = 0; i < n; ++i) {
-            const TPiece& p = *at[static_cast<size_t>(order[i])];
-            if (p.nx != at[i]->x || p.ny != at[i]->y)
-                return false;
-        }
-        return true;
-    };
-    std::vector<int> start(n);
-    for (size_t i = 0; i < n; ++i)
-        start[i] = static_cast<int>(i);
-    if (home(start))
-        return -1;
-    // Breadth first over the orders, each remembering its first press.
-    std::map<std::vector<int>, int> first;
-    std::queue<std::vector<int>> open;
-    first[start] = -1;
-    open.push(start);
-    while (!open.empty() && first.size() < 100000) {
-        const std::vector<int> order = open.front();
-        open.pop();
-        for (size_t k = 0; k + 1 < n; ++k) {
-            std::vector<int> next(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end());
+    // A press at k flips the first k + 1 pieces and puts them behind the rest.
+    return FirstMoveHome(
+        FirstOrder(n), n == 0 ? 0 : n - 1, 100000,
+        [&](const std::vector<int>& order, size_t k, std::vector<int>& next) {
+            next.assign(order.begin() + static_cast<std::ptrdiff_t>(k) + 1, order.end());
             for (size_t j = k + 1; j-- > 0;)
                 next.push_back(order[j]);
-            if (first.count(next))
-                continue;
-            const int press = first[order] < 0 ? static_cast<int>(k) : first[order];
-            first[next] = press;
-            if (home(next))
-                return press;
-            open.push(next);
-        }
-    }
-    return -1;
+            return true;
+        },
+        [&](const std::vector<int>& order) { return OrderHome(at, order); });
 }
 
 } // namespace

@@ -1,61 +1,36 @@
 #include "support/SwapbSolvers.h"
 
+#include "support/OrderBoards.h"
 #include "support/TMovesPlayer.h"
 
 #include <cstdlib>
-#include <map>
-#include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace swapb_solvers {
 namespace {
 
-struct TRingPiece
+struct TRingPiece : TOrderPiece
 {
-    int index = -1;
-    float cx = 0.0f;
-    float cy = 0.0f;
-    float x = 0.0f;
-    float y = 0.0f;
-    float nx = 0.0f;
-    float ny = 0.0f;
     int paint = 0;
 };
 
-struct TRing
+struct TRing : TBoardHead
 {
-    bool open = false;
-    bool solved = false;
-    int phase = 0;
     std::vector<int> ring;
     std::vector<TRingPiece> pieces;
-    const TRingPiece* Piece(int index) const
-    {
-        for (const TRingPiece& p : pieces)
-            if (p.index == index)
-                return &p;
-        return nullptr;
-    }
+    const TRingPiece* Piece(int index) const { return ByIndex(pieces, index); }
 };
 
 TRing ReadRing(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("ring");
     TRing ring;
-    ring.open = answer.Int("open") == 1;
-    ring.solved = answer.Int("solved") == 1;
-    ring.phase = answer.Int("phase");
-    const std::string order = answer.Text("ring");
-    if (order != "-")
-        for (const std::string& f : SplitAnswerField(order, '+'))
-            ring.ring.push_back(std::atoi(f.c_str()));
-    for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
-        if (f.size() >= 8)
-            ring.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
-                                   AnswerNumber(f[4]), AnswerNumber(f[5]), AnswerNumber(f[6]), std::atoi(f[7].c_str())});
-    }
+    ReadBoardHead(answer, ring);
+    ring.ring = AnswerOrder(answer, "ring");
+    for (const std::vector<std::string>& f : AnswerRows(answer, 8))
+        ring.pieces.push_back({ReadOrderPiece(f), std::atoi(f[7].c_str())});
     return ring;
 }
 
@@ -87,38 +62,15 @@ int FirstRingPress(const TRing& ring)
             return -1;
         steps[i] = at[i]->paint;
     }
-    const auto home = [&](const std::vector<int>& order) {
-        for (size_t i = 0; i < n; ++i) {
-            const TRingPiece& p = *at[static_cast<size_t>(order[i])];
-            if (p.nx != at[i]->x || p.ny != at[i]->y)
-                return false;
-        }
-        return true;
-    };
-    std::vector<int> start(n);
-    for (size_t i = 0; i < n; ++i)
-        start[i] = static_cast<int>(i);
-    if (n < 2 || home(start))
+    if (n < 2)
         return -1;
-    std::map<std::vector<int>, int> first;
-    std::queue<std::vector<int>> open;
-    first[start] = -1;
-    open.push(start);
-    while (!open.empty() && first.size() < 200000) {
-        const std::vector<int> order = open.front();
-        open.pop();
-        for (size_t j = 0; j < n; ++j) {
-            const std::vector<int> next = PressRing(order, steps, j);
-            if (first.count(next))
-                continue;
-            const int press = first[order] < 0 ? static_cast<int>(j) : first[order];
-            first[next] = press;
-            if (home(next))
-                return press;
-            open.push(next);
-        }
-    }
-    return -1;
+    return FirstMoveHome(
+        FirstOrder(n), n, 200000,
+        [&](const std::vector<int>& order, size_t j, std::vector<int>& next) {
+            next = PressRing(order, steps, j);
+            return true;
+        },
+        [&](const std::vector<int>& order) { return OrderHome(at, order); });
 }
 
 struct TTurnPiece
@@ -138,20 +90,11 @@ struct TTurnPiece
     bool Placed() const { return x == nx && y == ny && mrad == needMrad; }
 };
 
-struct TTurns
+struct TTurns : TBoardHead
 {
-    bool open = false;
-    bool solved = false;
-    int phase = 0;
     int selected = -1;
     std::vector<TTurnPiece> pieces;
-    const TTurnPiece* Piece(int index) const
-    {
-        for (const TTurnPiece& p : pieces)
-            if (p.index == index)
-                return &p;
-        return nullptr;
-    }
+    const TTurnPiece* Piece(int index) const { return ByIndex(pieces, index); }
     const TTurnPiece* ById(int id) const
     {
         for (const TTurnPiece& p : pieces)
@@ -165,18 +108,13 @@ TTurns ReadTurns(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("turns");
     TTurns turns;
-    turns.open = answer.Int("open") == 1;
-    turns.solved = answer.Int("solved") == 1;
-    turns.phase = answer.Int("phase");
+    ReadBoardHead(answer, turns);
     turns.selected = answer.Int("selected");
-    for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
-        if (f.size() >= 12)
-            turns.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
-                                    std::atoi(f[4].c_str()), std::atoi(f[5].c_str()), AnswerNumber(f[6]),
-                                    AnswerNumber(f[7]), AnswerNumber(f[8]), AnswerNumber(f[9]),
-                                    std::atol(f[10].c_str()), std::atol(f[11].c_str())});
-    }
+    for (const std::vector<std::string>& f : AnswerRows(answer, 12))
+        turns.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                                std::atoi(f[4].c_str()), std::atoi(f[5].c_str()), AnswerNumber(f[6]), AnswerNumber(f[7]),
+                                AnswerNumber(f[8]), AnswerNumber(f[9]), std::atol(f[10].c_str()),
+                                std::atol(f[11].c_str())});
     return turns;
 }
 
@@ -220,11 +158,8 @@ struct TChainElement
     float ny = 0.0f;
 };
 
-struct TChainBoard
+struct TChainBoard : TBoardHead
 {
-    bool open = false;
-    bool solved = false;
-    int phase = 0;
     std::vector<int> chain;
     std::vector<TChainElement> elements;
 };
@@ -233,20 +168,12 @@ TChainBoard ReadChain(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("chain");
     TChainBoard board;
-    board.open = answer.Int("open") == 1;
-    board.solved = answer.Int("solved") == 1;
-    board.phase = answer.Int("phase");
-    const std::string order = answer.Text("chain");
-    if (order != "-")
-        for (const std::string& f : SplitAnswerField(order, '+'))
-            board.chain.push_back(std::atoi(f.c_str()));
-    for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
-        if (f.size() >= 10)
-            board.elements.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]),
-                                      std::atoi(f[3].c_str()), std::atoi(f[4].c_str()), f[5] == "1", AnswerNumber(f[6]),
-                                      AnswerNumber(f[7]), AnswerNumber(f[8]), AnswerNumber(f[9])});
-    }
+    ReadBoardHead(answer, board);
+    board.chain = AnswerOrder(answer, "chain");
+    for (const std::vector<std::string>& f : AnswerRows(answer, 10))
+        board.elements.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                                  std::atoi(f[4].c_str()), f[5] == "1", AnswerNumber(f[6]), AnswerNumber(f[7]),
+                                  AnswerNumber(f[8]), AnswerNumber(f[9])});
     return board;
 }
 
@@ -285,8 +212,6 @@ int FirstChainPress(const TChainBoard& board)
                 return false;
         return true;
     };
-    if (home(start))
-        return -1;
     // The moves: a trade for each piece outside the chain, the two shifts.
     const auto press = [&](const TChainState& s, size_t r, TChainState& out) {
         out = s;
@@ -312,25 +237,7 @@ int FirstChainPress(const TChainBoard& board)
             }
         return false;
     };
-    std::map<TChainState, int> first;
-    std::queue<TChainState> open;
-    first[start] = -1;
-    open.push(start);
-    while (!open.empty() && first.size() < 200000) {
-        const TChainState s = open.front();
-        open.pop();
-        for (size_t r = 0; r < rows.size(); ++r) {
-            TChainState next;
-            if (!press(s, r, next) || first.count(next))
-                continue;
-            const int move = first[s] < 0 ? static_cast<int>(r) : first[s];
-            first[next] = move;
-            if (home(next))
-                return move;
-            open.push(next);
-        }
-    }
-    return -1;
+    return FirstMoveHome(start, rows.size(), 200000, press, home);
 }
 
 struct TSynonym
@@ -344,38 +251,24 @@ struct TSynonym
     float y = 0.0f;
 };
 
-struct TSynonyms
+struct TSynonyms : TBoardHead
 {
-    bool open = false;
-    bool solved = false;
-    int phase = 0;
     int carried = -1;
     int target = -1;
     std::vector<TSynonym> group;
-    const TSynonym* Element(int index) const
-    {
-        for (const TSynonym& e : group)
-            if (e.index == index)
-                return &e;
-        return nullptr;
-    }
+    const TSynonym* Element(int index) const { return ByIndex(group, index); }
 };
 
 TSynonyms ReadSynonyms(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("synonyms");
     TSynonyms board;
-    board.open = answer.Int("open") == 1;
-    board.solved = answer.Int("solved") == 1;
-    board.phase = answer.Int("phase");
+    ReadBoardHead(answer, board);
     board.carried = answer.Int("carried");
     board.target = answer.Int("target");
-    for (int i = 0; i < answer.Int("count"); ++i) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
-        if (f.size() >= 7)
-            board.group.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), f[3] == "1",
-                                   std::atoi(f[4].c_str()), AnswerNumber(f[5]), AnswerNumber(f[6])});
-    }
+    for (const std::vector<std::string>& f : AnswerRows(answer, 7))
+        board.group.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), f[3] == "1",
+                               std::atoi(f[4].c_str()), AnswerNumber(f[5]), AnswerNumber(f[6])});
     return board;
 }
 

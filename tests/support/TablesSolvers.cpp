@@ -1,5 +1,7 @@
 #include "support/TablesSolvers.h"
 
+#include "support/QuarterWheels.h"
+
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
@@ -34,13 +36,9 @@ struct TPiece
     int pair = 1;
 };
 
-struct TPairWheels
+struct TPairWheels : TQuarterWheels
 {
-    int state = 0;
-    bool open = false;
-    bool playable = false;
     float meet = 0.0f;
-    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f;
     std::vector<TPiece> onB;
     std::vector<TPiece> onA;
 };
@@ -49,19 +47,8 @@ TPairWheels ReadPairWheels(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("pairwheels");
     TPairWheels board;
-    board.state = answer.Int("state");
-    board.open = answer.Int("open") == 1 && answer.Int("ready") == 1;
-    board.playable = answer.Int("playable") == 1;
+    ReadQuarterWheels(answer, board);
     board.meet = AnswerNumber(answer.Text("meet")) / 1000.0f;
-    const auto wheel = [&](const char* key, float& x, float& y) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(key), ',');
-        if (f.size() >= 3) {
-            x = AnswerNumber(f[1]);
-            y = AnswerNumber(f[2]);
-        }
-    };
-    wheel("a", board.ax, board.ay);
-    wheel("b", board.bx, board.by);
     const auto pieces = [&](const char* prefix, const char* count, std::vector<TPiece>& out) {
         for (int i = 0; i < answer.Int(count); ++i) {
             const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey(prefix, i)), ',');
@@ -88,34 +75,21 @@ const TPiece* LastAtMeeting(const std::vector<TPiece>& pieces, float turn, float
 // positions; false with none.
 bool PlanPair(const TPairWheels& board, std::string* clicks)
 {
-    struct TNode
-    {
-        int a = 0; // quarters wheel A has gone forward
-        int b = 0; // quarters wheel B has gone back
-        std::string path;
-    };
-    std::vector<TNode> queue{{0, 0, ""}};
-    std::vector<bool> seen(16, false);
-    seen[0] = true;
-    for (size_t at = 0; at < queue.size(); ++at) {
-        const TNode node = queue[at];
-        if (!node.path.empty()) {
-            const TPiece* b = LastAtMeeting(board.onB, -static_cast<float>(node.b) * kPi / 2.0f, board.meet);
-            const TPiece* c = LastAtMeeting(board.onA, static_cast<float>(node.a) * kPi / 2.0f, board.meet);
-            if (b && c && c->id == b->id + 10 && b->pair != 3) {
-                *clicks = node.path;
-                return true;
-            }
-        }
-        for (const char wheel : {'A', 'B'}) {
-            TNode next{(node.a + (wheel == 'A' ? 1 : 2)) % 4, (node.b + 1) % 4, node.path + wheel};
-            if (!seen[static_cast<size_t>(next.a * 4 + next.b)]) {
-                seen[static_cast<size_t>(next.a * 4 + next.b)] = true;
-                queue.push_back(next);
-            }
-        }
-    }
-    return false;
+    // a: the quarters wheel A has gone forward, b: those wheel B has gone back. Only the start
+    // stands at (0, 0), and a pair is not looked for there.
+    return PlanQuarterClicks(
+        [](char wheel, int& a, int& b) {
+            a = (a + (wheel == 'A' ? 1 : 2)) % 4;
+            b = (b + 1) % 4;
+        },
+        [&](int a, int b) {
+            if (a == 0 && b == 0)
+                return false;
+            const TPiece* onB = LastAtMeeting(board.onB, -static_cast<float>(b) * kPi / 2.0f, board.meet);
+            const TPiece* onA = LastAtMeeting(board.onA, static_cast<float>(a) * kPi / 2.0f, board.meet);
+            return onB && onA && onA->id == onB->id + 10 && onB->pair != 3;
+        },
+        clicks);
 }
 
 
@@ -341,31 +315,9 @@ std::vector<int> EvenDeal(const TSpinWheels& board, const std::vector<int>& on)
 bool SolveRotationAround14(IGameController& game, std::string* why)
 {
     using namespace tables_solvers;
-    const int played = game.State().Int("played");
-    const auto idle = [&] {
-        const TPairWheels board = ReadPairWheels(game);
-        return board.open && board.state == 0;
-    };
-    for (int move = 0; move < 60; ++move) {
-        if (!WaitFor(game, "the pair wheels taking a click", [&] { return GameEnded(game, played) || idle(); }, why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
-        const TPairWheels board = ReadPairWheels(game);
-        if (!board.playable) {
-            *why = "the pair wheels have no wheels to play";
-            return false;
-        }
-        std::string clicks;
-        if (!PlanPair(board, &clicks))
-            break;
-        const bool onA = clicks.front() == 'A';
-        game.Click(onA ? board.ax : board.bx, onA ? board.ay : board.by);
-        if (!WaitFor(game, std::string("wheel ") + clicks.front() + " turning",
-                     [&] { return GameEnded(game, played) || ReadPairWheels(game).state != 0; }, why))
-            return false;
-    }
-    return WaitFor(game, "the four pairs done and won", [&] { return GameEnded(game, played); }, why);
+    const TQuarterWheelsSteps steps{"the pair wheels taking a click", "the pair wheels have no wheels to play", "",
+                                    "the four pairs done and won"};
+    return PlayQuarterWheels<TPairWheels>(game, steps, 60, [&] { return ReadPairWheels(game); }, PlanPair, nullptr, why);
 }
 
 // The turntables (type 233): the fewest table clicks that bring every piece to one of its

@@ -1,5 +1,7 @@
 #include "support/WheelsSolvers.h"
 
+#include "support/QuarterWheels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -194,12 +196,9 @@ struct TRider
     bool shown = false;
 };
 
-struct TTwoWheels
+struct TTwoWheels : TQuarterWheels
 {
-    int state = 0;
-    bool open = false;
-    bool playable = false;
-    float ax = 0.0f, ay = 0.0f, bx = 0.0f, by = 0.0f, buttonX = -1.0f, buttonY = -1.0f;
+    float buttonX = -1.0f, buttonY = -1.0f;
     std::vector<TRider> items;
     std::vector<TRider> places;
 };
@@ -208,19 +207,8 @@ TTwoWheels ReadTwoWheels(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("twowheels");
     TTwoWheels board;
-    board.state = answer.Int("state");
-    board.open = answer.Int("open") == 1 && answer.Int("ready") == 1;
-    board.playable = answer.Int("playable") == 1;
-    const auto point = [&](const char* key, float& x, float& y, size_t from) {
-        const std::vector<std::string> f = SplitAnswerField(answer.Text(key), ',');
-        if (f.size() >= from + 2) {
-            x = AnswerNumber(f[from]);
-            y = AnswerNumber(f[from + 1]);
-        }
-    };
-    point("a", board.ax, board.ay, 1);
-    point("b", board.bx, board.by, 1);
-    point("button", board.buttonX, board.buttonY, 0);
+    ReadQuarterWheels(answer, board);
+    AnswerPoint(answer, "button", 0, board.buttonX, board.buttonY);
     const auto riders = [&](const char* prefix, const char* count, std::vector<TRider>& out) {
         for (int i = 0; i < answer.Int(count); ++i) {
             const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey(prefix, i)), ',');
@@ -258,36 +246,24 @@ int LastAtMeeting(const std::vector<TRider>& riders, float turn, bool* found)
 // none (or when the button already would).
 bool PlanTransfer(const TTwoWheels& board, std::string* clicks)
 {
-    struct TNode
-    {
-        int a = 0; // quarters wheel A has gone back
-        int b = 0; // quarters wheel B has gone forward
-        std::string path;
-    };
-    std::vector<TNode> queue{{0, 0, ""}};
-    std::vector<bool> seen(16, false);
-    seen[0] = true;
-    for (size_t at = 0; at < queue.size(); ++at) {
-        const TNode node = queue[at];
-        bool item = false;
-        bool place = false;
-        const int f = LastAtMeeting(board.items, static_cast<float>(node.b) * kPi / 2.0f, &item);
-        const int e = LastAtMeeting(board.places, -static_cast<float>(node.a) * kPi / 2.0f, &place);
-        if (item && place && e == f + 10)
-            for (const TRider& p : board.places)
-                if (p.id == e && !p.shown) {
-                    *clicks = node.path;
-                    return true;
-                }
-        for (const char wheel : {'A', 'B'}) {
-            TNode next{(node.a + 1) % 4, (node.b + (wheel == 'A' ? 2 : 1)) % 4, node.path + wheel};
-            if (!seen[static_cast<size_t>(next.a * 4 + next.b)]) {
-                seen[static_cast<size_t>(next.a * 4 + next.b)] = true;
-                queue.push_back(next);
-            }
-        }
-    }
-    return false;
+    // a: the quarters wheel A has gone back, b: those wheel B has gone forward.
+    return PlanQuarterClicks(
+        [](char wheel, int& a, int& b) {
+            a = (a + 1) % 4;
+            b = (b + (wheel == 'A' ? 2 : 1)) % 4;
+        },
+        [&](int a, int b) {
+            bool item = false;
+            bool place = false;
+            const int f = LastAtMeeting(board.items, static_cast<float>(b) * kPi / 2.0f, &item);
+            const int e = LastAtMeeting(board.places, -static_cast<float>(a) * kPi / 2.0f, &place);
+            if (item && place && e == f + 10)
+                for (const TRider& p : board.places)
+                    if (p.id == e && !p.shown)
+                        return true;
+            return false;
+        },
+        clicks);
 }
 
 } // namespace
@@ -300,37 +276,9 @@ bool PlanTransfer(const TTwoWheels& board, std::string* clicks)
 bool SolveRotationAroud10(IGameController& game, std::string* why)
 {
     using namespace wheels_solvers;
-    const int played = game.State().Int("played");
-    const auto idle = [&] {
-        const TTwoWheels board = ReadTwoWheels(game);
-        return board.open && board.state == 0;
-    };
-    for (int move = 0; move < 40; ++move) {
-        if (!WaitFor(game, "the wheels taking a click", [&] { return GameEnded(game, played) || idle(); }, why))
-            return false;
-        if (GameEnded(game, played))
-            return true;
-        const TTwoWheels board = ReadTwoWheels(game);
-        if (!board.playable) {
-            *why = "the two wheels have no wheels to play";
-            return false;
-        }
-        std::string clicks;
-        if (!PlanTransfer(board, &clicks))
-            break;
-        if (clicks.empty()) {
-            game.Click(board.buttonX, board.buttonY);
-            if (!WaitFor(game, "the button's transfer", [&] {
-                    return GameEnded(game, played) || ReadTwoWheels(game).state != 0;
-                }, why))
-                return false;
-            continue;
-        }
-        const bool onA = clicks.front() == 'A';
-        game.Click(onA ? board.ax : board.bx, onA ? board.ay : board.by);
-        if (!WaitFor(game, std::string("wheel ") + clicks.front() + " turning",
-                     [&] { return GameEnded(game, played) || ReadTwoWheels(game).state != 0; }, why))
-            return false;
-    }
-    return WaitFor(game, "the four places shown and won", [&] { return GameEnded(game, played); }, why);
+    const TQuarterWheelsSteps steps{"the wheels taking a click", "the two wheels have no wheels to play",
+                                    "the button's transfer", "the four places shown and won"};
+    return PlayQuarterWheels<TTwoWheels>(
+        game, steps, 40, [&] { return ReadTwoWheels(game); }, PlanTransfer,
+        [&](const TTwoWheels& board) { game.Click(board.buttonX, board.buttonY); }, why);
 }
