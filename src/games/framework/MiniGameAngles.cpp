@@ -1,5 +1,7 @@
 #include "games/framework/MiniGameAngles.h"
 
+#include "platform/SaturateCast.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,7 +59,7 @@ int AngleStepIndex(float angle, int steps)
 {
     steps = std::max(steps, 1);
     const float step = kTwoPi / static_cast<float>(steps);
-    const int index = static_cast<int>(std::lround(WrapToTwoPi(angle) / step));
+    const int index = SaturateCast<int>(std::round(WrapToTwoPi(angle) / step));
     return index % steps;
 }
 

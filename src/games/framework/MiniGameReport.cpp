@@ -5,6 +5,7 @@
 #include "games/framework/CPuzzleGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/MiniGameAngles.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,8 +149,8 @@ std::string ReportCells(CPuzzleGame& game, const std::wstring* letters)
             const float x = field.position.x + w * (static_cast<float>(key.first) + 0.5f);
             const float y = field.position.y + h * (static_cast<float>(key.second) + 0.5f);
             char entry[96];
-            std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", count++, index, cell.piece, std::lround(x),
-                          std::lround(y));
+            std::snprintf(entry, sizeof entry, " c%d=%d,%d,%ld,%ld", count++, index, cell.piece, SaturateCast<long>(std::round(x)),
+                          SaturateCast<long>(std::round(y)));
             out += entry;
             if (letters) {
                 const uint32_t letter = index < static_cast<int>(letters->size())
@@ -176,7 +177,7 @@ std::string ReportTemplateElements(CTemplateMiniGame& game, const char* kind, co
         const int steps = std::max(element.angles, 1);
         char entry[160];
         std::snprintf(entry, sizeof entry, " e%d=%d,%d,%d,%ld,%ld,%ld,%ld,%d,%d,%d", count, count, element.id, element.mode,
-                      std::lround(point.x), std::lround(point.y), std::lround(place.x), std::lround(place.y), steps,
+                      SaturateCast<long>(std::round(point.x)), SaturateCast<long>(std::round(point.y)), SaturateCast<long>(std::round(place.x)), SaturateCast<long>(std::round(place.y)), steps,
                       AngleStepIndex(element.angle, steps), element.need_delta_first_angle);
         out += entry;
         ++count;
@@ -207,7 +208,7 @@ std::string ReportAssemblyGame(CTemplateMiniGame& game, const char* kind, bool b
         const TSpriteStates* partner = game.GetElementById(e.parent);
         char entry[200];
         std::snprintf(entry, sizeof entry, " e%zu=%zu,%d,%d,%ld,%ld,%s,%s,%d,%d,%d,%d,", i, i, e.id, e.mutex,
-                      std::lround(click.x), std::lround(click.y), ReportNumber(told.at.x).c_str(),
+                      SaturateCast<long>(std::round(click.x)), SaturateCast<long>(std::round(click.y)), ReportNumber(told.at.x).c_str(),
                       ReportNumber(told.at.y).c_str(), told.right ? 1 : 0, e.currentState, e.visible ? 1 : 0,
                       partner ? partner->id : -1);
         out += entry + (links.empty() ? std::string("-") : links) + "," + ReportPoints(told.places);

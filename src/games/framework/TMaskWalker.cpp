@@ -83,7 +83,7 @@ std::string TMaskWalker::ReportGrid(const std::vector<TSpriteStates>& elements, 
             else
                 free += Overlaps(elements, place, m_Exit, true) ? '2' : '1';
         }
-    const auto number = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    const auto number = [](float v) { return std::to_string(SaturateCast<int>(std::round(v))); };
     return "grid=" + std::to_string(columns) + "," + std::to_string(rows) + "," + number(origin.x + corner.x + cell / 2.0f) +
            "," + number(origin.y + corner.y + cell / 2.0f) + "," + number(cell) + " free=" + (free.empty() ? "-" : free);
 }

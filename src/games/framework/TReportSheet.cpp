@@ -136,13 +136,22 @@ TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> t
     }};
 }
 
+TReportColumn RoundedPosition()
+{
+    return {[](std::string& out, char between, CTemplateMiniGame&, int, const TSpriteStates& e) {
+        out += std::to_string(SaturateCast<long>(std::round(e.position.x)));
+        out += between;
+        out += std::to_string(SaturateCast<long>(std::round(e.position.y)));
+    }};
+}
+
 TReportColumn RoundedPlace()
 {
     return {[](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
         const engVector place = PlaceOf(game, e);
-        out += std::to_string(std::lround(place.x));
+        out += std::to_string(SaturateCast<long>(std::round(place.x)));
         out += between;
-        out += std::to_string(std::lround(place.y));
+        out += std::to_string(SaturateCast<long>(std::round(place.y)));
     }};
 }
 
@@ -214,9 +223,9 @@ TReportColumn MiddleAt(engVector TSpriteStates::*point)
 {
     return {[point](std::string& out, char between, CTemplateMiniGame& game, int, const TSpriteStates& e) {
         const engVector middle = ReportSpriteMiddle(game.HitSprite(e), game.m_Puzzle.field_data.position + e.*point);
-        out += std::to_string(std::lround(middle.x));
+        out += std::to_string(SaturateCast<long>(std::round(middle.x)));
         out += between;
-        out += std::to_string(std::lround(middle.y));
+        out += std::to_string(SaturateCast<long>(std::round(middle.y)));
     }};
 }
 } // namespace

@@ -52,6 +52,8 @@ TReportColumn Field(bool TSpriteStates::*member);
 TReportColumn Of(std::function<std::string(int index, const TSpriteStates& e)> text);
 // Its place (as Place) rounded to whole design pixels, and its angle in whole milliradians.
 TReportColumn RoundedPlace();
+// Its "position" as it stands (not through its parent), rounded to whole design pixels.
+TReportColumn RoundedPosition();
 TReportColumn Milliradians();
 // Where a click reaches its look turned as it is drawn about its absolute place (as
 // TurnedClick), "-1,-1" when no point of it is opaque.

@@ -8,6 +8,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <climits>
 #include <cmath>
@@ -207,9 +208,6 @@ void CRotationAround6::KeepState(TStateKeeper& keep)
 void CRotationAround6::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto at = [](int, const TSpriteStates& e) {
-        return std::to_string(std::lround(e.position.x)) + "," + std::to_string(std::lround(e.position.y));
-    };
     const auto held = [this](int index, const TSpriteStates&) {
         std::string out;
         for (int piece : CapturedBy(index))
@@ -228,9 +226,9 @@ void CRotationAround6::DeclareReport(TReportSheet& sheet)
         {
             if (!out.empty())
                 out += '/';
-            out += std::to_string(std::lround(p.x));
+            out += std::to_string(SaturateCast<long>(std::round(p.x)));
             out += ':';
-            out += std::to_string(std::lround(p.y));
+            out += std::to_string(SaturateCast<long>(std::round(p.y)));
         }
         return out.empty() ? std::string("-") : out;
     };
@@ -241,8 +239,8 @@ void CRotationAround6::DeclareReport(TReportSheet& sheet)
         .Ready()
         .Solved()
         .Flag("larger", m_Words.type_no_demo)
-        .Rows("r", [](const TSpriteStates& e) { return e.mutex == kRotor; }, {Index(), Place(), Look(), Of(at), Field(&TSpriteStates::sequence), Of(held)}, "rotors")
-        .Rows("p", [](const TSpriteStates& e) { return e.mutex >= kPiece; }, {Index(), Of(at), Of(places)}, "pieces");
+        .Rows("r", [](const TSpriteStates& e) { return e.mutex == kRotor; }, {Index(), Place(), Look(), RoundedPosition(), Field(&TSpriteStates::sequence), Of(held)}, "rotors")
+        .Rows("p", [](const TSpriteStates& e) { return e.mutex >= kPiece; }, {Index(), RoundedPosition(), Of(places)}, "pieces");
 }
 
 DEFINE_GAME_CREATOR(CRotationAround6)

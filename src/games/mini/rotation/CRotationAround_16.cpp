@@ -7,6 +7,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <climits>
 #include <cmath>
@@ -269,9 +270,6 @@ void CRotationAround_16::KeepState(TStateKeeper& keep)
 void CRotationAround_16::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto at = [](int, const TSpriteStates& e) {
-        return std::to_string(std::lround(e.position.x)) + "," + std::to_string(std::lround(e.position.y));
-    };
     const auto centreIndex = [this](int, const TSpriteStates& e) { return std::to_string(IndexOf(CentreOf(e))); };
     const auto ring = [this](int, const TSpriteStates& e) {
         std::string out;
@@ -290,9 +288,9 @@ void CRotationAround_16::DeclareReport(TReportSheet& sheet)
             {
             if (!out.empty())
                 out += '/';
-            out += std::to_string(std::lround(p.x));
+            out += std::to_string(SaturateCast<long>(std::round(p.x)));
             out += ':';
-            out += std::to_string(std::lround(p.y));
+            out += std::to_string(SaturateCast<long>(std::round(p.y)));
         }
         return out.empty() ? std::string("-") : out;
     };
@@ -304,8 +302,8 @@ void CRotationAround_16::DeclareReport(TReportSheet& sheet)
         .Solved()
         .Number("limit", m_RadiusLimit)
         .Rows("b", [](const TSpriteStates& e) { return e.mutex == kButton; }, {Index(), Click(), Of(centreIndex), Field(&TSpriteStates::brush)}, "buttons")
-        .Rows("c", [](const TSpriteStates& e) { return e.mutex == kCentre; }, {Index(), Of(at), Field(&TSpriteStates::sequence), Of(ring)}, "centres")
-        .Rows("d", [](const TSpriteStates& e) { return e.mutex == kBead; }, {Index(), Of(at), Of(goals)}, "beads");
+        .Rows("c", [](const TSpriteStates& e) { return e.mutex == kCentre; }, {Index(), RoundedPosition(), Field(&TSpriteStates::sequence), Of(ring)}, "centres")
+        .Rows("d", [](const TSpriteStates& e) { return e.mutex == kBead; }, {Index(), RoundedPosition(), Of(goals)}, "beads");
 }
 
 DEFINE_GAME_CREATOR(CRotationAround_16)
