@@ -197,9 +197,15 @@ TEST_F(AllGamesDialogTest, ASubLocationWithoutQuestsListsEveryGameUnderItsTopGam
         sub.Games.push_back(game);
     }
     sub.Games.push_back(Game(kMiniGames + 1, "cellar", false, true));
+    // A door into another room names a sub-location and no game: no row, no missing game.
+    TSubGameDesc door;
+    door.clk_object = "door";
+    door.sublocation = 1;
+    sub.Games[0].subgames.push_back(door);
     g_CurrentLocation.Location = {sub};
     CShowAllGameDialog* dialog = Load();
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(sandbox.Log().find("Can't find game"), std::string::npos) << sandbox.Log();
     EXPECT_EQ(Texts(dialog->LeftColumn()), (std::vector<std::wstring>{L"Game 0(hall)"}));
     dialog->Click(10, 5);
     const std::vector<std::wstring> right = Texts(dialog->RightColumn());

@@ -124,6 +124,8 @@ void CShowAllGameDialog::BuildGameList()
         quest.name = Widen(caption) + Widen(ShownName(game)) + L")";
         for (const TSubGameDesc& entry : game.subgames)
         {
+            if (entry.game < 0)
+                continue; // a door to another sub-location opens no game
             quest.children[entry.game] = TChild{entry.game, entry.mini_window ? kMiniGame : kNone, std::wstring()};
             named.insert(entry.game);
         }
