@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace cups_solvers {
@@ -70,6 +72,168 @@ bool SolveCups(IGameController& game, std::string* why)
         for (const TCup& cup : cups.cups)
             if (cup.index == cups.piece)
                 return {{cup.cx, cup.cy}};
+        return {};
+    };
+    return player.Play(game, why);
+}
+
+namespace cups_solvers {
+namespace {
+
+struct TPan
+{
+    bool found = false;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float startY = 0.0f;
+    float load = 0.0f;
+    int free = 0;
+    float own = 0.0f;
+};
+
+struct TWeight
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float sx = 0.0f;
+    float sy = 0.0f;
+    float weight = 0.0f;
+    int pan = 0;
+};
+
+struct TScales
+{
+    bool open = false;
+    bool ready = false;
+    bool solved = false;
+    bool busy = false;
+    int goal = 0;
+    int carried = -1;
+    TPan pans[2];
+    std::vector<TWeight> weights;
+};
+
+TPan ReadPan(const TSolverAnswer& answer, const char* key)
+{
+    const std::vector<std::string> f = SplitAnswerField(answer.Text(key), ',');
+    TPan pan;
+    if (f.size() < 8)
+        return pan;
+    pan = {true, AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[4]), AnswerNumber(f[5]),
+           std::atoi(f[6].c_str()), AnswerNumber(f[7])};
+    return pan;
+}
+
+TScales ReadScales(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("scales");
+    TScales s;
+    s.open = answer.Int("open") == 1;
+    s.ready = answer.Int("ready") == 1;
+    s.solved = answer.Int("solved") == 1;
+    s.busy = answer.Int("busy") == 1;
+    s.goal = answer.Int("goal");
+    s.carried = answer.Int("carried");
+    s.pans[0] = ReadPan(answer, "l0");
+    s.pans[1] = ReadPan(answer, "r0");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("w", i)), ',');
+        if (f.size() >= 9)
+            s.weights.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                 AnswerNumber(f[4]), AnswerNumber(f[5]), AnswerNumber(f[6]), AnswerNumber(f[7]),
+                                 std::atoi(f[8].c_str())});
+    }
+    return s;
+}
+
+// The pan mutex each weight should lie on (0: the shelf) for the scales to rest level with the
+// goal on each pan, the fewest weights moved; empty when none does.
+std::vector<int> Plan(const TScales& s)
+{
+    const size_t n = std::min<size_t>(s.weights.size(), 12);
+    int capacity[2] = {s.pans[0].free, s.pans[1].free};
+    for (const TWeight& w : s.weights)
+        if (w.pan == 100 || w.pan == 200)
+            ++capacity[w.pan == 100 ? 0 : 1];
+    std::vector<int> best;
+    size_t bestMoves = n + 1;
+    std::vector<int> a(n, 0);
+    size_t total = 1;
+    for (size_t i = 0; i < n; ++i)
+        total *= 3;
+    for (size_t code = 0; code < total; ++code) {
+        size_t c = code;
+        int count[2] = {0, 0};
+        double load[2] = {s.pans[0].own, s.pans[1].own};
+        size_t moves = 0;
+        for (size_t i = 0; i < n; ++i) {
+            a[i] = static_cast<int>(c % 3) * 100;
+            c /= 3;
+            if (a[i] != 0) {
+                ++count[a[i] / 100 - 1];
+                load[a[i] / 100 - 1] += s.weights[i].weight;
+            }
+            moves += a[i] != s.weights[i].pan ? 1 : 0;
+        }
+        if (count[0] > capacity[0] || count[1] > capacity[1])
+            continue;
+        const double d = load[0] - load[1];
+        if (s.pans[0].startY + d != s.pans[1].startY - d)
+            continue;
+        if (s.goal > 0 && (load[0] != load[1] || load[0] != s.goal))
+            continue;
+        if (moves < bestMoves) {
+            bestMoves = moves;
+            best = a;
+        }
+    }
+    return best;
+}
+
+} // namespace
+} // namespace cups_solvers
+
+// The scales (type 98): the arrangement of the fewest moves that rests level with the goal on
+// each pan, found once from the weights; each move a click on a weight and one where it goes
+// (its start off the pans, or the middle of its pan), waiting for the pans to come to rest.
+bool SolveScales(IGameController& game, std::string* why)
+{
+    using namespace cups_solvers;
+    TMovesPlayer player;
+    player.what = "the scales";
+    player.most = 30;
+    const auto home = [](const TWeight& w) { return std::make_pair(w.sx + (w.cx - w.x), w.sy + (w.cy - w.y)); };
+    player.look = [&] {
+        const TScales s = ReadScales(game);
+        TMovesBoard board{s.open && s.ready && !s.busy, s.solved};
+        for (const TWeight& w : s.weights)
+            if (w.index == s.carried) {
+                board.picked = true;
+                std::tie(board.dropX, board.dropY) = home(w);
+            }
+        board.idle = board.idle || (s.open && s.ready && board.picked);
+        return board;
+    };
+    player.next = [&]() -> std::vector<std::pair<float, float>> {
+        const TScales s = ReadScales(game);
+        const std::vector<int> plan = Plan(s);
+        if (plan.empty())
+            return {};
+        for (size_t i = 0; i < plan.size(); ++i) {
+            const TWeight& w = s.weights[i];
+            if (w.pan != 0 && plan[i] != w.pan)
+                return {{w.cx, w.cy}, home(w)};
+        }
+        for (size_t i = 0; i < plan.size(); ++i) {
+            const TWeight& w = s.weights[i];
+            if (plan[i] != 0 && plan[i] != w.pan) {
+                const TPan& pan = s.pans[plan[i] / 100 - 1];
+                return {{w.cx, w.cy}, {pan.cx, pan.cy}};
+            }
+        }
         return {};
     };
     return player.Play(game, why);

@@ -4,6 +4,9 @@
 // - cups_gallery: three cups on a table, a gold ball under the middle one; the cups show open,
 //   close and change places two by two along arcs (the one moving right over the top, the one
 //   moving left below), four swaps a cycle; three right guesses in a row win.
+// - scales_gallery: a balance of two pans of two places each, hung on ropes from its beam, and
+//   five weights of 10 to 50 on a shelf below; each pan must carry 50 and the pans rest level.
+//   The weights' and the pan's shapes are masks of textures of their own (the drop's test).
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -112,9 +115,124 @@ bool WriteCups(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's cups: the table, the cups and the ball", res, desc);
 }
 
+// A picture in a texture of its own: its file, texture and sprite lines.
+bool OwnTexture(const std::filesystem::path& folder, const std::string& file, const Canvas& c, int height, std::string& res)
+{
+    res += "Texture \"tex_" + file + "\" { filename = \"" + kFolder + file + ".png\" }\n" + "Sprite \"spt_" + file +
+           "\" { texture = \"tex_" + file + "\" rect = 0, 0, " + std::to_string(c.Width()) + ", " + std::to_string(height) +
+           " hotspot = 0, 0 }\n";
+    return content::WritePng(folder / (file + ".png"), c.Width(), c.Height(), c.ToBytes());
+}
+
+constexpr int kPanW = 140;
+constexpr int kPanH = 30;
+constexpr int kWeight = 56;
+constexpr float kPanY = 170.0f;
+constexpr float kShelfY = 300.0f;
+constexpr float kPanX[2] = {66.0f, 306.0f};
+constexpr float kRopeY = 40.0f;
+constexpr int kRopeTexture = 400;
+
+void PanShape(Canvas& c, float x0, float y0, Rgba col)
+{
+    FillPolygon(c, {{x0, y0 + 4}, {x0 + kPanW, y0 + 4}, {x0 + kPanW - 18, y0 + kPanH}, {x0 + 18, y0 + kPanH}}, col);
+    Box(c, x0, y0, x0 + kPanW, y0 + 9, 4, col);
+}
+
+void PanLook(Canvas& c, float x0, float y0, bool lit)
+{
+    PanShape(c, x0, y0, Hex(0x2a2010));
+    FillPolygon(c, {{x0 + 4, y0 + 7}, {x0 + kPanW - 4, y0 + 7}, {x0 + kPanW - 20, y0 + kPanH - 3}, {x0 + 20, y0 + kPanH - 3}},
+                lit ? Hex(0xf0d070) : Hex(0xc8a048));
+    Box(c, x0 + 3, y0 + 2, x0 + kPanW - 3, y0 + 7, 3, lit ? Hex(0xfff0b0) : Hex(0xe8c868));
+}
+
+void WeightShape(Canvas& c, float x0, float y0, Rgba col)
+{
+    FillPolygon(c, {{x0 + 14, y0 + 14}, {x0 + kWeight - 14, y0 + 14}, {x0 + kWeight - 2, y0 + kWeight}, {x0 + 2, y0 + kWeight}},
+                col);
+    Ring(c, x0 + kWeight / 2.0f, y0 + 9, 6, 3, col);
+}
+
+// A weight of `value` in look `look` (1 idle, 2 under the pointer, 3 carried).
+void WeightLook(Canvas& c, float x0, float y0, int value, int look)
+{
+    WeightShape(c, x0, y0, Hex(0x141414));
+    const Rgba face = look == 3 ? Hex(0x8a9ab8) : look == 2 ? Hex(0x9ab0d0) : Hex(0x6a7890);
+    FillPolygon(c, {{x0 + 17, y0 + 17}, {x0 + kWeight - 17, y0 + 17}, {x0 + kWeight - 5, y0 + kWeight - 3}, {x0 + 5, y0 + kWeight - 3}},
+                face);
+    Digit(c, x0 + 17, y0 + 28, 16, value / 10, Hex(0xf8f8f0), 2.2f);
+    Digit(c, x0 + 31, y0 + 28, 16, value % 10, Hex(0xf8f8f0), 2.2f);
+}
+
+bool WriteScales(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_scales";
+    const std::string game = "scales_gallery";
+    const int values[5] = {30, 10, 50, 20, 40};
+    Canvas picture(kWidth, kHeight + 3 * kWeight + 2 * kPanH);
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 16, Hex(0x2a2630));
+    Box(picture, 18, 18, kWidth - 18, kHeight - 18, 12, Hex(0x3a3444));
+    // The post, the beam and the shelf.
+    Box(picture, 248, 36, 264, kShelfY - 14, 4, Hex(0x6a5030));
+    Box(picture, 220, kShelfY - 28, 292, kShelfY - 12, 6, Hex(0x6a5030));
+    Box(picture, kPanX[0], 28, kPanX[1] + kPanW, 40, 6, Hex(0x8a6a40));
+    Disc(picture, 256, 34, 10, Hex(0xc8a048));
+    Box(picture, 30, kShelfY + kWeight - 4, kWidth - 30, kShelfY + kWeight + 6, 4, Hex(0x5a4428));
+    std::string res = Sprite(game, "spt_scales_back", 0, 0, kWidth, kHeight, 0, 0);
+    for (int v = 0; v < 5; ++v)
+        for (int look = 1; look <= 3; ++look) {
+            const int x = ((v * 3 + look - 1) % 9) * kWeight;
+            const int y = kHeight + ((v * 3 + look - 1) / 9) * kWeight;
+            WeightLook(picture, static_cast<float>(x), static_cast<float>(y), values[v], look);
+            res += Sprite(game, "spt_weight_" + std::to_string(values[v]) + "_" + std::to_string(look), x, y, kWeight, kWeight, 0, 0);
+        }
+    for (int lit = 0; lit < 2; ++lit) {
+        const int y = kHeight + 2 * kWeight + lit * kPanH;
+        PanLook(picture, 0, static_cast<float>(y), lit != 0);
+        res += Sprite(game, lit ? "spt_pan_lit" : "spt_pan", 0, y, kPanW, kPanH, 0, 0);
+    }
+    Canvas weightMask(kWeight, kWeight);
+    WeightShape(weightMask, 0, 0, Hex(0xffffff));
+    Canvas panMask(kPanW, kPanH);
+    PanShape(panMask, 0, 0, Hex(0xffffff));
+    // The ropes: two strings at the pan's ends, cut to reach it.
+    Canvas rope(kPanW, kRopeTexture);
+    Line(rope, 6, 0, 6, kRopeTexture, 1.5f, Hex(0xd8c8a0));
+    Line(rope, kPanW - 6, 0, kPanW - 6, kRopeTexture, 1.5f, Hex(0xd8c8a0));
+    if (!OwnTexture(folder, "scales_weight_mask", weightMask, kWeight, res) ||
+        !OwnTexture(folder, "scales_pan_mask", panMask, kPanH, res) ||
+        !OwnTexture(folder, "scales_rope", rope, static_cast<int>(kPanY - kRopeY), res))
+        return false;
+
+    std::string elements = Element(90, 0, States({"spt_scales_back"}), 0, 0, "");
+    for (int side = 0; side < 2; ++side)
+        elements += Element(300 + side, 300 + side, States({"spt_scales_rope"}), kPanX[side], kRopeY, "");
+    for (int side = 0; side < 2; ++side)
+        elements += Element(100 * (side + 1), 100 * (side + 1), States({"spt_pan", "spt_pan", "spt_pan_lit"}), kPanX[side], kPanY,
+                            Points({{8.0f, -kWeight}, {kPanW - 8.0f - kWeight, -kWeight}}) + Tag("sequence", 300 + side) +
+                                Text("mask_spt", "spt_scales_pan_mask") + "<max_height>0</max_height>" +
+                                (side == 0 ? Text("user_sound1", "snd_hover") : std::string()));
+    for (int v = 0; v < 5; ++v) {
+        const std::string name = "spt_weight_" + std::to_string(values[v]) + "_";
+        elements += Element(1000 + v, 1000 + v, States({name + "1", name + "1", name + "2", name + "3"}),
+                            44.0f + 88.0f * static_cast<float>(v), kShelfY,
+                            "<max_height>" + std::to_string(values[v]) + "</max_height>" +
+                                Text("mask_spt", "spt_scales_weight_mask") + Text("press_sound", "snd_click") +
+                                Text("user_sound1", "snd_hover") + "<cursor>spt_cursor_hand</cursor>");
+    }
+    const std::string head = "    <step>10</step>\n    <max_count>50</max_count>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's scales: the pans (mutex 100 and 200, two places each in Points, "
+                                         "their ropes 300 and 301 by sequence) and five weights (mutex 1000 on, "
+                                         "max_height their weight); each pan must carry max_count",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's scales: the stand, the pans and the weights", res, desc);
+}
+
 } // namespace
 
 bool WriteCupsGames(const std::filesystem::path& folder)
 {
-    return WriteCups(folder);
+    return WriteCups(folder) && WriteScales(folder);
 }
