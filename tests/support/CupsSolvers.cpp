@@ -3,7 +3,9 @@
 #include "support/TMovesPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -237,4 +239,177 @@ bool SolveScales(IGameController& game, std::string* why)
         return {};
     };
     return player.Play(game, why);
+}
+
+namespace cups_solvers {
+namespace {
+
+struct TSlotPiece
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float sx = 0.0f;
+    float sy = 0.0f;
+    float angle = 0.0f;
+    int step = 0;
+};
+
+struct TSlot
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string type;
+    int degrees = 0;
+};
+
+struct TSlotBoard
+{
+    bool open = false;
+    bool ready = false;
+    bool solved = false;
+    bool busy = false;
+    int phase = -1;
+    std::string type;
+    std::vector<TSlotPiece> pieces;
+    std::vector<TSlot> slots;
+};
+
+TSlotBoard ReadSlots(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("slots");
+    TSlotBoard b;
+    b.open = answer.Int("open") == 1;
+    b.ready = answer.Int("ready") == 1;
+    b.solved = answer.Int("solved") == 1;
+    b.busy = answer.Int("busy") == 1;
+    b.phase = answer.Int("phase");
+    b.type = answer.Text("type");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("p", i)), ',');
+        if (f.size() >= 9)
+            b.pieces.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                AnswerNumber(f[4]), AnswerNumber(f[5]), AnswerNumber(f[6]),
+                                AnswerNumber(f[7]) / 1000.0f, std::atoi(f[8].c_str())});
+    }
+    for (int i = 0; i < answer.Int("slots"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("s", i)), ',');
+        if (f.size() >= 4)
+            b.slots.push_back({AnswerNumber(f[0]), AnswerNumber(f[1]), f[2], std::atoi(f[3].c_str())});
+    }
+    return b;
+}
+
+constexpr float kGamePi = 3.1415927f;
+constexpr float kTolerance = 0.09f;
+
+float Wrap(float a)
+{
+    a = std::fmod(a, 2.0f * kGamePi);
+    return a < 0.0f ? a + 2.0f * kGamePi : a;
+}
+
+bool Fits(float angle, const TSlot& slot)
+{
+    // Round the circle: the game keeps its angles in [0, 2pi), the report rounds them.
+    const float apart = std::remainder(Wrap(angle) - static_cast<float>(slot.degrees) * kGamePi / 180.0f, 2.0f * kGamePi);
+    return std::fabs(apart) <= kTolerance;
+}
+
+bool Near(float ax, float ay, float bx, float by)
+{
+    return std::fabs(ax - bx) < 1.0f && std::fabs(ay - by) < 1.0f;
+}
+
+// The clicks that turn the piece to the slot's angle; -1 when none does.
+int TurnsTo(const TSlotPiece& piece, const TSlot& slot)
+{
+    for (int k = 0; k <= 360; ++k)
+        if (Fits(piece.angle + static_cast<float>(k * piece.step) * kGamePi / 180.0f, slot))
+            return k;
+    return -1;
+}
+
+} // namespace
+} // namespace cups_solvers
+
+// The typed slots (type 151): the type whose slots every piece can reach (the chosen one while
+// it holds), then piece by piece: turned at its start by clicks until its angle fits a free slot
+// of that type, then dragged onto it.
+bool SolveTypedSlots(IGameController& game, std::string* why)
+{
+    using namespace cups_solvers;
+    const int played = game.State().Int("played");
+    const auto rest = [&] {
+        return WaitFor(game, "the slots taking a piece", [&] {
+            if (GameEnded(game, played))
+                return true;
+            const TSlotBoard b = ReadSlots(game);
+            return b.solved || (b.open && b.ready && !b.busy && b.phase == 0);
+        }, why);
+    };
+    const auto move = [&]() -> std::optional<bool> {
+        const TSlotBoard b = ReadSlots(game);
+        if (b.solved || GameEnded(game, played))
+            return true;
+        if (b.phase == 10)
+            return WaitFor(game, "the slots won", [&] { return GameEnded(game, played) || ReadSlots(game).solved; }, why);
+        std::vector<std::string> types;
+        if (b.type != "-")
+            types.push_back(b.type);
+        else
+            for (const TSlot& s : b.slots)
+                if (std::find(types.begin(), types.end(), s.type) == types.end())
+                    types.push_back(s.type);
+        for (const std::string& type : types) {
+            std::vector<const TSlot*> free;
+            size_t placed = 0;
+            for (const TSlot& s : b.slots) {
+                if (s.type != type)
+                    continue;
+                bool taken = false;
+                for (const TSlotPiece& p : b.pieces)
+                    taken = taken || Near(p.x, p.y, s.x, s.y);
+                if (!taken)
+                    free.push_back(&s);
+            }
+            for (const TSlotPiece& p : b.pieces)
+                for (const TSlot& s : b.slots)
+                    if (s.type == type && Near(p.x, p.y, s.x, s.y) && Fits(p.angle, s))
+                        ++placed;
+            if (placed + free.size() < b.pieces.size())
+                continue;
+            for (const TSlotPiece& p : b.pieces) {
+                bool onSlot = false;
+                for (const TSlot& s : b.slots)
+                    onSlot = onSlot || (s.type == type && Near(p.x, p.y, s.x, s.y) && Fits(p.angle, s));
+                if (onSlot)
+                    continue;
+                const TSlot* best = nullptr;
+                int fewest = -1;
+                for (const TSlot* s : free)
+                    if (const int k = TurnsTo(p, *s); k >= 0 && (fewest < 0 || k < fewest)) {
+                        fewest = k;
+                        best = s;
+                    }
+                if (!best)
+                    continue;
+                // Away from its start a click would send it home: dragged home first, turned there.
+                if (fewest > 0) {
+                    if (!Near(p.x, p.y, p.sx, p.sy))
+                        game.Drag(p.cx, p.cy, p.sx + (p.cx - p.x), p.sy + (p.cy - p.y));
+                    else
+                        game.Click(p.cx, p.cy);
+                    return std::nullopt;
+                }
+                game.Drag(p.cx, p.cy, best->x + (p.cx - p.x), best->y + (p.cy - p.y));
+                return std::nullopt;
+            }
+        }
+        *why = "no type of slot takes every piece";
+        return false;
+    };
+    return PlayMoves(game, played, "typed slots", 80, "moves", why, rest, move);
 }

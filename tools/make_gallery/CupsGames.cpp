@@ -7,6 +7,9 @@
 // - scales_gallery: a balance of two pans of two places each, hung on ropes from its beam, and
 //   five weights of 10 to 50 on a shelf below; each pan must carry 50 and the pans rest level.
 //   The weights' and the pan's shapes are masks of textures of their own (the drop's test).
+// - typed_slots_gallery: three arrow tiles at the left, turned a quarter by a click; a row of
+//   sun slots and a row of moon slots, each marked with the way its tile must point; all three
+//   tiles on the slots of one kind win.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -14,6 +17,7 @@
 #include "../common/TemplateGameText.h"
 #include "../make_pictures/Raster.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -230,9 +234,108 @@ bool WriteScales(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's scales: the stand, the pans and the weights", res, desc);
 }
 
+constexpr int kTile = 64;
+constexpr float kTileX = 70.0f;
+constexpr float kTileY[3] = {100.0f, 192.0f, 284.0f};
+constexpr float kSlotX[3] = {230.0f, 330.0f, 430.0f};
+constexpr float kSunY = 110.0f;
+constexpr float kMoonY = 274.0f;
+constexpr int kSunDegrees[3] = {0, 90, 180};
+constexpr int kMoonDegrees[3] = {270, 0, 90};
+constexpr int kStartDegrees[3] = {90, 180, 270};
+
+// The arrow's tip, pointing `degrees` clockwise from up, about (cx, cy).
+std::vector<Pt> Arrow(float cx, float cy, float r, int degrees)
+{
+    const float a = static_cast<float>(degrees) * 3.1415927f / 180.0f;
+    const float dx = std::sin(a), dy = -std::cos(a);
+    const float nx = -dy, ny = dx;
+    return {{cx + dx * r, cy + dy * r}, {cx - dx * r * 0.4f + nx * r * 0.7f, cy - dy * r * 0.4f + ny * r * 0.7f},
+            {cx - dx * r * 0.4f - nx * r * 0.7f, cy - dy * r * 0.4f - ny * r * 0.7f}};
+}
+
+// A tile in look `look` (1 idle, 2 under the pointer, 3 held), its arrow up, top left at (x0, y0).
+void TileLook(Canvas& c, float x0, float y0, int look)
+{
+    Box(c, x0 + 3, y0 + 3, x0 + kTile - 3, y0 + kTile - 3, 10, look == 3 ? Hex(0xf8f0d0) : Hex(0x2a1c10));
+    Box(c, x0 + 6, y0 + 6, x0 + kTile - 6, y0 + kTile - 6, 8, look == 2 ? Hex(0xc89858) : Hex(0xa87840));
+    FillPolygon(c, Arrow(x0 + kTile / 2.0f, y0 + kTile / 2.0f, 20, 0), Hex(0x3a2414));
+    Line(c, x0 + kTile / 2.0f, y0 + kTile / 2.0f, x0 + kTile / 2.0f, y0 + kTile - 14, 4, Hex(0x3a2414));
+}
+
+void SlotMark(Canvas& c, float cx, float cy, int degrees, Rgba colour)
+{
+    const float h = kTile / 2.0f + 3.0f;
+    Box(c, cx - h, cy - h, cx + h, cy + h, 10, colour);
+    Box(c, cx - h + 4, cy - h + 4, cx + h - 4, cy + h - 4, 8, Hex(0x1e2a34));
+    FillPolygon(c, Arrow(cx, cy, 18, degrees), colour);
+}
+
+void Sun(Canvas& c, float cx, float cy)
+{
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * 3.1415927f / 4.0f;
+        Line(c, cx, cy, cx + 20 * std::cos(a), cy + 20 * std::sin(a), 2.5f, Hex(0xf0c040));
+    }
+    Disc(c, cx, cy, 12, Hex(0xf0c040));
+}
+
+void Moon(Canvas& c, float cx, float cy)
+{
+    Disc(c, cx, cy, 16, Hex(0xc8d0e0));
+    Disc(c, cx + 8, cy - 5, 14, Hex(0x2a3848));
+}
+
+bool WriteTypedSlots(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_typed_slots";
+    const std::string game = "typed_slots_gallery";
+    Canvas picture(kWidth, kHeight + kTile);
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 16, Hex(0x1a242e));
+    Box(picture, 18, 18, kWidth - 18, kHeight - 18, 12, Hex(0x2a3848));
+    Box(picture, kTileX - 42, 54, kTileX + 42, 330, 12, Hex(0x1e2a34));
+    Sun(picture, 160, kSunY);
+    Moon(picture, 160, kMoonY);
+    for (int i = 0; i < 3; ++i) {
+        SlotMark(picture, kSlotX[i], kSunY, kSunDegrees[i], Hex(0xf0c040));
+        SlotMark(picture, kSlotX[i], kMoonY, kMoonDegrees[i], Hex(0xc8d0e0));
+    }
+    std::string res = Sprite(game, "spt_slots_back", 0, 0, kWidth, kHeight, 0, 0);
+    for (int look = 1; look <= 3; ++look) {
+        const int x = (look - 1) * kTile;
+        TileLook(picture, static_cast<float>(x), static_cast<float>(kHeight), look);
+        res += Sprite(game, "spt_slots_tile_" + std::to_string(look), x, kHeight, kTile, kTile, kTile / 2, kTile / 2);
+    }
+    std::string slots;
+    for (int i = 0; i < 3; ++i)
+        slots += "<counter>" + Point("position", kSlotX[i], kSunY) + "<counter_type>sun</counter_type>" +
+                 Tag("index", kSunDegrees[i]) + "</counter>";
+    for (int i = 0; i < 3; ++i)
+        slots += "<counter>" + Point("position", kSlotX[i], kMoonY) + "<counter_type>moon</counter_type>" +
+                 Tag("index", kMoonDegrees[i]) + "</counter>";
+    const std::vector<std::string> looks = {"spt_slots_tile_1", "spt_slots_tile_1", "spt_slots_tile_2", "spt_slots_tile_3",
+                                            "spt_slots_tile_1"};
+    std::string elements = Element(90, 0, States({"spt_slots_back"}), 0, 0, "");
+    for (int i = 0; i < 3; ++i)
+        elements += Element(i + 1, 1, States(looks), kTileX, kTileY[i],
+                            Tag("first_angle", kStartDegrees[i]) + Tag("angles", 90) + "<min_length>30</min_length>"
+                            "<speed>3</speed>" + Point("need_position", -100, -100) + Text("press_sound", "snd_click") +
+                                Text("user_sound_rotate", "snd_hover") + Text("user_sound_place", "snd_click") +
+                                "<cursor>spt_cursor_hand</cursor>");
+    const std::string head = "    <find_counters_interface_pos size=\"6\">" + slots +
+                             "</find_counters_interface_pos>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's typed slots: three tiles (mutex 1, first_angle their start, "
+                                         "angles their turn a click); the slots of find_counters_interface_pos, of "
+                                         "type sun or moon, index the angle a tile needs there",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's typed slots: the board, its slots and the tiles", res,
+                     desc);
+}
+
 } // namespace
 
 bool WriteCupsGames(const std::filesystem::path& folder)
 {
-    return WriteCups(folder) && WriteScales(folder);
+    return WriteCups(folder) && WriteScales(folder) && WriteTypedSlots(folder);
 }
