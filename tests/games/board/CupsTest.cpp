@@ -46,6 +46,7 @@ struct TLayout
     // Every element's "need_position" at its place.
     bool targetsAtStart = false;
     std::string extra;
+    int pieces = 1;
 };
 
 std::string Description(const TLayout& layout)
@@ -71,8 +72,9 @@ std::string Description(const TLayout& layout)
                       points + "<step>2</step>" + XmlTag("max_count", std::to_string(layout.maxCount)) +
                       "\n<Sprites_Desc_States>\n";
     // The piece first, under the cups.
-    xml += "<Sprite>" + looks + "<id>80</id><mutex>1000</mutex><parent>2</parent>" +
-           XmlTag("need_state", std::to_string(layout.need)) + XmlPoint("position", 0, 0) + "</Sprite>\n";
+    for (int k = 0; k < layout.pieces; ++k)
+        xml += "<Sprite>" + looks + XmlTag("id", std::to_string(80 + k)) + "<mutex>1000</mutex><parent>2</parent>" +
+               XmlTag("need_state", std::to_string(layout.need)) + XmlPoint("position", 0, 0) + "</Sprite>\n";
     for (int i = 0; i < 3; ++i)
         xml += "<Sprite>" + looks + XmlTag("id", std::to_string(i + 1)) + XmlTag("mutex", std::to_string(i + 1)) +
                XmlPoint("position", kPlaces[i], 0) +
@@ -237,6 +239,23 @@ TEST_F(CupsTest, ARestoreStartsANewCycleFromTheLoadedPlacesAndLeavesTheSolvedFla
     driver().Frame();
     EXPECT_FALSE(restored->IsWon());
     EXPECT_FALSE(restored->Deserialize("<Other/>"));
+}
+
+TEST_F(CupsTest, AMissingOrDoubledPieceIsLoggedAndAGuessWithoutOneIsNeverJudged)
+{
+    NewLog();
+    auto doubled = Start({.pieces = 2});
+    EXPECT_NE(NewLog().find("CThimbles game_n=9: mutex 1000 (the hidden piece) is given to more than one"),
+              std::string::npos);
+    EXPECT_EQ(CupWithPiece(*doubled), 2);
+
+    auto game = Start({.maxCount = 0, .pieces = 0});
+    EXPECT_NE(NewLog().find("mutex 1000 (the hidden piece)"), std::string::npos);
+    ASSERT_TRUE(RunToGuess(*game));
+    ClickCup(*game, 1);
+    driver().Frames(200);
+    EXPECT_EQ(game->Phase(), CThimbles::kJudging) << "judging waits for a piece";
+    EXPECT_FALSE(game->IsWon());
 }
 
 } // namespace cups_test

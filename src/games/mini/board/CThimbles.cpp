@@ -52,7 +52,8 @@ bool CThimbles::LoadDescription(const char* path)
         m_Speed = 1.0f;
     if (m_Words.max_count > kMostSwaps && loaded)
         GameLog("\"max_count\" %d swaps a cycle is more than %d; %d are made", m_Words.max_count, kMostSwaps, kMostSwaps);
-    check.RequireRole(kPiece, kPiece, "mutex 1000 (the hidden piece)");
+    if (check.RequireRole(kPiece, kPiece, "mutex 1000 (the hidden piece)") > 1)
+        GameLog("mutex 1000 (the hidden piece) is given to more than one element; the first is the piece");
     check.RequireRole(1, 99, "mutex 1 to 99 (the cups)", 2);
     if (loaded && m_Words.points.size() % 4 != 0)
         GameLog("\"points\" holds %zu points, not groups of four; the last %zu are no curve", m_Words.points.size(),
