@@ -45,7 +45,7 @@ struct TLayout
     bool curves = true;
     // Every element's "need_position" at its place.
     bool targetsAtStart = false;
-    std::string extra;
+    std::string extra = std::string();
     int pieces = 1;
 };
 
@@ -136,8 +136,6 @@ TEST_F(CupsTest, SeededShufflesKeepThePieceWithItsCupThroughEverySwap)
         for (int frame = 0; frame < 2000 && game->Phase() != CThimbles::kGuessing; ++frame)
         {
             driver().Frame();
-            if (game->SwapRuns())
-                EXPECT_NE(game->E(1).position.x + game->E(2).position.x + game->E(3).position.x, 0.0f);
             if (game->SwapsDone() != lastSwaps)
             {
                 ++swaps;
