@@ -3,7 +3,7 @@
 // screenshot once the pans rest), the program is closed; the next start continues the game, the
 // exhibit's weight comes back on its pan with the pans where its load sends them, and the solver
 // of tests/support/CupsSolvers.h weighs to the win. The cups: a screenshot while the cups show
-// open and one while they shuffle, then the solver guesses to the win. The typed slots: a
+// open and one as a swap starts, then the solver guesses to the win. The typed slots: a
 // screenshot of the board, then the solver places the tiles. Each win closes the window, the
 // room takes clicks again and the exhibit wears its ribbon. Every wait is on the game's reports.
 // With CUPS_SHOTS naming a folder the screenshots are kept there.
@@ -121,7 +121,6 @@ TEST(CupsScalesPlayTest, TheCupsAndTheTypedSlotsArePlayedToTheirWins)
     ASSERT_TRUE(game.WaitGameTime("the cups' window at rest", std::chrono::milliseconds(500)));
     KeepScreenshot(game, root, "cups_open", "CUPS_SHOTS");
     ASSERT_TRUE(game.WaitUntil("a swap under way", [&] { return controller.Ask("cups", "").Int("busy") == 1; }));
-    ASSERT_TRUE(game.WaitGameTime("the swap half made", std::chrono::milliseconds(250)));
     KeepScreenshot(game, root, "cups_swap", "CUPS_SHOTS");
     WinAndSeeTheRibbon(game, controller, "gallery_cups");
 
