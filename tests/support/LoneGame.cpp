@@ -186,6 +186,7 @@ const std::set<int>& TypesRestoringOtherBytes()
         51,  // the small match-3 board
         251, // the key: only its phase is read back, its slots start empty
         250, // the rays: their positions are written, none is read back
+        136, // the cups: their places are written, none is taken back
     };
     return types;
 }

@@ -338,6 +338,10 @@ const TExhibit kExhibits[] = {
     {"gallery_ring_discs", "Ring of discs", 112, "Data/Maps/Gallery/ring_discs_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_shift_discs", "Shifting discs", 113, "Data/Maps/Gallery/shift_discs_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_stage_discs", "Wheel and slides", 173, "Data/Maps/Gallery/stage_discs_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The cups, the scales and the typed slots of CupsGames.cpp, in the room of turns and swaps.
+    {"gallery_cups", "Find the ball", 136, "Data/Maps/Gallery/cups_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_scales", "The scales", 98, "Data/Maps/Gallery/scales_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_typed_slots", "Sun and moon", 151, "Data/Maps/Gallery/typed_slots_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
