@@ -583,14 +583,24 @@ void CTransformSprite::DeclareReport(TReportSheet& sheet)
         const engVector origin = m_Puzzle.field_data.position;
         const auto item = [&](size_t i) { return i < e.Points.size() ? e.Points[i] : engVector(); };
         const TSpriteTransform t = TransformOf(index) ? *TransformOf(index) : TSpriteTransform{};
-        std::string out = std::to_string(IsLocked(e) ? 1 : 0) + "," + std::to_string(e.currentState) + "," +
-                          ReportNumber(item(4).x + origin.x) + "," + ReportNumber(item(4).y + origin.y);
+        std::string out = IsLocked(e) ? "1" : "0";
+        const auto add = [&out](float v) {
+            out += ',';
+            out += ReportNumber(v);
+        };
+        out += ',';
+        out += std::to_string(e.currentState);
+        add(item(4).x + origin.x);
+        add(item(4).y + origin.y);
         for (const float v : {t.zoom, t.rotate, t.scale_x, t.scale_y})
-            out += "," + ReportNumber(v);
+            add(v);
         for (size_t i = 0; i < 4; ++i)
-            out += "," + ReportNumber(item(i).x) + "," + ReportNumber(item(i).y);
+        {
+            add(item(i).x);
+            add(item(i).y);
+        }
         for (const float v : {item(5).y, item(6).x, item(6).y, item(7).x, item(7).y, item(8).y, item(9).x, item(9).y})
-            out += "," + ReportNumber(v);
+            add(v);
         return out;
     };
     sheet.Answer("fit")
