@@ -39,6 +39,7 @@
 #include "support/PlacingSolvers.h"
 #include "support/PathWalkSolvers.h"
 #include "support/RotationSolvers.h"
+#include "support/FitSolvers.h"
 #include "support/ToggleSolvers.h"
 #include "support/ReliefSolvers.h"
 #include "support/WheelsSolvers.h"

@@ -67,6 +67,7 @@ bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapG
 bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGames.cpp
 bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
+bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp

@@ -289,6 +289,8 @@ const TExhibit kExhibits[] = {
     {"gallery_magic_rows", "The magic rows", 180, "Data/Maps/Gallery/magic_rows_gallery.xml", "", true, "", "", "", "", "", 1},
     // The state swap with a movie of SwapcGames.cpp, in the same room.
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The fitted pictures of FitGames.cpp, in the same room.
+    {"gallery_fit_pictures", "Fitting pictures", 118, "Data/Maps/Gallery/fit_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
