@@ -60,7 +60,8 @@ public:
     // "way": kind=way, open, ready, solved, phase, held, left, bykind ("type_no_demo"), near
     // ("divide_max_lim"), per piece pK=INDEX,CX,CY,PX,PY,PAINT,UP,LOOK (where a press reaches
     // it, its place, its kind, its side: 1 above the line) and pieces, per slot
-    // tK=INDEX,X,Y,PAINT,FREE and slots.
+    // tK=INDEX,X,Y,PAINT,FREE and slots, and w0=X,Y,POINTS (the way's place and its "Points",
+    // "x:y+...", which players' scripts read as its branches) and ways.
     void DeclareReport(TReportSheet& sheet) override;
 
 private:

@@ -50,7 +50,8 @@ public:
 
     // "track": kind=track, open, ready, solved, phase, dragged, near ("divide_max_lim"), snap
     // ("coeff_swap"), per piece pK=INDEX,CX,CY,PX,PY,NX,NY,LOOK (where a press reaches it, its
-    // place and its mark on the screen) and pieces.
+    // place and its mark on the screen) and pieces, and w0=X,Y,POINTS (the track's place and its
+    // "Points", "x:y+...", which players' scripts read as its sidings) and ways.
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
