@@ -5,6 +5,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,8 +233,8 @@ bool CSpriteOnTheWay::DrawOrder(std::vector<int>& order)
         for (int i = 0; i < count; ++i)
             (IsWayPiece(Elements()[static_cast<size_t>(i)]) ? pieces : order).push_back(i);
         std::stable_sort(pieces.begin(), pieces.end(), [this](int a, int b) {
-            return static_cast<int>(Elements()[static_cast<size_t>(a)].position.y) <
-                   static_cast<int>(Elements()[static_cast<size_t>(b)].position.y);
+            return SaturateCast<int>(Elements()[static_cast<size_t>(a)].position.y) <
+                   SaturateCast<int>(Elements()[static_cast<size_t>(b)].position.y);
         });
         order.insert(order.end(), pieces.begin(), pieces.end());
         return true;
