@@ -3,7 +3,8 @@
 // about their place, each with a mask of 20 x 20 (a masked file, so that the overlap test reads
 // it). A drag is 10 pixels a frame (100 px/s, frames of 0.1 s), the dead zone 2, the snap 5.
 // - a wagon lying within the snap of its mark at the load snaps there; one exactly the snap away
-//   does not;
+//   does not; a snap plays "sound_win", and with two more of its "brush" on their marks
+//   "user_sound1";
 // - a dragged wagon stands within the dead zone, slides along x first at 1.3 times the step
 //   where the track is blocked, and a step into another wagon is undone in the same frame;
 // - the release snaps and judges; the solved flag on the next update; a placed wagon can be
@@ -16,7 +17,11 @@
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
 #include "engine/EngineRef.h"
+#include "engine/Engine_Impl.h"
 #include "games/mini/drag/CSpriteOnTheWay_2.h"
+#include "platform/AudioDevice.h"
+#include "shell/CSoundManager.h"
+#include "shell/CVfs.h"
 
 #include <gtest/gtest.h>
 
@@ -52,32 +57,39 @@ public:
     framework_fixture::MaskedSprite mask;
 };
 
-std::string Wagon(int id, float x, float y, float nx, float ny)
+struct SoundAccess : Engine_Impl
+{
+    static bool Start(Engine_Impl& e) { return (e.*(&SoundAccess::StartSound))(); }
+    static void Stop(Engine_Impl& e) { (e.*(&SoundAccess::StopSound))(); }
+};
+
+std::string Wagon(int id, float x, float y, float nx, float ny, int brush = 0)
 {
     std::string looks = "<States>";
     for (int i = 0; i < 5; ++i)
         looks += "<action>wagon</action>";
     return "<Sprite>" + looks + "</States>" + XmlTag("id", std::to_string(id)) + "<mutex>100</mutex>" +
-           XmlPoint("position", x, y) + XmlPoint("need_position", nx, ny) + "<mask_spt>mask</mask_spt></Sprite>\n";
+           XmlPoint("position", x, y) + XmlPoint("need_position", nx, ny) + XmlTag("brush", std::to_string(brush)) +
+           "<mask_spt>mask</mask_spt></Sprite>\n";
 }
 
 const std::string kRails =
     "<Sprite><States><action>rails</action></States><id>11</id>" + XmlPoint("position", 0, 0) + "</Sprite>\n";
 
-std::string Description(const std::string& elements)
+std::string Description(const std::string& elements, const std::string& head = std::string())
 {
     return "<?xml version=\"1.0\" ?>\n<TWordsDesc>\n<Puzzle><field_data><position x=\"100\" y=\"100\"/>"
            "</field_data></Puzzle>\n<divide_min_lim>100</divide_min_lim><divide_max_lim>2</divide_max_lim>"
-           "<coeff_swap>5</coeff_swap><Sprites_Desc_States>\n" +
+           "<coeff_swap>5</coeff_swap>" + head + "<Sprites_Desc_States>\n" +
            elements + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
 class DragTrackPiecesTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    std::unique_ptr<Wagons> Start(const std::string& elements)
+    std::unique_ptr<Wagons> Start(const std::string& elements, const std::string& head = std::string())
     {
-        auto game = Enter(std::make_unique<Wagons>(folder), "track.xml", Description(elements), {.pastDelay = true});
+        auto game = Enter(std::make_unique<Wagons>(folder), "track.xml", Description(elements, head), {.pastDelay = true});
         driver().MoveMouse(5, 5);
         driver().Frame(kDt);
         return game;
@@ -112,6 +124,41 @@ TEST_F(DragTrackPiecesTest, AWagonNearItsMarkAtTheLoadSnapsThereAndOneExactlyThe
     EXPECT_EQ(game->E(2).currentState, 1);
     EXPECT_EQ(game->Phase(), CSpriteOnTheWay_2::kIdle) << "the load's check decides nothing";
     EXPECT_FALSE(game->IsWon());
+}
+
+TEST_F(DragTrackPiecesTest, ASnapPlaysTheWinSoundAndAThirdWagonOfABrushOnItsMarkTheGroupSound)
+{
+    // Over the engine's audio on null devices, with sounds of the game's own settings.
+    UseNullAudioDevices(true);
+    ASSERT_TRUE(SoundAccess::Start(driver().Engine()));
+    g_Vfs = CreateVfs();
+    g_SoundManager.Init();
+    const std::string sounds = "<sound_win>movie_chime</sound_win><user_sound1>movie_wind</user_sound1>";
+    {
+        // Two of brush 1 on their marks and a third snapped: the group sound.
+        auto game = Start(kRails + Wagon(1, 103, 20, 100, 20, 1) + Wagon(2, 200, 20, 200, 20, 1) +
+                              Wagon(3, 300, 20, 300, 20, 1),
+                          sounds);
+        EXPECT_EQ(game->E(1).position, engVector(100.0f, 20.0f));
+        EXPECT_TRUE(g_SoundManager.IsPlaying("movie_chime"));
+        EXPECT_TRUE(g_SoundManager.IsPlaying("movie_wind"));
+    }
+    g_SoundManager.PauseSound("movie_chime");
+    g_SoundManager.PauseSound("movie_wind");
+    {
+        // The third of another brush: the win sound alone.
+        auto game = Start(kRails + Wagon(1, 103, 20, 100, 20, 1) + Wagon(2, 200, 20, 200, 20, 1) +
+                              Wagon(3, 300, 20, 300, 20, 2),
+                          sounds);
+        EXPECT_TRUE(g_SoundManager.IsPlaying("movie_chime"));
+        EXPECT_FALSE(g_SoundManager.IsPlaying("movie_wind"));
+        driver().afterGuiUpdate = nullptr;
+    }
+    g_SoundManager.Release();
+    delete g_Vfs;
+    g_Vfs = nullptr;
+    SoundAccess::Stop(driver().Engine());
+    UseNullAudioDevices(false);
 }
 
 TEST_F(DragTrackPiecesTest, ADraggedWagonStandsInTheDeadZoneSlidesAlongXAndNeverEntersAnother)
