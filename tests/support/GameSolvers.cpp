@@ -55,6 +55,7 @@
 #include "support/SwapaSolvers.h"
 #include "support/SwapcSolvers.h"
 #include "support/CupsSolvers.h"
+#include "support/DragWaySolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -68,6 +68,7 @@ bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGame
 bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
 bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
+bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp

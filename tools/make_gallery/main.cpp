@@ -291,6 +291,13 @@ const TExhibit kExhibits[] = {
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // The fitted pictures of FitGames.cpp, in the same room.
     {"gallery_fit_pictures", "Fitting pictures", 118, "Data/Maps/Gallery/fit_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The sliders on straight tracks of DragWayGames.cpp, in the room of turns and swaps.
+    {"gallery_track_sliders", "The sliders", 253, "Data/Maps/Gallery/track_sliders_gallery.xml", "", true,
+     "Data/Maps/Gallery/track_sliders_gallery.res", "spt_sliders_back", "", "", "", 1},
+    // The stones guided along a garden path of DragWayGames.cpp, in the same room.
+    {"gallery_way_pieces", "The garden path", 230, "Data/Maps/Gallery/way_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The wagons dragged along the rails of a yard of DragWayGames.cpp, in the same room.
+    {"gallery_track_pieces", "The yard", 237, "Data/Maps/Gallery/track_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
