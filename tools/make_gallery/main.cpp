@@ -289,6 +289,12 @@ const TExhibit kExhibits[] = {
     {"gallery_magic_rows", "The magic rows", 180, "Data/Maps/Gallery/magic_rows_gallery.xml", "", true, "", "", "", "", "", 1},
     // The state swap with a movie of SwapcGames.cpp, in the same room.
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The shooting gallery of BoardbGames.cpp, in the room of turns and swaps.
+    {"gallery_range", "The shooting gallery", 252, "Data/Maps/Gallery/range_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The telescope of BoardbGames.cpp, in the same room.
+    {"gallery_telescope", "The telescope", 158, "Data/Maps/Gallery/telescope_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The plates along links of BoardbGames.cpp, in the same room.
+    {"gallery_plates", "Passing the cake", 198, "Data/Maps/Gallery/plates_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
