@@ -4,7 +4,7 @@
 // (mutex 100 and 101) last, opaque where the pointer is.
 // - a press selects, a second lets go; two of one kind vanish (on a layer too), two kinds turn
 //   back; the solved flag follows the last pair; the crosshair follows the pointer, is never shot
-//   and the cursor is hidden;
+//   and the cursor is hidden (the scene's under the window too);
 // - the knob's turn by step / 100 a 1/60 s, alike at 60 and 144 Hz; its stop by max_count; the
 //   layer's way by the sign of the knob's angle;
 // - the 700 ms delay; Reset ends a turn and keeps what was shot; nothing is read back;
@@ -12,6 +12,7 @@
 #include "../framework/MiniGameFixture.h"
 
 #include "data/TSpriteStates.h"
+#include "games/hidden/CFindObject.h"
 #include "games/mini/board/CShootingRange.h"
 
 #include <gtest/gtest.h>
@@ -151,8 +152,14 @@ TEST_F(ShootingRangeTest, PairsOfOneKindVanishTwoKindsTurnBackAndASecondPressLet
 TEST_F(ShootingRangeTest, TheCrosshairFollowsThePointerIsNeverShotAndHidesTheCursor)
 {
     auto game = Start(Board());
+    // The scene under the game's window draws its own cursor: it is hidden too.
+    CFindObject scene;
+    scene.m_CursorIndex = 4;
+    g_MainGame = &scene;
     driver().MoveMouse(160, 100);
     driver().Frame();
+    g_MainGame = nullptr;
+    EXPECT_EQ(scene.m_CursorIndex, -1);
     EXPECT_FLOAT_EQ(game->E(300).position.x, 60.0f);
     EXPECT_FLOAT_EQ(game->E(301).position.y, 0.0f);
     EXPECT_EQ(game->m_CursorIndex, -1);

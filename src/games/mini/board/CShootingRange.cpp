@@ -8,6 +8,7 @@
 #include "games/framework/ReportTurnedPoint.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
+#include "games/hidden/CFindObject.h"
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
@@ -219,13 +220,22 @@ void CShootingRange::TurnStep()
             StepAngle(e.angle, e.angle + control->angle, m_TurnStep);
 }
 
+void CShootingRange::HideCursor()
+{
+    m_CursorIndex = -1;
+    // The scene under the game's window sets its own cursor as it is drawn.
+    if (g_MainGame && g_MainGame != this)
+        if (auto* scene = dynamic_cast<CFindObject*>(g_MainGame))
+            scene->m_CursorIndex = -1;
+    GameServices().SetCurrentCursor(-1);
+}
+
 void CShootingRange::Step(const TMiniInput& input, float dt)
 {
     if (input.finishing || !m_HasCrosshair)
         return;
     UpdateHover(input.underIndex);
-    m_CursorIndex = -1;
-    GameServices().SetCurrentCursor(-1);
+    HideCursor();
     const engVector onField = input.mouse - m_Puzzle.field_data.position;
     for (int mutex : {kCrossFirst, kCrossSecond})
         if (TSpriteStates* cross = FindElementByMutex(mutex))

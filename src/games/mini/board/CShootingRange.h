@@ -55,6 +55,8 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
+    // No cursor, for this game nor the scene under its window.
+    void HideCursor();
     void UpdateHover(int under);
     void SetLookIfAny(TSpriteStates& element, int look);
     void Select(int index);
