@@ -4,7 +4,8 @@
 // - the asked stars pressed in any order (again: kept), lines only between selected joined
 //   stars, the list on, the selection cleared the frame after; a wrong star clears it; the win;
 // - a held button pans until let go, stopping at the rect, the stars with it;
-// - the saved step, restored and saved again the same; a step past the list refused; Reset;
+// - the saved step, restored and saved again the same (saved mid-pan too: the view as loaded);
+//   a step past the list refused; Reset;
 // - the delay; lacks logged (no task list: every star wrong).
 #include "../framework/MiniGameFixture.h"
 
@@ -203,6 +204,36 @@ TEST_F(TelescopeTest, InputWaitsPastTheDelayAndLacksAreLogged)
     EXPECT_EQ(Look(*game, 1), 1) << "without a task list every star is wrong";
     driver().Frames(5);
     EXPECT_EQ(NewLog().find("neighbors"), std::string::npos) << "logged once a load";
+}
+
+} // namespace telescope_test
+
+namespace telescope_test {
+
+TEST_F(TelescopeTest, ASaveWhileAButtonPansKeepsTheStepAndTheRestoredViewStandsAsLoaded)
+{
+    auto game = Start(Description(kStars));
+    Press(*game, 1);
+    Press(*game, 2);
+    driver().MoveMouse(500, 400);
+    driver().Frame();
+    driver().ButtonDown();
+    driver().Frame(0.1f);
+    driver().Frame(0.5f);
+    ASSERT_EQ(game->Phase(), CGameTelescope::kPanning);
+    const std::string saved = SavedText(*game);
+    EXPECT_EQ(game->Phase(), CGameTelescope::kPanning) << "the save leaves the pan running";
+    driver().ButtonUp();
+    driver().Frame();
+
+    auto restored = Start(Description(kStars));
+    ASSERT_TRUE(restored->Deserialize(saved.c_str()));
+    EXPECT_EQ(restored->StepIndex(), 1);
+    EXPECT_FLOAT_EQ(restored->E(90).position.x, 0.0f);
+    EXPECT_EQ(restored->Phase(), CGameTelescope::kIdle);
+    Press(*restored, 4);
+    Press(*restored, 3);
+    EXPECT_TRUE(restored->IsWon());
 }
 
 } // namespace telescope_test
