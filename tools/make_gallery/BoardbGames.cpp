@@ -324,8 +324,11 @@ bool WriteTelescope(const std::filesystem::path& folder)
     for (size_t i = 0; i < kStars.size(); ++i) {
         const TStarPlace& s = kStars[i];
         std::string joined;
-        for (int j : s.joined)
-            joined += (joined.empty() ? "" : "|") + std::to_string(j);
+        for (int j : s.joined) {
+            if (!joined.empty())
+                joined += '|';
+            joined += std::to_string(j);
+        }
         elements += Element(static_cast<int>(i) + 1, 100, States(starLooks), s.x, s.y,
                             Tag("parent", 1000) + Tag("sequence", s.constellation) + Tag("paint", static_cast<int>(i) + 1) +
                                 (joined.empty() ? std::string() : Text("neighbors", joined)) +

@@ -290,7 +290,7 @@ const TExhibit kExhibits[] = {
     // The state swap with a movie of SwapcGames.cpp, in the same room.
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
     // The shooting gallery of BoardbGames.cpp, in the room of turns and swaps.
-    {"gallery_range", "The shooting gallery", 252, "Data/Maps/Gallery/range_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_range", "Target wheels", 252, "Data/Maps/Gallery/range_gallery.xml", "", true, "", "", "", "", "", 1},
     // The telescope of BoardbGames.cpp, in the same room.
     {"gallery_telescope", "The telescope", 158, "Data/Maps/Gallery/telescope_gallery.xml", "", true, "", "", "", "", "", 1},
     // The plates along links of BoardbGames.cpp, in the same room.
