@@ -56,6 +56,7 @@
 #include "support/SwapcSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
+#include "support/BoardbSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

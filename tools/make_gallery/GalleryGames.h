@@ -69,6 +69,7 @@ bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGame
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
 bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
 bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp
+bool WriteBoardbGames(const std::filesystem::path& folder);         // BoardbGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp

@@ -298,6 +298,12 @@ const TExhibit kExhibits[] = {
     {"gallery_way_pieces", "The garden path", 230, "Data/Maps/Gallery/way_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
     // The wagons dragged along the rails of a yard of DragWayGames.cpp, in the same room.
     {"gallery_track_pieces", "The yard", 237, "Data/Maps/Gallery/track_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The shooting gallery of BoardbGames.cpp, in the room of turns and swaps.
+    {"gallery_range", "Target wheels", 252, "Data/Maps/Gallery/range_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The telescope of BoardbGames.cpp, in the same room.
+    {"gallery_telescope", "The telescope", 158, "Data/Maps/Gallery/telescope_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The plates along links of BoardbGames.cpp, in the same room.
+    {"gallery_plates", "Passing the cake", 198, "Data/Maps/Gallery/plates_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",
