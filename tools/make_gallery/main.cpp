@@ -289,6 +289,11 @@ const TExhibit kExhibits[] = {
     {"gallery_magic_rows", "The magic rows", 180, "Data/Maps/Gallery/magic_rows_gallery.xml", "", true, "", "", "", "", "", 1},
     // The state swap with a movie of SwapcGames.cpp, in the same room.
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The sliding tiles, the sliding blocks and the turning board of TilesGames.cpp, in the same
+    // room.
+    {"gallery_sliding_tiles", "Eight tiles", 162, "Data/Maps/Gallery/sliding_tiles_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_sliding_blocks", "The key tile", 165, "Data/Maps/Gallery/sliding_blocks_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_tabletop", "The turning maze", 203, "Data/Maps/Gallery/tabletop_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",

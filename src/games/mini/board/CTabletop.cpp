@@ -8,6 +8,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
+#include "engine/CSprite.h"
 #include "engine/engMotion.h"
 #include "media/CParticleManager.h"
 
@@ -229,6 +230,20 @@ void CTabletop::DeclareReport(TReportSheet& sheet)
         .Number("speed", [this] {
             const TSpriteStates* ball = ElementAt(m_Walker.Token());
             return ball ? ball->speed : 0.0f;
+        })
+        .Text("hole", [this] {
+            const TSpriteStates* hole = GetElementById(TMaskWalker::kTrap);
+            if (!hole || !hole->maskSprite)
+                return std::string("0,0,0,0");
+            const engVector at = m_Puzzle.field_data.position + hole->position;
+            return std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y)) + "," +
+                   std::to_string(std::lround(at.x + hole->maskSprite->GetRegionWidth())) + "," +
+                   std::to_string(std::lround(at.y + hole->maskSprite->GetRegionHeight()));
+        })
+        .Number("half", [this] {
+            const TSpriteStates* ball = ElementAt(m_Walker.Token());
+            const CSprite* look = ball ? (ball->maskSprite ? ball->maskSprite : (ball->statesSprites.empty() ? nullptr : ball->statesSprites.front())) : nullptr;
+            return look ? look->GetRegionWidth() / 2.0f : 0.0f;
         })
         .Text("grid", [this] { return GridWord(false); })
         .Text("free", [this] { return GridWord(true); })

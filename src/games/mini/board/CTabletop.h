@@ -47,7 +47,8 @@ public:
     const TOwnedEmitter& Effect() const { return m_Effect; }
 
     // "tabletop": kind=tabletop, open, ready, solved, phase, playable, ball=X,Y (design units),
-    // centre=X,Y, low=X,Y, angle (the board's, radians), speed, the walker's grid of free places
+    // centre=X,Y, low=X,Y, angle (the board's, radians), speed, hole=X1,Y1,X2,Y2 (its mask's
+    // rectangle), half (half the ball's picture's width), the walker's grid of free places
     // (TMaskWalker::ReportGrid's grid=C,R,X,Y,CELL and free=...) and board=X:Y (where a press
     // takes the board).
     void DeclareReport(TReportSheet& sheet) override;

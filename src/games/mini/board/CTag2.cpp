@@ -190,7 +190,9 @@ void CTag2::DeclareReport(TReportSheet& sheet)
         .Int("phase", m_Phase)
         .Int("gap", m_Gap)
         .Text("cell", [this] { return std::to_string(m_Words.width_segment) + "," + std::to_string(m_Words.height_segment); })
-        .Rows("e", IsTag2Tile, {Index(), Mutex(), Place(), NeedPlace(), TurnedClick()});
+        .Rows("e", IsTag2Tile,
+              {Index(), Mutex(), Place(), NeedPlace(), Of([](int, const TSpriteStates& e) { return Tag2HasTarget(e) ? "1" : "0"; }),
+               TurnedClick()});
 }
 
 DEFINE_GAME_CREATOR(CTag2)

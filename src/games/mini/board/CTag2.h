@@ -38,8 +38,8 @@ public:
     int Gliding() const { return m_Gliding; }
 
     // "tiles": kind=tiles, open, ready, solved, busy, phase, gap (its index), cell=W,H (the
-    // segments), count and eK=INDEX,MUTEX,X,Y,NX,NY,CX,CY per numbered element (its place and
-    // target in design units, where a click reaches it).
+    // segments), count and eK=INDEX,MUTEX,X,Y,NX,NY,TARGET,CX,CY per numbered element (its place
+    // and target in design units, TARGET 1 when it has one, where a click reaches it).
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
