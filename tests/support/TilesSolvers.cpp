@@ -306,13 +306,19 @@ struct TTabletop
     int columns = 0, rows = 0;
     float gx = 0.0f, gy = 0.0f, cell = 0.0f;
     std::string free;
-    char At(float x, float y) const
+    // The grid cell nearest a point; -1 outside the grid.
+    int CellAt(float x, float y) const
     {
         if (!(cell > 0.0f))
-            return '0';
+            return -1;
         const int c = static_cast<int>(std::lround((x - gx) / cell));
         const int r = static_cast<int>(std::lround((y - gy) / cell));
-        return c < 0 || r < 0 || c >= columns || r >= rows ? '0' : free[static_cast<size_t>(r * columns + c)];
+        return c < 0 || r < 0 || c >= columns || r >= rows ? -1 : r * columns + c;
+    }
+    char At(float x, float y) const
+    {
+        const int i = CellAt(x, y);
+        return i < 0 ? '0' : free[static_cast<size_t>(i)];
     }
     bool InHole(float x, float y) const
     {
@@ -396,8 +402,9 @@ int RestOf(const TTabletop& t, const std::vector<int>& far, float angle)
 {
     const float lx = t.cx + kReach * std::cos(angle), ly = t.cy + kReach * std::sin(angle);
     float x = t.bx, y = t.by;
-    const float s = std::max(t.speed, 1.0f) / 60.0f;
-    for (int step = 0; step < 60 * 30; ++step) {
+    // Steps of 2 pixels: finer than the grid, coarse enough to be quick.
+    const float s = 2.0f;
+    for (int step = 0; step < 4000; ++step) {
         if (t.InHole(x, y))
             return -1;
         if (t.At(x, y) == '2')
@@ -413,7 +420,10 @@ int RestOf(const TTabletop& t, const std::vector<int>& far, float angle)
         for (const auto& to : tries) {
             if (t.InHole(to[0], to[1]))
                 return -1;
-            if (t.At(to[0], to[1]) != '0' && (std::fabs(to[0] - x) + std::fabs(to[1] - y)) > 0.001f) {
+            // A closed cell stops the ball only where it enters one: the grid's cells are
+            // coarser than the ball's true place, which may round onto a closed one.
+            const bool enters = t.CellAt(to[0], to[1]) != t.CellAt(x, y);
+            if ((!enters || t.At(to[0], to[1]) != '0') && (std::fabs(to[0] - x) + std::fabs(to[1] - y)) > 0.001f) {
                 x = to[0];
                 y = to[1];
                 moved = true;
@@ -423,11 +433,15 @@ int RestOf(const TTabletop& t, const std::vector<int>& far, float angle)
         if (!moved)
             break;
     }
-    const int c = static_cast<int>(std::lround((x - t.gx) / t.cell));
-    const int r = static_cast<int>(std::lround((y - t.gy) / t.cell));
-    if (c < 0 || r < 0 || c >= t.columns || r >= t.rows)
-        return -1;
-    return far[static_cast<size_t>(r * t.columns + c)];
+    // The nearest open cell's way to the goal (the place may round onto a closed one).
+    int best = -1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int i = t.CellAt(x + static_cast<float>(dx) * t.cell, y + static_cast<float>(dy) * t.cell);
+            if (i >= 0 && far[static_cast<size_t>(i)] >= 0 && (best < 0 || far[static_cast<size_t>(i)] < best))
+                best = far[static_cast<size_t>(i)];
+        }
+    return best;
 }
 
 } // namespace

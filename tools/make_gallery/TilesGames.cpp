@@ -9,8 +9,9 @@
 //   cell, marked on the board. A piece touching the empty cell along its row or column slides
 //   into it; bars move along their row, posts along their column. The start is sixteen slides
 //   from the solved board; the key home sparkles ("Get_Hint") before the game ends.
-// - tabletop_gallery: a maze of four by four rooms inside a ring that turns when dragged; the
-//   ball rolls toward the ring's marker. The ball starts at the top left, the goal stands at the
+// - tabletop_gallery: a maze of four by four rooms of 34 inside a ring that turns when dragged
+//   (small enough that, turned, it stays inside the window); the ball rolls toward the ring's
+//   marker. The ball starts at the top left, the goal stands at the
 //   bottom left; a hole lies under the upper wall of the third passage, away from the ball while
 //   the marker points down. The maze's walls, the ball, the hole and the goal are pictures of
 //   their own, as their masks are tested.
@@ -261,6 +262,13 @@ bool WriteSlidingBlocks(const std::filesystem::path& folder)
     // The key's home cell, bottom right.
     const float homeX = kBlocksX + 3 * kBlockCell, homeY = kBlocksY + 3 * kBlockCell;
     Ring(picture, homeX + kBlockCell / 2.0f, homeY + kBlockCell / 2.0f, 22.0f, 3.0f, Hex(0xe0b840, 0.8f));
+    // Beside the board too, where no piece covers it: a key pointing at its home row.
+    const float signX = kBlocksX + 4 * kBlockCell + 22.0f, signY = homeY + kBlockCell / 2.0f;
+    FillPolygon(picture, {{signX, signY}, {signX + 14.0f, signY - 10.0f}, {signX + 14.0f, signY + 10.0f}}, Hex(0xe0b840));
+    Ring(picture, signX + 58.0f, signY, 9.0f, 3.0f, Hex(0xe0b840));
+    Line(picture, signX + 22.0f, signY, signX + 49.0f, signY, 2.5f, Hex(0xe0b840));
+    Line(picture, signX + 28.0f, signY, signX + 28.0f, signY + 8.0f, 2.5f, Hex(0xe0b840));
+    Line(picture, signX + 35.0f, signY, signX + 35.0f, signY + 6.0f, 2.5f, Hex(0xe0b840));
     std::string res = Sprite(game, "spt_sblock_back", 0, 0, kWidth, kHeight, 0, 0);
     struct TKind
     {
@@ -319,19 +327,19 @@ bool WriteSlidingBlocks(const std::filesystem::path& folder)
 
 constexpr float kCentreX = 256.0f;
 constexpr float kCentreY = 192.0f;
-constexpr int kRing = 376;
-constexpr float kRingInner = 152.0f;
-constexpr float kRingOuter = 184.0f;
-constexpr int kRoomSize = 48;
-constexpr float kMazeLeft = 160.0f;
-constexpr float kMazeTop = 96.0f;
+constexpr int kRing = 268;
+constexpr float kRingInner = 106.0f;
+constexpr float kRingOuter = 132.0f;
+constexpr int kRoomSize = 34;
+constexpr float kMazeLeft = kCentreX - 2 * kRoomSize;
+constexpr float kMazeTop = kCentreY - 2 * kRoomSize;
 // The walls' picture: the maze of four rooms a side and a margin for the border walls.
-constexpr int kWallsSize = 4 * kRoomSize + 16;
-constexpr float kWallHalf = 5.0f;
-constexpr int kBall = 20;
-constexpr int kGoal = 32;
-constexpr int kHoleW = 24;
-constexpr int kHoleH = 12;
+constexpr int kWallsSize = 4 * kRoomSize + 12;
+constexpr float kWallHalf = 3.0f;
+constexpr int kBall = 12;
+constexpr int kGoal = 24;
+constexpr int kHoleW = 16;
+constexpr int kHoleH = 6;
 
 // A wall along a room's edge, from (x0, y0) to (x1, y1) in rooms.
 struct TRoomWall
@@ -366,7 +374,7 @@ void RingLook(Canvas& c, float x0, int look)
     }
     // The marker: a bright arrow on the ring pointing outward.
     const float mx = cx + mid;
-    FillPolygon(c, {{mx + 13.0f, cy}, {mx - 9.0f, cy - 11.0f}, {mx - 9.0f, cy + 11.0f}}, look == 2 ? Hex(0xfff0a0) : Hex(0xf0d060));
+    FillPolygon(c, {{mx + 10.0f, cy}, {mx - 7.0f, cy - 8.0f}, {mx - 7.0f, cy + 8.0f}}, look == 2 ? Hex(0xfff0a0) : Hex(0xf0d060));
 }
 
 bool WriteTabletop(const std::filesystem::path& folder)
@@ -400,15 +408,14 @@ bool WriteTabletop(const std::filesystem::path& folder)
     }
     Canvas ball(kBall, kBall);
     Disc(ball, kBall / 2.0f, kBall / 2.0f, kBall / 2.0f - 0.5f, Hex(0x202428));
-    Disc(ball, kBall / 2.0f, kBall / 2.0f, kBall / 2.0f - 2.0f, Hex(0xb8c0cc));
-    Disc(ball, kBall / 2.0f - 3.0f, kBall / 2.0f - 3.0f, 3.0f, Hex(0xffffff, 0.8f));
+    Disc(ball, kBall / 2.0f, kBall / 2.0f, kBall / 2.0f - 1.5f, Hex(0xb8c0cc));
+    Disc(ball, kBall / 2.0f - 2.0f, kBall / 2.0f - 2.0f, 2.0f, Hex(0xffffff, 0.8f));
     Canvas hole(kHoleW, kHoleH);
-    Box(hole, 0.5f, 0.5f, kHoleW - 0.5f, kHoleH - 0.5f, 5.5f, Hex(0x050403));
-    Box(hole, 3.0f, 2.0f, kHoleW - 3.0f, kHoleH - 3.0f, 3.0f, Hex(0x000000));
+    Box(hole, 0.5f, 0.5f, kHoleW - 0.5f, kHoleH - 0.5f, 2.5f, Hex(0x050403));
     Canvas goal(kGoal, kGoal);
-    Disc(goal, kGoal / 2.0f, kGoal / 2.0f, 15.0f, Hex(0x2a2008));
-    Disc(goal, kGoal / 2.0f, kGoal / 2.0f, 12.0f, Hex(0xf0c040));
-    Disc(goal, kGoal / 2.0f, kGoal / 2.0f, 6.0f, Hex(0xfff4c0));
+    Disc(goal, kGoal / 2.0f, kGoal / 2.0f, 11.5f, Hex(0x2a2008));
+    Disc(goal, kGoal / 2.0f, kGoal / 2.0f, 9.0f, Hex(0xf0c040));
+    Disc(goal, kGoal / 2.0f, kGoal / 2.0f, 4.5f, Hex(0xfff4c0));
     std::string textures;
     bool ok = WriteOwnPicture(folder, "tabletop_walls", walls, textures);
     ok = WriteOwnPicture(folder, "tabletop_ball", ball, textures) && ok;
@@ -422,7 +429,7 @@ bool WriteTabletop(const std::filesystem::path& folder)
     res += Sprite("tabletop_goal", "spt_table_goal", 0, 0, kGoal, kGoal, kGoal / 2, kGoal / 2);
 
     const auto room = [](float column, float row) {
-        return std::pair{kMazeLeft + column * kRoomSize, kMazeTop + row * kRoomSize};
+        return std::pair{kMazeLeft + column * static_cast<float>(kRoomSize), kMazeTop + row * static_cast<float>(kRoomSize)};
     };
     const auto masked = [](int id, const std::string& look, float x, float y, const std::string& more) {
         return Element(id, 0, States({look}), x, y, Text("mask_spt", look) + more);
@@ -438,7 +445,7 @@ bool WriteTabletop(const std::filesystem::path& folder)
     elements += masked(101, "spt_table_walls", kCentreX, kCentreY,
                        Text("user_sound1", "snd_click") + Text("user_sound2", "snd_hover") + Text("user_sound3", "snd_game_start"));
     const auto [ballX, ballY] = room(0.5f, 0.5f);
-    elements += masked(301, "spt_table_ball", ballX, ballY, "<speed>70</speed>");
+    elements += masked(301, "spt_table_ball", ballX, ballY, "<speed>50</speed>");
     const std::string head = "    <fire_anim>collect_trail</fire_anim>\n    " +
                              Point("fire_position", kCentreX + (kRingInner + kRingOuter) / 2.0f, kCentreY) +
                              "\n    <arroy_rotation>0</arroy_rotation>\n";

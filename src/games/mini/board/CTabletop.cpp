@@ -197,7 +197,7 @@ void CTabletop::DrawExtras()
 std::string CTabletop::GridWord(bool free)
 {
     // "grid=C,R,X,Y,CELL free=...": the one word asked for, without its key.
-    const std::string words = m_Walker.ReportGrid(Elements(), m_Puzzle.field_data.position);
+    const std::string words = m_Walker.ReportGrid(Elements(), m_Puzzle.field_data.position, kReportCell);
     const size_t gap = words.find(" free=");
     if (gap == std::string::npos)
         return "-";

@@ -27,6 +27,8 @@ public:
     static constexpr int kWon = 10;
     static constexpr int kBoard = 201;
     static constexpr float kLowReach = 300.0f;
+    // The report's grid of free places: fine enough for a ball a third of a corridor wide.
+    static constexpr float kReportCell = 4.0f;
     static constexpr const char* kLoseDialog = "MinigameHexagonLoseDialog";
 
     CTabletop();
@@ -49,7 +51,7 @@ public:
     // "tabletop": kind=tabletop, open, ready, solved, phase, playable, ball=X,Y (design units),
     // centre=X,Y, low=X,Y, angle (the board's, radians), speed, hole=X1,Y1,X2,Y2 (its mask's
     // rectangle), half (half the ball's picture's width), the walker's grid of free places
-    // (TMaskWalker::ReportGrid's grid=C,R,X,Y,CELL and free=...) and board=X:Y (where a press
+    // (TMaskWalker::ReportGrid's grid=C,R,X,Y,CELL in cells of kReportCell and free=...) and board=X:Y (where a press
     // takes the board).
     void DeclareReport(TReportSheet& sheet) override;
 
