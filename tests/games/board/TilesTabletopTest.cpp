@@ -192,7 +192,9 @@ TEST_F(TilesTabletopTest, AMissingElementIsLoggedAndTheBoardTakesNoInputAndNothi
         driver().Frames(30);
         EXPECT_FALSE(game->IsWon());
         if (missing != 2)
+        {
             EXPECT_FLOAT_EQ(Ball(*game).x, 150.0f) << "the ball stays";
+        }
     }
     // A doubled id: logged, the first used.
     std::vector<std::string> parts = Parts(150, 128, 212, 112);
