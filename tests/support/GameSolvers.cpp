@@ -57,6 +57,7 @@
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/BoardbSolvers.h"
+#include "support/TilesSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -304,6 +304,11 @@ const TExhibit kExhibits[] = {
     {"gallery_telescope", "The telescope", 158, "Data/Maps/Gallery/telescope_gallery.xml", "", true, "", "", "", "", "", 1},
     // The plates along links of BoardbGames.cpp, in the same room.
     {"gallery_plates", "Passing the cake", 198, "Data/Maps/Gallery/plates_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The sliding tiles, the sliding blocks and the turning board of TilesGames.cpp, in the same
+    // room.
+    {"gallery_sliding_tiles", "Eight tiles", 162, "Data/Maps/Gallery/sliding_tiles_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_sliding_blocks", "The key tile", 165, "Data/Maps/Gallery/sliding_blocks_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_tabletop", "The turning maze", 203, "Data/Maps/Gallery/tabletop_gallery.xml", "", true, "", "", "", "", "", 1},
     // A hidden-object scene of the room of locks and levers, full screen, with the jigsaw of
     // HelperGames.cpp beside it: every four pieces placed find one of its four things.
     {"gallery_study", "The study", 0, "Data/Maps/Gallery/study_scene.xml",

@@ -26,18 +26,33 @@ engVector Corner(const CSprite& sprite, const engVector& place)
 }
 } // namespace
 
-void TMaskWalker::Find(CTemplateMiniGame& game, TLoadCheck& check)
+void TMaskWalker::Find(CTemplateMiniGame& game, TLoadCheck& check, ETokenPicture picture)
 {
+    m_Picture = picture;
     const auto find = [&](int id, const char* field, const char* mask) {
         const int index = check.RequireId(id, field);
         if (const TSpriteStates* e = game.ElementAt(index))
             check.RequireSprite(e->maskSprite, mask);
         return index;
     };
-    m_Token = find(kToken, "token", "mask_spt of the token");
+    if (picture == ETokenPicture::Mask)
+        m_Token = find(kToken, "token", "mask_spt of the token");
+    else
+    {
+        m_Token = check.RequireId(kToken, "token");
+        if (const TSpriteStates* e = game.ElementAt(m_Token))
+            check.RequireSprite(TokenSprite(*e), "mask_spt or first look of the token");
+    }
     m_Walls = find(kWalls, "walls", "mask_spt of the walls");
     m_Trap = find(kTrap, "trap", "mask_spt of the trap");
     m_Exit = find(kExit, "exit", "mask_spt of the exit");
+}
+
+CSprite* TMaskWalker::TokenSprite(const TSpriteStates& token) const
+{
+    if (token.maskSprite || m_Picture == ETokenPicture::Mask)
+        return token.maskSprite;
+    return token.statesSprites.empty() ? nullptr : token.statesSprites.front();
 }
 
 bool TMaskWalker::Overlaps(const std::vector<TSpriteStates>& elements, const engVector& place, int other,
@@ -45,11 +60,12 @@ bool TMaskWalker::Overlaps(const std::vector<TSpriteStates>& elements, const eng
 {
     const TSpriteStates* token = At(elements, m_Token);
     const TSpriteStates* e = At(elements, other);
-    if (!token || !e || !token->maskSprite || !e->maskSprite)
+    CSprite* picture = token ? TokenSprite(*token) : nullptr;
+    if (!picture || !e || !e->maskSprite)
         return false;
-    const engVector a = Corner(*token->maskSprite, place);
+    const engVector a = Corner(*picture, place);
     const engVector b = hotSpot ? Corner(*e->maskSprite, e->position) : e->position;
-    return SpritesOverlapByMask(token->maskSprite, a.x, a.y, e->maskSprite, b.x, b.y);
+    return SpritesOverlapByMask(picture, a.x, a.y, e->maskSprite, b.x, b.y);
 }
 
 bool TMaskWalker::BlockedAt(const std::vector<TSpriteStates>& elements, const engVector& place) const

@@ -1,7 +1,8 @@
 // TMaskWalker: a token walked among the masks of a labyrinth: walls that stop it, a trap that
 // sends the game back to its start, an exit that ends it. Each is the element of its id, tested
 // by its "mask_spt" sprite placed at its position minus that sprite's hot spot (the trap's at its
-// position itself, as the descriptions are drawn up). All places are the elements' own, relative
+// position itself, as the descriptions are drawn up); the token's picture is its "mask_spt", or,
+// where the game says so, its first look when it has no mask. All places are the elements' own, relative
 // to the field origin, so the tests agree with the drawing wherever the game's window stands.
 // Holds element indices and takes the element list with each call. Game thread only.
 #pragma once
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CSprite;
 class CTemplateMiniGame;
 class TLoadCheck;
 struct TSpriteStates;
@@ -32,8 +34,15 @@ public:
         bool trap = false;
     };
 
-    // The four found by id, each lack (of the element or of its mask) logged by the check.
-    void Find(CTemplateMiniGame& game, TLoadCheck& check);
+    // What the token is tested by: its mask only, or its mask and else its first look.
+    enum class ETokenPicture
+    {
+        Mask,
+        MaskOrLook,
+    };
+
+    // The four found by id, each lack (of the element or of its picture) logged by the check.
+    void Find(CTemplateMiniGame& game, TLoadCheck& check, ETokenPicture picture = ETokenPicture::Mask);
     // The token is there: without it the game has nothing to walk.
     bool HasToken() const { return m_Token >= 0; }
     int Token() const { return m_Token; }
@@ -53,9 +62,11 @@ public:
 private:
     // The token's mask at `place` against the mask of element `other`.
     bool Overlaps(const std::vector<TSpriteStates>& elements, const engVector& place, int other, bool hotSpot) const;
+    CSprite* TokenSprite(const TSpriteStates& token) const;
 
     int m_Token = -1;
     int m_Walls = -1;
     int m_Trap = -1;
     int m_Exit = -1;
+    ETokenPicture m_Picture = ETokenPicture::Mask;
 };
