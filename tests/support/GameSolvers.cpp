@@ -53,6 +53,7 @@
 #include "support/SwapbSolvers.h"
 #include "support/SwapaSolvers.h"
 #include "support/SwapcSolvers.h"
+#include "support/StripsSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -66,6 +66,7 @@ bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGa
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
 bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGames.cpp
 bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
+bool WriteStripsGames(const std::filesystem::path& folder);         // StripsGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp
