@@ -5,9 +5,9 @@
 //   frames down one frame, the lowest coming back at the top. Each strip has one coloured frame
 //   that must stand in the gold window across the middle row; the start is 2, 4, 1 and 3 presses
 //   away from it.
-// - combinations_gallery: five lever switches and three plates, each plate showing which levers
-//   must be up; plate by plate, the levers set as the plate shows light it and slide one of three
-//   bolts into the lock.
+// - combinations_gallery: five lever switches and three numbered plates, each showing which
+//   levers must be up; plate by plate, the levers set as the plate shows light it and slide one
+//   of three bolts into the lock.
 // - switch_picture_gallery: a grid of three by three tiles, each red, green or blue; a press
 //   turns a tile and its four neighbours to the next colour. All tiles one colour light that
 //   colour's lamp, which frees pieces of the picture beside: held and dragged round, they turn,
@@ -215,6 +215,9 @@ bool WriteCombinations(const std::filesystem::path& folder)
         const float y = 128.0f + static_cast<float>(b) * 40.0f;
         Box(picture, 122, y - 3, 410, y + kBoltH + 3, 5, Hex(0x121110));
     }
+    // Each plate's step under it.
+    for (int p = 0; p < 3; ++p)
+        Digit(picture, PlateX(p) + kPlateW / 2.0f - 4.0f, kPlateY + kPlateH + 4.0f, 14.0f, p + 1, Hex(0xd8c8a0), 2.0f);
     std::string res = Sprite(game, "spt_combo_back", 0, 0, kWidth, kHeight, 0, 0);
     // Row 1: the switches off, off lit, on, on lit; rows 2 to 4 the plates' three looks; then the bolt.
     const auto switchName = [](bool on, bool over) {
