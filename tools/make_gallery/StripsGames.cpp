@@ -413,7 +413,9 @@ bool WriteSwitchPicture(const std::filesystem::path& folder)
         std::string row;
         for (int x = 0; x < 3; ++x) {
             const int id = y * 3 + x + 1;
-            row += (x ? "|" : "") + std::to_string(id);
+            if (x)
+                row += '|';
+            row += std::to_string(id);
             elements += Element(id, 10, States(tileLooks), kTileX + static_cast<float>(x * kTileGap),
                                 kTileY + static_cast<float>(y * kTileGap),
                                 Tag("brush", colours[static_cast<size_t>(id - 1)]) + Tag("sequence", 3) +

@@ -209,7 +209,11 @@ void CSetCombinations::DeclareReport(TReportSheet& sheet)
                Of([](int, const TSpriteStates& e) {
                    std::string ids;
                    for (int id : e.vector_int)
-                       ids += (ids.empty() ? "" : "+") + std::to_string(id);
+                   {
+                       if (!ids.empty())
+                           ids += '+';
+                       ids += std::to_string(id);
+                   }
                    return ids.empty() ? std::string("-") : ids;
                })},
               "plates");

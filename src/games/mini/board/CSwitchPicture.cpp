@@ -414,7 +414,11 @@ void CSwitchPicture::DeclareReport(TReportSheet& sheet)
               [this] {
                   std::string rows;
                   for (int y = 0; y < m_Layout.Height(); ++y)
-                      rows += (y ? "/" : "") + m_Layout.RowText(y, "|");
+                  {
+                      if (y)
+                          rows += '/';
+                      rows += m_Layout.RowText(y, "|");
+                  }
                   return rows.empty() ? std::string("-") : rows;
               })
         .Rows("t", IsPictureTile, {Index(), Id(), Click(), Field(&TSpriteStates::brush), Field(&TSpriteStates::sequence)}, "tiles")
