@@ -58,6 +58,7 @@
 #include "support/DragWaySolvers.h"
 #include "support/BoardbSolvers.h"
 #include "support/TilesSolvers.h"
+#include "support/StripsSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"
 #include "support/PaletteSolvers.h"

@@ -71,6 +71,7 @@ bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.
 bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp
 bool WriteBoardbGames(const std::filesystem::path& folder);         // BoardbGames.cpp
 bool WriteTilesGames(const std::filesystem::path& folder);          // TilesGames.cpp
+bool WriteStripsGames(const std::filesystem::path& folder);         // StripsGames.cpp
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp

@@ -362,6 +362,11 @@ const TExhibit kExhibits[] = {
     {"gallery_cups", "Find the ball", 136, "Data/Maps/Gallery/cups_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_scales", "The scales", 98, "Data/Maps/Gallery/scales_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_typed_slots", "Sun and moon", 151, "Data/Maps/Gallery/typed_slots_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The film strips, the switch combinations and the lamp tiles of StripsGames.cpp, in the room
+    // of turns and swaps.
+    {"gallery_film_strips", "Film strips", 201, "Data/Maps/Gallery/film_strips_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_combinations", "Lever plates", 224, "Data/Maps/Gallery/combinations_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_switch_picture", "Lamps and picture", 176, "Data/Maps/Gallery/switch_picture_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},

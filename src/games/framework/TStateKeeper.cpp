@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -95,6 +96,7 @@ bool TStateKeeper::Read(const char* text)
             return false;
         for (const engVector& p : circles.Circles1_pos)
             items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+        m_SecondPoints = std::move(circles.Circles2_pos);
         m_Scalars[static_cast<int>(EKeptScalar::MinWait)] = circles.min_random_limit_wait;
         m_Scalars[static_cast<int>(EKeptScalar::MaxWait)] = circles.max_random_limit_wait;
         m_Scalars[static_cast<int>(EKeptScalar::MinPlay)] = circles.min_random_limit_play;
@@ -189,6 +191,7 @@ char* TStateKeeper::Print() const
         TCirclesDesc circles;
         for (const std::vector<double>& item : m_Items)
             circles.Circles1_pos.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
+        circles.Circles2_pos = m_SecondPoints;
         circles.min_random_limit_wait = m_Scalars[static_cast<int>(EKeptScalar::MinWait)];
         circles.max_random_limit_wait = m_Scalars[static_cast<int>(EKeptScalar::MaxWait)];
         circles.min_random_limit_play = m_Scalars[static_cast<int>(EKeptScalar::MinPlay)];
@@ -378,6 +381,14 @@ void TStateKeeper::ItemText(size_t item, std::string& text)
         text = m_Texts[item];
     else
         m_Texts[item] = text;
+}
+
+void TStateKeeper::SecondPoints(std::vector<engVector>& points)
+{
+    if (m_Reading)
+        points = m_SecondPoints;
+    else
+        m_SecondPoints = points;
 }
 
 void TStateKeeper::Texts(EKeptTexts which, std::vector<std::string>& texts)

@@ -6,6 +6,7 @@
 // containers' own (MiniGameSavedState.h), byte for byte. Game thread only.
 #pragma once
 
+#include "engine/engVector.h"
 #include "games/framework/TKeptItem.h"
 #include "games/framework/TMiniGameRow.h"
 
@@ -99,6 +100,10 @@ public:
     // One of the points-and-texts container's lists of texts: written as it is; read: the saved
     // list (empty for another container). The game reads what it holds itself.
     void Texts(EKeptTexts which, std::vector<std::string>& texts);
+    // The circles record's second list of points ("Circles2_pos", beside the items of the
+    // first): written as it is; read: the saved list (empty for another container), its
+    // numbers as saved (a text that is no number reads as NaN). The game checks what it reads.
+    void SecondPoints(std::vector<engVector>& points);
     // The text of an item (the painted parts' look name): written with the item, read back as
     // saved ("" for a container without texts).
     void ItemText(size_t item, std::string& text);
@@ -118,4 +123,5 @@ private:
     std::vector<std::string> m_Texts; // one per item
     float m_Scalars[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<std::string> m_TextLists[2];
+    std::vector<engVector> m_SecondPoints;
 };
