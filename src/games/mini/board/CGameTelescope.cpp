@@ -12,6 +12,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <climits>
@@ -338,14 +339,14 @@ void CGameTelescope::DeclareReport(TReportSheet& sheet)
               [this] {
                   const TGameWindow w = TGameWindow::Of(*this);
                   return FieldPoint(*this, {w.x - m_Puzzle.field_data.position.x, w.y - m_Puzzle.field_data.position.y}) +
-                         "," + std::to_string(static_cast<int>(w.width)) + "," + std::to_string(static_cast<int>(w.height));
+                         "," + std::to_string(SaturateCast<int>(w.width)) + "," + std::to_string(SaturateCast<int>(w.height));
               })
         .Rows("s", [](const TSpriteStates& e) { return e.mutex == kStar; },
               {Index(), TurnedOpaqueClick(), Field(&TSpriteStates::sequence), Look()}, "stars")
         .Rows("c", [](const TSpriteStates& e) { return e.mutex == kControl; },
               {Index(), TurnedOpaqueClick(), Of([](int, const TSpriteStates& e) {
-                   return std::to_string(static_cast<int>(e.icon_position.x)) + "," +
-                          std::to_string(static_cast<int>(e.icon_position.y));
+                   return std::to_string(SaturateCast<int>(e.icon_position.x)) + "," +
+                          std::to_string(SaturateCast<int>(e.icon_position.y));
                })},
               "controls");
 }

@@ -34,14 +34,21 @@ struct TSavedFrame
     bool sound = false;
 };
 
+// The place of `value` in the run of kStrips numbers from `first`, or -1 outside it (any int,
+// without overflow).
+int StripIndex(int value, int first)
+{
+    const long long k = static_cast<long long>(value) - first;
+    return k >= 0 && k < kStrips ? static_cast<int>(k) : -1;
+}
+
 } // namespace
 
 CScheduleFilm::CScheduleFilm() : CTemplateMiniGame(kScheduleFilmRow) {}
 
 int CScheduleFilm::StripOf(const TSpriteStates& e)
 {
-    const int k = e.mutex - kFrameMutex;
-    return k >= 0 && k < kStrips ? k : -1;
+    return StripIndex(e.mutex, kFrameMutex);
 }
 
 const std::vector<int>& CScheduleFilm::Strip(int k) const
@@ -70,8 +77,8 @@ void CScheduleFilm::CheckDescription(bool loaded)
     std::set<int> seen;
     for (const TSpriteStates& e : Elements())
     {
-        const int k = e.id - kFirstButton;
-        if (k < 0 || k >= kStrips)
+        const int k = StripIndex(e.id, kFirstButton);
+        if (k < 0)
             continue;
         if (!seen.insert(e.id).second)
             continue;
@@ -143,8 +150,8 @@ void CScheduleFilm::Step(const TMiniInput& input, float)
     }
     if (input.finishing || !input.open || !input.click || !input.under)
         return;
-    const int k = input.under->id - kFirstButton;
-    if (k < 0 || k >= kStrips)
+    const int k = StripIndex(input.under->id, kFirstButton);
+    if (k < 0)
         return;
     ScrollStrip(*input.under, k);
     if (AreFramesAtTargets())

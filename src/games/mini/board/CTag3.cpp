@@ -10,6 +10,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,10 +230,10 @@ void CTag3::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
     const auto cells = [](int, const TSpriteStates& e) {
-        return std::to_string(static_cast<int>(e.rect.x1)) + "," + std::to_string(static_cast<int>(e.rect.y1));
+        return std::to_string(SaturateCast<int>(e.rect.x1)) + "," + std::to_string(SaturateCast<int>(e.rect.y1));
     };
     const auto target = [](int, const TSpriteStates& e) {
-        return std::to_string(static_cast<int>(e.need_position.x)) + "," + std::to_string(static_cast<int>(e.need_position.y));
+        return std::to_string(SaturateCast<int>(e.need_position.x)) + "," + std::to_string(SaturateCast<int>(e.need_position.y));
     };
     sheet.Answer("blocks")
         .Kind("blocks")

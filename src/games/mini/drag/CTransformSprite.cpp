@@ -13,6 +13,7 @@
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "shell/CResourceManager.h"
+#include "engine/engParse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -481,7 +482,7 @@ void CTransformSprite::DrawExtras()
             effect.Draw(m_Alpha);
     const TSpriteStates* selected = ElementAt(m_Selected);
     const TSpriteTransform* t = TransformOf(m_Selected);
-    if (!selected || !t || std::strtol(m_Words.color_stat.c_str(), nullptr, 10) == 0 || !g_MainResources)
+    if (!selected || !t || engLeadingInt(m_Words.color_stat) == 0 || !g_MainResources)
         return;
     CEngineFont* font = g_MainResources->ObtainFont("fnt_lc_objectslist");
     if (!font)

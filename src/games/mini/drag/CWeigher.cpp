@@ -4,6 +4,7 @@
 #include "engine/CSprite.h"
 #include "engine/engHitTests.h"
 #include "engine/engMotion.h"
+#include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameAngles.h"
@@ -53,18 +54,17 @@ bool ReadOffset(const std::string& entry, int& key, engVector& offset)
     const std::string k = text.substr(0, colon);
     const std::string x = text.substr(colon + 1, comma - colon - 1);
     const std::string y = text.substr(comma + 1);
-    char* end = nullptr;
-    const long kv = std::strtol(k.c_str(), &end, 10);
-    if (k.empty() || *end != '\0' || kv < INT_MIN || kv > INT_MAX)
+    const TEngParsedInt kv = engParseInteger(k, 10, INT_MIN, INT_MAX);
+    if (!kv.digits || kv.overflowed || kv.used != k.size())
         return false;
-    const float xv = std::strtof(x.c_str(), &end);
-    if (x.empty() || *end != '\0' || !std::isfinite(xv))
+    const TEngParsedFloat xv = engParseFloat(x);
+    if (!xv.ok || xv.used != x.size())
         return false;
-    const float yv = std::strtof(y.c_str(), &end);
-    if (y.empty() || *end != '\0' || !std::isfinite(yv))
+    const TEngParsedFloat yv = engParseFloat(y);
+    if (!yv.ok || yv.used != y.size())
         return false;
-    key = static_cast<int>(kv);
-    offset = engVector(xv, yv);
+    key = static_cast<int>(kv.value);
+    offset = engVector(xv.value, yv.value);
     return true;
 }
 
