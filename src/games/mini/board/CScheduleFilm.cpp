@@ -34,12 +34,12 @@ struct TSavedFrame
     bool sound = false;
 };
 
-// The place of `value` in the run of kStrips numbers from `first`, or -1 outside it (any int,
+// The place of `value` in the run of `count` numbers from `first`, or -1 outside it (any int,
 // without overflow).
-int StripIndex(int value, int first)
+int IndexInRun(int value, int first, int count)
 {
     const long long k = static_cast<long long>(value) - first;
-    return k >= 0 && k < kStrips ? static_cast<int>(k) : -1;
+    return k >= 0 && k < count ? static_cast<int>(k) : -1;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ CScheduleFilm::CScheduleFilm() : CTemplateMiniGame(kScheduleFilmRow) {}
 
 int CScheduleFilm::StripOf(const TSpriteStates& e)
 {
-    return StripIndex(e.mutex, kFrameMutex);
+    return IndexInRun(e.mutex, kFrameMutex, kStrips);
 }
 
 const std::vector<int>& CScheduleFilm::Strip(int k) const
@@ -77,7 +77,7 @@ void CScheduleFilm::CheckDescription(bool loaded)
     std::set<int> seen;
     for (const TSpriteStates& e : Elements())
     {
-        const int k = StripIndex(e.id, kFirstButton);
+        const int k = IndexInRun(e.id, kFirstButton, kStrips);
         if (k < 0)
             continue;
         if (!seen.insert(e.id).second)
@@ -150,7 +150,7 @@ void CScheduleFilm::Step(const TMiniInput& input, float)
     }
     if (input.finishing || !input.open || !input.click || !input.under)
         return;
-    const int k = StripIndex(input.under->id, kFirstButton);
+    const int k = IndexInRun(input.under->id, kFirstButton, kStrips);
     if (k < 0)
         return;
     ScrollStrip(*input.under, k);
