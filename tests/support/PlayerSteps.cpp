@@ -664,6 +664,20 @@ testing::AssertionResult ReachSubScene(GameSession& game, SessionGameController&
     }, [&] { PassFlowScreens(controller, 0); });
 }
 
+testing::AssertionResult WinExhibitInRoom(GameSession& game, SessionGameController& controller,
+                                          const std::string& exhibit, int room)
+{
+    std::string why;
+    if (!SolvePlayedGame(controller, &why))
+        return testing::AssertionFailure() << exhibit << ": " << why;
+    if (testing::AssertionResult back = ReachSubScene(game, controller, room, "the room after " + exhibit + " closed as won");
+        !back)
+        return back;
+    if (game.Ask("object", exhibit).Int("state") != 1)
+        return testing::AssertionFailure() << "no ribbon on " << exhibit << " after its win";
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult WalkThroughDoor(GameSession& game, SessionGameController& controller, const std::string& door,
                                          int to)
 {

@@ -167,6 +167,10 @@ testing::AssertionResult WaitForGalleryHall(GameSession& game, SessionGameContro
 // no game played, nothing on top, no black, the flow's screens passed; `step` names the wait.
 testing::AssertionResult ReachSubScene(GameSession& game, SessionGameController& controller, int sub,
                                        const std::string& step);
+// The game in play won by its solver, its window closed onto the scene of sub-location `room`,
+// and the exhibit `exhibit` wearing its ribbon.
+testing::AssertionResult WinExhibitInRoom(GameSession& game, SessionGameController& controller,
+                                          const std::string& exhibit, int room);
 // The door panned into view and clicked (the flow's screens passed) until the scene of
 // sub-location `to` takes clicks.
 testing::AssertionResult WalkThroughDoor(GameSession& game, SessionGameController& controller, const std::string& door,

@@ -90,10 +90,7 @@ TEST(BoardbPlayTest, APassedCakeIsRestoredAfterTheContinueAndTheSolverClearsTheT
     ASSERT_TRUE(again.WaitUntil("the restored plates taking presses", [&] { return resting(controller); }));
     EXPECT_EQ(Plates(controller), moved) << "the restored table is another";
 
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(again, controller, kRoom, "the room after the plates closed as won"));
-    EXPECT_EQ(again.Ask("object", "gallery_plates").Int("state"), 1) << "no ribbon after the plates' win";
+    ASSERT_TRUE(WinExhibitInRoom(again, controller, "gallery_plates", kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 
@@ -118,10 +115,7 @@ TEST(BoardbPlayTest, TheShootingGalleryAndTheTelescopeArePlayedToTheirWins)
     controller.Settle();
     KeepScreenshot(game, root, "range", "BOARD_SHOTS");
     EXPECT_EQ(controller.Ask("range", "").Int("count"), 1) << "the first shot selects its target";
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the gallery closed as won"));
-    EXPECT_EQ(game.Ask("object", "gallery_range").Int("state"), 1) << "no ribbon after the gallery's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_range", kRoom));
 
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_telescope", 158));
     const auto idle = [&] {
@@ -139,9 +133,7 @@ TEST(BoardbPlayTest, TheShootingGalleryAndTheTelescopeArePlayedToTheirWins)
     controller.MoveTo(500, 700);
     controller.Settle();
     KeepScreenshot(game, root, "telescope", "BOARD_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the telescope closed as won"));
-    EXPECT_EQ(game.Ask("object", "gallery_telescope").Int("state"), 1) << "no ribbon after the telescope's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_telescope", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

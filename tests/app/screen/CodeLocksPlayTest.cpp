@@ -48,10 +48,7 @@ TEST(CodeLocksPlayTest, ThePlayerOpensEachCodeLockOfTheRoomInItsWindow)
         ASSERT_TRUE(game.WaitUntil("the lock taking clicks", [&] { return controller.Ask("pieces", "").Int("busy") == 0; }));
         ASSERT_TRUE(game.WaitGameTime("the lock's window at rest", std::chrono::milliseconds(1500)));
         KeepScreenshot(game, root, lock.name, "CODE_LOCK_SHOTS");
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room after the lock's window closed"));
-        EXPECT_EQ(game.Ask("object", lock.name).Int("state"), 1) << "the exhibit wears no ribbon after its win";
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, lock.name, kRoomSub));
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

@@ -45,7 +45,6 @@ TEST(DialsPlayTest, TheDialMazeTheCrankAndTheGearTrainAreWonFromTheRoom)
     SessionGameController controller(game);
     ASSERT_TRUE(ReachGalleryHall(game, controller));
     ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoom));
-    std::string why;
 
     // The dial: grabbed at its peg and turned a sixth round back (away from the bead of its groove),
     // held there for the picture.
@@ -69,9 +68,7 @@ TEST(DialsPlayTest, TheDialMazeTheCrankAndTheGearTrainAreWonFromTheRoom)
         controller.Button(false);
         controller.Settle();
     }
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the maze's window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_dial_maze").Int("state"), 1) << "no ribbon after the maze's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_dial_maze", kRoom));
 
     // The crank held a moment (the picture while it turns), then the solver.
     ASSERT_TRUE(OpenReady(game, controller, "gallery_crank_wheels", 212, "crank"));
@@ -86,18 +83,14 @@ TEST(DialsPlayTest, TheDialMazeTheCrankAndTheGearTrainAreWonFromTheRoom)
         controller.Button(false);
         controller.Settle();
     }
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the crank's window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_crank_wheels").Int("state"), 1) << "no ribbon after the crank's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_crank_wheels", kRoom));
 
     // The gear train: its picture once its window is at rest, then the solver, which drags its
     // gears.
     ASSERT_TRUE(OpenReady(game, controller, "gallery_gear_train", 216, "gears"));
     ASSERT_TRUE(game.WaitGameTime("the train's window at rest", std::chrono::milliseconds(500)));
     KeepScreenshot(game, root, "gear_train", "DIALS_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the train's window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_gear_train").Int("state"), 1) << "no ribbon after the train's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_gear_train", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

@@ -51,10 +51,7 @@ TEST(DiscsPlayTest, TheRingTheShiftingDiscsAndTheTwoStagesAreWonFromTheRoom)
     controller.Click(AnswerNumber(token[4]), AnswerNumber(token[5]));
     ASSERT_TRUE(game.WaitUntil("a token chosen", [&] { return controller.Ask("ringdiscs", "").Int("first") >= 0; }));
     KeepScreenshot(game, root, "ring_discs", "DISCS_SHOTS");
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_ring_discs").Int("state"), 1) << "no ribbon after the ring's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_ring_discs", kRoom));
 
     // The shifting discs: the right disc shifts its tokens once, then the solver.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_shift_discs", 113));
@@ -67,9 +64,7 @@ TEST(DiscsPlayTest, TheRingTheShiftingDiscsAndTheTwoStagesAreWonFromTheRoom)
     controller.Click(AnswerNumber(right[4]), AnswerNumber(right[5]));
     ASSERT_TRUE(game.WaitGameTime("the tokens shifting", std::chrono::milliseconds(250)));
     KeepScreenshot(game, root, "shift_discs", "DISCS_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_shift_discs").Int("state"), 1) << "no ribbon after the shifting discs' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_shift_discs", kRoom));
 
     // The two stages: the wheel turned once (a screenshot), then the solver through both stages.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_stage_discs", 173));
@@ -82,9 +77,7 @@ TEST(DiscsPlayTest, TheRingTheShiftingDiscsAndTheTwoStagesAreWonFromTheRoom)
     controller.Click(AnswerNumber(wheel[4]), AnswerNumber(wheel[5]));
     ASSERT_TRUE(game.WaitGameTime("the wheel turning", std::chrono::milliseconds(250)));
     KeepScreenshot(game, root, "stage_discs", "DISCS_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_stage_discs").Int("state"), 1) << "no ribbon after the two stages' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_stage_discs", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

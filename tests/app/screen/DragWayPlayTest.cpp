@@ -77,10 +77,7 @@ TEST(DragWayPlayTest, EachDragOfTheRoomIsWonInItsWindow)
         }
         else
             KeepScreenshot(game, root, exhibit.shot, "DRAG_SHOTS");
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed as won"));
-        EXPECT_EQ(game.Ask("object", exhibit.object).Int("state"), 1) << "no ribbon after the win";
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, exhibit.object, kRoom));
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

@@ -93,10 +93,7 @@ TEST(FitPicturesPlayTest, ACardLockedBeforeASaveComesBackLockedAndTheSolverFitsT
     ASSERT_TRUE(again.WaitUntil("the restored board taking drags", [&] { return Resting(controller); }));
     EXPECT_EQ(Cards(controller), fitted) << "the restored cards stand or lock otherwise";
 
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(again, controller, kRoom, "the room after the window closed as won"));
-    EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "no ribbon after the fitted pictures' win";
+    ASSERT_TRUE(WinExhibitInRoom(again, controller, kExhibit, kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 

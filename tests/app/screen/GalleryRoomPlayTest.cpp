@@ -60,10 +60,7 @@ TEST(GalleryRoomPlayTest, ThePlayerWalksIntoTheRoomPlaysItsDialsGoesBackAndTakes
     }));
     ASSERT_TRUE(game.WaitGameTime("the dials' window at rest", std::chrono::milliseconds(500)));
     KeepScreenshot(game, root, "dials", "GALLERY_ROOM_SHOTS");
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room after the dials' window closed"));
-    EXPECT_EQ(game.Ask("object", kDials).Int("state"), 1) << "the dials' exhibit wears no ribbon after their win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, kDials, kRoomSub));
 
     // Back in the hall with the ribbon left, and in again: the ribbon is still there.
     ASSERT_TRUE(WalkThroughDoor(game, controller, kDoorBack, kHallSub));

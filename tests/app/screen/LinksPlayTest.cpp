@@ -54,10 +54,7 @@ TEST(LinksPlayTest, TheRoomsPointsStarsAndNotepadArePlayedInTheirWindows)
         ASSERT_TRUE(game.WaitUntil("the game taking presses", [&] { return controller.Ask(play.question, "").Int("open") == 1; }));
         ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(500)));
         KeepScreenshot(game, root, play.exhibit, "LINKS_SHOTS");
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachSubScene(game, controller, kRoomSub, "the room after the window closed"));
-        EXPECT_EQ(game.Ask("object", play.exhibit).Int("state"), 1) << "no ribbon after its play";
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, play.exhibit, kRoomSub));
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

@@ -45,10 +45,7 @@ TEST(RingsPlayTest, TheRingsOfBeadsAndTheRotorsAreWonFromTheRoom)
     controller.Click(AnswerNumber(button[1]), AnswerNumber(button[2]));
     ASSERT_TRUE(game.WaitUntil("the ring shifting", [&] { return controller.Ask("rings", "").Int("state") == 2; }));
     KeepScreenshot(game, root, "bead_rings", "RINGS_SHOTS");
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_bead_rings").Int("state"), 1) << "no ribbon after the rings' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_bead_rings", kRoom));
 
     // The rotors: the right one turned, caught mid-turn.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_rotors", 164));
@@ -61,9 +58,7 @@ TEST(RingsPlayTest, TheRingsOfBeadsAndTheRotorsAreWonFromTheRoom)
     controller.Click(AnswerNumber(rotor[1]), AnswerNumber(rotor[2]));
     ASSERT_TRUE(game.WaitUntil("the rotor turning", [&] { return controller.Ask("rotors", "").Int("state") == 2; }));
     KeepScreenshot(game, root, "rotors", "RINGS_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_rotors").Int("state"), 1) << "no ribbon after the rotors' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_rotors", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

@@ -81,10 +81,7 @@ TEST(StripsPlayTest, ASaveBetweenPressesRestoresTheFilmFramesAndTheSolverWinsInT
     ASSERT_TRUE(again.WaitUntil("the restored film taking presses", [&] { return Taking(controller, "film"); }));
     EXPECT_EQ(Frames(controller), pressed) << "the restored frames stand elsewhere";
 
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(again, controller, kRoom, "the room after the film closed as won"));
-    EXPECT_EQ(again.Ask("object", "gallery_film_strips").Int("state"), 1) << "no ribbon after the film's win";
+    ASSERT_TRUE(WinExhibitInRoom(again, controller, "gallery_film_strips", kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 
@@ -113,10 +110,7 @@ TEST(StripsPlayTest, TheLeverPlatesAndTheLampsAndPictureArePlayedToTheirWinsInTh
         ASSERT_TRUE(game.WaitUntil("the game taking presses", [&] { return Taking(controller, e.question); }));
         ASSERT_TRUE(game.WaitGameTime("its window at rest", std::chrono::milliseconds(500)));
         KeepScreenshot(game, root, e.shot, "STRIPS_SHOTS");
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed as won"));
-        EXPECT_EQ(game.Ask("object", e.object).Int("state"), 1) << "no ribbon after the win";
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, e.object, kRoom));
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

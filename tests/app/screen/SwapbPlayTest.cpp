@@ -65,10 +65,7 @@ TEST(SwapbPlayTest, TheRingTheTurnedPlacesTheChainAndTheCardsAreWonFromTheRoom)
         controller.Click(AnswerNumber(row[exhibit.x]), AnswerNumber(row[exhibit.y]));
         ASSERT_TRUE(game.WaitGameTime("the press played", std::chrono::milliseconds(300)));
         KeepScreenshot(game, root, std::string(exhibit.object).substr(8), "SWAPB_SHOTS");
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-        EXPECT_EQ(game.Ask("object", exhibit.object).Int("state"), 1) << "no ribbon after the win";
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, exhibit.object, kRoom));
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

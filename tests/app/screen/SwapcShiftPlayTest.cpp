@@ -86,10 +86,7 @@ TEST(SwapcShiftPlayTest, ASaveBetweenShiftsRestoresTheTilesAndTheSolverWinsInThe
     ASSERT_TRUE(again.WaitUntil("the restored grid taking presses", [&] { return Resting(controller); }));
     EXPECT_EQ(Tiles(controller), shifted) << "the restored tiles stand elsewhere";
 
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(again, controller, kRoom, "the room after the window closed as won"));
-    EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "no ribbon after the shifting tiles' win";
+    ASSERT_TRUE(WinExhibitInRoom(again, controller, kExhibit, kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 

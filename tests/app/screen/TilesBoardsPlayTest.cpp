@@ -105,10 +105,7 @@ TEST(TilesBoardsPlayTest, ASaveBetweenGlidesRestoresTheTilesAndTheSolverWinsInTh
     ASSERT_TRUE(again.WaitUntil("the restored tiles taking clicks", [&] { return Resting(controller, "tiles"); }));
     EXPECT_EQ(Tiles(controller), moved) << "the restored tiles stand elsewhere";
 
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(again, controller, kRoom, "the room after the window closed as won"));
-    EXPECT_EQ(again.Ask("object", "gallery_sliding_tiles").Int("state"), 1) << "no ribbon after the tiles' win";
+    ASSERT_TRUE(WinExhibitInRoom(again, controller, "gallery_sliding_tiles", kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 
@@ -135,10 +132,7 @@ TEST(TilesBoardsPlayTest, TheSolversRollTheBallToTheGoalAndSlideTheKeyHome)
         ASSERT_TRUE(OpenExhibit(game, controller, e.object, e.type));
         ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(900)));
         KeepScreenshot(game, root, e.shot, "TILES_SHOTS");
-        std::string why;
-        ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-        ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed as won"));
-        EXPECT_EQ(game.Ask("object", e.object).Int("state"), 1) << "no ribbon after the win";
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, e.object, kRoom));
     }
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }

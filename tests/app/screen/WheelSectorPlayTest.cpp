@@ -64,10 +64,7 @@ TEST(WheelSectorPlayTest, TheSectorWheelAndTheLimitedDialsAreWonFromTheRoom)
     ASSERT_TRUE(game.WaitUntil("the carousel moved on", [&] { return Waiting(controller) == 12; }));
     ASSERT_TRUE(game.WaitGameTime("the sector wheel's window at rest", std::chrono::milliseconds(800)));
     KeepScreenshot(game, root, "sector_wheel", "WHEEL_SHOTS");
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the sector wheel's window closed"));
-    EXPECT_EQ(game.Ask("object", kExhibit).Int("state"), 1) << "no ribbon after the sector wheel's win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, kExhibit, kRoom));
 
     ASSERT_TRUE(OpenExhibit(game, controller, kDials, kDialsType));
     ASSERT_TRUE(game.WaitUntil("the dials taking clicks", [&] {
@@ -83,9 +80,7 @@ TEST(WheelSectorPlayTest, TheSectorWheelAndTheLimitedDialsAreWonFromTheRoom)
     }));
     ASSERT_TRUE(game.WaitGameTime("the dials' window at rest", std::chrono::milliseconds(800)));
     KeepScreenshot(game, root, "limited_dials", "WHEEL_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the dials' window closed"));
-    EXPECT_EQ(game.Ask("object", kDials).Int("state"), 1) << "no ribbon after the dials' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, kDials, kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

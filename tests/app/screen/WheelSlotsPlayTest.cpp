@@ -97,10 +97,7 @@ TEST(WheelSlotsPlayTest, TheWheelDraggedAndSavedBetweenDragsComesBackAsItWasAndI
     ASSERT_TRUE(OpenExhibit(again, controller, kExhibit, kSlotWheelType));
     EXPECT_EQ(Layout(controller), before) << "the restored wheel or gems moved";
 
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(again, controller, kRoom, "the room after the wheel's window closed"));
-    EXPECT_EQ(again.Ask("object", kExhibit).Int("state"), 1) << "no ribbon after the wheel's win";
+    ASSERT_TRUE(WinExhibitInRoom(again, controller, kExhibit, kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
 }
 

@@ -49,10 +49,7 @@ TEST(WheelsPlayTest, TheTurnedTilesAndTheTwoWheelsAreWonFromTheRoom)
     controller.MoveTo(x, y - 80.0f);
     ASSERT_TRUE(game.WaitGameTime("the tile under the pointer", std::chrono::milliseconds(200)));
     KeepScreenshot(game, root, "turn_pieces", "WHEELS_SHOTS");
-    std::string why;
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_turn_pieces").Int("state"), 1) << "no ribbon after the tiles' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_turn_pieces", kRoom));
 
     // The two wheels: B turned a quarter, then the solver.
     ASSERT_TRUE(OpenExhibit(game, controller, "gallery_two_wheels", 185));
@@ -65,9 +62,7 @@ TEST(WheelsPlayTest, TheTurnedTilesAndTheTwoWheelsAreWonFromTheRoom)
     controller.Click(AnswerNumber(b[1]), AnswerNumber(b[2]));
     ASSERT_TRUE(game.WaitUntil("the wheels turned", [&] { return controller.Ask("twowheels", "").Int("state") == 0; }));
     KeepScreenshot(game, root, "two_wheels", "WHEELS_SHOTS");
-    ASSERT_TRUE(SolvePlayedGame(controller, &why)) << why;
-    ASSERT_TRUE(ReachSubScene(game, controller, kRoom, "the room after the window closed"));
-    EXPECT_EQ(game.Ask("object", "gallery_two_wheels").Int("state"), 1) << "no ribbon after the wheels' win";
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_two_wheels", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
