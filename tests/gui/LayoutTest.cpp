@@ -284,10 +284,10 @@ TEST_F(LayoutTest, LayoutsThatIncludeThemselvesAreRefused)
 TEST_F(LayoutTest, NestingDeeperThanTheLimitIsRefused)
 {
     const int files = GUI_MAX_LAYOUT_DEPTH + 3;
+    // Each name joined by append: gcc 12 takes "literal" + to_string(...) for an overlapping copy.
+    const auto deep = [](int i) { return std::string("deep").append(std::to_string(i)).append(".xml"); };
     for (int i = 0; i < files; ++i)
-        folder.Write("deep" + std::to_string(i) + ".xml",
-                     Layout(HolderCtrls("c" + std::to_string(i), folder.File("deep" + std::to_string(i + 1) + ".xml")),
-                            i == 0));
+        folder.Write(deep(i), Layout(HolderCtrls(std::string("c").append(std::to_string(i)), folder.File(deep(i + 1))), i == 0));
     CGuiManager manager;
     ASSERT_TRUE(manager.LoadInterfaceFile(1, folder.File("deep0.xml").c_str()));
     // The screen is one level; its child screens fill the rest.
