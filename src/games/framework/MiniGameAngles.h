@@ -35,3 +35,27 @@ float SnapAngleToStep(float angle, int steps);
 int NextStepIndex(int index, int delta, int steps);
 // Degrees of a description to radians in [0, 2pi).
 float DegreesToRadians(float degrees);
+
+// Turning parts dragged about a centre and settled on notches.
+// How a fraction of a notch is rounded: Nearest goes up from one half (floor(x + 0.5));
+// FirstDecimal reads the fraction's first decimal digit and goes one notch away from zero from 5.
+enum class ENotchRounding
+{
+    Nearest,
+    FirstDecimal,
+};
+// The turn of the pointer about `centre` from `previous` to `mouse` (each direction in [0, 2pi)),
+// across the 0 / 2pi seam without a full turn's jump.
+float SweepAngle(const engVector& centre, const engVector& mouse, const engVector& previous);
+// The notch of 2pi / notches that the angle rounds to, not wrapped (a full turn is `notches`).
+int NotchIndex(float angle, int notches, ENotchRounding rounding);
+// The angle of that notch: the index's notch within the circle (`StepAngle`) plus its whole
+// turns, so that a full turn is exactly 2pi for every count. Unchanged for fewer than one notch.
+float SnapAngle(float angle, int notches, ENotchRounding rounding);
+// Into [0, 2pi) by whole turns of 2pi toward zero; with `hundredths` first cut toward zero to two
+// decimals. Not finite: 0.
+float WrapAngle(float angle, bool hundredths);
+// Moves `angle` by `step` toward `target` and true while on the way; false when it is there or
+// when no more than a step remains (the angle then stays), and false with the angle on the target
+// when the step reaches or passes it. `applied` gets the signed step moved (0 when none).
+bool StepAngleToward(float& angle, float target, float step, float* applied = nullptr);

@@ -135,6 +135,94 @@ TEST(MiniGameKitTest, AnglesCompareRoundTheCircleAndSnapToSteps)
     EXPECT_FLOAT_EQ(DegreesToRadians(-90.0f), 3.0f * pi / 2.0f);
 }
 
+TEST(MiniGameKitTest, NotchedAnglesSnapByTheirRuleAndAFullTurnIsHome)
+{
+    // Released at a fraction of a notch of 8, by each rule.
+    const float notch = kTwoPi / 8.0f;
+    struct Release
+    {
+        float notches; // the angle, in notches
+        int nearest;
+        int firstDecimal;
+    };
+    const Release releases[] = {
+        {2.39f, 2, 2}, {2.45f, 2, 2}, {2.5f, 3, 3},   {2.61f, 3, 3},  {0.44f, 0, 0},
+        {0.55f, 1, 1}, {2.96f, 3, 3}, {-2.45f, -2, -2}, {-2.5f, -2, -3}, {-2.61f, -3, -3},
+    };
+    for (const Release& r : releases)
+    {
+        const float angle = r.notches * notch;
+        EXPECT_EQ(NotchIndex(angle, 8, ENotchRounding::Nearest), r.nearest) << r.notches << " notches";
+        EXPECT_EQ(NotchIndex(angle, 8, ENotchRounding::FirstDecimal), r.firstDecimal) << r.notches << " notches";
+        EXPECT_NEAR(SnapAngle(angle, 8, ENotchRounding::FirstDecimal), static_cast<float>(r.firstDecimal) * notch, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(SnapAngle(1.3f, 0, ENotchRounding::Nearest), 1.3f) << "no notches: no division";
+    EXPECT_EQ(NotchIndex(std::numeric_limits<float>::quiet_NaN(), 8, ENotchRounding::Nearest), 0);
+
+    // A disc turned a full turn, or released just short of it, reads home for every count, cut
+    // to hundredths or not.
+    for (int n = 1; n <= 32; ++n)
+        for (const float released : {kTwoPi, static_cast<float>(n) * (kTwoPi / static_cast<float>(n)), kTwoPi - 0.2f * kTwoPi / static_cast<float>(n)})
+            for (const ENotchRounding rule : {ENotchRounding::Nearest, ENotchRounding::FirstDecimal})
+            {
+                const float snapped = SnapAngle(released, n, rule);
+                EXPECT_EQ(WrapAngle(snapped, true), 0.0f) << n << " notches, released at " << released;
+                EXPECT_EQ(WrapAngle(snapped, false), 0.0f) << n << " notches, released at " << released;
+            }
+
+    struct Wrap
+    {
+        float angle, hundredths, plain;
+    };
+    for (const Wrap& w : {Wrap{1.2399f, 1.23f, 1.2399f}, Wrap{7.0f, 0.71f, 7.0f - kTwoPi}, Wrap{-0.5f, -0.5f + kTwoPi, -0.5f + kTwoPi},
+                          Wrap{-7.0f, -0.71f + kTwoPi, -7.0f + 2.0f * kTwoPi}, Wrap{3.0f * kTwoPi, 0.0f, 0.0f}})
+    {
+        EXPECT_NEAR(WrapAngle(w.angle, true), w.hundredths, 1e-5f) << w.angle;
+        EXPECT_NEAR(WrapAngle(w.angle, false), w.plain, 1e-5f) << w.angle;
+    }
+    EXPECT_EQ(WrapAngle(std::numeric_limits<float>::infinity(), false), 0.0f);
+
+    float angle = 1.0f;
+    float applied = 0.0f;
+    EXPECT_TRUE(StepAngleToward(angle, 2.0f, 0.25f, &applied));
+    EXPECT_FLOAT_EQ(angle, 1.25f);
+    EXPECT_FLOAT_EQ(applied, 0.25f);
+    EXPECT_FALSE(StepAngleToward(angle, 1.4f, 0.25f, &applied));
+    EXPECT_FLOAT_EQ(angle, 1.25f) << "within a step it stays";
+    EXPECT_EQ(applied, 0.0f);
+    EXPECT_TRUE(StepAngleToward(angle, 0.0f, 0.25f, &applied));
+    EXPECT_FLOAT_EQ(angle, 1.0f);
+    EXPECT_FLOAT_EQ(applied, -0.25f);
+}
+
+TEST(MiniGameKitTest, APointerDraggedRoundACentreTurnsWithoutAJumpAtTheSeam)
+{
+    const float degree = kTwoPi / 360.0f;
+    const engVector centre(100, 100);
+    const auto at = [&](float degrees) {
+        return centre + engVector(std::cos(degrees * degree), std::sin(degrees * degree)) * 50.0f;
+    };
+    struct Sweep
+    {
+        float from, to, turn; // degrees
+    };
+    for (const Sweep& s : {Sweep{350, 10, 20}, Sweep{10, 350, -20}, Sweep{80, 100, 20}, Sweep{100, 80, -20}, Sweep{-1, 1, 2}})
+        EXPECT_NEAR(SweepAngle(centre, at(s.to), at(s.from)) / degree, s.turn, 0.01f) << "from " << s.from << " to " << s.to;
+
+    // Once round in steps of 7 degrees, both ways: a full turn, never a jump.
+    for (const float way : {1.0f, -1.0f})
+    {
+        float turned = 0.0f;
+        for (int d = 0; d < 360; d += 7)
+        {
+            const float step = SweepAngle(centre, at(way * static_cast<float>(d + 7)), at(way * static_cast<float>(d)));
+            EXPECT_NEAR(step, way * 7.0f * degree, 1e-3f) << d;
+            turned += step;
+        }
+        EXPECT_NEAR(turned, way * 364.0f * degree, 1e-2f);
+    }
+}
+
 TEST(MiniGameKitTest, FixedStepsCarryTheRemainderAndCapAStall)
 {
     TFixedStep steps;

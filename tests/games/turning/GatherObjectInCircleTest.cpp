@@ -20,7 +20,6 @@ using namespace collect_fixture;
 namespace
 {
 constexpr float kPi = 3.1415927f;
-constexpr float kSlot = 2.0f * kPi / 8.0f;
 constexpr float kCentreX = 400.0f;
 constexpr float kCentreY = 300.0f;
 
@@ -98,48 +97,6 @@ protected:
     }
 };
 } // namespace
-
-TEST_F(GatherObjectInCircleTest, TheAngleHelpers)
-{
-    const float d = kPi / 180.0f;
-    const engVector centre(100, 100);
-    const auto at = [&](float degrees) {
-        return centre + engVector(std::cos(degrees * d), std::sin(degrees * d)) * 50.0f;
-    };
-    struct Sweep
-    {
-        float from, to, turn; // degrees
-    };
-    // Across the seam both ways, and within a quarter.
-    for (const Sweep& s : {Sweep{350, 10, 20}, Sweep{10, 350, -20}, Sweep{80, 100, 20}, Sweep{100, 80, -20}})
-        EXPECT_NEAR(CGatherObjectInCircle::SweepAngle(centre, at(s.to), at(s.from)) / d, s.turn, 0.01f)
-            << "from " << s.from << " to " << s.to;
-
-    struct Snap
-    {
-        float slots; // the angle in slots of 8
-        float snapped;
-    };
-    // The first decimal of the slot count decides, away from zero from 5 on.
-    for (const Snap& s : {Snap{2.5f, 3}, Snap{2.49f, 2}, Snap{2.96f, 3}, Snap{-2.5f, -3}, Snap{-2.45f, -2}, Snap{0.0f, 0}})
-        EXPECT_NEAR(CGatherObjectInCircle::SnapAngle(s.slots * kSlot, 8), s.snapped * kSlot, 1e-5f) << s.slots << " slots";
-    EXPECT_FLOAT_EQ(CGatherObjectInCircle::SnapAngle(1.3f, 0), 1.3f) << "no slots: no division";
-
-    struct Wrap
-    {
-        float angle, wrapped;
-    };
-    for (const Wrap& w : {Wrap{1.2399f, 1.23f}, Wrap{7.0f, 0.71f}, Wrap{-0.5f, -0.5f + 2.0f * kPi}, Wrap{-7.0f, -0.71f + 2.0f * kPi}})
-        EXPECT_NEAR(CGatherObjectInCircle::WrapAngle(w.angle), w.wrapped, 1e-5f) << w.angle;
-
-    float angle = 1.0f;
-    EXPECT_TRUE(CGatherObjectInCircle::StepAngle(angle, 2.0f, 0.25f));
-    EXPECT_FLOAT_EQ(angle, 1.25f);
-    EXPECT_FALSE(CGatherObjectInCircle::StepAngle(angle, 1.4f, 0.25f));
-    EXPECT_FLOAT_EQ(angle, 1.25f) << "within a step it stays";
-    EXPECT_TRUE(CGatherObjectInCircle::StepAngle(angle, 0.0f, 0.25f));
-    EXPECT_FLOAT_EQ(angle, 1.0f);
-}
 
 TEST_F(GatherObjectInCircleTest, ARingDraggedAcrossTheSeamSnapsToItsSlotAndOnlyRingsSnap)
 {

@@ -29,8 +29,6 @@ namespace
 constexpr float kDegreesPerRadian = 57.295776f;
 // A flight home: MovePointToward's units (333 pixels a second each).
 constexpr float kFlightSpeed = 10.0f;
-constexpr float kHalfPi = kPi / 2.0f;
-constexpr float kThreeHalvesPi = 3.0f * kPi / 2.0f;
 
 // Pieces take the press (a turn) and the release (a pick-up, a drop, the end of a turn); the
 // game's pick takes every element with its turn undone, lit by its "mutex"; the hint button
@@ -183,18 +181,7 @@ bool CRotateObjects::OverSlot(int index)
 
 void CRotateObjects::TurnWithPointer(TSpriteStates& piece, const engVector& mouse)
 {
-    const engVector centre = m_Puzzle.field_data.position + piece.position;
-    float now = GetVectorAngle(mouse - centre);
-    float before = GetVectorAngle(m_PreviousMouse - centre);
-    if (before < kHalfPi && now > kThreeHalvesPi)
-        before += kTwoPi;
-    if (now < kHalfPi && before > kThreeHalvesPi)
-        now += kTwoPi;
-    const float turn = std::fabs(now - before);
-    if (before < now)
-        piece.angle += turn;
-    else if (before > now)
-        piece.angle -= turn;
+    piece.angle += SweepAngle(m_Puzzle.field_data.position + piece.position, mouse, m_PreviousMouse);
     piece.angle = WrapToTwoPi(piece.angle);
 }
 

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr float kRingsThreeHalvesPi = 1.5f * kPi;
+constexpr ENotchRounding kRingsRounding = ENotchRounding::FirstDecimal;
 constexpr int kRingsLookIdle = 1;
 constexpr int kRingsLookOver = 2;
 constexpr int kRingsLookPressed = 3;
@@ -47,62 +47,9 @@ float GoalAngle(const TSpriteStates& goal)
 {
     return static_cast<float>(goal.angles) * kPi / 180.0f;
 }
-
-// atan2 of the vector, in [0, 2pi).
-float RingPointerAngle(const engVector& v)
-{
-    const float a = std::atan2(v.y, v.x);
-    return a < 0.0f ? a + kTwoPi : a;
-}
 } // namespace
 
 CGatherObjectInCircle::CGatherObjectInCircle() : CTemplateMiniGame(kGatherRow) {}
-
-float CGatherObjectInCircle::SweepAngle(const engVector& centre, const engVector& mouse, const engVector& previous)
-{
-    const float a = RingPointerAngle(mouse - centre);
-    float p = RingPointerAngle(previous - centre);
-    if (p < kPi / 2.0f && a > kRingsThreeHalvesPi)
-        p += kTwoPi;
-    if (a < kPi / 2.0f && p > kRingsThreeHalvesPi)
-        return a + kTwoPi - p;
-    return a - p;
-}
-
-float CGatherObjectInCircle::SnapAngle(float angle, int slots)
-{
-    if (slots < 1)
-        return angle;
-    const float s = kTwoPi / static_cast<float>(slots);
-    float b = angle / s;
-    const float fraction = b - std::trunc(b);
-    if (std::trunc(std::fabs(fraction * 10.0f)) > 4.0f)
-        b += b < 0.0f ? -1.0f : 1.0f;
-    return s * std::trunc(b);
-}
-
-float CGatherObjectInCircle::WrapAngle(float angle)
-{
-    if (!std::isfinite(angle))
-        return 0.0f;
-    float a = angle - std::trunc(angle / kTwoPi) * 2.0f * kPi;
-    a = std::trunc(a * 100.0f) / 100.0f;
-    return a < 0.0f ? a + kTwoPi : a;
-}
-
-bool CGatherObjectInCircle::StepAngle(float& angle, float target, float step)
-{
-    if (angle == target || std::fabs(target - angle) <= step)
-        return false;
-    const float before = angle;
-    angle += target > angle ? step : -step;
-    if ((target - angle) * (target - before) <= 0.0f)
-    {
-        angle = target;
-        return false;
-    }
-    return true;
-}
 
 TSpriteStates* CGatherObjectInCircle::RingOf(const TSpriteStates& token)
 {
@@ -303,7 +250,7 @@ void CGatherObjectInCircle::StepSnap(float dt, bool finishing)
     if (ring && finishing)
         ring->angle = ring->spareAngle;
     else if (ring)
-        turning = StepAngle(ring->angle, ring->spareAngle, m_SnapSpeed * dt);
+        turning = StepAngleToward(ring->angle, ring->spareAngle, m_SnapSpeed * dt);
     if (!turning)
     {
         if (ring)
@@ -311,7 +258,7 @@ void CGatherObjectInCircle::StepSnap(float dt, bool finishing)
         // Rings only: a zone's or a goal's "angles" is no slot count.
         for (TSpriteStates& e : Elements())
             if (IsRing(e))
-                e.angle = WrapAngle(SnapAngle(e.angle, e.angles));
+                e.angle = WrapAngle(SnapAngle(e.angle, e.angles, kRingsRounding), true);
         PlaceTokens();
         m_State = kWaiting;
         m_Grabbed = -1;
@@ -338,7 +285,7 @@ void CGatherObjectInCircle::Step(const TMiniInput& input, float dt)
             if (mouse.x != m_PreviousMouse.x || mouse.y != m_PreviousMouse.y)
             {
                 ring->angle += SweepAngle(m_Puzzle.field_data.position + ring->position, mouse, m_PreviousMouse);
-                const float snapped = SnapAngle(ring->angle, ring->angles);
+                const float snapped = SnapAngle(ring->angle, ring->angles, kRingsRounding);
                 if (snapped >= 0.0f && snapped < kRingsFirstSlotWindow)
                     PlayNamedSoundUnlessPlaying(ring->user_sound2);
                 PlayNamedSoundUnlessPlaying(ring->user_sound_rotate);
@@ -346,8 +293,8 @@ void CGatherObjectInCircle::Step(const TMiniInput& input, float dt)
             }
             if (input.release || input.finishing)
             {
-                ring->angle = WrapAngle(ring->angle);
-                ring->spareAngle = SnapAngle(ring->angle, ring->angles);
+                ring->angle = WrapAngle(ring->angle, true);
+                ring->spareAngle = SnapAngle(ring->angle, ring->angles, kRingsRounding);
                 SetElementState(ring, kRingsLookOver);
                 m_State = kSnapping;
             }

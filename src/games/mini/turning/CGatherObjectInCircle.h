@@ -48,18 +48,6 @@ public:
     static bool IsRing(const TSpriteStates& e) { return e.mutex >= kRingLow && e.mutex <= kRingHigh; }
     static bool IsToken(const TSpriteStates& e) { return e.mutex >= kTokenLow && e.mutex <= kTokenHigh; }
 
-    // The turn of the pointer about `centre` from `previous` to `mouse`, across the 0 / 2pi
-    // seam without a full turn's jump.
-    static float SweepAngle(const engVector& centre, const engVector& mouse, const engVector& previous);
-    // The angle on the nearest of `slots` slots, by the first decimal of the slot count it
-    // stands at (5 and up away from zero); unchanged for fewer than one slot.
-    static float SnapAngle(float angle, int slots);
-    // Into [0, 2pi), cut to two decimals.
-    static float WrapAngle(float angle);
-    // Moves `angle` by `step` toward `target`; false once there, or when no more than a step
-    // remains (it then stays).
-    static bool StepAngle(float& angle, float target, float step);
-
     // Every token on a ring stands at its slot and radius of that ring.
     void PlaceTokens();
     // Marks each goal met or not; true when all are met.
