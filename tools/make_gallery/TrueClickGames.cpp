@@ -7,8 +7,7 @@
 //   shows; after the third a glow (Get_Hint) plays in the middle and the game is won.
 // - repeat_gallery: three groups of three lamps, red, green and blue; the lamps of a group pop
 //   one after another (bubble_pop_red, _green, _blue) and the player presses them in that order;
-//   a wrong press pops all of them and the sequence shows again. The third group's lamps vanish
-//   while they pop.
+//   a wrong press pops all of them and the sequence shows again. A lamp vanishes while it pops.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -186,7 +185,7 @@ bool WriteTrueClickGames(const std::filesystem::path& folder)
             elements += Element(100 + g * 10 + k, k + 1, States({BulbName(k, 1), BulbName(k, 1), BulbName(k, 2), BulbName(k, 3)}),
                                 places[g][k][0], places[g][k][1],
                                 Tag("sequence", g + 1) + Text("press_sound", "snd_click") + Text("movie", kPops[k]) +
-                                    (g == 2 ? "<accept_good_state>1</accept_good_state>" : "") +
+                                    "<accept_good_state>1</accept_good_state>" +
                                     "<cursor>spt_cursor_hand</cursor>");
     std::string head = "    <Memory_Desc size=\"3\">";
     for (int g = 0; g < kGroups; ++g)
@@ -198,7 +197,7 @@ bool WriteTrueClickGames(const std::filesystem::path& folder)
                                          "9) and three lamps (mutex 0, the first ones lit), and three lamps to press "
                                          "(mutex 1 red, 2 green, 3 blue, ids 100 + 10 x (group - 1) + colour), each "
                                          "popping its movie; Memory_Desc cnt n gives group n's sequence of mutex values; "
-                                         "the third group's lamps vanish while they pop (accept_good_state)",
+                                         "a lamp vanishes while it pops (accept_good_state)",
                                          game, head, elements);
     return WriteGame(tool, folder, game, picture, "The gallery's repeated sequence: the board and the lamps", res, desc);
 }
