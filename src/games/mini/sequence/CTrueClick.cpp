@@ -16,7 +16,7 @@ namespace {
 // Input waits more than 200 ms of play (renewed at every load) and nothing runs under a dialog;
 // a piece is picked on its press; the game's own pick finds the current group's pieces, lit by
 // look with the cursor following; the step sets the solved flag; the group's elements are drawn,
-// turned, by the game; the group's number is kept as a list of one.
+// turned, shown or not, by the game; the group's number is kept as a list of one.
 constexpr TMiniGameRow kTrueClickRow = {
     .name = "CTrueClick",
     .delay = {EStartDelay::MoreThan, 200},
@@ -25,6 +25,7 @@ constexpr TMiniGameRow kTrueClickRow = {
     .pointer = kLightByGame,
     .solvedAfterStep = false,
     .looks = EDrawnLooks::ByGame,
+    .drawHidden = true,
     .kept = EKeptContainer::Ints,
 };
 
