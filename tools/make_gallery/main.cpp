@@ -289,6 +289,10 @@ const TExhibit kExhibits[] = {
     {"gallery_magic_rows", "The magic rows", 180, "Data/Maps/Gallery/magic_rows_gallery.xml", "", true, "", "", "", "", "", 1},
     // The state swap with a movie of SwapcGames.cpp, in the same room.
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The pairs in groups of TrueClickGames.cpp, in the room of turns and swaps.
+    {"gallery_true_pairs", "Pairs by threes", 125, "Data/Maps/Gallery/true_pairs_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The repeated sequence of TrueClickGames.cpp, in the same room.
+    {"gallery_repeat", "Watch the lamps", 161, "Data/Maps/Gallery/repeat_gallery.xml", "", true, "", "", "", "", "", 1},
     // The fitted pictures of FitGames.cpp, in the same room.
     {"gallery_fit_pictures", "Fitting pictures", 118, "Data/Maps/Gallery/fit_gallery.xml", "", true, "", "", "", "", "", 1},
     // The sliders on straight tracks of DragWayGames.cpp, in the room of turns and swaps.

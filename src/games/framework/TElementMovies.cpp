@@ -13,6 +13,7 @@ void TElementMovies::Take(const std::vector<TSpriteStates>& elements, int game)
 {
     Release();
     m_Movies.assign(elements.size(), nullptr);
+    m_Playing.assign(elements.size(), false);
     for (size_t i = 0; i < elements.size(); ++i)
     {
         const TSpriteStates& e = elements[i];
@@ -35,6 +36,7 @@ void TElementMovies::Release()
         if (movie)
             g_MovieManager.ReleaseMovie(movie);
     m_Movies.clear();
+    m_Playing.clear();
     m_Distinct.clear();
 }
 
@@ -58,4 +60,51 @@ void TElementMovies::Draw(size_t index, const engVector& place, float alpha)
     const float a = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 255.0f);
     movie->SetAlphaCap(static_cast<int32_t>(a));
     CLayeredMovie::Render(movie, &place, nullptr);
+}
+
+bool TElementMovies::Start(size_t index)
+{
+    CLayeredMovie* movie = Of(index);
+    if (!movie)
+        return false;
+    bool shared = false;
+    for (size_t i = 0; i < m_Movies.size(); ++i)
+        if (i != index && m_Playing[i] && m_Movies[i] == movie)
+            shared = true;
+    if (!shared)
+        CLayeredMovie::LoadLayers(movie, false);
+    m_Playing[index] = true;
+    return true;
+}
+
+void TElementMovies::Stop(size_t index)
+{
+    if (index < m_Playing.size())
+        m_Playing[index] = false;
+}
+
+void TElementMovies::StopAll()
+{
+    std::fill(m_Playing.begin(), m_Playing.end(), false);
+}
+
+bool TElementMovies::HasEnded(size_t index) const
+{
+    return IsPlaying(index) && m_Movies[index]->IsFinished();
+}
+
+bool TElementMovies::AnyPlaying() const
+{
+    return std::find(m_Playing.begin(), m_Playing.end(), true) != m_Playing.end();
+}
+
+void TElementMovies::AdvancePlaying(float dt)
+{
+    for (CLayeredMovie* movie : m_Distinct)
+        for (size_t i = 0; i < m_Movies.size(); ++i)
+            if (m_Playing[i] && m_Movies[i] == movie)
+            {
+                CLayeredMovie::Update(movie, dt);
+                break;
+            }
 }

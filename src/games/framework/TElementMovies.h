@@ -1,8 +1,9 @@
 // The layered movies of a template game's elements: one per element whose "movie" names a
 // declared movie, held by the element's index in the element list. Each element holds the one
 // reference it took and gives back exactly that one; elements naming the same movie share it
-// (the movie manager hands out one per name), and it is advanced and rewound once. Game thread
-// only.
+// (the movie manager hands out one per name), and it is advanced and rewound once. A game whose
+// elements play their movies one at a time marks them playing (Start) and ends them (Stop):
+// only the playing ones are advanced. Game thread only.
 #pragma once
 
 #include <cstddef>
@@ -34,8 +35,21 @@ public:
     // The element's movie, if any, with the alpha (0..255) at `place`.
     void Draw(size_t index, const engVector& place, float alpha);
 
+    // The element's movie from its start, playing; one an element sharing it already plays is
+    // joined where it stands. False for an element without a movie.
+    bool Start(size_t index);
+    void Stop(size_t index);
+    void StopAll();
+    bool IsPlaying(size_t index) const { return index < m_Playing.size() && m_Playing[index]; }
+    // Playing, and its movie has reached its end.
+    bool HasEnded(size_t index) const;
+    bool AnyPlaying() const;
+    // Every movie some element plays advanced by dt, once.
+    void AdvancePlaying(float dt);
+
 private:
     std::vector<CLayeredMovie*> m_Movies;
+    std::vector<bool> m_Playing;
     // Each movie once, in the order of its first element; taken with the movies.
     std::vector<CLayeredMovie*> m_Distinct;
 };
