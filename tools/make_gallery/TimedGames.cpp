@@ -69,7 +69,7 @@ bool WriteSlalom(const std::filesystem::path& folder)
     for (const auto& e : ends)
         Line(picture, e[0], e[1], e[2], e[3], 3, Hex(0xc8d6ea));
     std::string res = Sprite(game, "spt_slalom_back", 0, 0, 512, 384, 0, 0);
-    // Below the slope: rock and pine (64 x 64, foot at the bottom), the banks (80 x 24, hot spot
+    // Below the slope: rock and pine (64 x 64, foot at the bottom), the banks (40 x 48, hot spot
     // top middle), the flag (48 x 96), the skier (56 x 72), hearts (96 x 28), bar and marker.
     const int row = 384;
     Disc(picture, 32, row + 46, 22, Hex(0x707880));
@@ -80,12 +80,12 @@ bool WriteSlalom(const std::filesystem::path& folder)
     Pine(picture, 96, row + 63, 62);
     res += Sprite(game, "spt_slalom_pine", 64, row, 64, 64, 32, 62);
     for (int side = 0; side < 2; ++side) {
-        const float x0 = 128.0f + side * 80.0f;
+        const float x0 = 128.0f + side * 40.0f;
         const float lean = side ? -1.0f : 1.0f;
-        FillPolygon(picture, {{x0 + 4, row + 0}, {x0 + 76, row + 0}, {x0 + 79, row + 23}, {x0 + 1, row + 23}}, Hex(0xdfe8f4));
-        Line(picture, x0 + 40 - 30 * lean, row + 2, x0 + 40 - 30 * lean, row + 22, 5, Hex(0x2a6a40));
-        Line(picture, x0 + 40 + 24 * lean, row + 6, x0 + 40 + 26 * lean, row + 20, 2, Hex(0x8aa0c0));
-        res += Sprite(game, side ? "spt_slalom_bank_right" : "spt_slalom_bank_left", static_cast<int>(x0), row, 80, 24, 40, 0);
+        FillPolygon(picture, {{x0 + 2, row + 0}, {x0 + 38, row + 0}, {x0 + 39, row + 47}, {x0 + 1, row + 47}}, Hex(0xdfe8f4));
+        Pine(picture, x0 + 20 - 10 * lean, row + 44, 40);
+        Line(picture, x0 + 20 + 14 * lean, row + 4, x0 + 20 + 15 * lean, row + 44, 1.5f, Hex(0x8aa0c0));
+        res += Sprite(game, side ? "spt_slalom_bank_right" : "spt_slalom_bank_left", static_cast<int>(x0), row, 40, 48, 20, 0);
     }
     // The finish flag: a post and a checked banner.
     Box(picture, 312, row + 4, 316, row + 96, 1, Hex(0x303030));
@@ -140,20 +140,20 @@ bool WriteSlalom(const std::filesystem::path& folder)
                Text("need_states", "101 | 102");
     };
     // The tracks: left bank, left finish lane, path 1, right finish lane, paths 2 and 3, right bank.
-    elements += track(21, 34, kHorizon, 34, 800, Point("position", 0, 0) + scales(0.45f, 0.45f) + Text("drop_spt", "201"));
+    elements += track(21, 34, kHorizon, 34, 800, Point("position", 0, 0) + scales(0.9f, 0.9f) + Text("drop_spt", "201"));
     elements += track(22, 200, kHorizon, 60, 350, Point("position", 0, 0) + scales(0.3f, 1.0f));
     elements += track(1, ends[0][0], ends[0][1], ends[0][2], ends[0][3], path(2.6f, 4.6f));
     elements += track(23, 312, kHorizon, 452, 350, Point("position", 0, 0) + scales(0.3f, 1.0f));
     elements += track(2, ends[1][0], ends[1][1], ends[1][2], ends[1][3], path(3.0f, 5.0f));
     elements += track(3, ends[2][0], ends[2][1], ends[2][2], ends[2][3], path(2.6f, 4.6f));
-    elements += track(24, 478, kHorizon, 478, 800, Point("position", 0, 0) + scales(0.45f, 0.45f) + Text("drop_spt", "202"));
+    elements += track(24, 478, kHorizon, 478, 800, Point("position", 0, 0) + scales(0.9f, 0.9f) + Text("drop_spt", "202"));
     // The pieces the tracks carry: obstacles, finish flags, banks.
     elements += Element(101, 100, States({"spt_slalom_rock"}), 0, 0, "<speed>22</speed>");
     elements += Element(102, 100, States({"spt_slalom_pine"}), 0, 0, "<speed>26</speed>");
     elements += Element(1001, 101, States({"spt_slalom_flag"}), 0, 0, "<speed>30</speed>");
     elements += Element(1002, 101, States({"spt_slalom_flag"}), 0, 0, "<speed>30</speed>");
-    elements += Element(201, 200, States({"spt_slalom_bank_left"}), 0, 0, scales(1.0f, 1.1f));
-    elements += Element(202, 200, States({"spt_slalom_bank_right"}), 0, 0, scales(1.0f, 1.1f));
+    elements += Element(201, 200, States({"spt_slalom_bank_left"}), 0, 0, scales(1.0f, 1.15f));
+    elements += Element(202, 200, States({"spt_slalom_bank_right"}), 0, 0, scales(1.0f, 1.15f));
     elements += Element(300, 300, States({"spt_slalom_skier"}), 256, 350,
                         Points({{130, 350}, {256, 350}, {382, 350}}) +
                             "<floats size=\"3\"><param>-0.2</param><param>0</param><param>0.2</param></floats>" +

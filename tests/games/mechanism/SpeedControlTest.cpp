@@ -155,7 +155,9 @@ TEST_F(SpeedControlTest, AFailedRunWaitsForItsEffectsThenStandsReadyWithTheLampS
 
 TEST_F(SpeedControlTest, ARunNoFinalGaugeEndsRunsUntilTheStartButtonStopsIt)
 {
+    NewLog();
     auto game = Start({Lever(1), Button(), Lamp(), Gauge(11, 80), Gauge(12, 80, "77", true)});
+    EXPECT_NE(NewLog().find("gauge 12: neighbors \"77\" names no element"), std::string::npos);
     ClickAndLeave(kButtonX, kRowY);
     driver().Frames(300);
     ASSERT_EQ(game->m_Phase, CSpeedControl_1::kRunning) << "a neighbour naming no element never fills its gauge";

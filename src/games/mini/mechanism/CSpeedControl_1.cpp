@@ -104,6 +104,8 @@ bool CSpeedControl_1::LoadDescription(const char* path)
         for (const int id : ids)
             if (const TSpriteStates* n = GetElementById(id))
                 m_Neighbours[i].push_back(IndexOf(n));
+        if (loaded && !m_Free[i] && m_Neighbours[i].empty())
+            GameLog("gauge %d: neighbors \"%s\" names no element; it never fills", e.id, e.neighbors.c_str());
         if (!std::isfinite(e.min_height))
             e.min_height = 0.0f;
     }

@@ -12,6 +12,7 @@
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,9 +104,39 @@ bool CSlalom::LoadDescription(const char* path)
             m_Tracks.push_back(std::move(track));
         }
     }
+    FindElements();
     CheckDescription(loaded);
     Reset();
     return loaded;
+}
+
+void CSlalom::FindElements()
+{
+    std::vector<TSpriteStates>& elements = Elements();
+    m_DrawOrder.clear();
+    m_TrackAt.assign(elements.size(), -1);
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (!IsTemplate(elements[i]))
+            m_DrawOrder.push_back(static_cast<int>(i));
+    for (size_t k = 0; k < m_Tracks.size(); ++k)
+    {
+        TTrack& track = m_Tracks[k];
+        for (size_t i = 0; i < elements.size(); ++i)
+            if (elements[i].mutex == kTrackMutex && elements[i].id == track.id && m_TrackAt[i] < 0)
+            {
+                m_TrackAt[i] = static_cast<int>(k);
+                break;
+            }
+        const TSpriteStates* piece = track.sceneryIds.empty() ? nullptr : GetElementById(track.sceneryIds.front());
+        track.sceneryElement = piece ? IndexOf(piece) : -1;
+        track.pieceHeight = piece ? SpriteHeight(track.sceneryElement) : 0.0f;
+        track.pieceTop = piece ? piece->min_height : 0.0f;
+        track.pieceBottom = piece ? piece->max_height : 0.0f;
+    }
+    const TSpriteStates* lives = FindElementByMutex(kLivesMutex);
+    m_Lives = lives ? IndexOf(lives) : -1;
+    const TSpriteStates* first = FindElementByMutex(kTrackMutex);
+    m_FirstTrack = first ? IndexOf(first) : -1;
 }
 
 void CSlalom::CheckDescription(bool loaded)
@@ -146,11 +177,9 @@ void CSlalom::CheckDescription(bool loaded)
                 GameLog("track %d: obstacle %d has a speed of %g and the track no acceleration; it never moves", track.id, id,
                         static_cast<double>(e->speed));
         }
-        if (!track.sceneryIds.empty())
-            if (const TSpriteStates* e = GetElementById(track.sceneryIds.front()))
-                if (!(e->min_height > 0.0f) || !(SpriteHeight(IndexOf(e)) > 0.0f))
-                    GameLog("track %d: scenery %d has no height or a min_height not above 0; its chain is cut short", track.id,
-                            e->id);
+        if (track.sceneryElement >= 0 && (!(track.pieceTop > 0.0f) || !(track.pieceHeight > 0.0f)))
+            GameLog("track %d: scenery %d has no height or a min_height not above 0; its chain is cut short", track.id,
+                    track.sceneryIds.front());
     }
 }
 
@@ -161,16 +190,14 @@ float CSlalom::SpriteHeight(int element) const
     return sprite ? sprite->GetRegionHeight() : 0.0f;
 }
 
-CSlalom::TSceneryNode CSlalom::NodeBelow(const TSceneryNode& above, int element) const
+CSlalom::TSceneryNode CSlalom::NodeBelow(const TTrack& track, const TSceneryNode& above)
 {
     TSceneryNode node;
     node.active = true;
-    node.element = element;
+    node.element = above.element;
     node.x = above.x;
-    node.y = above.y + SpriteHeight(above.element) * above.scale;
-    const TSpriteStates* previous = ElementAt(above.element);
-    const TSpriteStates* self = ElementAt(element);
-    node.scale = previous && self && self->min_height > 0.0f ? previous->max_height * above.scale / self->min_height : above.scale;
+    node.y = above.y + track.pieceHeight * above.scale;
+    node.scale = track.pieceTop > 0.0f ? track.pieceBottom * above.scale / track.pieceTop : above.scale;
     if (!std::isfinite(node.scale))
         node.scale = above.scale;
     return node;
@@ -178,17 +205,13 @@ CSlalom::TSceneryNode CSlalom::NodeBelow(const TSceneryNode& above, int element)
 
 void CSlalom::FillScenery(TTrack& track)
 {
-    if (track.sceneryIds.empty())
+    if (track.sceneryElement < 0)
         return;
-    const TSpriteStates* first = GetElementById(track.sceneryIds.front());
-    if (!first)
-        return;
-    const int element = IndexOf(first);
-    TSceneryNode node{true, element, track.start.x, track.start.y, track.startScale};
+    TSceneryNode node{true, track.sceneryElement, track.start.x, track.start.y, track.startScale};
     while (node.y < kSceneryEnd && track.scenery.size() < kMostNodes)
     {
         track.scenery.push_back(node);
-        const TSceneryNode next = NodeBelow(node, element);
+        const TSceneryNode next = NodeBelow(track, node);
         // A piece of no height would never reach the end.
         if (!(next.y > node.y))
             break;
@@ -229,7 +252,7 @@ void CSlalom::ResetPlay()
     m_TimeIndicator = indicator ? IndexOf(indicator) : -1;
     if (TSpriteStates* e = ElementAt(m_TimeIndicator))
         e->position = engVector(e->startPosition.x + e->max_height, e->startPosition.y);
-    SetElementState(FindElementByMutex(kLivesMutex), static_cast<unsigned>(m_LivesLeft));
+    SetElementState(ElementAt(m_Lives), static_cast<unsigned>(m_LivesLeft));
 }
 
 void CSlalom::MoveBy(int step)
@@ -319,7 +342,7 @@ void CSlalom::MoveTrackObjects(float dt)
             }
             else
             {
-                const TSceneryNode below = NodeBelow(*previous, node.element);
+                const TSceneryNode below = NodeBelow(track, *previous);
                 node.x = below.x;
                 node.y = below.y;
                 node.scale = below.scale;
@@ -332,21 +355,16 @@ void CSlalom::MoveTrackObjects(float dt)
             previous = &nodes[k];
             ++k;
         }
-        if (!nodes.empty() && track.start.y < nodes.front().y && nodes.size() < kMostNodes)
-            if (const TSpriteStates* e = track.sceneryIds.empty() ? nullptr : GetElementById(track.sceneryIds.front()))
-                nodes.insert(nodes.begin(), TSceneryNode{false, IndexOf(e), track.start.x, track.start.y, track.startScale});
+        if (!nodes.empty() && track.start.y < nodes.front().y && nodes.size() < kMostNodes && track.sceneryElement >= 0)
+            nodes.insert(nodes.begin(), TSceneryNode{false, track.sceneryElement, track.start.x, track.start.y, track.startScale});
         if (nodes.size() >= 2 && !nodes[0].active)
         {
-            const TSpriteStates* first = ElementAt(nodes[0].element);
-            const TSpriteStates* second = ElementAt(nodes[1].element);
-            if (first && second)
+            // Every piece of a track is its one scenery element.
+            const float top = track.pieceTop * nodes[1].scale;
+            if (track.pieceBottom * nodes[0].scale <= top && track.pieceBottom > 0.0f)
             {
-                const float top = second->min_height * nodes[1].scale;
-                if (first->max_height * nodes[0].scale <= top && first->max_height > 0.0f)
-                {
-                    nodes[0].active = true;
-                    nodes[0].scale = top / first->max_height;
-                }
+                nodes[0].active = true;
+                nodes[0].scale = top / track.pieceBottom;
             }
         }
         MoveObstacles(track, dt, m_RunSpeed * 100.0f / m_TopSpeed / 100.0f);
@@ -356,7 +374,7 @@ void CSlalom::MoveTrackObjects(float dt)
 void CSlalom::Step(const TMiniInput& input, float dt)
 {
     if (m_LivesLeft >= 0)
-        SetElementState(FindElementByMutex(kLivesMutex), static_cast<unsigned>(m_LivesLeft));
+        SetElementState(ElementAt(m_Lives), static_cast<unsigned>(m_LivesLeft));
     if (IsMiniGameFrozen() || !m_Playable)
         return;
     if (m_Countdown >= 0.0f)
@@ -446,16 +464,6 @@ float CSlalom::ScaleOnTrack(const TTrack& track, float progress)
     return track.startScale + (track.endScale - track.startScale) * progress / 100.0f;
 }
 
-bool CSlalom::DrawOrder(std::vector<int>& order)
-{
-    order.clear();
-    const std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size(); ++i)
-        if (!IsTemplate(elements[i]))
-            order.push_back(static_cast<int>(i));
-    return true;
-}
-
 void CSlalom::DrawBeneath()
 {
     if (m_Words.width > 0 && m_Words.height > 0)
@@ -485,32 +493,42 @@ void CSlalom::DrawElement(int index)
         DrawLook(look);
         return;
     }
-    const TSpriteStates* firstTrack = FindElementByMutex(kTrackMutex);
-    if (firstTrack == e)
+    if (index == m_FirstTrack)
         DrawScenery();
-    for (const TTrack& track : m_Tracks)
-        if (track.id == e->id)
-        {
-            DrawObstacles(track);
-            break;
-        }
+    const size_t at = static_cast<size_t>(index);
+    if (at < m_TrackAt.size() && m_TrackAt[at] >= 0)
+        DrawObstacles(m_Tracks[static_cast<size_t>(m_TrackAt[at])]);
 }
 
 void CSlalom::DrawScenery()
 {
     const engVector origin = m_Puzzle.field_data.position;
+    // Pieces that start below a clipped field would draw nothing.
+    const float bottom = m_Words.width > 0 && m_Words.height > 0 ? static_cast<float>(m_Words.height) : kSceneryEnd;
     for (const TTrack& track : m_Tracks)
+    {
+        const TSpriteStates* e = ElementAt(track.sceneryElement);
+        if (!e || e->statesSprites.empty())
+            continue;
+        TElementLook look;
+        look.sprite = e->statesSprites.front();
+        float anchorX = 0.0f;
+        float anchorY = 0.0f;
+        look.sprite->GetAnchor(anchorX, anchorY);
         for (const TSceneryNode& node : track.scenery)
         {
-            const TSpriteStates* e = ElementAt(node.element);
-            if (!e || e->statesSprites.empty())
+            if (node.y - anchorY * node.scale >= bottom)
+            {
+                // A chain runs down its track: hung from its tops, the pieces after lie lower still.
+                if (anchorY <= 0.0f)
+                    break;
                 continue;
-            TElementLook look;
-            look.sprite = e->statesSprites.front();
+            }
             look.place = origin + engVector(node.x, node.y);
             look.scale = node.scale;
             DrawLook(look);
         }
+    }
 }
 
 void CSlalom::DrawObstacles(const TTrack& track)
@@ -551,7 +569,7 @@ void CSlalom::DeclareReport(TReportSheet& sheet)
         .Int("line",
              [this] {
                  const TSpriteStates* p = Player();
-                 return p ? std::lround(m_Puzzle.field_data.position.x + p->position.x + m_Words.coeff_swap) : 0L;
+                 return p ? SaturateCast<long>(std::round(m_Puzzle.field_data.position.x + p->position.x + m_Words.coeff_swap)) : 0L;
              })
         .Table(
             "t", [this] { return static_cast<int>(m_Tracks.size()); },

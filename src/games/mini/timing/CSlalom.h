@@ -71,6 +71,12 @@ public:
         std::vector<TObstacle> obstacles;
         std::vector<TSceneryNode> scenery;
         float warmUp = 0.0f;
+        // Its scenery element (-1 for none), that piece's height and its widths at top and
+        // bottom, found at every load.
+        int sceneryElement = -1;
+        float pieceHeight = 0.0f;
+        float pieceTop = 0.0f;
+        float pieceBottom = 0.0f;
         bool Spawns() const { return spawnMin != kNoSpawn || spawnMax != kNoSpawn; }
     };
 
@@ -82,7 +88,8 @@ public:
     // game state and the solved flag as they were.
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
-    bool DrawOrder(std::vector<int>& order) override;
+    // Every element but the track pieces, composed at load.
+    const std::vector<int>* KeptDrawOrder() override { return &m_DrawOrder; }
     void DrawElement(int index) override;
     void DrawBeneath() override;
     void DrawExtras() override;
@@ -122,11 +129,18 @@ private:
     void MoveBy(int step);
     void MoveObstacles(TTrack& track, float dt, float factor);
     void FillScenery(TTrack& track);
-    // The node below `above` of the element `element`: its y and scale.
-    TSceneryNode NodeBelow(const TSceneryNode& above, int element) const;
+    // The track's next piece below `above`: its y and scale.
+    static TSceneryNode NodeBelow(const TTrack& track, const TSceneryNode& above);
     float SpriteHeight(int element) const;
+    // The elements the tracks, the draw order and the lives display are found by.
+    void FindElements();
     void DrawScenery();
     void DrawObstacles(const TTrack& track);
     void CheckDescription(bool loaded);
     bool m_TracksBuilt = false;
+    std::vector<int> m_DrawOrder;
+    // Per element: its track record's index, -1 for none.
+    std::vector<int> m_TrackAt;
+    int m_Lives = -1;
+    int m_FirstTrack = -1;
 };
