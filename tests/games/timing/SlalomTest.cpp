@@ -110,6 +110,14 @@ TEST_F(SlalomTest, PressesLeftAndRightOfTheRunnersLineMoveItAPathOnceTheCountdow
     game->m_PlayerMoving = true;
     game->MoveRight();
     EXPECT_EQ(game->m_Path, 1);
+    // A Reset in mid-move leaves it at rest on the middle path.
+    game->Player()->need_position = game->Player()->Points[2];
+    game->Reset();
+    PastCountdown(*game);
+    driver().Frames(5);
+    EXPECT_FALSE(game->m_PlayerMoving);
+    EXPECT_EQ(game->m_Path, 1);
+    EXPECT_EQ(game->Player()->position.x, 200.0f);
 }
 
 TEST_F(SlalomTest, AnObstaclePast70OnTheRunnersPathCostsALifeAndTheLastRunsAgain)

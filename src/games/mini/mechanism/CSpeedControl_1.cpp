@@ -56,11 +56,7 @@ void PlayUnlessPlaying(const std::string& name, uint32_t& channel)
 
 CSpeedControl_1::CSpeedControl_1() : CTemplateMiniGame(kSpeedControlRow) {}
 
-CSpeedControl_1::~CSpeedControl_1()
-{
-    StopRunSound();
-    StopAmbient();
-}
+CSpeedControl_1::~CSpeedControl_1() = default;
 
 void CSpeedControl_1::StopRunSound()
 {
