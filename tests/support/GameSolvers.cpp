@@ -55,6 +55,7 @@
 #include "support/SwapaSolvers.h"
 #include "support/SwapcSolvers.h"
 #include "support/TrueClickSolvers.h"
+#include "support/TimedSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/BoardbSolvers.h"

@@ -67,6 +67,7 @@ bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapG
 bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGames.cpp
 bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
 bool WriteTrueClickGames(const std::filesystem::path& folder);      // TrueClickGames.cpp
+bool WriteTimedGames(const std::filesystem::path& folder);          // TimedGames.cpp
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
 bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
 bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp

@@ -371,6 +371,9 @@ const TExhibit kExhibits[] = {
     {"gallery_film_strips", "Film strips", 201, "Data/Maps/Gallery/film_strips_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_combinations", "Lever plates", 224, "Data/Maps/Gallery/combinations_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_switch_picture", "Lamps and picture", 176, "Data/Maps/Gallery/switch_picture_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The slalom run and the chained gauges of TimedGames.cpp, in the room of turns and swaps.
+    {"gallery_slalom", "Slalom", 228, "Data/Maps/Gallery/slalom_gallery.xml", "", true, "", "", "", "", "", 1},
+    {"gallery_gauges", "Gauges", 178, "Data/Maps/Gallery/gauges_gallery.xml", "", true, "", "", "", "", "", 1},
     // The painting games of PaletteGames.cpp, in the room of locks and levers beside the painter's things.
     {"gallery_painted_flower", "The painted flower", 46, "Data/Maps/Gallery/painted_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
