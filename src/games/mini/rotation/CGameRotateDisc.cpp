@@ -153,7 +153,8 @@ void CGameRotateDisc::Step(const TMiniInput& input, float dt)
             TSpriteStates* disc = ElementAt(m_Dragged);
             if (disc)
             {
-                TurnLinked(*disc, disc->spareAngle - disc->angle);
+                if (LinkOf(*disc) != disc)
+                    TurnLinked(*disc, disc->spareAngle - disc->angle);
                 disc->angle = disc->spareAngle;
             }
             EndTurn(disc);
@@ -200,7 +201,9 @@ void CGameRotateDisc::Step(const TMiniInput& input, float dt)
         float applied = 0.0f;
         if (!disc || !StepAngleToward(disc->angle, disc->spareAngle, m_SnapSpeed * dt, &applied))
             EndTurn(disc);
-        else
+        else if (LinkOf(*disc) != disc)
+            // A disc linked to itself turns along in the drag only: the other way round it would
+            // undo each of its own steps and never arrive.
             TurnLinked(*disc, applied);
         break;
     }

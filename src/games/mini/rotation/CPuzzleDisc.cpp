@@ -88,14 +88,14 @@ void CPuzzleDisc::ResetPlay()
     m_Solved = solved;
 }
 
-void CPuzzleDisc::TurnLinked(const TSpriteStates& disc, float by)
+void CPuzzleDisc::TurnLinked(const TSpriteStates& disc, float by, bool itself)
 {
     // The links are read first: a link to the disc itself turns it on the way.
     const std::vector<engVector> links = disc.Points;
     for (const engVector& p : links)
     {
         TSpriteStates* linked = FindElementByMutex(SaturateCast<int>(p.x));
-        if (linked && IsTurnable(*linked))
+        if (linked && IsTurnable(*linked) && (itself || linked != &disc))
             linked->angle += p.y != 0.0f ? -by : by;
     }
 }
@@ -128,7 +128,7 @@ void CPuzzleDisc::Step(const TMiniInput& input, float dt)
         {
             if (disc)
             {
-                TurnLinked(*disc, disc->spareAngle - disc->angle);
+                TurnLinked(*disc, disc->spareAngle - disc->angle, false);
                 disc->angle = disc->spareAngle;
             }
             Settled();
@@ -168,7 +168,7 @@ void CPuzzleDisc::Step(const TMiniInput& input, float dt)
             const float snapped = SnapAngle(disc->angle, disc->angles, kPuzzleDiscRounding);
             if (snapped >= 0.0f && snapped < kPuzzleDiscHome)
                 PlayNamedSoundUnlessPlaying(disc->user_sound2);
-            TurnLinked(*disc, turn);
+            TurnLinked(*disc, turn, true);
             PlayNamedSoundUnlessPlaying(disc->press_sound);
         }
         if (input.release)
@@ -184,7 +184,9 @@ void CPuzzleDisc::Step(const TMiniInput& input, float dt)
     {
         float applied = 0.0f;
         if (disc && StepAngleToward(disc->angle, disc->spareAngle, m_SnapSpeed * dt, &applied))
-            TurnLinked(*disc, applied);
+            // A disc linked to itself turns along in the drag only: the other way round it would
+            // undo each of its own steps and never arrive.
+            TurnLinked(*disc, applied, false);
         else
             Settled();
         break;

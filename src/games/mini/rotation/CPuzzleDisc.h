@@ -49,7 +49,8 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    // Every disc linked to `disc` turned by `by`.
-    void TurnLinked(const TSpriteStates& disc, float by);
+    // Every disc linked to `disc` turned by `by`; the disc itself, when it links itself, only
+    // with `itself`.
+    void TurnLinked(const TSpriteStates& disc, float by, bool itself);
     void Settled();
 };
