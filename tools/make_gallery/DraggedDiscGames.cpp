@@ -5,9 +5,10 @@
 // - dragged_discs_gallery (type 92): three brass discs of 8 notches on a wooden panel (mutex 0,
 //   id 1); disc 1 (id 2) turns disc 2 (id 3) the other way along, disc 3 (id 4) turns disc 2
 //   the same way (their "Points"); the panel's bars show the links, crossed for the other way.
-// - rotate_discs_gallery (type 60): four painted discs of 6 positions about a star (mutex 0,
-//   id 1, sparkling); disc 1 (id 2) turns disc 2 (id 3) the same way along, disc 4 (id 5)
-//   turns disc 3 (id 4) the other way (their "sequence" and "accept_good_state").
+// - rotate_discs_gallery (type 60): four painted discs of 6 positions on a board (mutex 0, id 1)
+//   about a star (mutex 0, id 6, sparkling); disc 1 (id 2) turns disc 2 (id 3) the same way
+//   along, disc 4 (id 5) turns disc 3 (id 4) the other way (their "sequence" and
+//   "accept_good_state"); the board's bars show the links, crossed for the other way.
 // - door_discs_gallery (type 42): a door plate (mutex 0, id 1) with three lock wheels (mutex
 //   100, ids 2 to 4) whose arrows must point at the plate's marks (0, 90 and 225 degrees, within
 //   6); wheels 1 and 2 stand at each other's marks, so two clicks exchange them.
@@ -142,15 +143,25 @@ bool WriteRotateDiscs(const std::filesystem::path& folder)
     const std::string game = "rotate_discs_gallery";
     constexpr int kCell = 136;
     constexpr float kR = 62.0f;
-    Canvas picture(3 * kCell, 4 * kCell + 96);
+    constexpr int kLooks = kPanelH;
+    Canvas picture(kPanelW, kLooks + 4 * kCell + 96);
+    // The board: velvet in a frame, the link bars between the discs' places (crossed: the other
+    // way).
+    Box(picture, 0, 0, kPanelW, kPanelH, 14.0f, Hex(0x1c2440));
+    Box(picture, 8, 8, kPanelW - 8, kPanelH - 8, 10.0f, Hex(0x2c3a64));
+    LinkBar(picture, 176.0f, 336.0f, 112.0f, false);
+    LinkBar(picture, 176.0f, 336.0f, 272.0f, true);
+    std::string res = Sprite(game, "spt_rotate_board", 0, 0, kPanelW, kPanelH, 0, 0);
     const std::uint32_t faces[4] = {0x3a78c0, 0xc05a3a, 0x4aa050, 0x8a50b0};
-    std::string res = DiscLooks(picture, game, "spt_rotate_disc_", 4, kCell, 0, kR, faces, 6);
-    // The star between the discs, and its rays toward each.
-    Star(picture, 48.0f, 4 * kCell + 48.0f, 44.0f, 18.0f, 4, Hex(0xf0c040));
-    Star(picture, 48.0f, 4 * kCell + 48.0f, 30.0f, 12.0f, 4, Hex(0xfff0a0));
-    res += Sprite(game, "spt_rotate_star", 0, 4 * kCell, 96, 96, 48, 48);
-    std::string elements = Element(1, 0, States({"spt_rotate_star"}), 256, 192,
-                                   Text("particle_fx", "dialog_sparkle") + Point("particle_fx_delta", 0, 0));
+    res += DiscLooks(picture, game, "spt_rotate_disc_", 4, kCell, kLooks, kR, faces, 6);
+    // The star between the discs.
+    const float starY = static_cast<float>(kLooks + 4 * kCell) + 48.0f;
+    Star(picture, 48.0f, starY, 44.0f, 18.0f, 4, Hex(0xf0c040));
+    Star(picture, 48.0f, starY, 30.0f, 12.0f, 4, Hex(0xfff0a0));
+    res += Sprite(game, "spt_rotate_star", 0, kLooks + 4 * kCell, 96, 96, 48, 48);
+    std::string elements = Element(1, 0, States({"spt_rotate_board"}), 0, 0, "");
+    elements += Element(6, 0, States({"spt_rotate_star"}), 256, 192,
+                        Text("particle_fx", "dialog_sparkle") + Point("particle_fx_delta", 0, 0));
     const float places[4][2] = {{176, 112}, {336, 112}, {176, 272}, {336, 272}};
     const int first[4] = {2, 1, 4, 3};
     struct TLink {
@@ -165,12 +176,13 @@ bool WriteRotateDiscs(const std::filesystem::path& folder)
                                 Text("user_sound1", "snd_hover") + Text("cursor", "spt_cursor_hand"));
     const std::string head = "    <coeff_swap>3</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n";
     const std::string desc = Description(kTool,
-                                         "The gallery's rotating discs: a star (mutex 0, sparkling) and four discs of 6 "
-                                         "positions (mutex 1 to 4); disc 1 turns disc 2 the same way (sequence 2), disc 4 "
-                                         "turns disc 3 the other way; home is every arrow up",
+                                         "The gallery's rotating discs: a board and a star (mutex 0, ids 1 and 6, the star "
+                                         "sparkling) and four discs of 6 positions (mutex 1 to 4, ids 2 to 5); disc 1 turns "
+                                         "disc 2 the same way (sequence 2), disc 4 turns disc 3 the other way; home is every "
+                                         "arrow up",
                                          game, head, elements);
-    return WriteGame(kTool, folder, game, picture, "The gallery's rotating discs: four discs (plain, lit, held) and the star",
-                     res, desc);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's rotating discs: the board, four discs (plain, lit, held) and the star", res, desc);
 }
 
 bool WriteDoorDiscs(const std::filesystem::path& folder)

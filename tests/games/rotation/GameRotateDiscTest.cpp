@@ -110,6 +110,8 @@ TEST_F(GameRotateDiscTest, ALinkedDiscTurnsAlongDuringTheDragAndTheSnap)
         EXPECT_LE(OffPosition(game->E(2).angle, step), 0.011f) << c.what << ": " << game->E(2).angle;
         EXPECT_FLOAT_EQ(game->E(9).angle, 0.0f) << c.what << ": the scenery never turns";
     }
+    EXPECT_NE(Log().find("CGameRotateDisc game_n=9: disc 1: its \"sequence\" 7 names no disc that turns"), std::string::npos)
+        << Log();
     // A drag of 0.6 positions the other way: disc 1 turns on to 2pi - step, disc 2 back to step.
     auto game = Start({Disc(1, 1, 8, 0, 200, Linked(2, false)), Disc(2, 2, 8, 0, 400)});
     DragBy(-0.6f * 2.0f * kPi / 8.0f);

@@ -57,6 +57,9 @@ bool CGameRotateDisc::LoadDescription(const char* path)
             GameLog("element %d: its \"angles\" %d gives no positions; it stays at its \"rotate\" and does not turn", e.id,
                     e.angles);
     }
+    for (const TSpriteStates& e : Elements())
+        if (loaded && e.mutex != 0 && e.sequence != 0 && !LinkOf(e))
+            GameLog("disc %d: its \"sequence\" %d names no disc that turns; it turns alone", e.id, e.sequence);
     m_SnapSpeed = m_Words.coeff_swap == 0.0f ? 1.0f : check.PositiveOr(m_Words.coeff_swap, 1.0f, "coeff_swap");
     m_Phase = kIdle;
     m_Dragged = m_Hovered = -1;
