@@ -87,3 +87,4 @@ bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGame
 bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGames.cpp
 bool WriteSwapaGames(const std::filesystem::path& folder);          // SwapaGames.cpp
 bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGames.cpp
+bool WriteDraggedDiscGames(const std::filesystem::path& folder);   // DraggedDiscGames.cpp

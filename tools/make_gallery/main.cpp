@@ -324,6 +324,10 @@ const TExhibit kExhibits[] = {
     {"gallery_push_lamps", "Pushed lamps", 83, "Data/Maps/Gallery/push_lamps_gallery.xml", "", true, "", "", "", "", "", 2},
     // The relief and the levers of ReliefGames.cpp, in the room of locks and levers.
     {"gallery_relief", "Bas-relief", 38, "Data/Maps/Gallery/relief_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The dragged discs of DraggedDiscGames.cpp, in the room of locks and levers.
+    {"gallery_dragged_discs", "Linked discs", 92, "Data/Maps/Gallery/dragged_discs_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_rotate_discs", "Turning discs", 60, "Data/Maps/Gallery/rotate_discs_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_door_discs", "The door lock", 42, "Data/Maps/Gallery/door_discs_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_levers", "Levers", 62, "Data/Maps/Gallery/levers_gallery.xml", "", true, "", "", "", "", "", 2},
     // The barn gate and the locker of GateGames.cpp, in the room of locks and levers.
     {"gallery_barngate", "The barn gate", 40, "Data/Maps/Gallery/barngate_gallery.xml", "", true, "", "", "", "", "", 2},
