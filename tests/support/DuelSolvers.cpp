@@ -1,5 +1,7 @@
 #include "support/DuelSolvers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,8 +12,9 @@ namespace duel_solvers {
 namespace {
 
 constexpr int kPlayerAims = 0;
-// Looks at a board without a pair of the loaded colour before any clear ball is fired at.
-constexpr int kPatience = 8;
+// Looks at a chain without a pair of the loaded colour before a clear ball is fired at: the
+// chain brings pairs soon, and a shot that misses hands the computer its turn.
+constexpr int kPatience = 150;
 
 struct TChainBall
 {
@@ -32,6 +35,11 @@ struct TDuel
     int shots = 0;
     int pending = 0;
     int loaded = -1;
+    float chain = 0.0f;
+    float shot = 0.0f;
+    float muzzle = 0.0f;
+    float sx = 0.0f;
+    float sy = 0.0f;
     std::vector<TChainBall> balls;
 };
 
@@ -46,6 +54,14 @@ TDuel Read(IGameController& game)
     duel.shots = answer.Int("shots");
     duel.pending = answer.Int("pending");
     duel.loaded = answer.Int("loaded");
+    duel.chain = AnswerNumber(answer.Text("chain"));
+    duel.shot = AnswerNumber(answer.Text("shot"));
+    duel.muzzle = AnswerNumber(answer.Text("muzzle"));
+    const std::vector<std::string> shooter = SplitAnswerField(answer.Text("shooter"), ',');
+    if (shooter.size() >= 2) {
+        duel.sx = AnswerNumber(shooter[0]);
+        duel.sy = AnswerNumber(shooter[1]);
+    }
     const std::string balls = answer.Text("balls");
     if (balls == "-" || balls.empty())
         return duel;
@@ -73,14 +89,30 @@ bool CloseLoss(IGameController& game)
     return true;
 }
 
-// Between the two balls of a pair of the loaded colour with a clear line; after `patience`
-// looks without one, a clear ball of the loaded colour (a pair to be), else any clear ball.
+// Where a ball at (x, y), rolling along (dx, dy) (a unit vector) at the chain's speed, will be
+// when a shot fired now reaches it: led by the shot's flight from the muzzle.
+std::pair<float, float> Lead(const TDuel& duel, float x, float y, float dx, float dy)
+{
+    if (!(duel.shot > 0.0f))
+        return {x, y};
+    const float flight = std::max(0.0f, std::hypot(x - duel.sx, y - duel.sy) - duel.muzzle) / duel.shot;
+    return {x + dx * duel.chain * flight, y + dy * duel.chain * flight};
+}
+
+// Between the two balls of a pair of the loaded colour with a clear line, led by the flight;
+// without `patient`, a clear ball of the loaded colour (a pair to be), else any clear ball.
 std::optional<std::pair<float, float>> Aim(const TDuel& duel, bool patient)
 {
     for (size_t i = 1; i < duel.balls.size(); ++i) {
         const TChainBall& b = duel.balls[i];
-        if (b.pair && b.clear && b.paint == duel.loaded)
-            return std::make_pair((b.x + duel.balls[i - 1].x) / 2.0f, (b.y + duel.balls[i - 1].y) / 2.0f);
+        const TChainBall& behind = duel.balls[i - 1];
+        if (!b.pair || !b.clear || b.paint != duel.loaded || behind.path != b.path)
+            continue;
+        const float dx = b.x - behind.x, dy = b.y - behind.y;
+        const float length = std::hypot(dx, dy);
+        if (!(length > 0.0f))
+            continue;
+        return Lead(duel, (b.x + behind.x) / 2.0f, (b.y + behind.y) / 2.0f, dx / length, dy / length);
     }
     if (patient)
         return std::nullopt;
@@ -95,8 +127,8 @@ std::optional<std::pair<float, float>> Aim(const TDuel& duel, bool patient)
 } // namespace duel_solvers
 
 // The ball-chain duel (type 209): on each of the player's turns, the shot goes between the two
-// balls of a pair of the loaded colour whose line of fire is clear; without one for a while, at
-// a clear ball of that colour. A computer's win is closed by the loss dialog's OK, which starts
+// balls of a pair of the loaded colour whose line of fire is clear, ahead of them by as far as
+// the chain rolls while the shot flies; without one for a while, at a clear ball of that colour. A computer's win is closed by the loss dialog's OK, which starts
 // the duel over.
 bool SolveZumma(IGameController& game, std::string* why)
 {

@@ -4,8 +4,8 @@
 //   right side and back along the bottom to a dark hole on the left; chains of red, green and
 //   blue balls roll along it. The turret in the middle turns toward the pointer and fires the
 //   ball it holds on a press; three of a colour together vanish. The player's gold bar on the
-//   left and the computer's violet bar on the right fill with the points; the player wins at
-//   60 (two runs of three), the computer's 60 opens the loss dialog, whose OK starts over.
+//   left and the computer's violet bar on the right fill with the points; the first run of
+//   three (30) wins for the player, the computer's opens the loss dialog, whose OK starts over.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -152,7 +152,7 @@ bool WriteDuelGames(const std::filesystem::path& folder)
                         Point("icon_position", 0, -44) + "<min_length>700</min_length>" +
                             Text("user_sound2", "snd_click"));
     const std::string head = "    <strings><action>" + PathText() +
-                             "</action></strings>\n    <coeff_swap>45</coeff_swap>\n    <max_count>60</max_count>\n"
+                             "</action></strings>\n    <coeff_swap>45</coeff_swap>\n    <max_count>30</max_count>\n"
                              "    <fire_anim>LoseDialog</fire_anim>\n    <back_translate_3>snd_game_start</back_translate_3>\n"
                              "    <back_translate_4>snd_hover</back_translate_4>\n";
     const std::string desc = Description(tool,
@@ -161,7 +161,7 @@ bool WriteDuelGames(const std::filesystem::path& folder)
                                          "the muzzle ring (mutex 2); three ball colours (mutex 10, paint 1 to 3, brush "
                                          "10 points, min_length the radius aimed past); the player's bar (mutex 100) "
                                          "and the computer's (mutex 101); one path in strings at coeff_swap 45; "
-                                         "max_count 60 wins; the computer's win opens LoseDialog (fire_anim)",
+                                         "max_count 30 wins; the computer's win opens LoseDialog (fire_anim)",
                                          game, head, elements);
     return WriteGame(tool, folder, game, picture, "The gallery's ball-chain duel: the groove, balls, turret and bars",
                      res, desc);

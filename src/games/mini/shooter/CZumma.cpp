@@ -172,7 +172,9 @@ void CZumma::Step(const TMiniInput& input, float dt)
     case kPlayerAims: {
         AimAtMouse(input.mouse);
         const bool onExit = GameFlowLink().TestExitMask(this, true);
-        if (!onExit && !IsCursorOverGui() && input.click)
+        // The base game's test of the pointer over the GUI (the hidden-object scene's own
+        // override reads that scene's last pointer, not this game's).
+        if (!onExit && !CBaseGame::IsCursorOverGui() && input.click)
         {
             Shoot();
             m_Turn = kPlayerShot;
@@ -210,9 +212,9 @@ void CZumma::Step(const TMiniInput& input, float dt)
 void CZumma::AimAtMouse(const engVector& mouse)
 {
     TSpriteStates* shooter = Shooter();
-    if (!shooter || mouse == m_LastMouse)
+    if (!shooter || mouse == m_AimedMouse)
         return;
-    m_LastMouse = mouse;
+    m_AimedMouse = mouse;
     shooter->angle = AngleToward(m_Puzzle.field_data.position + shooter->position, mouse);
     PlayNamedSoundUnlessPlaying(shooter->user_sound1);
 }
@@ -500,6 +502,12 @@ void CZumma::DeclareReport(TReportSheet& sheet)
         .Number("player", m_PlayerScore)
         .Number("computer", m_ComputerScore)
         .Int("goal", m_Goal)
+        .Number("chain", m_ChainSpeed)
+        .Number("shot", [this] { return m_CanFire ? m_ShotSpeed : 0.0f; })
+        .Number("muzzle", [this] {
+            const TSpriteStates* shooter = Shooter();
+            return shooter ? shooter->icon_position.Length() : 0.0f;
+        })
         .Int("shots", [this] { return static_cast<long>(m_Shots.size()); })
         .Int("pending", [this] {
             return static_cast<long>(std::count_if(m_Paths.begin(), m_Paths.end(), [](const auto& p) { return p->pending; }));

@@ -67,8 +67,10 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void DrawElement(int index) override;
 
-    // "zumma": kind, open, ready, solved, turn, scores, goal, shooter, loaded colour, shots,
-    // pending, and bK=PATH,GROUP,X,Y,PAINT,PAIR,CLEAR per chain ball (screen places).
+    // "zumma": kind, open, ready, solved, turn, player and computer scores, goal, chain and shot
+    // speeds, the muzzle's distance from the centre, shots, pending, the shooter's centre, the
+    // loaded colour's paint, and balls=PATH,X,Y,PAINT,PAIR,CLEAR+... (screen places, from each
+    // path's start).
     void DeclareReport(TReportSheet& sheet) override;
 
     // Aiming, shooting and the computer's choice.
@@ -129,7 +131,7 @@ private:
     void OnComputerWon();
 
     int m_Turn = kPlayerAims;
-    engVector m_LastMouse;
+    engVector m_AimedMouse;
     int m_Shooter = -1;
     int m_Muzzle = -1;
     int m_PlayerBar = -1;
