@@ -2,12 +2,12 @@
 
 #include "engine/CSprite.h"
 #include "engine/engHitTests.h"
+#include "engine/engParse.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <cctype>
 #include <iterator>
 
 namespace
@@ -22,13 +22,10 @@ constexpr size_t kShortestRun = 3;
 // A decimal number filling the whole text; false for none.
 bool ReadNumber(const std::string& text, float& value)
 {
-    if (text.empty())
+    const TEngParsedFloat read = engParseFloat(text);
+    if (!read.ok || read.used != text.size())
         return false;
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v))
-        return false;
-    value = v;
+    value = read.value;
     return true;
 }
 } // namespace

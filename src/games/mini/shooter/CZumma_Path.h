@@ -11,6 +11,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 class CZumma::Ball : public CRSplineMoveable
 {
