@@ -225,6 +225,26 @@ TEST_F(ZummaDuelTest, WithoutALossDialogTheComputersWinRestartsAtOnce)
     EXPECT_EQ(game->TurnState(), CZumma::kPlayerAims);
 }
 
+TEST_F(ZummaDuelTest, ALossDialogTheScreenGainsAfterTheLoadIsHeardToo)
+{
+    Controls().erase(std::remove(Controls().begin(), Controls().end(), &lose), Controls().end());
+    TDuelText text;
+    text.head += "<fire_anim>LoseDialog</fire_anim>";
+    auto game = Start(text);
+    Controls().push_back(&lose);
+    CZumma::Path& path = *game->Paths().at(0);
+    path.groups.push_back(Group(*game, path, 200.0f, {2, 2, 2, 2, 2}));
+    path.pending = &Nth(path.groups.back(), 0);
+    game->SetTurnState(CZumma::kComputerShot);
+    game->ResolvePendingBall(path);
+    ASSERT_FALSE(g_ModalDialogs.empty()) << "opened";
+    EXPECT_FLOAT_EQ(game->ComputerScore(), 20.0f);
+    lose.SetVisible(true);
+    lose.CloseNow(1);
+    EXPECT_FLOAT_EQ(game->ComputerScore(), 0.0f) << "its OK restarts the duel";
+    EXPECT_TRUE(path.groups.empty());
+}
+
 TEST_F(ZummaDuelTest, TheLineOfFireMatchesAPlainSegmentDistance)
 {
     auto game = Start();
@@ -328,6 +348,11 @@ TEST_F(ZummaDuelTest, BadDescriptionsAreLoggedAndPlayOn)
     stillChain.head = "<coeff_swap>0</coeff_swap><max_count>0</max_count>";
     TDuelText noShooter;
     noShooter.withShooter = false;
+    TDuelText blankColour;
+    blankColour.extra = "<Sprite><States><action>none</action></States><id>20</id><mutex>10</mutex><paint>7</paint>"
+                        "</Sprite>\n";
+    TDuelText blankMuzzle;
+    blankMuzzle.muzzleLook = "none";
     const TCase cases[] = {
         {"a path of three points", shortPath, "strings entry 0 (a path) has 3 points", true, true},
         {"no colours", noColours, "mutex 10 (the ball colours)", false, false},
@@ -336,6 +361,8 @@ TEST_F(ZummaDuelTest, BadDescriptionsAreLoggedAndPlayOn)
         {"a shot speed of 0", stillShot, "min_length (the shooter's shot speed)", true, true},
         {"a chain speed and goal of 0", stillChain, "coeff_swap (the chain speed)", true, true},
         {"no shooter", noShooter, "mutex 1 (the shooter)", false, true},
+        {"a colour without a picture", blankColour, "paint 7) has no picture; no ball takes it", true, true},
+        {"a muzzle without a picture", blankMuzzle, "the muzzle (mutex 2) has no picture", false, true},
     };
     for (const TCase& c : cases)
     {
@@ -362,6 +389,8 @@ TEST_F(ZummaDuelTest, BadDescriptionsAreLoggedAndPlayOn)
     auto game = Start(sharedKey);
     EXPECT_EQ(game->Colours().size(), 2u);
     EXPECT_EQ(game->Colours().at(1), game->IndexOf(game->GetElementById(11)));
+    auto blank = Start(blankColour);
+    EXPECT_EQ(blank->Colours().size(), 3u) << "a colour without a picture takes no ball";
 }
 
 } // namespace zumma_duel_test

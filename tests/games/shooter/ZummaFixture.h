@@ -38,6 +38,9 @@ struct TDuelText
     std::vector<int> paints = {1, 2, 3};
     std::string shooter = "<icon_position x=\"0\" y=\"-30\"/><min_length>600</min_length>";
     bool withShooter = true;
+    // The muzzle picture's look; more elements after the colours.
+    std::string muzzleLook = "sq";
+    std::string extra;
 };
 
 inline std::string DuelDescription(const TDuelText& t = TDuelText())
@@ -54,7 +57,8 @@ inline std::string DuelDescription(const TDuelText& t = TDuelText())
                XmlTag("paint", std::to_string(paint)) + "<brush>5</brush><min_length>10</min_length></Sprite>\n";
     xml += "<Sprite>" + look + "<id>100</id><mutex>100</mutex>" + XmlPoint("position", 20, 300) + "</Sprite>\n";
     xml += "<Sprite>" + look + "<id>101</id><mutex>101</mutex>" + XmlPoint("position", 60, 300) + "</Sprite>\n";
-    xml += "<Sprite>" + look + "<id>2</id><mutex>2</mutex>" + XmlPoint("position", 400, 400) + "</Sprite>\n";
+    xml += t.extra;
+    xml += "<Sprite><States><action>" + t.muzzleLook + "</action></States><id>2</id><mutex>2</mutex>" + XmlPoint("position", 400, 400) + "</Sprite>\n";
     if (t.withShooter)
         xml += "<Sprite>" + look + "<id>1</id><mutex>1</mutex>" + XmlPoint("position", 400, 400) + t.shooter +
                "</Sprite>\n";

@@ -79,8 +79,7 @@ bool CZumma::LoadDescription(const char* path)
     m_TargetPath = -1;
     FindRoles(loaded);
     BuildPaths(loaded);
-    if (m_LoseDialog.Name().empty() && !m_Words.fire_anim.empty())
-        m_LoseDialog.Bind(m_Words.fire_anim, [this] { Reset(); });
+    BindLoseDialog();
     m_Loaded = PickRandomColour();
     return loaded;
 }
@@ -417,10 +416,18 @@ bool CZumma::ScoreBall(int colour)
     return false;
 }
 
+void CZumma::BindLoseDialog()
+{
+    if (!m_LoseBound && !m_Words.fire_anim.empty())
+        m_LoseBound = m_LoseDialog.Bind(m_Words.fire_anim, [this] { Reset(); });
+}
+
 void CZumma::OnComputerWon()
 {
     PlayNamedSound(m_Words.back_translate_4);
-    if (!m_LoseDialog.Open())
+    // A dialog whose close would not be heard would leave the duel at the computer's goal.
+    BindLoseDialog();
+    if (!m_LoseBound || !m_LoseDialog.Open())
         Reset();
 }
 

@@ -128,6 +128,8 @@ private:
     void DrawScoreBar(const TSpriteStates& bar, float score);
     void DrawShooterExtras();
     void DrawLoadedBall();
+    // Hears the losing dialog's close with a result (a restart), once it is found.
+    void BindLoseDialog();
     void OnComputerWon();
 
     int m_Turn = kPlayerAims;
@@ -151,4 +153,5 @@ private:
     float m_PlayerScore = 0.0f;
     float m_ComputerScore = 0.0f;
     TScreenDialog m_LoseDialog;
+    bool m_LoseBound = false;
 };
