@@ -237,7 +237,9 @@ TEST_F(ZummaPathsTest, FeedingEndRemovalSplitsAndRejoinsNeverLeaveThePendingBall
         rolledOff += pendingBefore && !path.pending && path.matchDelay > 0.0f ? 1 : 0;
         split = split || path.groups.size() > 1;
         if (path.pending)
+        {
             ASSERT_NE(path.PendingGroup(), path.groups.end()) << "frame " << f;
+        }
         game->SetTurnState(CZumma::kPlayerShot);
     }
     EXPECT_GT(inserted, 100);
