@@ -1,6 +1,7 @@
 #include "games/mini/paths/CMaze.h"
 
 #include "data/TSpriteStates.h"
+#include "engine/CSprite.h"
 #include "engine/engHitTests.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
