@@ -216,7 +216,9 @@ TEST_F(RollingMazeTest, AMazeWithoutItsPartsIsLoggedAndThosePartsStayStill)
         Hold(160, 400, 0.5f);
         Hold(350, 200, 0.5f);
         if (TSpriteStates* maze = game->GetElementById(1); maze && std::string(c.what) == "no points")
+        {
             EXPECT_EQ(maze->angle, 0.0f) << "no controls without points";
+        }
         EXPECT_FALSE(game->IsWon()) << c.what;
     }
 }

@@ -256,7 +256,11 @@ void CBasRelief2::DeclareReport(TReportSheet& sheet)
                    std::string linked;
                    if (static_cast<size_t>(i) < m_Linked.size())
                        for (int j : m_Linked[static_cast<size_t>(i)])
-                           linked += (linked.empty() ? "" : "+") + std::to_string(j);
+                       {
+                           if (!linked.empty())
+                               linked += '+';
+                           linked += std::to_string(j);
+                       }
                    return linked.empty() ? std::string("-") : linked;
                }),
                TurnedClick()});
