@@ -24,17 +24,18 @@ using namespace template_text;
 
 const std::string kTool = "make_gallery_rolling_maze";
 constexpr float kMazePi = 3.14159265f;
-constexpr int kDisc = 300;
-constexpr float kRadius = 146.0f;
+// 256 across, so that the disc turned any way stays within the window (its corners within 181).
+constexpr int kDisc = 256;
+constexpr float kRadius = 124.0f;
 // The rings: inner radius of each wall, its width, and the middle of its gap (radians on the
-// disc as loaded, clockwise from the +x axis), the gap 34 units wide.
+// disc as loaded, clockwise from the +x axis), the gap 30 units wide.
 struct TRing {
     float inner;
     float gapAt;
 };
-constexpr TRing kRings[3] = {{40.0f, 1.5707964f - 1.0f}, {78.0f, 1.5707964f - 2.6f}, {116.0f, 1.5707964f - 4.0f}};
-constexpr float kWall = 9.0f;
-constexpr float kGap = 34.0f;
+constexpr TRing kRings[3] = {{34.0f, 1.5707964f - 1.0f}, {66.0f, 1.5707964f - 2.6f}, {98.0f, 1.5707964f - 4.0f}};
+constexpr float kWall = 8.0f;
+constexpr float kGap = 30.0f;
 
 // Whether (x, y), relative to the disc's middle, is a ring wall.
 bool IsWall(float x, float y)
@@ -99,14 +100,14 @@ void PaintButton(Canvas& c, float x0, float y0, bool clockwise, int look)
 bool WriteRollingMaze(const std::filesystem::path& folder)
 {
     const std::string game = "rolling_maze_gallery";
-    // The looks: the disc (300 x 300), then a row of 64: the ball, the lever, the tray, and the
+    // The looks: the disc (256 x 256), then a row of 64: the ball, the lever, the tray, and the
     // two buttons in their three looks.
     Canvas picture(kDisc + 6 * 64, kDisc);
     PaintDisc(picture);
     const float row = static_cast<float>(kDisc);
-    Disc(picture, row + 32.0f, 32.0f, 11.0f, Hex(0x5a4010));
-    Disc(picture, row + 32.0f, 32.0f, 9.5f, Hex(0xd8a838));
-    Disc(picture, row + 29.0f, 28.0f, 3.5f, Hex(0xfff0c0));
+    Disc(picture, row + 32.0f, 32.0f, 9.5f, Hex(0x5a4010));
+    Disc(picture, row + 32.0f, 32.0f, 8.0f, Hex(0xd8a838));
+    Disc(picture, row + 29.5f, 29.0f, 3.0f, Hex(0xfff0c0));
     // The lever: a handle on a round base, pulled back to start again.
     Disc(picture, row + 96.0f, 44.0f, 14.0f, Hex(0x4a3a2a));
     Line(picture, row + 96.0f, 44.0f, row + 112.0f, 14.0f, 4.0f, Hex(0x6a5a4a));
@@ -133,17 +134,17 @@ bool WriteRollingMaze(const std::filesystem::path& folder)
            "Sprite \"spt_rolling_maze_walls\" { texture = \"tex_rolling_maze_walls\" rect = 0, 0, " +
            std::to_string(kDisc) + ", " + std::to_string(kDisc) + " hotspot = " + std::to_string(kDisc / 2) + ", " +
            std::to_string(kDisc / 2) + " }\n";
-    const float mx = 256.0f, my = 168.0f;
+    const float mx = 256.0f, my = 184.0f;
     std::string elements;
     // The buttons' pushed looks lie under them, shown while a held button is hidden.
     elements += Element(1, 8, States({"spt_rolling_maze_turn0_2"}), 64, 300, "");
     elements += Element(2, 8, States({"spt_rolling_maze_turn1_2"}), 448, 300, "");
-    elements += Element(3, 7, States({"spt_rolling_maze_tray"}), mx, my + kRadius + 38.0f, "");
+    elements += Element(3, 7, States({"spt_rolling_maze_tray"}), mx, my + kRadius + 32.0f, "");
     elements += Element(10, 0, States({"spt_rolling_maze_disc"}), mx, my,
                         Text("mask2_spt", "spt_rolling_maze_walls") + Text("user_sound1", "snd_hover") +
                             Text("cursor", "spt_cursor_hand"));
     elements += Element(11, 1, States({"spt_rolling_maze_ball"}), mx, my,
-                        "<min_height>10</min_height><max_height>8</max_height>" + Text("press_sound", "snd_click"));
+                        "<min_height>9</min_height><max_height>7</max_height>" + Text("press_sound", "snd_click"));
     for (int b = 0; b < 2; ++b) {
         const std::string base = "spt_rolling_maze_turn" + std::to_string(b) + "_";
         elements += Element(12 + b, b == 0 ? 3 : 5, States({base + "0", base + "0", base + "1"}), b == 0 ? 64.0f : 448.0f, 300,
@@ -151,7 +152,7 @@ bool WriteRollingMaze(const std::filesystem::path& folder)
     }
     elements += Element(14, 6, States({"spt_rolling_maze_lever"}), 448, 48, Text("cursor", "spt_cursor_hand"));
     const std::string head = "    <points size=\"1\">" + Point("eng_vector", 1, 1) + "</points>\n    <divide_min_lim>" +
-                             Num(my + kRadius + 30.0f) + "</divide_min_lim>\n    <sound_win>snd_game_start</sound_win>\n";
+                             Num(my + kRadius + 24.0f) + "</divide_min_lim>\n    <sound_win>snd_game_start</sound_win>\n";
     const std::string desc =
         Description(kTool,
                     "The gallery's rolling-ball maze: the disc (id 10, mutex 0, its walls the mask2_spt "
