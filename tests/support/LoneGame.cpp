@@ -187,6 +187,7 @@ const std::set<int>& TypesRestoringOtherBytes()
         251, // the key: only its phase is read back, its slots start empty
         250, // the rays: their positions are written, none is read back
         136, // the cups: their places are written, none is taken back
+        34,  // the rolling-ball maze: its places are written, none is taken back (its angle is not kept)
     };
     return types;
 }

@@ -436,3 +436,90 @@ bool SolveRouting(IGameController& game, std::string* why)
     }
     return WaitFor(game, "the routing board won", [&] { return game.Finished(); }, why);
 }
+
+namespace rolling_maze_solver {
+namespace {
+
+struct TRollingMaze
+{
+    bool open = false;
+    bool buttons = false;
+    float ballY = 0.0f;
+    float angle = 0.0f;
+    float plusX = -1.0f, plusY = -1.0f;
+    float minusX = -1.0f, minusY = -1.0f;
+};
+
+TRollingMaze Read(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("maze");
+    TRollingMaze maze;
+    maze.open = answer.Int("open") == 1;
+    maze.buttons = answer.Int("buttons") == 1;
+    const int mazeIndex = answer.Int("maze"), ball = answer.Int("ball");
+    const int plus = answer.Int("plus"), minus = answer.Int("minus");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        // INDEX,MUTEX,X,Y,ANGLE,CLICKX,CLICKY
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 7)
+            continue;
+        const int index = std::atoi(f[0].c_str());
+        if (index == ball)
+            maze.ballY = AnswerNumber(f[3]);
+        if (index == mazeIndex)
+            maze.angle = AnswerNumber(f[4]);
+        if (index == plus) {
+            maze.plusX = AnswerNumber(f[5]);
+            maze.plusY = AnswerNumber(f[6]);
+        }
+        if (index == minus) {
+            maze.minusX = AnswerNumber(f[5]);
+            maze.minusY = AnswerNumber(f[6]);
+        }
+    }
+    return maze;
+}
+
+} // namespace
+} // namespace rolling_maze_solver
+
+// The rolling-ball maze (type 34): holds a turn button while the ball drops through the gaps as
+// they come round under it; a turn the walls refuse (the maze's angle still while the ball
+// rests) sends it to the other button.
+bool SolveMaze(IGameController& game, std::string* why)
+{
+    using namespace rolling_maze_solver;
+    const int played = game.State().Int("played");
+    if (!WaitFor(game, "the maze taking input", [&] { return GameEnded(game, played) || Read(game).open; }, why))
+        return false;
+    bool plus = true;
+    for (int hold = 0; hold < 40; ++hold) {
+        if (GameEnded(game, played))
+            return true;
+        const TRollingMaze maze = Read(game);
+        const float x = plus ? maze.plusX : maze.minusX, y = plus ? maze.plusY : maze.minusY;
+        if (!maze.buttons || x < 0.0f) {
+            if (why)
+                *why = "the maze has no turn button to hold (the game's last report: " + game.LastReport() + ")";
+            return false;
+        }
+        game.MoveTo(x, y);
+        game.Settle();
+        game.Button(true);
+        float angle = maze.angle, ballY = maze.ballY;
+        int still = 0;
+        for (int look = 0; look < 1200 && still < 20; ++look) {
+            game.Settle();
+            if (GameEnded(game, played))
+                break;
+            const TRollingMaze now = Read(game);
+            still = now.angle == angle && now.ballY == ballY ? still + 1 : 0;
+            angle = now.angle;
+            ballY = now.ballY;
+        }
+        game.Button(false);
+        game.Settle();
+        plus = !plus;
+    }
+    return WaitFor(game, "the ball out of the maze and the game won", [&] { return GameEnded(game, played); }, why);
+}

@@ -9,3 +9,4 @@ bool SolveBallMaze(IGameController& game, std::string* why);
 // turned, the ball not started.
 bool PlaceBallMazeArrows(IGameController& game, size_t arrows, std::string* why);
 bool SolveRouting(IGameController& game, std::string* why);
+bool SolveMaze(IGameController& game, std::string* why);

@@ -1,5 +1,6 @@
 #include "support/ReliefSolvers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -328,4 +329,270 @@ bool SolveGameLevers(IGameController& game, std::string* why)
             return false;
     }
     return WaitFor(game, "the levers' pieces home and won", [&] { return GameEnded(game, played); }, why);
+}
+
+namespace relief2_solvers {
+namespace {
+
+struct TLinkedPiece
+{
+    int index = -1;
+    bool down = false;
+    float angle = 0.0f;
+    float first = 0.0f;
+    float target = 0.0f;
+    int steps = 0;
+    std::vector<int> linked;
+    float x = -1.0f;
+    float y = -1.0f;
+};
+
+struct TLinkedRelief
+{
+    bool open = false;
+    float step = 1.5707964f;
+    // By element index; scenery (mutex 0) has no entry in `pieces`.
+    std::vector<TLinkedPiece> pieces;
+};
+
+TLinkedRelief Read(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("relief2");
+    TLinkedRelief relief;
+    relief.open = answer.Int("open") == 1;
+    relief.step = AnswerNumber(answer.Text("step"));
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 10 || std::atoi(f[1].c_str()) == 0)
+            continue;
+        TLinkedPiece p;
+        p.index = std::atoi(f[0].c_str());
+        p.down = f[2] == "1";
+        p.angle = std::strtof(f[3].c_str(), nullptr);
+        p.first = std::strtof(f[4].c_str(), nullptr);
+        p.target = std::strtof(f[5].c_str(), nullptr);
+        p.steps = std::atoi(f[6].c_str());
+        p.linked = AnswerInts(f[7], '+');
+        p.x = AnswerNumber(f[8]);
+        p.y = AnswerNumber(f[9]);
+        relief.pieces.push_back(p);
+    }
+    return relief;
+}
+
+// The game's turn of one piece: its first angle plus whole steps, a whole turn counted as none.
+void Turn(const TLinkedRelief& relief, const TLinkedPiece& piece, int& steps, float& angle)
+{
+    steps += piece.down ? -1 : 1;
+    const double turn = 2.0 * 3.1415927;
+    const double travelled = std::fmod(static_cast<double>(steps) * static_cast<double>(relief.step), turn);
+    if (std::fabs(travelled) < 1e-6 || std::fabs(std::fabs(travelled) - turn) < 1e-6)
+        steps = 0;
+    double a = std::fmod(static_cast<double>(piece.first) + (steps == 0 ? 0.0 : travelled), turn);
+    if (a < 0.0)
+        a += turn;
+    if (a > turn - 1e-5)
+        a = 0.0;
+    angle = static_cast<float>(a);
+    if (angle >= 6.2831855f)
+        angle = 0.0f;
+}
+
+// The fewest clicks (positions in relief.pieces) that bring every piece within 0.1 of its target.
+std::vector<size_t> Plan(const TLinkedRelief& relief)
+{
+    const size_t n = relief.pieces.size();
+    std::map<int, size_t> byIndex;
+    for (size_t i = 0; i < n; ++i)
+        byIndex[relief.pieces[i].index] = i;
+    struct TNode
+    {
+        std::vector<int> steps;
+        std::vector<float> angles;
+        std::vector<std::int64_t> from;
+        int click = -1;
+    };
+    const auto key = [&](const std::vector<int>& steps, const std::vector<float>& angles) {
+        std::vector<std::int64_t> k;
+        for (size_t i = 0; i < n; ++i) {
+            k.push_back(steps[i]);
+            k.push_back(std::llround(static_cast<double>(angles[i]) * 1e6));
+        }
+        return k;
+    };
+    const auto done = [&](const std::vector<float>& angles) {
+        for (size_t i = 0; i < n; ++i)
+            if (std::fabs(angles[i] - relief.pieces[i].target) > 0.1f)
+                return false;
+        return true;
+    };
+    std::vector<int> steps0;
+    std::vector<float> angles0;
+    for (const TLinkedPiece& p : relief.pieces) {
+        steps0.push_back(p.steps);
+        angles0.push_back(p.angle);
+    }
+    std::map<std::vector<std::int64_t>, TNode> seen;
+    const auto first = key(steps0, angles0);
+    seen[first] = {steps0, angles0, {}, -1};
+    std::deque<std::vector<std::int64_t>> queue{first};
+    while (!queue.empty() && seen.size() < 200000) {
+        const auto now = queue.front();
+        queue.pop_front();
+        const TNode node = seen[now];
+        if (done(node.angles)) {
+            std::vector<size_t> path;
+            for (auto at = now; seen[at].click >= 0; at = seen[at].from)
+                path.insert(path.begin(), static_cast<size_t>(seen[at].click));
+            return path;
+        }
+        for (size_t c = 0; c < n; ++c) {
+            const TLinkedPiece& clicked = relief.pieces[c];
+            if (clicked.x < 0.0f || clicked.y < 0.0f)
+                continue;
+            TNode next{node.steps, node.angles, now, static_cast<int>(c)};
+            Turn(relief, clicked, next.steps[c], next.angles[c]);
+            for (int linked : clicked.linked)
+                if (byIndex.count(linked)) {
+                    const size_t j = byIndex[linked];
+                    Turn(relief, relief.pieces[j], next.steps[j], next.angles[j]);
+                }
+            const auto k = key(next.steps, next.angles);
+            if (!seen.count(k)) {
+                seen[k] = next;
+                queue.push_back(k);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+} // namespace relief2_solvers
+
+// The linked relief (type 90): the fewest clicks that bring every piece within its tolerance,
+// found by a search over the turns a click and its neighbours make, clicked one at a time, each
+// once the report shows the last one landed.
+bool SolveBasRelief2(IGameController& game, std::string* why)
+{
+    using namespace relief2_solvers;
+    const int played = game.State().Int("played");
+    for (int click = 0; click < 80; ++click) {
+        if (!WaitFor(game, "the linked relief taking a click", [&] { return GameEnded(game, played) || Read(game).open; }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TLinkedRelief relief = Read(game);
+        const std::vector<size_t> plan = Plan(relief);
+        if (plan.empty())
+            break;
+        const TLinkedPiece piece = relief.pieces[plan.front()];
+        game.Click(piece.x, piece.y);
+        if (!WaitFor(game, "piece " + std::to_string(piece.index) + " turned", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                for (const TLinkedPiece& p : Read(game).pieces)
+                    if (p.index == piece.index)
+                        return p.steps != piece.steps || p.angle != piece.angle;
+                return false;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the linked relief matched and won", [&] { return GameEnded(game, played); }, why);
+}
+
+namespace box_rotate_solvers {
+namespace {
+
+struct TBox
+{
+    int index = -1;
+    int mutex = 0;
+    int count = 0;
+    int need = 0;
+    float x = -1.0f;
+    float y = -1.0f;
+};
+
+struct TBoxes
+{
+    bool open = false;
+    bool busy = false;
+    int side = 1;
+    std::vector<TBox> boxes;
+};
+
+TBoxes Read(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("boxes");
+    TBoxes boxes;
+    boxes.open = answer.Int("open") == 1;
+    boxes.busy = answer.Int("busy") == 1;
+    boxes.side = std::max(1, static_cast<int>(answer.Int("side")));
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 7)
+            continue;
+        TBox b;
+        b.index = std::atoi(f[0].c_str());
+        b.mutex = std::atoi(f[1].c_str());
+        b.count = std::atoi(f[2].c_str());
+        b.need = std::atoi(f[3].c_str());
+        b.x = AnswerNumber(f[5]);
+        b.y = AnswerNumber(f[6]);
+        boxes.boxes.push_back(b);
+    }
+    return boxes;
+}
+
+// How far a box lies from the corner of its quarter of the grid: a press turns the box and
+// neighbours one nearer that corner, never one farther.
+int Depth(const TBoxes& boxes, int index)
+{
+    const int k = boxes.side, h = k / 2;
+    const int r = index / k, c = index % k;
+    return (r < h ? r : k - 1 - r) + (c < h ? c : k - 1 - c);
+}
+
+} // namespace
+} // namespace box_rotate_solvers
+
+// The rotating boxes (type 52): presses a wrong clickable box that lies deepest from its
+// quarter's corner (a press there turns it and boxes nearer the corner only, so a box once right
+// stays right), one quarter at a time, each once the boxes are at rest again.
+bool SolveGameBoxRotate(IGameController& game, std::string* why)
+{
+    using namespace box_rotate_solvers;
+    const int played = game.State().Int("played");
+    for (int press = 0; press < 200; ++press) {
+        if (!WaitFor(game, "the boxes at rest and taking a press", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                const TBoxes now = Read(game);
+                return now.open && !now.busy;
+            }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TBoxes boxes = Read(game);
+        const TBox* pick = nullptr;
+        for (const TBox& b : boxes.boxes)
+            if (b.mutex != 0 && b.count != b.need && b.x >= 0.0f &&
+                (!pick || Depth(boxes, b.index) > Depth(boxes, pick->index)))
+                pick = &b;
+        if (!pick)
+            break;
+        const TBox box = *pick;
+        game.Click(box.x, box.y);
+        if (!WaitFor(game, "box " + std::to_string(box.index) + " turned", [&] {
+                if (GameEnded(game, played))
+                    return true;
+                for (const TBox& b : Read(game).boxes)
+                    if (b.index == box.index)
+                        return b.count != box.count;
+                return false;
+            }, why))
+            return false;
+    }
+    return WaitFor(game, "the boxes right and won", [&] { return GameEnded(game, played); }, why);
 }

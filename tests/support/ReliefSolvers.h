@@ -6,3 +6,5 @@
 
 bool SolveBasRelief(IGameController& game, std::string* why);
 bool SolveGameLevers(IGameController& game, std::string* why);
+bool SolveBasRelief2(IGameController& game, std::string* why);
+bool SolveGameBoxRotate(IGameController& game, std::string* why);

@@ -78,6 +78,8 @@ bool WriteStripsGames(const std::filesystem::path& folder);         // StripsGam
 bool WriteHelperGames(const std::filesystem::path& folder);         // HelperGames.cpp
 bool WriteToggleGames(const std::filesystem::path& folder);         // ToggleGames.cpp
 bool WriteReliefGames(const std::filesystem::path& folder);         // ReliefGames.cpp
+bool WriteTurnedTileGames(const std::filesystem::path& folder);     // TurnedTileGames.cpp
+bool WriteRollingMazeGames(const std::filesystem::path& folder);    // RollingMazeGames.cpp
 bool WriteCodeLockGames(const std::filesystem::path& folder);       // CodeLockGames.cpp
 bool WriteLinkGames(const std::filesystem::path& folder);           // LinkGames.cpp
 bool WriteWheelsGames(const std::filesystem::path& folder);         // WheelsGames.cpp

@@ -331,6 +331,11 @@ const TExhibit kExhibits[] = {
     {"gallery_rotate_discs", "Turning discs", 60, "Data/Maps/Gallery/rotate_discs_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_door_discs", "The door lock", 42, "Data/Maps/Gallery/door_discs_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_levers", "Levers", 62, "Data/Maps/Gallery/levers_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The linked relief and the turning boxes of TurnedTileGames.cpp, in the room of locks and levers.
+    {"gallery_relief2", "Linked relief", 90, "Data/Maps/Gallery/relief2_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_box_rotate", "Turning boxes", 52, "Data/Maps/Gallery/box_rotate_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The rolling-ball maze of RollingMazeGames.cpp, in the room of locks and levers.
+    {"gallery_rolling_maze", "Rolling ball", 34, "Data/Maps/Gallery/rolling_maze_gallery.xml", "", true, "", "", "", "", "", 2},
     // The barn gate and the locker of GateGames.cpp, in the room of locks and levers.
     {"gallery_barngate", "The barn gate", 40, "Data/Maps/Gallery/barngate_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_locker", "The locker", 33, "Data/Maps/Gallery/locker_gallery.xml", "", true, "", "", "", "", "", 2},

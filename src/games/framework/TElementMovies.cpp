@@ -8,8 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 void TElementMovies::Take(const std::vector<TSpriteStates>& elements, int game)
+{
+    Take(elements, game, &TSpriteStates::movie, "movie");
+}
+
+void TElementMovies::Take(const std::vector<TSpriteStates>& elements, int game, std::string TSpriteStates::*member,
+                          const char* field)
 {
     Release();
     m_Movies.assign(elements.size(), nullptr);
@@ -17,12 +24,19 @@ void TElementMovies::Take(const std::vector<TSpriteStates>& elements, int game)
     for (size_t i = 0; i < elements.size(); ++i)
     {
         const TSpriteStates& e = elements[i];
-        if (e.movie.empty())
+        const std::string& name = e.*member;
+        if (name.empty())
             continue;
-        m_Movies[i] = g_MovieManager.CreateMovie(e.movie.c_str());
+        m_Movies[i] = g_MovieManager.CreateMovie(name.c_str());
         if (!m_Movies[i])
-            EngineLog("game_n=%d: element %d names the movie \"%s\", which is not declared; it shows none", game, e.id,
-                      e.movie.c_str());
+        {
+            if (std::string(field) == "movie")
+                EngineLog("game_n=%d: element %d names the movie \"%s\", which is not declared; it shows none", game,
+                          e.id, name.c_str());
+            else
+                EngineLog("game_n=%d: element %d's \"%s\" names the movie \"%s\", which is not declared; it shows none",
+                          game, e.id, field, name.c_str());
+        }
     }
     // Elements naming the same movie share one (the movie manager's): it plays once.
     for (CLayeredMovie* movie : m_Movies)
@@ -49,6 +63,12 @@ void TElementMovies::Update(float dt)
 void TElementMovies::Rewind()
 {
     for (CLayeredMovie* movie : m_Distinct)
+        CLayeredMovie::LoadLayers(movie, false);
+}
+
+void TElementMovies::RewindOf(size_t index)
+{
+    if (CLayeredMovie* movie = Of(index))
         CLayeredMovie::LoadLayers(movie, false);
 }
 

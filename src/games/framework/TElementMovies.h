@@ -1,5 +1,5 @@
-// The layered movies of a template game's elements: one per element whose "movie" names a
-// declared movie, held by the element's index in the element list. Each element holds the one
+// The layered movies of a template game's elements: one per element whose "movie" (or the
+// member it is told, such as "movie2") names a declared movie, held by the element's index in the element list. Each element holds the one
 // reference it took and gives back exactly that one; elements naming the same movie share it
 // (the movie manager hands out one per name), and it is advanced and rewound once. A game whose
 // elements play their movies one at a time marks them playing (Start) and ends them (Stop):
@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CLayeredMovie;
@@ -23,8 +24,10 @@ public:
     TElementMovies& operator=(const TElementMovies&) = delete;
 
     // Gives back what the last element list took, then takes a movie for each element whose
-    // "movie" is not empty; a name that is not declared gives that element none.
+    // `member` ("movie" unless told) is not empty; a name that is not declared gives that
+    // element none (logged, naming `field`).
     void Take(const std::vector<TSpriteStates>& elements, int game);
+    void Take(const std::vector<TSpriteStates>& elements, int game, std::string TSpriteStates::*member, const char* field);
     void Release();
     // The movie of the element at `index`, or null.
     CLayeredMovie* Of(size_t index) const { return index < m_Movies.size() ? m_Movies[index] : nullptr; }
@@ -32,6 +35,8 @@ public:
     void Update(float dt);
     // Every movie from its start again.
     void Rewind();
+    // The movie of the element at `index` from its start again (shared: for every element).
+    void RewindOf(size_t index);
     // The element's movie, if any, with the alpha (0..255) at `place`.
     void Draw(size_t index, const engVector& place, float alpha);
 

@@ -50,4 +50,34 @@ TEST(LocksRoomPlayTest, TheReliefAndTheLeversAreWonFromTheRoomAndWearTheirRibbon
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
+// The linked relief, the turning boxes and the rolling-ball maze: each opened from its exhibit,
+// shown at rest (a screenshot, kept in the folder LOCKS_SHOTS names), won by its solver with the
+// real pointer, its window closed onto the room and its ribbon on.
+TEST(LocksRoomPlayTest, TheLinkedReliefTheBoxesAndTheMazeAreWonFromTheRoom)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
+    ASSERT_TRUE(game.Started());
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
+    ASSERT_TRUE(InRoom(game, controller, "the room of locks and levers after a click on its door", true));
+    const struct
+    {
+        const char* exhibit;
+        int type;
+        const char* shot;
+    } games[] = {{"gallery_relief2", 90, "relief2"}, {"gallery_box_rotate", 52, "box_rotate"}, {"gallery_rolling_maze", 34, "rolling_maze"}};
+    for (const auto& g : games)
+    {
+        SCOPED_TRACE(g.exhibit);
+        ASSERT_TRUE(OpenExhibit(game, controller, g.exhibit, g.type));
+        ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(900)));
+        KeepScreenshot(game, root, g.shot, "LOCKS_SHOTS");
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, g.exhibit, kRoom));
+    }
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
 } // namespace locks_room_play_test
