@@ -10,6 +10,7 @@
 // - the kit's step of a half turn by its count of updates.
 #include "../collect/CollectFixture.h"
 
+#include "games/framework/MiniGameAngles.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/WheelTurnStep.h"
 #include "games/mini/rotation/CRotationAround_14.h"
