@@ -54,6 +54,7 @@
 #include "support/SwapbSolvers.h"
 #include "support/SwapaSolvers.h"
 #include "support/SwapcSolvers.h"
+#include "support/VacuumSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/BoardbSolvers.h"

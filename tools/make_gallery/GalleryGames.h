@@ -66,6 +66,7 @@ bool WriteSumSwapGames(const std::filesystem::path& folder);        // SumSwapGa
 bool WriteFlipSwapGames(const std::filesystem::path& folder);       // FlipSwapGames.cpp
 bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGames.cpp
 bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
+bool WriteVacuumGames(const std::filesystem::path& folder);         // VacuumGames.cpp
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
 bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
 bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp

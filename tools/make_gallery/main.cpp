@@ -289,6 +289,8 @@ const TExhibit kExhibits[] = {
     {"gallery_magic_rows", "The magic rows", 180, "Data/Maps/Gallery/magic_rows_gallery.xml", "", true, "", "", "", "", "", 1},
     // The state swap with a movie of SwapcGames.cpp, in the same room.
     {"gallery_state_swap", "Six gems", 210, "Data/Maps/Gallery/state_swap_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The vacuum gun and its turning rings of balls of VacuumGames.cpp, in the room of turns and swaps.
+    {"gallery_vacuum", "The vacuum gun", 97, "Data/Maps/Gallery/vacuum_gallery.xml", "", true, "", "", "", "", "", 1},
     // The fitted pictures of FitGames.cpp, in the same room.
     {"gallery_fit_pictures", "Fitting pictures", 118, "Data/Maps/Gallery/fit_gallery.xml", "", true, "", "", "", "", "", 1},
     // The sliders on straight tracks of DragWayGames.cpp, in the room of turns and swaps.
