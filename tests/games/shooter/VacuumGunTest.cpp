@@ -265,7 +265,9 @@ TEST_F(VacuumGunTest, RightBallsFlyInAndFillTheBarUpToTheSequenceAndAWrongOneSta
     EXPECT_TRUE(game->IsWon());
 
     // A ring that has its count takes more right balls but counts no more.
-    auto more = Start(TSetup{.sequence = 2});
+    TSetup twice;
+    twice.sequence = 2;
+    auto more = Start(twice);
     AimAtRing();
     driver().Frame();
     for (int i = 0; i < 3; ++i)

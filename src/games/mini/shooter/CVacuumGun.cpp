@@ -190,6 +190,7 @@ engVector CVacuumGun::RingCentre(const TVacuumRing& ring) const
 
 void CVacuumGun::PlaceAllBalls()
 {
+    m_PlacedOrigin = m_Puzzle.field_data.position;
     for (auto& [mutex, ring] : m_Rings)
         ring.Place(RingCentre(ring));
 }
@@ -366,12 +367,12 @@ void CVacuumGun::DrawElement(int index)
     {
         DrawChosenLook(index);
         const auto ring = m_Rings.find(e->mutex);
+        // Placed where the step (or the load, a Reset) turned them, again if the field moved.
+        if (m_PlacedOrigin != m_Puzzle.field_data.position)
+            PlaceAllBalls();
         if (ring != m_Rings.end() && ring->second.element == index)
-        {
-            ring->second.Place(RingCentre(ring->second));
             for (const TVacuumBall& b : ring->second.balls)
                 DrawBall(b);
-        }
     }
     else if (e->mutex == kGun)
     {

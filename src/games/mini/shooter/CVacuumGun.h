@@ -112,6 +112,8 @@ private:
     int m_Bar = -1;
     TBarSize m_BarFull;
     float m_BarHeight = 0.0f;
+    // The field origin the balls were last placed about.
+    engVector m_PlacedOrigin;
     std::vector<TVacuumBall> m_Kinds;
     std::map<int, TVacuumRing> m_Rings;
     std::vector<TVacuumBall> m_Flying;
