@@ -7,6 +7,8 @@
 // - partner_rings_gallery: three concentric rings of eight positions; dragging one turns it and
 //   turns its partner (the gem on it shows the partner's colour) the other way; solved when the
 //   gold marks of the inner two line up with the outer ring's.
+// - sphere_gallery: three dials behind a brass frame; each click turns a dial an eighth
+//   clockwise; solved when every dial's arrow points at the gold notch by its window.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -224,9 +226,90 @@ bool WritePartnerRings(const std::filesystem::path& folder)
                      "The gallery's partner rings: the three rings, each with its mark and its partner's gem", res, desc);
 }
 
+// A dial of the sphere: a disc in its colour with an arrow from the middle to the top; `lit`
+// its rim brighter (under the pointer).
+constexpr int kDial = 112;
+void DialLook(Canvas& c, float x0, float y0, Rgba colour, bool lit)
+{
+    const float r = kDial / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 1.0f, lit ? Hex(0xfff0c0) : Shade(colour, 0.55f));
+    Disc(c, cx, cy, r - 6.0f, colour);
+    Ring(c, cx, cy, r - 16.0f, 2.0f, Shade(colour, 1.3f));
+    Line(c, cx, cy + 10.0f, cx, cy - r + 20.0f, 5.0f, Hex(0xfff4d8));
+    FillPolygon(c, {{cx, cy - r + 8.0f}, {cx - 12.0f, cy - r + 26.0f}, {cx + 12.0f, cy - r + 26.0f}}, Hex(0xfff4d8));
+    Disc(c, cx, cy, 10.0f, Hex(0x2a2018));
+    Disc(c, cx, cy, 6.0f, Hex(0xe8c060));
+}
+
+bool WriteSphere(const std::filesystem::path& folder)
+{
+    const std::string game = "sphere_gallery";
+    // Row 0: the frame; row 1: the three dials, each idle and lit.
+    const int frameW = 512;
+    const int frameH = 176;
+    Canvas picture(std::max(frameW, 6 * kDial), frameH + kDial);
+    const float holes[3] = {96.0f, 256.0f, 416.0f};
+    const float holeY = frameH / 2.0f;
+    const float holeR = 60.0f;
+    // The targets in degrees, clockwise from the top.
+    const int targets[3] = {90, 225, 315};
+    const int starts[3] = {0, 90, 180};
+    picture.FillColor(0.0f, 0.0f, static_cast<float>(frameW), static_cast<float>(frameH),
+                      [&](float x, float y) {
+                          float d = SdRoundBox(x, y, 2.0f, 2.0f, frameW - 2.0f, frameH - 2.0f, 14.0f);
+                          for (float hx : holes)
+                              d = std::max(d, holeR - std::sqrt((x - hx) * (x - hx) + (y - holeY) * (y - holeY)));
+                          return d;
+                      },
+                      Hex(0x8a6a38));
+    for (int k = 0; k < 3; ++k) {
+        Ring(picture, holes[k], holeY, holeR + 3.0f, 3.0f, Hex(0x4a3418));
+        for (int notch = 0; notch < 8; ++notch) {
+            const float a = static_cast<float>(notch) * 3.1415927f / 4.0f;
+            Disc(picture, holes[k] + 70.0f * std::sin(a), holeY - 70.0f * std::cos(a), 2.5f, Hex(0x4a3418));
+        }
+        const float a = static_cast<float>(targets[k]) * 3.1415927f / 180.0f;
+        const float tx = holes[k] + 66.0f * std::sin(a);
+        const float ty = holeY - 66.0f * std::cos(a);
+        const float ox = holes[k] + 80.0f * std::sin(a);
+        const float oy = holeY - 80.0f * std::cos(a);
+        const float px = 7.0f * std::cos(a);
+        const float py = 7.0f * std::sin(a);
+        FillPolygon(picture, {{tx, ty}, {ox + px, oy + py}, {ox - px, oy - py}}, Hex(0xf0c040));
+    }
+    std::string res = Sprite(game, "spt_sphere_frame", 0, 0, frameW, frameH, frameW / 2, frameH / 2);
+    const Rgba colours[3] = {Hex(0x3a6a9a), Hex(0x3a8a5a), Hex(0x9a4a3a)};
+    std::string elements;
+    for (int k = 0; k < 3; ++k) {
+        for (int lit = 0; lit < 2; ++lit) {
+            const int x = (k * 2 + lit) * kDial;
+            DialLook(picture, static_cast<float>(x), static_cast<float>(frameH), colours[k], lit == 1);
+            res += Sprite(game, "spt_sphere_dial" + std::to_string(k + 1) + (lit ? "_lit" : ""), x, frameH, kDial, kDial, kDial / 2,
+                          kDial / 2);
+        }
+        const std::string name = "spt_sphere_dial" + std::to_string(k + 1);
+        elements += Element(k + 1, k + 1, States({name, name, name + "_lit"}), holes[k], 200.0f,
+                            Text("rotate", std::to_string(starts[k])) + Tag("need_state", targets[k]) +
+                                Text("user_sound1", "snd_click") + Text("cursor", "spt_cursor_hand"));
+    }
+    // The frame last: drawn over the dials, which take the clicks first (the first in list order
+    // under the pointer does); it never turns (mutex 100).
+    elements += Element(100, 100, States({"spt_sphere_frame"}), 256.0f, 200.0f, "");
+    const std::string head = "    <points size=\"1\">" + Point("point", 45.0f, 0.0f) + "</points>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's sphere: three dials (ids 1 to 3) turned an eighth clockwise a click "
+                                         "(the first point's x, 45 degrees), each from its rotate to its need_state "
+                                         "(degrees: 90, 225, 315), marked by the gold notch; the frame (id 100, mutex 100) "
+                                         "never turns",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture, "The gallery's sphere: the frame and the three dials (idle, lit)", res, desc);
+}
+
 } // namespace
 
 bool WritePivotsGames(const std::filesystem::path& folder)
 {
-    return WritePivots(folder) && WritePartnerRings(folder);
+    return WritePivots(folder) && WritePartnerRings(folder) && WriteSphere(folder);
 }
