@@ -9,6 +9,10 @@
 //   gold marks of the inner two line up with the outer ring's.
 // - sphere_gallery: three dials behind a brass frame; each click turns a dial an eighth
 //   clockwise; solved when every dial's arrow points at the gold notch by its window.
+// - turn_parts_gallery: a middle wheel carrying four numbered signs between two wheels that
+//   carry numbered tokens; a wheel is dragged round a quarter at a time (the left one turns the
+//   middle one the other way); solved when each side wheel's tokens add up to the sign the
+//   middle wheel turns toward it.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -307,9 +311,125 @@ bool WriteSphere(const std::filesystem::path& folder)
     return WriteGame(kTool, folder, game, picture, "The gallery's sphere: the frame and the three dials (idle, lit)", res, desc);
 }
 
+// A wheel of the turning parts: a wooden disc with four spokes; `rim` its edge (idle, lit,
+// held).
+constexpr int kWheel = 128;
+constexpr int kToken = 36;
+void WheelLook(Canvas& c, float x0, float y0, Rgba wood, Rgba rim)
+{
+    const float r = kWheel / 2.0f;
+    const float cx = x0 + r;
+    const float cy = y0 + r;
+    Disc(c, cx, cy, r - 1.0f, rim);
+    Disc(c, cx, cy, r - 6.0f, wood);
+    for (int k = 0; k < 4; ++k) {
+        const float a = static_cast<float>(k) * 3.1415927f / 2.0f;
+        Line(c, cx + 12.0f * std::cos(a), cy + 12.0f * std::sin(a), cx + (r - 10.0f) * std::cos(a), cy + (r - 10.0f) * std::sin(a),
+             3.0f, Shade(wood, 0.7f));
+    }
+    Ring(c, cx, cy, r - 12.0f, 2.0f, Shade(wood, 0.7f));
+    Disc(c, cx, cy, 10.0f, Hex(0x2a2018));
+}
+
+// A numbered token or sign: `sign` a square plate, else a round token; `right` a green rim.
+void NumberLook(Canvas& c, float x0, float y0, int number, bool sign, bool right)
+{
+    const float s = static_cast<float>(kToken);
+    const Rgba rim = right ? Hex(0x48c058) : Hex(0x3a2a18);
+    if (sign) {
+        Box(c, x0 + 1.0f, y0 + 1.0f, x0 + s - 1.0f, y0 + s - 1.0f, 6.0f, rim);
+        Box(c, x0 + 4.0f, y0 + 4.0f, x0 + s - 4.0f, y0 + s - 4.0f, 4.0f, Hex(0x2c3a58));
+        Digit(c, x0 + s / 2.0f - 6.0f, y0 + 7.0f, 22.0f, number, Hex(0xffe8a0), 3.5f);
+    } else {
+        Disc(c, x0 + s / 2.0f, y0 + s / 2.0f, s / 2.0f - 1.0f, rim);
+        Disc(c, x0 + s / 2.0f, y0 + s / 2.0f, s / 2.0f - 4.0f, Hex(0xf0e0b8));
+        Digit(c, x0 + s / 2.0f - 6.0f, y0 + 7.0f, 22.0f, number, Hex(0x3a2a18), 3.5f);
+    }
+}
+
+bool WriteTurnParts(const std::filesystem::path& folder)
+{
+    const std::string game = "turn_parts_gallery";
+    // Row 0: the side wheel and the middle wheel, each idle, lit and held. Row 1: the signs
+    // 2, 4, 7, 9 and the tokens 1, 3, 4 (each plain and right).
+    Canvas picture(6 * kWheel, kWheel + kToken);
+    std::string res;
+    const char* lookNames[3] = {"", "_lit", "_held"};
+    const Rgba rims[3] = {Hex(0x5a3a1a), Hex(0xf0e0b0), Hex(0xe0a830)};
+    for (int wheel = 0; wheel < 2; ++wheel)
+        for (int look = 0; look < 3; ++look) {
+            const int x = (wheel * 3 + look) * kWheel;
+            WheelLook(picture, static_cast<float>(x), 0.0f, wheel == 0 ? Hex(0x9a6a3a) : Hex(0x7a5a8a), rims[look]);
+            res += Sprite(game, std::string(wheel == 0 ? "spt_parts_side" : "spt_parts_middle") + lookNames[look], x, 0, kWheel, kWheel,
+                          kWheel / 2, kWheel / 2);
+        }
+    const int signs[4] = {2, 4, 7, 9};
+    const int tokens[3] = {1, 3, 4};
+    int cell = 0;
+    const auto number = [&](int value, bool sign) {
+        for (int right = 0; right < 2; ++right) {
+            const int x = cell * kToken;
+            NumberLook(picture, static_cast<float>(x), static_cast<float>(kWheel), value, sign, right == 1);
+            res += Sprite(game, std::string(sign ? "spt_parts_sign_" : "spt_parts_token_") + std::to_string(value) + (right ? "_right" : ""),
+                          x, kWheel, kToken, kToken, kToken / 2, kToken / 2);
+            ++cell;
+        }
+    };
+    for (int value : signs)
+        number(value, true);
+    for (int value : tokens)
+        number(value, false);
+
+    std::string elements;
+    const auto wheel = [&](int id, const std::string& look, float x, int link) {
+        return Element(id, id, States({look, look, look + "_lit", look + "_held"}), x, 192.0f,
+                       Tag("angles", 4) + Tag("first_angle", 0) + Tag("min_length", 60) + Tag("sequence", link) +
+                           Text("user_sound1", "snd_click") + Text("press_sound", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+    };
+    // The middle wheel (mutex 1, the centre: max_count 1) and the side wheels (mutex 2 and 3);
+    // the left one (mutex 2) turns the middle one the other way (sequence 1).
+    elements += wheel(1, "spt_parts_middle", 256.0f, 0);
+    elements += wheel(2, "spt_parts_side", 96.0f, 1);
+    elements += wheel(3, "spt_parts_side", 416.0f, 0);
+    // The signs (mutex 2000) on the middle wheel, 38 from its middle at 0, 90, 180 and 270
+    // degrees (first_state 1: around the element of mutex 1), asking for 2, 4, 9 and 7: a
+    // quarter turn back brings 4 toward the right wheel and 7 toward the left one.
+    const int signAt[4] = {2, 4, 9, 7};
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = "spt_parts_sign_" + std::to_string(signAt[k]);
+        elements += Element(20 + k, 2000, States({name, name, name, name + "_right"}), 0.0f, 0.0f,
+                            Tag("first_state", 1) + Tag("max_height", 38) + Tag("first_angle", 90 * k) + Tag("paint", signAt[k]));
+    }
+    // The tokens (mutex 1000): 3 and 4 on the left wheel (7), 1 and 3 on the right one (4).
+    struct TTokenAt
+    {
+        int around;
+        int value;
+        int degrees;
+    };
+    const TTokenAt at[4] = {{2, 3, 90}, {2, 4, 270}, {3, 1, 0}, {3, 3, 180}};
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = "spt_parts_token_" + std::to_string(at[k].value);
+        elements += Element(30 + k, 1000, States({name, name, name, name + "_right"}), 0.0f, 0.0f,
+                            Tag("first_state", at[k].around) + Tag("max_height", 38) + Tag("first_angle", at[k].degrees) +
+                                Tag("paint", at[k].value));
+    }
+    const std::string head = "    <max_count>1</max_count>\n    <coeff_swap>3</coeff_swap>\n    <sound_win>snd_game_start</sound_win>\n";
+    const std::string desc = Description(kTool,
+                                         "The gallery's turning parts: the middle wheel (id 1, mutex 1, the centre by "
+                                         "max_count) carries the signs (mutex 2000, ids 20-23, their sums in paint); the "
+                                         "side wheels (ids 2 and 3) carry the tokens (mutex 1000, ids 30-33, values in "
+                                         "paint) within 60 (min_length); the left wheel turns the middle one the other way "
+                                         "(sequence 1); four steps a turn (angles); settling at 3 radians a second "
+                                         "(coeff_swap)",
+                                         game, head, elements);
+    return WriteGame(kTool, folder, game, picture,
+                     "The gallery's turning parts: the wheels (idle, lit, held), the signs and the tokens (plain, right)", res, desc);
+}
+
 } // namespace
 
 bool WritePivotsGames(const std::filesystem::path& folder)
 {
-    return WritePivots(folder) && WritePartnerRings(folder) && WriteSphere(folder);
+    return WritePivots(folder) && WritePartnerRings(folder) && WriteSphere(folder) && WriteTurnParts(folder);
 }

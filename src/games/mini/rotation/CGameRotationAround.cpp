@@ -34,7 +34,7 @@ constexpr TMiniGameRow kGameRotationAroundRow = {
     .kept = EKeptContainer::Points,
 };
 
-bool IsPivot(const TSpriteStates* e)
+bool IsRotationPivot(const TSpriteStates* e)
 {
     return e && e->mutex == CGameRotationAround::kPivot;
 }
@@ -124,10 +124,10 @@ void CGameRotationAround::LightGroup(unsigned look, bool belowPlaced)
 
 void CGameRotationAround::Hover(TSpriteStates* under, int underIndex)
 {
-    if (IsPivot(under) && under->currentState < 2)
+    if (IsRotationPivot(under) && under->currentState < 2)
         SetElementState(under, kPivotsLit);
     TSpriteStates* last = ElementAt(m_Hovered);
-    if (IsPivot(last) && last != under && last->currentState < 3)
+    if (IsRotationPivot(last) && last != under && last->currentState < 3)
     {
         SetElementState(last, kPivotsNormal);
         LightGroup(kPivotsNormal, true);
@@ -162,7 +162,7 @@ void CGameRotationAround::Step(const TMiniInput& input, float dt)
     switch (m_Phase)
     {
     case kIdle:
-        if (input.finishing || !IsPivot(input.under))
+        if (input.finishing || !IsRotationPivot(input.under))
             break;
         m_Group = GroupOf(input.underIndex);
         if (input.under->sequence >= 1 && m_Group.size() == static_cast<size_t>(input.under->sequence))

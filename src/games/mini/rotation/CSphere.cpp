@@ -16,9 +16,9 @@
 namespace
 {
 // The degrees of a description, converted as the game's data are.
-constexpr double kDescriptionPi = 3.1415927;
-constexpr unsigned kRingIdle = 1;
-constexpr unsigned kRingLit = 2;
+constexpr double kSphereDescriptionPi = 3.1415927;
+constexpr unsigned kSphereRingIdle = 1;
+constexpr unsigned kSphereRingLit = 2;
 
 // A press turns the first ring under the pointer; every release reads the rings, so the step
 // sets the solved flag. Open at once, never under a dialog; the hint button is not the game's.
@@ -33,9 +33,9 @@ constexpr TMiniGameRow kSphereRow = {
     .kept = EKeptContainer::Floats,
 };
 
-float StartAngle(const TSpriteStates& ring)
+float SphereStartAngle(const TSpriteStates& ring)
 {
-    const double radians = static_cast<double>(ring.rotate) * kDescriptionPi / 180.0;
+    const double radians = static_cast<double>(ring.rotate) * kSphereDescriptionPi / 180.0;
     return std::isfinite(radians) ? static_cast<float>(radians) : 0.0f;
 }
 } // namespace
@@ -45,7 +45,7 @@ CSphere::CSphere() : CTemplateMiniGame(kSphereRow) {}
 void CSphere::StartAngles()
 {
     for (TSpriteStates& ring : Elements())
-        ring.angle = StartAngle(ring);
+        ring.angle = SphereStartAngle(ring);
 }
 
 bool CSphere::LoadDescription(const char* path)
@@ -57,7 +57,7 @@ bool CSphere::LoadDescription(const char* path)
     if (!m_Words.points.empty())
     {
         const float degrees = m_Words.points.front().x;
-        const double step = std::trunc(static_cast<double>(degrees) * kDescriptionPi / 180.0 * 1000.0) / 1000.0;
+        const double step = std::trunc(static_cast<double>(degrees) * kSphereDescriptionPi / 180.0 * 1000.0) / 1000.0;
         if (step > 0.0 && std::isfinite(step))
         {
             m_TurnStep = static_cast<float>(step);
@@ -78,7 +78,7 @@ void CSphere::ResetPlay()
     StartAngles();
     for (TSpriteStates& ring : Elements())
         if (ring.statesSprites.size() >= 2)
-            SetElementState(&ring, kRingIdle);
+            SetElementState(&ring, kSphereRingIdle);
     m_Hovered = -1;
 }
 
@@ -130,12 +130,12 @@ void CSphere::Step(const TMiniInput& input, float)
         return;
     TSpriteStates* last = ElementAt(m_Hovered);
     if (last && last != input.under && last->statesSprites.size() >= 2)
-        SetElementState(last, kRingIdle);
+        SetElementState(last, kSphereRingIdle);
     m_Hovered = input.underIndex;
     if (TSpriteStates* ring = input.under)
     {
         if (ring->statesSprites.size() >= 3)
-            SetElementState(ring, kRingLit);
+            SetElementState(ring, kSphereRingLit);
         if (input.click && ring->mutex < kFixed && m_TurnStep > 0.0f)
         {
             ring->angle += m_TurnStep;
