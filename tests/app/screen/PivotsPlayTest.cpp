@@ -4,7 +4,8 @@
 // door leads into the room again, and the exhibit's tiles come back on places, each where the
 // turn took it. The solver then turns the pivots to the win, the window closes onto the room
 // and the exhibit wears its ribbon. With PIVOTS_SHOTS naming a folder the screenshots are kept
-// there.
+// there. The partner rings, the dials and the wheels of the same room open from their
+// exhibits (a screenshot each) and are won by their solvers, the room going on.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,6 +106,34 @@ TEST(PivotsPlayTest, ASaveMidTurnRestoresTheTilesOnTheirPlacesAndTheSolverWinsFr
     KeepScreenshot(again, root, "pivots_restored", "PIVOTS_SHOTS");
     ASSERT_TRUE(WinExhibitInRoom(again, controller, kExhibit, kRoom));
     EXPECT_EQ(again.Close(), 0) << again.Log();
+}
+
+TEST(PivotsPlayTest, ThePartnerRingsTheDialsAndTheWheelsAreWonFromTheRoom)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
+    ASSERT_TRUE(game.Started());
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoom));
+    const struct
+    {
+        const char* exhibit;
+        int type;
+        const char* shot;
+    } games[] = {{"gallery_partner_rings", 30, "partner_rings"}, {"gallery_sphere", 47, "sphere"}, {"gallery_turn_parts", 82, "turn_parts"}};
+    for (const auto& g : games)
+    {
+        SCOPED_TRACE(g.exhibit);
+        ASSERT_TRUE(OpenExhibit(game, controller, g.exhibit, g.type));
+        // Once its window has opened.
+        ASSERT_TRUE(game.WaitGameTime("the window opened", std::chrono::milliseconds(1500)));
+        KeepScreenshot(game, root, g.shot, "PIVOTS_SHOTS");
+        ASSERT_TRUE(WinExhibitInRoom(game, controller, g.exhibit, kRoom));
+    }
+    EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
 } // namespace pivots_play_test
