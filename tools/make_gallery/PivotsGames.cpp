@@ -251,10 +251,15 @@ bool WriteSphere(const std::filesystem::path& folder)
 {
     const std::string game = "sphere_gallery";
     // Row 0: the frame; row 1: the three dials, each idle and lit.
-    const int frameW = 512;
+    const int frameW = 480;
     const int frameH = 176;
     Canvas picture(std::max(frameW, 6 * kDial), frameH + kDial);
+    // The dials' places in the field, and in the frame (whose left edge stands at 16).
     const float holes[3] = {96.0f, 256.0f, 416.0f};
+    const float frameLeft = 16.0f;
+    float inFrame[3];
+    for (int k = 0; k < 3; ++k)
+        inFrame[k] = holes[k] - frameLeft;
     const float holeY = frameH / 2.0f;
     const float holeR = 60.0f;
     // The targets in degrees, clockwise from the top.
@@ -263,21 +268,21 @@ bool WriteSphere(const std::filesystem::path& folder)
     picture.FillColor(0.0f, 0.0f, static_cast<float>(frameW), static_cast<float>(frameH),
                       [&](float x, float y) {
                           float d = SdRoundBox(x, y, 2.0f, 2.0f, frameW - 2.0f, frameH - 2.0f, 14.0f);
-                          for (float hx : holes)
+                          for (float hx : inFrame)
                               d = std::max(d, holeR - std::sqrt((x - hx) * (x - hx) + (y - holeY) * (y - holeY)));
                           return d;
                       },
                       Hex(0x8a6a38));
     for (int k = 0; k < 3; ++k) {
-        Ring(picture, holes[k], holeY, holeR + 3.0f, 3.0f, Hex(0x4a3418));
+        Ring(picture, inFrame[k], holeY, holeR + 3.0f, 3.0f, Hex(0x4a3418));
         for (int notch = 0; notch < 8; ++notch) {
             const float a = static_cast<float>(notch) * 3.1415927f / 4.0f;
-            Disc(picture, holes[k] + 70.0f * std::sin(a), holeY - 70.0f * std::cos(a), 2.5f, Hex(0x4a3418));
+            Disc(picture, inFrame[k] + 70.0f * std::sin(a), holeY - 70.0f * std::cos(a), 2.5f, Hex(0x4a3418));
         }
         const float a = static_cast<float>(targets[k]) * 3.1415927f / 180.0f;
-        const float tx = holes[k] + 66.0f * std::sin(a);
+        const float tx = inFrame[k] + 66.0f * std::sin(a);
         const float ty = holeY - 66.0f * std::cos(a);
-        const float ox = holes[k] + 80.0f * std::sin(a);
+        const float ox = inFrame[k] + 80.0f * std::sin(a);
         const float oy = holeY - 80.0f * std::cos(a);
         const float px = 7.0f * std::cos(a);
         const float py = 7.0f * std::sin(a);
