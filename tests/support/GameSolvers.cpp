@@ -43,6 +43,7 @@
 #include "support/ToggleSolvers.h"
 #include "support/ReliefSolvers.h"
 #include "support/DraggedDiscSolvers.h"
+#include "support/PivotsSolvers.h"
 #include "support/WheelsSolvers.h"
 #include "support/RingsSolvers.h"
 #include "support/WheelSolvers.h"
@@ -78,8 +79,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <sstream>
 
 TSolverAnswer TSolverAnswer::Parse(const std::string& words)
@@ -1118,9 +1122,52 @@ bool SolveDropWanted(IGameController& game, std::string* why)
     return false;
 }
 
+// Drags a ring of the rings games one position on (`forward`: its step index up) or back: the
+// drag grabs the ring straight below its centre and goes sideways as far as the game's turn
+// turns one position (leftwards turns forwards); then waits until it is at rest.
+bool DragRingOnePosition(IGameController& game, const TSolverElement& ring, bool forward, int played, std::string* why)
+{
+    const float radius = ring.py - ring.cy;
+    if (ring.px < 0.0f || radius < 4.0f) {
+        *why = "ring " + std::to_string(ring.index) + " has no point below its centre that a click reaches";
+        return false;
+    }
+    const int n = std::max(ring.angles, 1);
+    const float direction = forward ? -1.0f : 1.0f;
+    // The sideways distance that turns one position in kMoves moves, as the game sums them.
+    constexpr int kMoves = 16;
+    const float step = 6.2831855f / static_cast<float>(n);
+    const auto turned = [&](float distance) {
+        float sum = 0.0f;
+        for (int k = 1; k <= kMoves; ++k) {
+            const float x = distance * static_cast<float>(k) / kMoves;
+            sum += (distance / kMoves) / (std::sqrt(radius * radius + x * x) * 1.28f);
+        }
+        return sum;
+    };
+    float low = 0.0f;
+    float high = 20.0f * radius;
+    for (int k = 0; k < 40; ++k)
+        (turned((low + high) / 2.0f) < step ? low : high) = (low + high) / 2.0f;
+    const float distance = (low + high) / 2.0f;
+    game.MoveTo(ring.px, ring.py);
+    game.Settle();
+    game.Button(true);
+    game.Settle();
+    for (int k = 1; k <= kMoves; ++k) {
+        game.MoveTo(ring.px + direction * distance * static_cast<float>(k) / kMoves, ring.py);
+        game.Settle();
+    }
+    game.Button(false);
+    const std::string rest = "ring " + std::to_string(ring.index) + " at rest after its drag";
+    return WaitFor(game, rest, [&] {
+        const TSolverAnswer now = game.Ask("elements");
+        return GameEnded(game, played) || now.Int("turn") == 0;
+    }, why);
+}
+
 // The rings (type 23): every ring from the second on is turned, one position per drag, to
-// "need" positions past the first ring. A drag grabs the ring straight below its centre and
-// goes sideways as far as the game's turn turns one position (leftwards turns forwards).
+// "need" positions past the first ring.
 bool SolveRings(IGameController& game, std::string* why)
 {
     const int played = game.State().Int("played");
@@ -1148,47 +1195,90 @@ bool SolveRings(IGameController& game, std::string* why)
             return WaitFor(game, end, [&] { return GameEnded(game, played); }, why);
         }
         const TSolverElement ring = *turn;
-        const float radius = ring.py - ring.cy;
-        if (ring.px < 0.0f || radius < 4.0f) {
-            *why = "ring " + std::to_string(ring.index) + " has no point below its centre that a click reaches";
-            return false;
-        }
         const int n = std::max(ring.angles, 1);
         const int forward = ((wantedStep - ring.step) % n + n) % n;
-        const float direction = forward <= n / 2 ? -1.0f : 1.0f;
-        // The sideways distance that turns one position in kMoves moves, as the game sums them.
-        constexpr int kMoves = 16;
-        const float step = 6.2831855f / static_cast<float>(n);
-        const auto turned = [&](float distance) {
-            float sum = 0.0f;
-            for (int k = 1; k <= kMoves; ++k) {
-                const float x = distance * static_cast<float>(k) / kMoves;
-                sum += (distance / kMoves) / (std::sqrt(radius * radius + x * x) * 1.28f);
-            }
-            return sum;
-        };
-        float low = 0.0f;
-        float high = 20.0f * radius;
-        for (int k = 0; k < 40; ++k)
-            (turned((low + high) / 2.0f) < step ? low : high) = (low + high) / 2.0f;
-        const float distance = (low + high) / 2.0f;
-        game.MoveTo(ring.px, ring.py);
-        game.Settle();
-        game.Button(true);
-        game.Settle();
-        for (int k = 1; k <= kMoves; ++k) {
-            game.MoveTo(ring.px + direction * distance * static_cast<float>(k) / kMoves, ring.py);
-            game.Settle();
-        }
-        game.Button(false);
-        const std::string rest = "ring " + std::to_string(ring.index) + " at rest after its drag";
-        if (!WaitFor(game, rest, [&] {
-                const TSolverAnswer now = game.Ask("elements");
-                return GameEnded(game, played) || now.Int("turn") == 0;
-            }, why))
+        if (!DragRingOnePosition(game, ring, forward <= n / 2, played, why))
             return false;
     }
     *why = game.Failure("the end of the rings game within 80 drags");
+    return false;
+}
+
+// The partner rings (type 30): rings of one count of positions, each drag of a ring one position
+// turning its partner ("partners", by index) one back; the fewest drags that bring every ring
+// from the second on to its "need" positions past the first, found by a search over the
+// positions, made one at a time.
+bool SolvePartnerRings(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    for (int drag = 0; drag < 80; ++drag) {
+        if (GameEnded(game, played))
+            return true;
+        const TSolverAnswer answer = game.Ask("elements");
+        const std::vector<TSolverElement> rings = Elements(answer);
+        const std::vector<int> partners = AnswerInts(answer.Text("partners"), '+');
+        if (rings.empty() || partners.size() != rings.size()) {
+            *why = "the partner rings tell no partner for every ring";
+            return false;
+        }
+        const int n = std::max(rings[0].angles, 1);
+        for (const TSolverElement& ring : rings)
+            if (std::max(ring.angles, 1) != n) {
+                *why = "the partner rings differ in their counts of positions";
+                return false;
+            }
+        const size_t count = rings.size();
+        const auto done = [&](const std::vector<int>& at) {
+            for (size_t i = 1; i < count; ++i)
+                if (at[i] != ((at[0] + rings[i].need) % n + n) % n)
+                    return false;
+            return true;
+        };
+        // Moves: ring i on (+1) or back (-1), its partner the other way; inert and self-partnered
+        // rings do not move.
+        std::vector<std::pair<size_t, int>> moves;
+        for (size_t i = 0; i < count; ++i)
+            if (partners[i] >= 0 && static_cast<size_t>(partners[i]) < count && static_cast<size_t>(partners[i]) != i)
+                for (int way : {1, -1})
+                    moves.emplace_back(i, way);
+        std::vector<int> start;
+        for (const TSolverElement& ring : rings)
+            start.push_back(ring.step);
+        if (done(start))
+            return WaitFor(game, "the end of the partner rings with every ring in place", [&] { return GameEnded(game, played); }, why);
+        std::map<std::vector<int>, std::pair<std::vector<int>, int>> seen;
+        std::deque<std::vector<int>> open{start};
+        seen[start] = {{}, -1};
+        int first = -1;
+        while (!open.empty() && first < 0 && seen.size() < 200000) {
+            const std::vector<int> at = open.front();
+            open.pop_front();
+            for (size_t m = 0; m < moves.size() && first < 0; ++m) {
+                std::vector<int> next = at;
+                const auto [ring, way] = moves[m];
+                next[ring] = ((next[ring] + way) % n + n) % n;
+                const size_t partner = static_cast<size_t>(partners[ring]);
+                next[partner] = ((next[partner] - way) % n + n) % n;
+                if (!seen.emplace(next, std::make_pair(at, static_cast<int>(m))).second)
+                    continue;
+                if (done(next)) {
+                    std::vector<int> back = next;
+                    while (seen[back].first != start)
+                        back = seen[back].first;
+                    first = seen[back].second;
+                }
+                open.push_back(next);
+            }
+        }
+        if (first < 0) {
+            *why = "no row of drags brings the partner rings home";
+            return false;
+        }
+        const auto [ring, way] = moves[static_cast<size_t>(first)];
+        if (!DragRingOnePosition(game, rings[ring], way > 0, played, why))
+            return false;
+    }
+    *why = game.Failure("the end of the partner rings within 80 drags");
     return false;
 }
 

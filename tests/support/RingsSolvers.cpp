@@ -259,3 +259,11 @@ bool SolveRotationAround6(IGameController& game, std::string* why)
     using namespace rings_solvers;
     return PlayPlans(game, "the rotors", 2.0f, ReadRotors, why);
 }
+
+// The pivots (type 63) answer as the rotors do, each tile with its one place, which it must
+// reach exactly.
+bool SolveGameRotationAround(IGameController& game, std::string* why)
+{
+    using namespace rings_solvers;
+    return PlayPlans(game, "the pivots", 0.5f, ReadRotors, why);
+}

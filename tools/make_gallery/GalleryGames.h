@@ -92,3 +92,4 @@ bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGam
 bool WriteSwapaGames(const std::filesystem::path& folder);          // SwapaGames.cpp
 bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGames.cpp
 bool WriteDraggedDiscGames(const std::filesystem::path& folder);   // DraggedDiscGames.cpp
+bool WritePivotsGames(const std::filesystem::path& folder);         // PivotsGames.cpp

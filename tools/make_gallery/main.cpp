@@ -349,6 +349,11 @@ const TExhibit kExhibits[] = {
     {"gallery_link_points", "Connect the dots", 56, "Data/Maps/Gallery/link_points_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_link_figure", "Join the stars", 73, "Data/Maps/Gallery/link_figure_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_notepad", "The notepad", 29, "Data/Maps/Gallery/notepad_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The pivot games of PivotsGames.cpp, in the room of locks and levers.
+    {"gallery_pivots", "Pivots", 63, "Data/Maps/Gallery/pivots_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_partner_rings", "Partner rings", 30, "Data/Maps/Gallery/partner_rings_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_sphere", "Turning dials", 47, "Data/Maps/Gallery/sphere_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_turn_parts", "Wheels and sums", 82, "Data/Maps/Gallery/turn_parts_gallery.xml", "", true, "", "", "", "", "", 2},
     // The wheel games of WheelsGames.cpp, in the room of turns and swaps.
     {"gallery_turn_pieces", "Turned tiles", 153, "Data/Maps/Gallery/turn_pieces_gallery.xml", "", true, "", "", "", "", "", 1},
     {"gallery_two_wheels", "Two wheels", 185, "Data/Maps/Gallery/two_wheels_gallery.xml", "", true, "", "", "", "", "", 1},

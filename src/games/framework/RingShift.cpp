@@ -5,7 +5,8 @@
 #include "games/framework/MiniGameAngles.h"
 
 #include <cmath>
-#include <map>
+#include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -34,8 +35,8 @@ bool TRingShift::Start(std::vector<TSpriteStates>& elements, const std::vector<i
     for (int index : pieces)
         if (index < 0 || static_cast<size_t>(index) >= elements.size())
             return false;
-    // By angle; a later piece at the same angle takes the earlier one's entry.
-    std::map<float, int> byAngle;
+    // By angle; a later piece at the same angle takes the earlier one's entry, or follows it.
+    std::vector<std::pair<float, int>> byAngle;
     for (int index : pieces)
     {
         TSpriteStates& piece = elements[static_cast<size_t>(index)];
@@ -44,8 +45,18 @@ bool TRingShift::Start(std::vector<TSpriteStates>& elements, const std::vector<i
         const float dy = piece.position.y - centre.y;
         piece.rotate = angle;
         piece.min_length = std::sqrt(dx * dx + dy * dy);
-        byAngle[angle] = index;
+        if (!rule.everyPiece)
+        {
+            const auto same = std::find_if(byAngle.begin(), byAngle.end(), [angle](const auto& e) { return e.first == angle; });
+            if (same != byAngle.end())
+            {
+                same->second = index;
+                continue;
+            }
+        }
+        byAngle.emplace_back(angle, index);
     }
+    std::stable_sort(byAngle.begin(), byAngle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_Rule = rule;
     m_Rule.speed = std::fmin(rule.speed, kRingShiftMostSpeed);
     m_Centre = centre;

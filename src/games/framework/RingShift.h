@@ -2,7 +2,8 @@
 // their neighbour by angle stood, sliding along their circle about the centre or in a straight
 // line. At the start each piece's angle about the centre (atan2 brought into [0, 2pi)) goes to
 // its "rotate" and its distance to its "min_length"; a piece at the very angle of a piece listed
-// before it takes that one's place in the ring, the earlier one staying where it is.
+// before it takes that one's place in the ring, the earlier one staying where it is, unless the
+// rule plans every piece (pieces of one angle then follow each other in the order given).
 // Sliding, the ring turns by the speed (radians a second) times the frame time until it has
 // turned one n-th of a turn; the frame that starts there puts every piece exactly on its
 // target. Straight, each piece moves toward its target by MovePointToward at the speed (its
@@ -26,6 +27,9 @@ struct TRingShiftRule
     // Radians a second sliding, MovePointToward's units straight; one that is not above 0 (or
     // NaN) ends the shift on its first frame, one past a million is a million.
     float speed = 1.0f;
+    // Every piece moves, pieces of one angle ordered as given; false: the later one of an angle
+    // alone.
+    bool everyPiece = false;
 };
 
 class TRingShift

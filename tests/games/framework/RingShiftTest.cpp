@@ -3,7 +3,8 @@
 // spacing and at one angle.
 // - one shift puts each piece exactly on its neighbour's place, sliding or straight, either way;
 // - the slide's length: one n-th of a turn at the speed, then one frame;
-// - a count that is not the ring's; two pieces at one angle; a piece off the even spacing;
+// - a count that is not the ring's; two pieces at one angle (the later alone, or both in the
+//   order given); a piece off the even spacing;
 // - Finish ends a shift at once on the targets; a speed that would never arrive, or a huge one.
 #include "data/TSpriteStates.h"
 #include "games/framework/MiniGameAngles.h"
@@ -113,6 +114,27 @@ TEST(RingShiftTest, OfTwoPiecesAtOneAngleTheLaterTurnsAndTheEarlierStays)
     EXPECT_EQ(e[1].position, engVector(50.0f, 100.0f));
     EXPECT_EQ(e[2].position, engVector(100.0f, 50.0f));
     EXPECT_EQ(e[3].position, engVector(120.0f, 100.0f));
+}
+
+TEST(RingShiftTest, PlanningEveryPieceOrdersPiecesOfOneAngleAsGivenAndMovesThemAll)
+{
+    // As above, every piece planned: 0 and 1 share angle 0 and follow each other as given.
+    for (const bool slide : {false, true})
+    {
+        std::vector<TSpriteStates> e = Pieces({{150.0f, 100.0f}, {120.0f, 100.0f}, {50.0f, 100.0f}, {100.0f, 50.0f}});
+        TRingShift shift;
+        ASSERT_TRUE(shift.Start(e, {0, 1, 2, 3}, kCentre, 4, {.slide = slide, .towardLarger = true, .speed = 2.0f, .everyPiece = true}));
+        EXPECT_EQ(shift.Pieces(), (std::vector<int>{0, 1, 2, 3}));
+        ASSERT_GT(RunToEnd(shift, e, 1.0f / 60.0f), 0);
+        EXPECT_EQ(e[0].position, engVector(120.0f, 100.0f)) << slide;
+        EXPECT_EQ(e[1].position, engVector(50.0f, 100.0f)) << slide;
+        EXPECT_EQ(e[2].position, engVector(100.0f, 50.0f)) << slide;
+        EXPECT_EQ(e[3].position, engVector(150.0f, 100.0f)) << slide;
+        // Given the other way round, 1 comes before 0.
+        std::vector<TSpriteStates> f = Pieces({{150.0f, 100.0f}, {120.0f, 100.0f}, {50.0f, 100.0f}, {100.0f, 50.0f}});
+        ASSERT_TRUE(shift.Start(f, {1, 0, 2, 3}, kCentre, 4, {.slide = slide, .towardLarger = false, .speed = 2.0f, .everyPiece = true}));
+        EXPECT_EQ(shift.Pieces(), (std::vector<int>{1, 0, 2, 3}));
+    }
 }
 
 TEST(RingShiftTest, APieceOffTheEvenSpacingStillEndsExactlyOnItsNeighboursPlace)

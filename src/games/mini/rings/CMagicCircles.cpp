@@ -32,6 +32,13 @@ constexpr TMiniGameRow kMagicCirclesRow = {
 
 CMagicCircles::CMagicCircles() : CTemplateMiniGame(kMagicCirclesRow) {}
 
+CMagicCircles::CMagicCircles(const TMiniGameRow& row) : CTemplateMiniGame(row) {}
+
+TMiniGameRow CMagicCircles::RowAs(const char* name)
+{
+    return RowNamed(kMagicCirclesRow, name);
+}
+
 CMagicCircles::~CMagicCircles()
 {
     m_TurnSound.StopLoop(0);
@@ -91,8 +98,7 @@ TSpriteStates* CMagicCircles::PartnerOf(const TSpriteStates& ring)
     std::vector<TSpriteStates>& rings = Elements();
     if (ring.mutex < 0 || ring.mutex >= static_cast<int>(rings.size()))
         return nullptr;
-    TSpriteStates* partner = &rings[static_cast<size_t>(ring.mutex)];
-    return partner == &ring ? nullptr : partner;
+    return &rings[static_cast<size_t>(ring.mutex)];
 }
 
 void CMagicCircles::PlaceRingsAtStart()
@@ -243,6 +249,9 @@ void CMagicCircles::TurnByMouse(const engVector& d, const engVector& mouse)
     else if (centre.x > mouse.x)
         amount += k * unit.y;
     TSpriteStates* partner = PartnerOf(*ring);
+    // Its own partner: the two turns cancel.
+    if (partner == ring)
+        return;
     ring->angle += amount;
     if (partner)
         partner->angle -= amount;
@@ -283,6 +292,8 @@ void CMagicCircles::Step(const TMiniInput& input, float dt)
         if (held)
         {
             m_Held = IndexOf(HitTestElement(mouse, nullptr));
+            if (const TSpriteStates* grabbed = HeldRing(); grabbed && IsRingInert(*grabbed))
+                m_Held = -1;
             if (const TSpriteStates* ring = HeldRing())
             {
                 m_TurnState = kTurning;
@@ -299,7 +310,8 @@ void CMagicCircles::Step(const TMiniInput& input, float dt)
         {
             TSpriteStates& ring = *HeldRing();
             TargetOf(ring) = SnapTarget(ring);
-            if (TSpriteStates* partner = PartnerOf(ring))
+            // A ring that is its own partner has not turned.
+            if (TSpriteStates* partner = PartnerOf(ring); partner && partner != &ring)
                 TargetOf(*partner) = partner->angle - (TargetOf(ring) - ring.angle);
             m_TurnState = kSnapping;
         }
@@ -308,6 +320,8 @@ void CMagicCircles::Step(const TMiniInput& input, float dt)
     {
         TSpriteStates& ring = *HeldRing();
         TSpriteStates* partner = PartnerOf(ring);
+        if (partner == &ring)
+            partner = nullptr;
         const auto glide = [dt, this](TSpriteStates& r) {
             float scaled = r.angle * 1000.0f;
             const bool moving = MoveValueTowardWithStep(scaled, TargetOf(r) * 1000.0f, 1500.0f, dt);

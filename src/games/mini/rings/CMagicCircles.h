@@ -24,6 +24,9 @@ public:
     };
 
     CMagicCircles();
+    // A subclass's rings on the base game's row under its own name.
+    explicit CMagicCircles(const TMiniGameRow& row);
+    static TMiniGameRow RowAs(const char* name);
     // Stops the looping sound at once.
     ~CMagicCircles() override;
 
@@ -45,6 +48,8 @@ public:
     bool IsSolved() override;
     // Subclasses whose rings turn a partner (the list index in "mutex") by the opposite amount.
     virtual bool TurnsPartnerRing() { return false; }
+    // A ring the pointer cannot grab (a subclass's ring without its partner).
+    virtual bool IsRingInert(const TSpriteStates&) { return false; }
 
     // The step of a ring: 2 pi / "angles" ("angles" below 1 counts as 1).
     static float RingStep(const TSpriteStates& ring);
@@ -62,7 +67,7 @@ public:
     TSpriteStates* HeldRing() { return ElementAt(m_Held); }
     // Turns the held ring by the mouse's movement `d` (previous - current) at `mouse`.
     void TurnByMouse(const engVector& d, const engVector& mouse);
-    // The partner of a ring, or null.
+    // The partner of a ring (the ring itself when it names its own index), or null.
     TSpriteStates* PartnerOf(const TSpriteStates& ring);
     float& TargetOf(const TSpriteStates& ring);
 
