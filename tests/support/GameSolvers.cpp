@@ -42,6 +42,7 @@
 #include "support/FitSolvers.h"
 #include "support/ToggleSolvers.h"
 #include "support/ReliefSolvers.h"
+#include "support/SumsSolvers.h"
 #include "support/WheelsSolvers.h"
 #include "support/RingsSolvers.h"
 #include "support/WheelSolvers.h"

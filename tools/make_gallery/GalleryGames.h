@@ -85,3 +85,4 @@ bool WriteRingsGames(const std::filesystem::path& folder);          // RingsGame
 bool WriteTablesGames(const std::filesystem::path& folder);         // TablesGames.cpp
 bool WriteSwapaGames(const std::filesystem::path& folder);          // SwapaGames.cpp
 bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGames.cpp
+bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames.cpp
