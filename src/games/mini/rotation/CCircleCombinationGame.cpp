@@ -22,7 +22,6 @@
 
 namespace
 {
-constexpr int kRingLookNormal = 1;
 constexpr int kRingLookOver = 2;
 constexpr int kRingLookGrabbed = 3;
 constexpr int kRingLightOff = 1;

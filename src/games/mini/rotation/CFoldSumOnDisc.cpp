@@ -1,6 +1,7 @@
 #include "games/mini/rotation/CFoldSumOnDisc.h"
 
 #include "data/TSpriteStates.h"
+#include "engine/engParse.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameSounds.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ constexpr TMiniGameRow kFoldSumOnDiscRow = {
 
 int DiscAtoi(const std::string& text)
 {
-    return std::atoi(text.c_str());
+    return engLeadingInt(text);
 }
 
 std::string DiscNumberText(float value)
