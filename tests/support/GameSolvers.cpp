@@ -44,6 +44,7 @@
 #include "support/ReliefSolvers.h"
 #include "support/DraggedDiscSolvers.h"
 #include "support/PivotsSolvers.h"
+#include "support/SumsSolvers.h"
 #include "support/WheelsSolvers.h"
 #include "support/RingsSolvers.h"
 #include "support/WheelSolvers.h"

@@ -70,6 +70,7 @@ const std::map<int, const char*> kNotYetWhole = {};
 // saves another layout than a fresh load did.
 const std::set<int> kDealtAtReset = {
     5, // the picture puzzle shuffles its pieces
+    86, // the number rings scramble their rings
 };
 
 // Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved

@@ -93,3 +93,4 @@ bool WriteSwapaGames(const std::filesystem::path& folder);          // SwapaGame
 bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGames.cpp
 bool WriteDraggedDiscGames(const std::filesystem::path& folder);   // DraggedDiscGames.cpp
 bool WritePivotsGames(const std::filesystem::path& folder);         // PivotsGames.cpp
+bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames.cpp

@@ -338,6 +338,16 @@ const TExhibit kExhibits[] = {
     {"gallery_box_rotate", "Turning boxes", 52, "Data/Maps/Gallery/box_rotate_gallery.xml", "", true, "", "", "", "", "", 2},
     // The rolling-ball maze of RollingMazeGames.cpp, in the room of locks and levers.
     {"gallery_rolling_maze", "Rolling ball", 34, "Data/Maps/Gallery/rolling_maze_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The number rings, the sum discs, the lock gate and the clock of SumsGames.cpp, in the room of
+    // locks and levers, each on its own window back.
+    {"gallery_number_rings", "Number rings", 86, "Data/Maps/Gallery/number_rings_gallery.xml", "", true,
+     "Data/Maps/Gallery/number_rings_gallery.res", "spt_number_rings_back", "", "", "", 2},
+    {"gallery_sum_discs", "Sum discs", 81, "Data/Maps/Gallery/sum_discs_gallery.xml", "", true,
+     "Data/Maps/Gallery/sum_discs_gallery.res", "spt_sum_discs_back", "", "", "", 2},
+    {"gallery_lock_gate", "The lock gate", 39, "Data/Maps/Gallery/lock_gate_gallery.xml", "", true,
+     "Data/Maps/Gallery/lock_gate_gallery.res", "spt_lock_gate_back", "", "", "", 2},
+    {"gallery_clock_hands", "The clock", 36, "Data/Maps/Gallery/clock_hands_gallery.xml", "", true,
+     "Data/Maps/Gallery/clock_hands_gallery.res", "spt_clock_hands_back", "", "", "", 2},
     // The barn gate and the locker of GateGames.cpp, in the room of locks and levers.
     {"gallery_barngate", "The barn gate", 40, "Data/Maps/Gallery/barngate_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_locker", "The locker", 33, "Data/Maps/Gallery/locker_gallery.xml", "", true, "", "", "", "", "", 2},
