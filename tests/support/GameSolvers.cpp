@@ -60,7 +60,6 @@
 #include "support/TrueClickSolvers.h"
 #include "support/TimedSolvers.h"
 #include "support/DuelSolvers.h"
-#include "support/VacuumSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/BoardbSolvers.h"
