@@ -59,7 +59,6 @@
 #include "support/SwapcSolvers.h"
 #include "support/TrueClickSolvers.h"
 #include "support/TimedSolvers.h"
-#include "support/DuelSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/BoardbSolvers.h"
