@@ -561,7 +561,7 @@ TEST_F(MovieManagerTest, DestroyAllDeletesTheLiveMoviesAndKeepsTheDescriptions)
 TEST_F(MovieManagerTest, DemoMoviesReadAndNameOnlyWhatExists)
 {
     ASSERT_TRUE(manager.LoadDeclarations());
-    ASSERT_EQ(manager.GetDeclared().size(), 26u);
+    ASSERT_EQ(manager.GetDeclared().size(), 28u);
     for (const TMovieDesc& desc : manager.GetDeclared())
         EXPECT_NE(manager.GetDeclaration(desc.Name), nullptr) << desc.Name;
 

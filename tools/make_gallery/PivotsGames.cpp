@@ -164,8 +164,9 @@ struct TPartnerRing {
     int partner;
     int firstAngle;
 };
+// The outer ring's square turned an eighth stays inside the 384 px high window.
 const TPartnerRing kPartnerRings[3] = {
-    {108.0f, 148.0f, 0x6a4a8a, 1, 0}, {66.0f, 104.0f, 0x3a7a6a, 2, 3}, {28.0f, 62.0f, 0x9a5a2a, 0, 6}};
+    {98.0f, 132.0f, 0x6a4a8a, 1, 0}, {60.0f, 92.0f, 0x3a7a6a, 2, 3}, {24.0f, 56.0f, 0x9a5a2a, 0, 6}};
 
 // A ring centred in its square: a stone band with seven studs, a gold mark pointing up and, at
 // the bottom, a gem in its partner's colour.
