@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
+#include "games/framework/KeptGroupNumber.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
@@ -225,27 +226,14 @@ void CTrueClick::DrawExtras()
 
 void CTrueClick::KeepState(TStateKeeper& keep)
 {
-    std::vector<int> group;
-    if (!m_Group.empty())
-        group.push_back(m_GroupNumber);
-    keep.List<int>(group, [](int& value, TKeptItem& item) { return item.Int(value, INT_MIN, INT_MAX, "group"); });
-    if (!keep.Reading())
+    const std::optional<int> saved = KeepGroupNumber(keep, !m_Group.empty(), m_GroupNumber, Elements(), &m_SavedNoGroup);
+    if (!saved)
         return;
-    m_SavedNoGroup = group.empty();
-    if (group.empty())
-        return;
-    const int saved = group.front();
-    const bool named = std::any_of(Elements().begin(), Elements().end(), [saved](const TSpriteStates& e) { return e.sequence == saved; });
-    if (!named)
-    {
-        keep.Log("the saved group %d names no element; the game starts on group %d", saved, m_GroupNumber);
-        return;
-    }
     // The saved group afresh: nothing picked, no movie.
     m_Movies.StopAll();
     for (int i : m_Group)
         SetElementState(ElementAt(i), kIdle);
-    LoadGroup(saved);
+    LoadGroup(*saved);
     m_Phase = kPlaying;
     m_Clicks = 0;
     m_FirstPick = -1;

@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
+#include "games/framework/KeptGroupNumber.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
@@ -273,22 +274,9 @@ void CTrueClick2::DrawElement(int index)
 
 void CTrueClick2::KeepState(TStateKeeper& keep)
 {
-    std::vector<int> group;
-    if (!m_Group.empty())
-        group.push_back(m_GroupNumber);
-    keep.List<int>(group, [](int& value, TKeptItem& item) { return item.Int(value, INT_MIN, INT_MAX, "group"); });
-    if (!keep.Reading())
+    const std::optional<int> saved = KeepGroupNumber(keep, !m_Group.empty(), m_GroupNumber, Elements(), &m_SavedNoGroup);
+    if (!saved)
         return;
-    m_SavedNoGroup = group.empty();
-    if (group.empty())
-        return;
-    const int saved = group.front();
-    const bool named = std::any_of(Elements().begin(), Elements().end(), [saved](const TSpriteStates& e) { return e.sequence == saved; });
-    if (!named)
-    {
-        keep.Log("the saved group %d names no element; the game starts on group %d", saved, m_GroupNumber);
-        return;
-    }
     // The saved group's sequence from its start: nothing pressed, no movie.
     m_Movies.StopAll();
     for (TSpriteStates& e : Elements())
@@ -297,7 +285,7 @@ void CTrueClick2::KeepState(TStateKeeper& keep)
         if (e.accept_good_state)
             e.visible = true;
     }
-    LoadGroup(saved);
+    LoadGroup(*saved);
     m_Phase = kShowing;
     m_PauseTimer = 0.0f;
 }
