@@ -24,3 +24,12 @@ std::string StripBlanks(const std::string& text)
             packed += c;
     return packed;
 }
+
+std::vector<int> IdsOfText(const std::string& text)
+{
+    std::vector<int> ids;
+    const std::string stripped = StripBlanks(text);
+    if (!stripped.empty())
+        SplitStringToInts(stripped, "|", ids);
+    return ids;
+}

@@ -15,3 +15,5 @@ bool StringStartsWith(const std::string& text, const std::string& prefix);
 void SplitStringToInts(const std::string& text, const char* delimiters, std::vector<int>& out);
 // The text without its blanks (spaces, tabs, line ends), for pieces such as "1 , 50 | 2,7".
 std::string StripBlanks(const std::string& text);
+// The "|"-separated ids of a text, blanks removed; none for a text of blanks only.
+std::vector<int> IdsOfText(const std::string& text);

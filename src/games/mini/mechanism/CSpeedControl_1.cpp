@@ -13,7 +13,6 @@
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
 #include "platform/SaturateCast.h"
-#include "shell/CSoundManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,33 +43,11 @@ constexpr int kLookNormal = 1;
 constexpr int kLookOver = 2;
 constexpr int kLookPressed = 3;
 
-// The channel of the sound started when it is not playing; `channel` as it was otherwise.
-void PlayUnlessPlaying(const std::string& name, uint32_t& channel)
-{
-    if (name.empty() || g_SoundManager.IsPlaying(name))
-        return;
-    const int32_t played = g_SoundManager.Play(name, false);
-    channel = played > 0 ? static_cast<uint32_t>(played) : 0;
-}
 } // namespace
 
 CSpeedControl_1::CSpeedControl_1() : CTemplateMiniGame(kSpeedControlRow) {}
 
 CSpeedControl_1::~CSpeedControl_1() = default;
-
-void CSpeedControl_1::StopRunSound()
-{
-    if (m_RunChannel != 0)
-        g_SoundManager.Stop(m_RunChannel);
-    m_RunChannel = 0;
-}
-
-void CSpeedControl_1::StopAmbient()
-{
-    if (m_AmbientChannel != 0)
-        g_SoundManager.Stop(m_AmbientChannel);
-    m_AmbientChannel = 0;
-}
 
 bool CSpeedControl_1::LoadDescription(const char* path)
 {
@@ -93,11 +70,8 @@ bool CSpeedControl_1::LoadDescription(const char* path)
             continue;
         const float rate = std::isfinite(e.speed) ? e.speed + kBaseFill : 0.0f;
         m_FillSpeed[i] = check.PositiveOr(rate, kBaseFill, "speed (a gauge's fill, speed + 20)");
-        std::vector<int> ids;
         m_Free[i] = StripBlanks(e.neighbors).empty();
-        if (!m_Free[i])
-            SplitStringToInts(StripBlanks(e.neighbors), "|", ids);
-        for (const int id : ids)
+        for (const int id : IdsOfText(e.neighbors))
             if (const TSpriteStates* n = GetElementById(id))
                 m_Neighbours[i].push_back(IndexOf(n));
         if (loaded && !m_Free[i] && m_Neighbours[i].empty())
@@ -235,7 +209,7 @@ void CSpeedControl_1::Judge()
 
 void CSpeedControl_1::StopRun()
 {
-    StopRunSound();
+    StopHeldSound(m_RunChannel);
     m_Phase = kSetUp;
     ResetGauges();
 }
@@ -260,7 +234,7 @@ void CSpeedControl_1::Step(const TMiniInput& input, float dt)
     if (!frozen)
     {
         m_GameEffect.Advance(dt);
-        PlayUnlessPlaying(m_Words.user_sound1, m_AmbientChannel);
+        PlayNamedSoundUnlessPlaying(m_Words.user_sound1, m_AmbientChannel);
         // The 700 ms after a load: nothing else.
         if (!input.open)
             return;
@@ -289,7 +263,7 @@ void CSpeedControl_1::Step(const TMiniInput& input, float dt)
             break;
         case kRunning:
         {
-            PlayUnlessPlaying(m_Words.user_sound2, m_RunChannel);
+            PlayNamedSoundUnlessPlaying(m_Words.user_sound2, m_RunChannel);
             bool judged = false;
             for (const int g : m_Taking)
             {
@@ -322,8 +296,8 @@ void CSpeedControl_1::Step(const TMiniInput& input, float dt)
             break;
         }
         case kWon:
-            StopRunSound();
-            StopAmbient();
+            StopHeldSound(m_RunChannel);
+            StopHeldSound(m_AmbientChannel);
             m_Solved = true;
             break;
         default:
@@ -338,8 +312,8 @@ void CSpeedControl_1::KeepState(TStateKeeper& keep)
 {
     if (!keep.Reading())
     {
-        StopRunSound();
-        StopAmbient();
+        StopHeldSound(m_RunChannel);
+        StopHeldSound(m_AmbientChannel);
     }
     keep.EachElement([&](int index, TKeptItem& item) {
         TSpriteStates& e = *ElementAt(index);

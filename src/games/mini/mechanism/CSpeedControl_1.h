@@ -84,8 +84,6 @@ public:
 private:
     void Judge();
     void StopRun();
-    void StopRunSound();
-    void StopAmbient();
     void ShowHidden(bool shown);
     void PlaceEffects(float dt);
 };

@@ -42,16 +42,6 @@ bool IsTemplate(const TSpriteStates& e)
     return e.mutex == 100 || e.mutex == 101 || e.mutex == 200;
 }
 
-// The "|"-separated ids of a text; none for a text of blanks only.
-std::vector<int> IdsOf(const std::string& text)
-{
-    std::vector<int> ids;
-    const std::string stripped = StripBlanks(text);
-    if (!stripped.empty())
-        SplitStringToInts(stripped, "|", ids);
-    return ids;
-}
-
 float RandomBetween(float low, float high)
 {
     EngineRef engine;
@@ -99,8 +89,8 @@ bool CSlalom::LoadDescription(const char* path)
             track.endScale = e.max_height;
             track.acceleration = static_cast<float>(e.brush);
             track.warmUp = static_cast<float>(e.first_state);
-            track.obstacleIds = IdsOf(e.need_states);
-            track.sceneryIds = IdsOf(e.drop_spt);
+            track.obstacleIds = IdsOfText(e.need_states);
+            track.sceneryIds = IdsOfText(e.drop_spt);
             m_Tracks.push_back(std::move(track));
         }
     }
