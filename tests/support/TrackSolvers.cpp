@@ -1,7 +1,6 @@
 #include "support/TrackSolvers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -61,8 +60,8 @@ TTrackBoard ReadTracks(IGameController& game)
 } // namespace track_solvers
 
 // The pieces on tracks (type 66): each piece off its target is pressed where a press reaches
-// it, the pointer slid in steps of 4 pixels by the way from its place to its target (the grab
-// point stays under the pointer), and let go there, within its snapping distance.
+// it, the pointer slid in steps by the way from its place to its target (the grab point stays
+// under the pointer), and let go there, within its snapping distance.
 bool SolveCollectorPuzzle(IGameController& game, std::string* why)
 {
     using namespace track_solvers;
@@ -82,20 +81,8 @@ bool SolveCollectorPuzzle(IGameController& game, std::string* why)
             *why = board.pieces.empty() ? "the tracks tell no piece" : "every piece is home but the tracks are not solved";
             return false;
         }
-        const float dx = off->target.x - off->place.x;
-        const float dy = off->target.y - off->place.y;
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / 4.0f)));
-        game.MoveTo(off->click.x, off->click.y);
-        game.Settle();
-        game.Button(true);
-        game.Settle();
-        for (int k = 1; k <= steps; ++k) {
-            const float t = static_cast<float>(k) / static_cast<float>(steps);
-            game.MoveTo(off->click.x + dx * t, off->click.y + dy * t);
-            game.Settle();
-        }
-        game.Button(false);
-        game.Settle();
+        game.Drag(off->click.x, off->click.y, off->click.x + off->target.x - off->place.x,
+                  off->click.y + off->target.y - off->place.y);
         return std::nullopt;
     });
 }

@@ -7,14 +7,13 @@
 #include "games/framework/TStateKeeper.h"
 #include "games/mini/collect/CollectorTargets.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace
 {
 // A press grabs the numbered piece under the pointer, lit by look with the cursor following;
 // input opens at 700 ms of play; the hint button is set under a dialog and once the delay is
-// over; the game orders the drawing, unturned; one point per element is kept.
+// over; the elements are drawn unturned; one point per element is kept.
 constexpr TMiniGameRow kCollectorPuzzleRow = {
     .name = "CCollectorPuzzle",
     .field = EFieldStep::Never,
@@ -22,7 +21,6 @@ constexpr TMiniGameRow kCollectorPuzzleRow = {
     .edge = EClickEdge::Press,
     .pointer = {.pick = EPointerPick::Numbered, .hover = EHover::ByLook, .cursor = true},
     .hint = EHintStep::UnlessDelayed,
-    .looks = EDrawnLooks::ByGame,
     .drawTurned = false,
     .kept = EKeptContainer::Points,
 };
@@ -172,16 +170,10 @@ void CCollectorPuzzle::Step(const TMiniInput& input, float)
     m_LastMouse = input.mouse;
 }
 
-bool CCollectorPuzzle::DrawOrder(std::vector<int>& order)
+void CCollectorPuzzle::DrawExtras()
 {
-    const int count = static_cast<int>(Elements().size());
-    const int held = m_Carry.Carried();
-    for (int i = 0; i < count; ++i)
-        if (i != held)
-            order.push_back(i);
-    if (held >= 0 && held < count)
-        order.push_back(held);
-    return true;
+    if (m_Carry.IsCarrying())
+        DrawChosenLook(m_Carry.Carried());
 }
 
 void CCollectorPuzzle::KeepState(TStateKeeper& keep)

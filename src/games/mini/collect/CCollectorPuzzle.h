@@ -38,8 +38,8 @@ public:
     // A piece with a track of no length is never grabbed.
     bool IsPickable(const TSpriteStates& e) override { return HasTrack(e); }
     void KeepState(TStateKeeper& keep) override;
-    // Every element in list order, the grabbed piece last.
-    bool DrawOrder(std::vector<int>& order) override;
+    // The grabbed piece once more, over the others.
+    void DrawExtras() override;
 
     static bool IsPiece(const TSpriteStates& e) { return e.mutex != 0; }
     // Its track gives a direction: its ends lie apart by a finite length.
