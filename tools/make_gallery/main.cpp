@@ -403,6 +403,8 @@ const TExhibit kExhibits[] = {
      "", "", 2, 65, true},
     {"gallery_palette_flower", "The blue flower", 44, "Data/Maps/Gallery/palette_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
+    // The discs on grooves of TrackGames.cpp, in the room of locks and levers.
+    {"gallery_tracks", "Discs on grooves", 66, "Data/Maps/Gallery/tracks_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

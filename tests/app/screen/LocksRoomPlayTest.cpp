@@ -50,7 +50,7 @@ TEST(LocksRoomPlayTest, TheReliefAndTheLeversAreWonFromTheRoomAndWearTheirRibbon
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
-// The linked relief, the turning boxes and the rolling-ball maze: each opened from its exhibit,
+// The linked relief, the turning boxes, the rolling-ball maze and the discs on grooves: each opened from its exhibit,
 // shown at rest (a screenshot, kept in the folder LOCKS_SHOTS names), won by its solver with the
 // real pointer, its window closed onto the room and its ribbon on.
 TEST(LocksRoomPlayTest, TheLinkedReliefTheBoxesAndTheMazeAreWonFromTheRoom)
@@ -68,7 +68,8 @@ TEST(LocksRoomPlayTest, TheLinkedReliefTheBoxesAndTheMazeAreWonFromTheRoom)
         const char* exhibit;
         int type;
         const char* shot;
-    } games[] = {{"gallery_relief2", 90, "relief2"}, {"gallery_box_rotate", 52, "box_rotate"}, {"gallery_rolling_maze", 34, "rolling_maze"}};
+    } games[] = {{"gallery_relief2", 90, "relief2"}, {"gallery_box_rotate", 52, "box_rotate"}, {"gallery_rolling_maze", 34, "rolling_maze"},
+                 {"gallery_tracks", 66, "tracks"}};
     for (const auto& g : games)
     {
         SCOPED_TRACE(g.exhibit);

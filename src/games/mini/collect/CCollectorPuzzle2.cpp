@@ -21,8 +21,6 @@
 
 namespace
 {
-constexpr float kRestoreSnap = 0.01f;
-
 // A release over a numbered element is a click; the game hovers itself (a placed piece is no
 // hover), and no field step runs.
 constexpr TMiniGameRow kCollectorPuzzle2Row = {
@@ -95,8 +93,7 @@ void CCollectorPuzzle2::RefreshPieces()
 
 bool CCollectorPuzzle2::AreAllPiecesPlaced()
 {
-    return std::all_of(Elements().begin(), Elements().end(),
-                       [this](const TSpriteStates& e) { return !IsPiece(e) || IsPlaced(e); });
+    return AreAllPiecesOnListedPlaces(Elements(), NeedPositionPlaces([this](const TSpriteStates& e) { return IsPiece(e); }));
 }
 
 bool CCollectorPuzzle2::IsDropAccepted(const TSpriteStates& piece, const engVector& mouse)
@@ -282,9 +279,8 @@ void CCollectorPuzzle2::KeepState(TStateKeeper& keep)
         if (!keep.Reading() || !x || !y)
             return;
         e.position = at;
-        // The text keeps six digits: a piece saved on a target with more comes back onto it.
-        if (IsPiece(e) && (e.position - e.need_position).Length() < kRestoreSnap)
-            e.position = e.need_position;
+        if (IsPiece(e))
+            SnapOntoNeedPosition(e);
     });
     if (!keep.Reading())
         return;

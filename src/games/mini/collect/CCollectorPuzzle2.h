@@ -11,6 +11,7 @@
 #pragma once
 
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/mini/collect/CollectorTargets.h"
 
 #include <cstdint>
 
@@ -44,7 +45,7 @@ public:
 
     // "mutex" 1 to 99, but for the mode element, whose state index is the mode.
     bool IsPiece(const TSpriteStates& e) const { return e.mutex >= 1 && e.mutex <= 99 && IndexOf(&e) != m_ModeElement; }
-    static bool IsPlaced(const TSpriteStates& e) { return e.position == e.need_position; }
+    static bool IsPlaced(const TSpriteStates& e) { return IsOnNeedPosition(e); }
     // Placed pieces show when they belong to the mode shown (state 3), loose ones take state 1.
     void RefreshPieces();
     bool AreAllPiecesPlaced();
