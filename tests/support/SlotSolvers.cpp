@@ -214,6 +214,14 @@ std::optional<TGardenMove> ChooseGardenMove(const TGarden& garden)
     return std::nullopt;
 }
 
+// Waits until the played game has ended or its answer, read by `read`, holds `done`.
+template <class T>
+bool WaitOn(IGameController& game, int played, T (*read)(IGameController&), const std::string& step,
+            const std::function<bool(const T&)>& done, std::string* why)
+{
+    return WaitFor(game, step, [&] { return GameEnded(game, played) || done(read(game)); }, why);
+}
+
 } // namespace
 } // namespace slot_solvers
 
@@ -221,9 +229,8 @@ bool SolveColorWeb(IGameController& game, std::string* why)
 {
     using namespace slot_solvers;
     const int played = game.State().Int("played");
-    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TWeb&)>& done) {
-        return WaitFor(game, step, [&] { return ended() || done(ReadWeb(game)); }, why);
+        return WaitOn(game, played, ReadWeb, step, done, why);
     };
     const auto rest = [&] {
         return wait("the web taking a press", [](const TWeb& w) { return w.action != 0 || (w.open && w.held < 0); });
@@ -259,9 +266,8 @@ bool SolveDoorGarden(IGameController& game, std::string* why)
 {
     using namespace slot_solvers;
     const int played = game.State().Int("played");
-    const auto ended = [&] { return GameEnded(game, played); };
     const auto wait = [&](const std::string& step, const std::function<bool(const TGarden&)>& done) {
-        return WaitFor(game, step, [&] { return ended() || done(ReadGarden(game)); }, why);
+        return WaitOn(game, played, ReadGarden, step, done, why);
     };
     const auto rest = [&] {
         return wait("the garden door taking a drag",

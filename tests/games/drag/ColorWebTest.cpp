@@ -7,7 +7,8 @@
 //   slot, where a restore seats it too; elsewhere it flies back to its socket;
 // - the win waits for every occupied slot to hold its colour (free slots do not matter), and
 //   the solved flag for the end of the win effect;
-// - of two beads over each other the earlier in the list is taken;
+// - of two beads over each other the earlier in the list is taken, one without a carried look
+//   hanging by the look it shows;
 // - a save while carrying finds the bead in its socket; a hostile save changes nothing; a Reset
 //   mid-carry saves what a fresh load saves.
 #include "../framework/MiniGameFixture.h"
@@ -254,13 +255,16 @@ TEST_F(ColorWebTest, TheWebIsSolvedOnceEveryOccupiedSlotHoldsItsColourAndTheWinE
     EXPECT_EQ(lone->Action(), CColorWeb::kWinEffect);
 }
 
-TEST_F(ColorWebTest, OfTwoBeadsOverEachOtherTheEarlierInTheListIsTaken)
+TEST_F(ColorWebTest, OfTwoBeadsOverEachOtherTheEarlierInTheListIsTakenAndHangsByItsOnlyLook)
 {
     // Single looks: neither is seated, both lie at the same place.
     const std::string held = "<accept_good_state>1</accept_good_state>";
     auto game = Start(kThreeSockets + Bead(7, 2, 400, 200, 1, held) + Bead(8, 3, 400, 200, 1, held));
     Press(500, 300);
     EXPECT_EQ(game->Held(), game->IndexOfId(7));
+    // Without a carried look it hangs by the look it shows.
+    Aim(300, 320);
+    EXPECT_EQ(DrawnCentre(game->E(7)), engVector(300.0f, 320.0f));
 }
 
 TEST_F(ColorWebTest, ASaveWhileCarryingFindsTheBeadInItsSocketAndAHostileSaveChangesNothing)
