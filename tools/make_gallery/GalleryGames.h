@@ -71,6 +71,7 @@ bool WriteTimedGames(const std::filesystem::path& folder);          // TimedGame
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
 bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
 bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp
+bool WriteSlotGames(const std::filesystem::path& folder);            // SlotGames.cpp
 bool WriteBoardbGames(const std::filesystem::path& folder);         // BoardbGames.cpp
 bool WriteTilesGames(const std::filesystem::path& folder);          // TilesGames.cpp
 bool WriteStripsGames(const std::filesystem::path& folder);         // StripsGames.cpp

@@ -405,6 +405,11 @@ const TExhibit kExhibits[] = {
      "", "", 2, 65, true},
     // The discs on grooves of TrackGames.cpp, in the room of locks and levers.
     {"gallery_tracks", "Discs on grooves", 66, "Data/Maps/Gallery/tracks_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The web of coloured beads and the garden door of SlotGames.cpp, in the room of locks and levers.
+    {"gallery_color_web", "The web of beads", 74, "Data/Maps/Gallery/color_web_gallery.xml", "", true,
+     "Data/Maps/Gallery/color_web_gallery.res", "spt_color_web_back", "", "", "", 2},
+    {"gallery_door_garden", "The garden door", 35, "Data/Maps/Gallery/door_garden_gallery.xml", "", true,
+     "Data/Maps/Gallery/door_garden_gallery.res", "spt_door_garden_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
