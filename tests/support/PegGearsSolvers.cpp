@@ -91,7 +91,8 @@ bool Carry(IGameController& game, int played, const TGear& gear, float toX, floa
         return false;
     if (GameEnded(game, played))
         return true;
-    const TGear* held = Read(game).Gear(gear.id);
+    const TTrain now = Read(game);
+    const TGear* held = now.Gear(gear.id);
     if (!held)
         return false;
     // The gear stands at the pointer less its grab offset.
