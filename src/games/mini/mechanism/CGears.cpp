@@ -114,14 +114,14 @@ bool CGears::Meshes(const TSpriteStates* a, const TSpriteStates* b)
     return b->min_height < d && d < b->max_height;
 }
 
-int CGears::FindGearOnPlace(int place) const
+int CGears::FindGearOnPlace(int place, int besides) const
 {
     const TSpriteStates* p = ElementAt(place);
     if (!p)
         return -1;
     const std::vector<TSpriteStates>& elements = m_Words.Sprites_Desc_States;
     for (size_t i = 0; i < elements.size(); ++i)
-        if (IsLoose(elements[i]) && elements[i].position == p->position)
+        if (static_cast<int>(i) != besides && IsLoose(elements[i]) && elements[i].position == p->position)
             return static_cast<int>(i);
     return -1;
 }
@@ -158,7 +158,8 @@ int CGears::FindSnapPlace(int gear)
     {
         const TSpriteStates& p = Elements()[static_cast<size_t>(i)];
         CSprite* picture = p.mutex == kPlace ? SnapPicture(p) : nullptr;
-        if (!picture || FindGearOnPlace(i) >= 0)
+        // The gear let go exactly on a peg does not stand in its own way.
+        if (!picture || FindGearOnPlace(i, gear) >= 0)
             continue;
         const engVector corner = p.position - HotSpot(picture);
         if (!SpritesOverlapByMask(picture, corner.x, corner.y, heldPicture, heldCorner.x, heldCorner.y))

@@ -58,8 +58,8 @@ public:
     // b's radii. False for a null gear.
     static bool Meshes(const TSpriteStates* a, const TSpriteStates* b);
 
-    // The loose gear standing exactly on the place; -1 for none.
-    int FindGearOnPlace(int place) const;
+    // The loose gear standing exactly on the place, `besides` left out; -1 for none.
+    int FindGearOnPlace(int place, int besides = -1) const;
     // The one free place the gear's picture overlaps where every gear it touches meshes with
     // it; -1 for none, or for two or more.
     int FindSnapPlace(int gear);
