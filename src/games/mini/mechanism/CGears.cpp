@@ -33,14 +33,6 @@ constexpr TMiniGameRow kGearsRow = {
     .kept = EKeptContainer::Points,
 };
 
-engVector HotSpot(const CSprite* sprite)
-{
-    engVector at;
-    if (sprite)
-        sprite->GetAnchor(at.x, at.y);
-    return at;
-}
-
 // The picture a gear or a place is snapped by: its mask, else its first look.
 CSprite* SnapPicture(const TSpriteStates& e)
 {
@@ -153,7 +145,7 @@ int CGears::FindSnapPlace(int gear)
     CSprite* heldPicture = held ? SnapPicture(*held) : nullptr;
     if (!heldPicture)
         return -1;
-    const engVector heldCorner = held->position - HotSpot(heldPicture);
+    const engVector heldCorner = held->position - engVector(heldPicture->anchorX, heldPicture->anchorY);
     int found = -1;
     for (int i = 0; i < static_cast<int>(Elements().size()); ++i)
     {
@@ -162,7 +154,7 @@ int CGears::FindSnapPlace(int gear)
         // The gear let go exactly on a peg does not stand in its own way.
         if (!picture || FindGearOnPlace(i, gear) >= 0)
             continue;
-        const engVector corner = p.position - HotSpot(picture);
+        const engVector corner = p.position - engVector(picture->anchorX, picture->anchorY);
         if (!SpritesOverlapByMask(picture, corner.x, corner.y, heldPicture, heldCorner.x, heldCorner.y))
             continue;
         // Over two free places at once it takes neither.
@@ -350,10 +342,7 @@ void CGears::DeclareReport(TReportSheet& sheet)
     sheet.Answer("gears")
         .Int("phase", m_Phase)
         .Open("ready")
-        .Int("held", [this] {
-            const TSpriteStates* held = ElementAt(m_Carry.Carried());
-            return long{held ? held->id : 0};
-        })
+        .Int("held", [this] { return long{m_Carry.CarriedId(Elements())}; })
         .Solved()
         .Text("board", [this] {
             return ReportNumber(m_Board.x1) + "," + ReportNumber(m_Board.y1) + "," + ReportNumber(m_Board.x2) + "," +
