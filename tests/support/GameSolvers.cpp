@@ -42,6 +42,7 @@
 #include "support/FitSolvers.h"
 #include "support/ToggleSolvers.h"
 #include "support/ReliefSolvers.h"
+#include "support/PegGearsSolvers.h"
 #include "support/DraggedDiscSolvers.h"
 #include "support/PivotsSolvers.h"
 #include "support/SumsSolvers.h"

@@ -94,3 +94,4 @@ bool WriteDraggedDiscGames(const std::filesystem::path& folder);   // DraggedDis
 bool WritePivotsGames(const std::filesystem::path& folder);         // PivotsGames.cpp
 bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames.cpp
 bool WriteTrackGames(const std::filesystem::path& folder);         // TrackGames.cpp
+bool WritePegGearsGames(const std::filesystem::path& folder);       // PegGearsGames.cpp

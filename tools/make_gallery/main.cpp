@@ -324,6 +324,8 @@ const TExhibit kExhibits[] = {
     {"gallery_push_lamps", "Pushed lamps", 83, "Data/Maps/Gallery/push_lamps_gallery.xml", "", true, "", "", "", "", "", 2},
     // The relief and the levers of ReliefGames.cpp, in the room of locks and levers.
     {"gallery_relief", "Bas-relief", 38, "Data/Maps/Gallery/relief_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The gear train on pegs of PegGearsGames.cpp, in the room of locks and levers.
+    {"gallery_peg_gears", "Gear train", 41, "Data/Maps/Gallery/peg_gears_gallery.xml", "", true, "", "", "", "", "", 2},
     // The dragged discs of DraggedDiscGames.cpp, in the room of locks and levers.
     {"gallery_dragged_discs", "Linked discs", 92, "Data/Maps/Gallery/dragged_discs_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_rotate_discs", "Turning discs", 60, "Data/Maps/Gallery/rotate_discs_gallery.xml", "", true, "", "", "", "", "", 2},

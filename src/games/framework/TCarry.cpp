@@ -56,3 +56,8 @@ int TCarry::PutBack(TElements& elements)
     m_Carried = -1;
     return index;
 }
+
+int TCarry::CarriedId(const TElements& elements) const
+{
+    return m_Carried >= 0 && static_cast<size_t>(m_Carried) < elements.size() ? elements[static_cast<size_t>(m_Carried)].id : 0;
+}

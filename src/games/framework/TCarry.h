@@ -45,6 +45,8 @@ public:
     bool IsCarrying() const { return m_Carried >= 0; }
     // The carried element's index; -1 for none.
     int Carried() const { return m_Carried; }
+    // The carried element's "id" (for the games' reports); 0 for none.
+    int CarriedId(const TElements& elements) const;
     const engVector& GrabOffset() const { return m_GrabOffset; }
     const engVector& PickUpPlace() const { return m_PickUp; }
 

@@ -294,10 +294,7 @@ void CPutSpriteInPoint::DeclareReport(TReportSheet& sheet)
     sheet.Answer("switch")
         .Int("phase", m_Phase)
         .Open("ready")
-        .Int("held", [this] {
-            const TSpriteStates* held = ElementAt(m_Carry.Carried());
-            return long{held ? held->id : 0};
-        })
+        .Int("held", [this] { return long{m_Carry.CarriedId(Elements())}; })
         .Solved()
         .Rows("p", [](const TSpriteStates& e) { return e.mutex == kPiece; }, {Id(), Click()}, "pieces")
         .Rows("t", [](const TSpriteStates& e) { return e.mutex == kPoint; }, {Id(), Click(), Of(rule)}, "points")
