@@ -8,8 +8,11 @@
 namespace guided_drag_solvers {
 namespace {
 
-// A move a little shorter than the game's step, in whole pixels; the moves of one leg at most.
+// A move a little shorter than the game's step, in whole pixels; how near a point of the way
+// the piece must come (a move of a pixel or two may not reach the window's pointer at all when
+// the window is smaller than the design screen); the moves of one leg at most.
 constexpr float kMoveMargin = 2.0f;
+constexpr float kNearWay = 4.0f;
 constexpr float kLongestMove = 8.0f;
 constexpr int kMovesPerLeg = 400;
 
@@ -51,7 +54,7 @@ TTable Read(IGameController& game)
     return t;
 }
 
-// The piece moved toward `to` until it stands within a pixel of it; false when a move is
+// The piece moved toward `to` until it stands within kNearWay of it; false when a move is
 // refused (the piece stands still) or the piece is sent back to its start.
 bool PushTo(IGameController& game, int played, const TPoint& to, std::string* why)
 {
@@ -62,7 +65,7 @@ bool PushTo(IGameController& game, int played, const TPoint& to, std::string* wh
         const float dx = to.x - t.piece.x;
         const float dy = to.y - t.piece.y;
         const float left = std::hypot(dx, dy);
-        if (left < 1.0f)
+        if (left < kNearWay)
             return true;
         const float longest = std::min(kLongestMove, std::max(1.0f, t.step - kMoveMargin));
         const float k = left > longest ? longest / left : 1.0f;

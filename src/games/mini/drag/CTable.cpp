@@ -52,8 +52,8 @@ bool CTable::LoadDescription(const char* path)
     }
     if (TSpriteStates* board = ElementAt(m_Board))
         board->visible = false;
-    check.RequireRole(kBoard, kBoard, "board (mutex 0)");
-    check.RequireRole(kPiece, kPiece, "piece (mutex 1)");
+    check.RequireRole(kBoard, kBoard, "board");
+    check.RequireRole(kPiece, kPiece, "piece");
     // 0 is the default step; anything else not above 0 would hold the piece for good.
     m_Step = m_Words.step == 0.0f ? kDefaultStep : check.PositiveOr(m_Words.step, kDefaultStep, "step");
     if (check.RequireLength(m_Words.points.size(), 2, "points (the target rectangle)"))
