@@ -15,6 +15,8 @@ constexpr float kMoveMargin = 2.0f;
 constexpr float kNearWay = 4.0f;
 constexpr float kLongestMove = 8.0f;
 constexpr int kMovesPerLeg = 400;
+// The legs of a way at most.
+constexpr size_t kMostLegs = 64;
 
 struct TPoint
 {
@@ -86,31 +88,10 @@ bool PushTo(IGameController& game, int played, const TPoint& to, std::string* wh
     return false;
 }
 
-} // namespace
-} // namespace guided_drag_solvers
-
-// The guided table (type 37): the piece taken, pushed along the board's way point by point,
-// then let go.
-bool SolveGuidedTable(IGameController& game, std::string* why)
+// The leg of the way the piece stands nearest to: the index of its end; 0 for no way.
+size_t NearestLeg(const TTable& table)
 {
-    using namespace guided_drag_solvers;
-    const int played = game.State().Int("played");
-    if (!WaitFor(game, "the table taking input", [&] { return GameEnded(game, played) || Read(game).open; }, why))
-        return false;
-    if (GameEnded(game, played))
-        return true;
-    const TTable table = Read(game);
-    if (table.route.empty()) {
-        *why = "the table's board has no way (route) to follow";
-        return false;
-    }
-    game.MoveTo(table.piece.x, table.piece.y);
-    game.Settle();
-    game.Button(true);
-    if (!WaitFor(game, "the piece taken", [&] { return GameEnded(game, played) || Read(game).dragging; }, why))
-        return false;
-    // From a save restored on the way, the piece goes on from the leg it stands nearest to.
-    size_t first = 0;
+    size_t leg = 0;
     float nearest = 1.0e9f;
     for (size_t i = 0; i + 1 < table.route.size(); ++i) {
         const TPoint& a = table.route[i];
@@ -120,16 +101,50 @@ bool SolveGuidedTable(IGameController& game, std::string* why)
         const float u = length2 > 0.0f ? std::clamp(((table.piece.x - a.x) * lx + (table.piece.y - a.y) * ly) / length2, 0.0f, 1.0f)
                                        : 0.0f;
         const float d = std::hypot(a.x + lx * u - table.piece.x, a.y + ly * u - table.piece.y);
-        if (d < nearest) {
+        // At a corner the later leg.
+        if (d <= nearest) {
             nearest = d;
-            first = i + 1;
+            leg = i + 1;
         }
     }
-    for (size_t i = first; i < table.route.size(); ++i)
-        if (!PushTo(game, played, table.route[i], why)) {
-            game.Button(false);
+    // At the leg's end already: the next leg.
+    if (leg + 1 < table.route.size() &&
+        std::hypot(table.route[leg].x - table.piece.x, table.route[leg].y - table.piece.y) < kNearWay)
+        ++leg;
+    return leg;
+}
+
+} // namespace
+} // namespace guided_drag_solvers
+
+// The guided table (type 37): leg by leg of the board's way, from the leg the piece stands
+// nearest to (after a restore, or back at its start), the piece taken, pushed to the leg's end
+// and let go.
+bool SolveGuidedTable(IGameController& game, std::string* why)
+{
+    using namespace guided_drag_solvers;
+    const int played = game.State().Int("played");
+    for (size_t legs = 0; legs < 3 * kMostLegs; ++legs) {
+        if (!WaitFor(game, "the table taking input", [&] { return GameEnded(game, played) || Read(game).open; }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TTable table = Read(game);
+        if (table.route.size() < 2) {
+            *why = "the table's board has no way (route) to follow";
             return false;
         }
-    game.Button(false);
+        const size_t leg = NearestLeg(table);
+        game.MoveTo(table.piece.x, table.piece.y);
+        game.Settle();
+        game.Button(true);
+        if (!WaitFor(game, "the piece taken", [&] { return GameEnded(game, played) || Read(game).dragging; }, why))
+            return false;
+        const bool pushed = PushTo(game, played, table.route[leg], why);
+        game.Button(false);
+        if (!pushed)
+            return false;
+        game.Settle();
+    }
     return WaitFor(game, "the table won", [&] { return GameEnded(game, played); }, why);
 }
