@@ -63,6 +63,7 @@
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"
+#include "support/GuidedDragSolvers.h"
 #include "support/BoardbSolvers.h"
 #include "support/TilesSolvers.h"
 #include "support/StripsSolvers.h"

@@ -111,7 +111,7 @@ bool DragHome(IGameController& game, int played, int index, bool sideways, std::
 } // namespace
 } // namespace height_solvers
 
-// The linked sliders (type 115): the sliders are dragged home in an order in which no later
+// The linked sliders (type 115) and the upright sliders (type 28, no links): the sliders are dragged home in an order in which no later
 // drag moves an earlier one (those that others move go first); a second round mends what a
 // link still moved.
 bool SolveHeightControl(IGameController& game, std::string* why)

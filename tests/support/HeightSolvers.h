@@ -1,5 +1,5 @@
-// Solvers of the linked sliders: it reads the played game through the test hook's "sliders"
-// answer and drags each slider with the real pointer.
+// Solvers of the linked and the upright sliders: each reads the played game through the test
+// hook's "sliders" answer and drags each slider with the real pointer.
 #pragma once
 
 #include "support/GameSolvers.h"

@@ -1,6 +1,7 @@
 // Text helpers of the picture tools that write template mini-games: the numbers, points and tags
 // of a description, the sprites of its resource script, and the three files of a game (picture,
-// resource script, description) under the gallery's folder. Header-only, as ContentIo.h.
+// resource script, description) under the gallery's folder, and a picture in a texture of its own.
+// Header-only, as ContentIo.h.
 #pragma once
 
 #include "ContentIo.h"
@@ -92,6 +93,16 @@ inline bool WriteGame(const std::string& tool, const std::filesystem::path& fold
     ok = content::WriteText(folder / (game + ".res"), "; " + what + " (tools/" + tool + ")\nTexture \"tex_" + game +
                                                           "\" { filename = \"" + kFolder + game + ".png\" }\n" + res) && ok;
     return content::WriteText(folder / (game + ".xml"), desc) && ok;
+}
+
+// A picture in a texture of its own, its hot spot given: its file, texture and sprite lines.
+inline bool OwnPicture(const std::filesystem::path& folder, const std::string& file, const Canvas& c, int hx, int hy,
+                       std::string& res)
+{
+    res += "Texture \"tex_" + file + "\" { filename = \"" + kFolder + file + ".png\" }\n" + "Sprite \"spt_" + file +
+           "\" { texture = \"tex_" + file + "\" rect = 0, 0, " + std::to_string(c.Width()) + ", " +
+           std::to_string(c.Height()) + " hotspot = " + std::to_string(hx) + ", " + std::to_string(hy) + " }\n";
+    return content::WritePng(folder / (file + ".png"), c.Width(), c.Height(), c.ToBytes());
 }
 
 } // namespace template_text

@@ -95,3 +95,4 @@ bool WritePivotsGames(const std::filesystem::path& folder);         // PivotsGam
 bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames.cpp
 bool WriteTrackGames(const std::filesystem::path& folder);         // TrackGames.cpp
 bool WritePegGearsGames(const std::filesystem::path& folder);       // PegGearsGames.cpp
+bool WriteGuidedDragGames(const std::filesystem::path& folder);     // GuidedDragGames.cpp

@@ -412,6 +412,12 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/color_web_gallery.res", "spt_color_web_back", "", "", "", 2},
     {"gallery_door_garden", "The garden door", 35, "Data/Maps/Gallery/door_garden_gallery.xml", "", true,
      "Data/Maps/Gallery/door_garden_gallery.res", "spt_door_garden_back", "", "", "", 2},
+    // The guided table and the height sliders of GuidedDragGames.cpp, in the room of locks and
+    // levers, each on its own window back.
+    {"gallery_guided_table", "The guided puck", 37, "Data/Maps/Gallery/guided_table_gallery.xml", "", true,
+     "Data/Maps/Gallery/guided_table_gallery.res", "spt_guided_table_back", "", "", "", 2},
+    {"gallery_height_sliders", "Upright sliders", 28, "Data/Maps/Gallery/height_sliders_gallery.xml", "", true,
+     "Data/Maps/Gallery/height_sliders_gallery.res", "spt_height_sliders_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
