@@ -144,15 +144,18 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     }
     bool hit = false;
     for (int x = x0A; x < cA.x1 && !hit; ++x) {
+        // Region pixel (x, y) of A lies over region pixel (xb, yb) of B; a column of A off B's
+        // region is passed over whole (the test then costs the overlap, not A's area).
+        const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
+        const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
+        if (xb < 0 || xb < cB.x0 || xb >= cB.x1)
+            continue;
         for (int y = y0A; y < cA.y1; ++y) {
-            if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
-                continue;
-            // Region pixel (x, y) of A lies over region pixel (xb, yb) of B.
-            const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
             const float fy = static_cast<float>(static_cast<long long>(y) - cA.y0) + ay - by;
-            const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
             const long long yb = static_cast<long long>(cB.y0) + SaturateCast<int>(fy);
-            if (xb < 0 || yb < 0 || xb < cB.x0 || yb < cB.y0 || xb >= cB.x1 || yb >= cB.y1)
+            if (yb < 0 || yb < cB.y0 || yb >= cB.y1)
+                continue;
+            if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
                 continue;
             if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
                 hit = true;

@@ -55,6 +55,7 @@ const std::map<int, const char*> kPlayedOnlyInTheFlow = {
     {14, "the match-3 board's solver takes its moves from the play screen's hint"},
     {51, "the small match-3 board's solver takes its moves from the play screen's hint"},
     {144, "the keypad's code and keys are texts of its location's string table, which the flow loads"},
+    {97, "the vacuum gun is won by closing its winning dialog, a control of the play screen, which only the flow runs"},
 };
 
 struct TRect
