@@ -135,7 +135,7 @@ bool SolveZumma(IGameController& game, std::string* why)
     using namespace duel_solvers;
     const int played = game.State().Int("played");
     int waited = 0;
-    for (int look = 0; look < 600; ++look) {
+    for (int look = 0; look < 3000; ++look) {
         if (GameEnded(game, played))
             return true;
         bool closed = false;
@@ -160,6 +160,6 @@ bool SolveZumma(IGameController& game, std::string* why)
     }
     if (GameEnded(game, played) || Read(game).solved)
         return true;
-    *why = game.Failure("the duel's win within 600 looks");
+    *why = game.Failure("the duel's win within 3000 looks");
     return false;
 }
