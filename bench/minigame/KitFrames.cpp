@@ -119,7 +119,7 @@ struct TBenchEdit
 };
 constexpr TBenchEdit kBenchEdits[] = {
     {"zumma", "<max_count>30</max_count>", "<max_count>1000000</max_count>"},
-    {"zumma", "<coeff_swap>45</coeff_swap>", "<coeff_swap>300</coeff_swap>"},
+    {"zumma", "<coeff_swap>45</coeff_swap>", "<coeff_swap>120</coeff_swap>"},
 };
 
 std::string EditedForBench(const char* demo, std::string text)
