@@ -109,6 +109,33 @@ void AddKind(std::vector<TKind>&, int, TNotBenched)
 {
 }
 
+// Description edits for the bench only, by demo stem: the duel plays to no goal, so that its
+// chains fill their paths while runs go and the groups ahead roll back.
+struct TBenchEdit
+{
+    const char* demo;
+    const char* from;
+    const char* to;
+};
+constexpr TBenchEdit kBenchEdits[] = {
+    {"zumma", "<max_count>30</max_count>", "<max_count>1000000</max_count>"},
+    {"zumma", "<coeff_swap>45</coeff_swap>", "<coeff_swap>120</coeff_swap>"},
+};
+
+std::string EditedForBench(const char* demo, std::string text)
+{
+    for (const TBenchEdit& edit : kBenchEdits)
+    {
+        if (std::string(edit.demo) != demo)
+            continue;
+        if (const size_t at = text.find(edit.from); at != std::string::npos)
+            text.replace(at, std::string(edit.from).size(), edit.to);
+        else
+            std::fprintf(stderr, "minigame_kit: %s_gallery.xml has no %s to edit\n", demo, edit.from);
+    }
+    return text;
+}
+
 double MedianUs(std::vector<long> ns)
 {
     std::sort(ns.begin(), ns.end());
@@ -163,7 +190,8 @@ int main(int argc, char** argv)
         TGame desc;
         desc.n = 1;
         desc.game_type = kind.type;
-        desc.path = folder.Write("game.xml", ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + kind.demo + "_gallery.xml"));
+        desc.path = folder.Write(
+            "game.xml", EditedForBench(kind.demo, ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + kind.demo + "_gallery.xml")));
         std::unique_ptr<CPuzzleGame> game = kind.make(&tile);
         game->SetDescription(&desc);
         game->SetParams({"finds:cat#1|dog#1", "char_score:10"});

@@ -26,6 +26,12 @@ VMPolygon::VMPolygon(const engVector& p, const engVector& q, float halfWidth)
     AddPoint(p + r1);
 }
 
+VMPolygon::VMPolygon(std::initializer_list<engVector> outline)
+{
+    points.assign(outline);
+    ResetWorkingPoints();
+}
+
 void VMPolygon::AddPoint(const engVector& p)
 {
     if (points.empty()) {

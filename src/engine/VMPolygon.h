@@ -5,6 +5,8 @@
 
 #include "engine/VPolygon.h"
 
+#include <initializer_list>
+
 class VMPolygon : public VPolygon
 {
 public:
@@ -15,6 +17,9 @@ public:
     {
         return VMPolygon(p, q, halfWidth);
     }
+
+    // The outline of these points in order, as AddPoint of each would make it.
+    explicit VMPolygon(std::initializer_list<engVector> outline);
 
     // Appends to the outline and extends the box; the working points start over from the outline.
     void AddPoint(const engVector& p);

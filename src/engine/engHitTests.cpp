@@ -3,8 +3,8 @@
 #include "engine/CSprite.h"
 #include "platform/SaturateCast.h"
 #include "engine/Engine_Impl.h"
-#include "engine/VMPolygon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,14 +29,18 @@ float Alpha(uint32_t pixel)
     return static_cast<float>(pixel >> 24) / 255.0f;
 }
 
-VMPolygon Outline(float x, float y, float w, float h)
+// The first line (column or row) of A from `first` on whose pixel can lie on B's region, when
+// A's line k (from A's region edge `edgeA`) lies over B's line edgeB + (int)(k + offset): the
+// lines before it lie before B's edge and before texture line 0 by at least a pixel and a half,
+// more than the float sum can round. `first` itself when that cannot be told for sure.
+int FirstLineOver(int first, int edgeA, float offset, int edgeB)
 {
-    VMPolygon p;
-    p.AddPoint({x, y});
-    p.AddPoint({x + w, y});
-    p.AddPoint({x + w, y + h});
-    p.AddPoint({x, y + h});
-    return p;
+    if (!(std::fabs(offset) < 1.0e6f))
+        return first;
+    const double lowest = std::max(0.0, static_cast<double>(edgeB));
+    // Line k lies before B's lowest line while k + offset <= lowest - edgeB - 2.5.
+    const double last = std::floor(lowest - static_cast<double>(edgeB) - 2.5 - static_cast<double>(offset)) + edgeA;
+    return last + 1.0 > first ? SaturateCast<int>(last + 1.0) : first;
 }
 
 } // namespace
@@ -88,6 +92,19 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     Engine* e = g_EngineImpl;
     if (!a || !b || !e)
         return false;
+    const float mx = ax < bx ? ax : bx;
+    const float my = ay < by ? ay : by;
+    ax -= mx; bx -= mx;
+    ay -= my; by -= my;
+
+    // Boxes apart (the outlines' own first test, without building them or asking the textures):
+    // no overlap. Hover tests ask this of the palette's paints every frame, the ball chains of
+    // every pair of balls.
+    const float rightA = ax + a->GetRegionWidth(), bottomA = ay + a->GetRegionHeight();
+    const float rightB = bx + b->GetRegionWidth(), bottomB = by + b->GetRegionHeight();
+    if (!((rightB - bx) + (rightA - ax) > std::fabs((rightA + ax) - (bx + rightB)) &&
+          (bottomB - by) + (bottomA - ay) > std::fabs((bottomA + ay) - (by + bottomB))))
+        return false;
     TEngineTexture* ta = a->GetTexture();
     TEngineTexture* tb = b->GetTexture();
     if (!ta || !tb)
@@ -114,23 +131,9 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     if (x0A >= cA.x1 || y0A >= cA.y1 || (cB.x0 > 0 ? cB.x0 : 0) >= cB.x1 || (cB.y0 > 0 ? cB.y0 : 0) >= cB.y1)
         return false;
 
-    const float mx = ax < bx ? ax : bx;
-    const float my = ay < by ? ay : by;
-    ax -= mx; bx -= mx;
-    ay -= my; by -= my;
-
-    // Boxes apart (the outlines' own first test, without building them): no overlap. Hover tests
-    // ask this of the palette's paints every frame.
-    const float rightA = ax + a->GetRegionWidth(), bottomA = ay + a->GetRegionHeight();
-    const float rightB = bx + b->GetRegionWidth(), bottomB = by + b->GetRegionHeight();
-    if (!((rightB - bx) + (rightA - ax) > std::fabs((rightA + ax) - (bx + rightB)) &&
-          (bottomB - by) + (bottomA - ay) > std::fabs((bottomA + ay) - (by + bottomB))))
-        return false;
-    const VMPolygon outlineA = Outline(ax, ay, a->GetRegionWidth(), a->GetRegionHeight());
-    const VMPolygon outlineB = Outline(bx, by, b->GetRegionWidth(), b->GetRegionHeight());
-    engVector contact;
-    if (!outlineA.Overlaps(outlineB, contact, true))
-        return false;
+    // Two upright rectangles whose boxes overlap also overlap as outlines (a corner of their
+    // common part lies on an edge of each, or is a corner of one inside the other): the pixels
+    // decide.
 
     // The whole textures are locked; only the regions' pixels are read.
     const uint32_t* pa = e->Texture_LockPixels(ta, true, 0, 0, wA, hA);
@@ -143,16 +146,26 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
         return false;
     }
     bool hit = false;
-    for (int x = x0A; x < cA.x1 && !hit; ++x) {
-        for (int y = y0A; y < cA.y1; ++y) {
-            if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
-                continue;
-            // Region pixel (x, y) of A lies over region pixel (xb, yb) of B.
-            const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
+    const int xFirst = FirstLineOver(x0A, cA.x0, ax - bx, cB.x0);
+    const int yFirst = FirstLineOver(y0A, cA.y0, ay - by, cB.y0);
+    for (int x = xFirst; x < cA.x1 && !hit; ++x) {
+        // Region pixel (x, y) of A lies over region pixel (xb, yb) of B; a column of A off B's
+        // region is passed over whole (the test then costs the overlap, not A's area). B's pixel
+        // moves on with A's, so past B's far edge no later one lies on it.
+        const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
+        const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
+        if (xb >= cB.x1)
+            break;
+        if (xb < 0 || xb < cB.x0)
+            continue;
+        for (int y = yFirst; y < cA.y1; ++y) {
             const float fy = static_cast<float>(static_cast<long long>(y) - cA.y0) + ay - by;
-            const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
             const long long yb = static_cast<long long>(cB.y0) + SaturateCast<int>(fy);
-            if (xb < 0 || yb < 0 || xb < cB.x0 || yb < cB.y0 || xb >= cB.x1 || yb >= cB.y1)
+            if (yb >= cB.y1)
+                break;
+            if (yb < 0 || yb < cB.y0)
+                continue;
+            if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
                 continue;
             if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
                 hit = true;

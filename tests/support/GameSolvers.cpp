@@ -60,6 +60,8 @@
 #include "support/SwapcSolvers.h"
 #include "support/TrueClickSolvers.h"
 #include "support/TimedSolvers.h"
+#include "support/DuelSolvers.h"
+#include "support/VacuumSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"

@@ -13,6 +13,7 @@
 #include "games/TGameWindow.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
+#include "gui/CXDialog.h"
 #include "gui/GuiIds.h"
 #include "gui/IPaintingPalette.h"
 #include "map/CLocationList.h"
@@ -36,13 +37,12 @@ CBaseGui* PaletteControl()
     return g_GuiManager.FindControl(GUI_SCREEN_PLAY, "main_palette");
 }
 
-// A game painted with the palette plays with the current profile's palette switched on, owning
-// brush 1 and paints 1 and 2 (what the gallery's painter's things give), and with its
-// description current, so that the palette shows big and takes the brush.
-void GivePalette(TGame& desc)
+// The sweeps' player owns the palette: switched on, with brush 1 and paints 1 and 2 (what the
+// gallery's painter's things give).
+void OwnPalette()
 {
     CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    if (!desc.palette_on || !profile)
+    if (!profile)
         return;
     TSaveLocation& save = profile->m_SaveLocation;
     save.m_PaletteOn = true;
@@ -53,12 +53,43 @@ void GivePalette(TGame& desc)
     own(save.m_PaletteItems, 1);
     own(save.m_PaletteItemsB, 1);
     own(save.m_PaletteItemsB, 2);
+}
+
+// The play screen's layout, which holds the palette and the dialogs the games open: the sweeps
+// play on another screen, so it is loaded once for every game alike, whatever ran before, with
+// the palette owned.
+void LoadPlayScreen()
+{
+    OwnPalette();
+    if (PaletteControl())
+        return;
+    static TGame painted;
+    painted.palette_on = true;
+    TGame* const current = g_CurrentGameDesc;
+    g_CurrentGameDesc = &painted;
+    g_GuiManager.LoadInterfaceFile(GUI_SCREEN_PLAY, "Data/Gui/Hiding/main.xml");
+    g_CurrentGameDesc = current;
+}
+
+// A game painted with the palette plays with its description current, so that the palette
+// shows big and takes the brush, and with no brush held.
+void GivePalette(TGame& desc)
+{
+    if (!desc.palette_on)
+        return;
     g_CurrentGameDesc = &desc;
-    // The sweeps play on another screen than the play screen, which holds the palette.
-    if (!FindPaintingPalette())
-        g_GuiManager.LoadInterfaceFile(GUI_SCREEN_PLAY, "Data/Gui/Hiding/main.xml");
     if (IPaintingPalette* palette = FindPaintingPalette())
         palette->DropBrush();
+}
+
+// A dialog left open by a game that is gone (its play failed): closed at once, so that it
+// does not stand over the next game.
+void CloseLeftDialogs()
+{
+    while (CXDialog* dialog = g_GuiManager.GetTopModalDialog()) {
+        g_GuiManager.RemoveModal(dialog);
+        dialog->state = CXDialog::kClosed;
+    }
 }
 } // namespace
 
@@ -67,6 +98,7 @@ CBaseGame* MakeLoneGame(TGame& desc, TSaveSubLocation* record, bool* took)
     CBaseGame* game = CreateGameByType(desc.game_type);
     if (!game)
         return nullptr;
+    LoadPlayScreen();
     GivePalette(desc);
     game->SetDescription(&desc);
     game->SetParams(desc.game_params);
@@ -90,6 +122,7 @@ void DropLoneGame(CBaseGame* game)
     g_WorldObjectRegistry.ReleaseGameObjects(game);
     delete game;
     g_WorldObjectRegistry.Update(0.0f);
+    CloseLeftDialogs();
 }
 
 namespace
@@ -104,6 +137,13 @@ bool LoneFrame()
                 palette->UpdateInput(dt);
         game->Update(dt);
         game->UpdateAlways(dt);
+        // A dialog the game opened on the play screen opens, takes its clicks and closes as
+        // the program's screen update runs it.
+        if (CXDialog* dialog = g_GuiManager.GetTopModalDialog()) {
+            dialog->Update(dt);
+            if (g_GuiManager.GetTopModalDialog() == dialog)
+                dialog->UpdateInput(dt);
+        }
     }
     return false;
 }
@@ -122,6 +162,11 @@ bool LoneRender()
             } else
                 game->Render();
         }
+        // Over the game, its open dialog, where a click finds it; not the game's own drawing.
+        if (TLoneFrames::gameDrawn)
+            TLoneFrames::gameDrawn();
+        if (CXDialog* dialog = g_GuiManager.GetTopModalDialog())
+            dialog->Render();
         g_Engine->Gfx_CloseScene();
     }
     return false;
@@ -141,6 +186,7 @@ TLoneFrames::~TLoneFrames()
     g_Engine->System_SetCallback(ENGINE_RENDER_FUNC, m_Render);
     game = nullptr;
     drawsAsItsWindow = false;
+    gameDrawn = nullptr;
 }
 
 std::vector<uint8_t> SavedBytes(const TSaveSubLocation& record)

@@ -36,6 +36,8 @@ public:
     // its particle effects inside its window.
     static inline bool drawsAsItsWindow = false;
     static constexpr uint32_t kFrameMs = 40;
+    // Told at each render once the game has drawn, before its open dialog is drawn over it.
+    static inline std::function<void()> gameDrawn;
 
 private:
     using Callback = bool (*)();

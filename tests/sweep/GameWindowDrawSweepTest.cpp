@@ -228,10 +228,13 @@ bool ShownPart(const GfxDrawRecord& draw, size_t first, size_t corners, ShownTex
     return true;
 }
 
-// The first primitive drawn on the screen that shows outside `window`, told; "" when none.
-std::string DrawnOutside(const std::vector<GfxDrawRecord>& draws, const TRect& window, ShownTexels& texels)
+// The first of the first `count` primitives drawn on the screen that shows outside `window`,
+// told; "" when none.
+std::string DrawnOutside(const std::vector<GfxDrawRecord>& draws, size_t count, const TRect& window, ShownTexels& texels)
 {
     for (const GfxDrawRecord& draw : draws) {
+        if (count-- == 0)
+            break;
         if (draw.target)
             continue;
         const TRect clip = DesignOfPixels(draw.viewport);
@@ -266,6 +269,17 @@ public:
     TRect window;
     ShownTexels texels;
     std::string firstOutside;
+    // The device's draws of this frame that the game made (its open dialog is drawn after them).
+    size_t gameDraws = 0;
+
+    WindowController()
+    {
+        TLoneFrames::gameDrawn = [this] {
+            if (auto* device = static_cast<NullGfxDevice*>(g_Engine->Gfx_GetDevice()))
+                gameDraws = device->Draws().size();
+        };
+    }
+    ~WindowController() override { TLoneFrames::gameDrawn = nullptr; }
 
 protected:
     void AfterFrame() override
@@ -274,7 +288,7 @@ protected:
         if (!device)
             return;
         if (firstOutside.empty()) {
-            const std::string outside = DrawnOutside(device->Draws(), window, texels);
+            const std::string outside = DrawnOutside(device->Draws(), gameDraws, window, texels);
             if (!outside.empty())
                 firstOutside = "at frame " + std::to_string(frames) + " " + outside;
         }

@@ -68,6 +68,8 @@ bool WriteSwapbGames(const std::filesystem::path& folder);          // SwapbGame
 bool WriteSwapcGames(const std::filesystem::path& folder);          // SwapcGames.cpp
 bool WriteTrueClickGames(const std::filesystem::path& folder);      // TrueClickGames.cpp
 bool WriteTimedGames(const std::filesystem::path& folder);          // TimedGames.cpp
+bool WriteDuelGames(const std::filesystem::path& folder);           // DuelGames.cpp
+bool WriteVacuumGames(const std::filesystem::path& folder);         // VacuumGames.cpp
 bool WriteCupsGames(const std::filesystem::path& folder);           // CupsGames.cpp
 bool WriteFitGames(const std::filesystem::path& folder);            // FitGames.cpp
 bool WriteDragWayGames(const std::filesystem::path& folder);        // DragWayGames.cpp

@@ -293,6 +293,10 @@ const TExhibit kExhibits[] = {
     {"gallery_true_pairs", "Pairs by threes", 125, "Data/Maps/Gallery/true_pairs_gallery.xml", "", true, "", "", "", "", "", 1},
     // The repeated sequence of TrueClickGames.cpp, in the same room.
     {"gallery_repeat", "Watch the lamps", 161, "Data/Maps/Gallery/repeat_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The ball-chain duel of DuelGames.cpp, in the same room.
+    {"gallery_zumma", "The ball duel", 209, "Data/Maps/Gallery/zumma_gallery.xml", "", true, "", "", "", "", "", 1},
+    // The vacuum gun and its turning rings of balls of VacuumGames.cpp, in the room of turns and swaps.
+    {"gallery_vacuum", "The vacuum gun", 97, "Data/Maps/Gallery/vacuum_gallery.xml", "", true, "", "", "", "", "", 1},
     // The fitted pictures of FitGames.cpp, in the same room.
     {"gallery_fit_pictures", "Fitting pictures", 118, "Data/Maps/Gallery/fit_gallery.xml", "", true, "", "", "", "", "", 1},
     // The sliders on straight tracks of DragWayGames.cpp, in the room of turns and swaps.
