@@ -403,6 +403,9 @@ const TExhibit kExhibits[] = {
      "", "", 2, 65, true},
     {"gallery_palette_flower", "The blue flower", 44, "Data/Maps/Gallery/palette_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
+    // The polygons and the lift of ShapesGames.cpp, in the room of locks and levers.
+    {"gallery_shape_points", "Shapes on pins", 68, "Data/Maps/Gallery/shape_points_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_lift", "The lift", 48, "Data/Maps/Gallery/lift_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
