@@ -206,6 +206,12 @@ TLift ReadLift(IGameController& game)
     return lift;
 }
 
+// How near a corner of the route the handle counts as there, and the least step of the pointer:
+// a move of a pixel or so may not leave the point the game put the pointer on, as the window
+// counts its pixels.
+constexpr float kNearCorner = 3.5f;
+constexpr float kLeastStep = 3.0f;
+
 // The route's corner the handle heads for next: the end of the leg it stands on (the first
 // corner past the start when it stands on none).
 size_t NextCorner(const std::vector<TPoint>& route, const TPoint& at)
@@ -213,11 +219,13 @@ size_t NextCorner(const std::vector<TPoint>& route, const TPoint& at)
     for (size_t i = 0; i + 1 < route.size(); ++i) {
         const TPoint& a = route[i];
         const TPoint& b = route[i + 1];
-        const bool onX = std::fabs(a.y - b.y) < 0.5f && std::fabs(at.y - a.y) < 0.5f &&
-                         at.x >= std::min(a.x, b.x) - 0.5f && at.x <= std::max(a.x, b.x) + 0.5f;
-        const bool onY = std::fabs(a.x - b.x) < 0.5f && std::fabs(at.x - a.x) < 0.5f &&
-                         at.y >= std::min(a.y, b.y) - 0.5f && at.y <= std::max(a.y, b.y) + 0.5f;
-        if ((onX || onY) && Distance(at, b) > 0.5f)
+        const bool alongX = std::fabs(a.y - b.y) < 0.5f;
+        const float across = alongX ? std::fabs(at.y - a.y) : std::fabs(at.x - a.x);
+        const float along = alongX ? at.x : at.y;
+        const float from = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
+        const float to = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
+        if (across < kNearCorner && along >= from - kNearCorner && along <= to + kNearCorner &&
+            Distance(at, b) > kNearCorner)
             return i + 1;
     }
     return std::min<size_t>(1, route.size());
@@ -267,7 +275,8 @@ bool SolveShapePoints(IGameController& game, std::string* why)
             *why = "the press on polygon " + std::to_string(loose->index) + "'s centre took another";
             return false;
         }
-        const TShape* moved = ShapeOf(ReadBoard(game), loose->index);
+        const TBoard after = ReadBoard(game);
+        const TShape* moved = ShapeOf(after, loose->index);
         if (moved && !moved->fitted && !DragPart(game, moved->index, moved->corner, first)) {
             *why = "the press on polygon " + std::to_string(loose->index) + "'s first corner took another";
             return false;
@@ -280,7 +289,7 @@ bool SolveShapePoints(IGameController& game, std::string* why)
 }
 
 // The lift (type 48): the first handle is taken and led along its track's route, corner after
-// corner, up to 8 units an update along one axis; the pointer, put back on the handle every
+// corner, 3 to 8 units an update along one axis; the pointer, put back on the handle every
 // update, moves on from there. A handle that drops is taken again once the cabin is down.
 bool SolveLift(IGameController& game, std::string* why)
 {
@@ -321,11 +330,12 @@ bool SolveLift(IGameController& game, std::string* why)
                 break;
             const TPoint to = lift.route[next];
             const float dx = to.x - at.x, dy = to.y - at.y;
+            const auto by = [](float d) { return d < 0.0f ? std::min(d, -kLeastStep) : std::max(d, kLeastStep); };
             TPoint step = at;
             if (std::fabs(dx) >= std::fabs(dy))
-                step.x += std::clamp(dx, -8.0f, 8.0f);
+                step.x += std::clamp(by(dx), -8.0f, 8.0f);
             else
-                step.y += std::clamp(dy, -8.0f, 8.0f);
+                step.y += std::clamp(by(dy), -8.0f, 8.0f);
             MoveNear(game, step);
             game.Settle();
         }

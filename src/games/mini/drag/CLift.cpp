@@ -242,10 +242,12 @@ void CLift::Step(const TMiniInput& input, float dt)
     m_LastMouse = mouse;
     if (TSpriteStates* handle = ElementAt(m_Held))
     {
-        // The pointer stays on the handle: it is read back there at once.
+        // The pointer stays on the handle: it is read back there at once. A pointer already
+        // there is not moved again (each move is an event the window delivers in its turn).
         const engVector at = handle->position + m_Puzzle.field_data.position;
         const engVector put(static_cast<float>(SaturateCast<int>(at.x)), static_cast<float>(SaturateCast<int>(at.y)));
-        MoveDesignMouse(put.x, put.y);
+        if (mouse != put)
+            MoveDesignMouse(put.x, put.y);
         SetElementState(handle, kLookHeld);
         if (handle->position.y < handle->min_height)
             m_Solved = true;
