@@ -8,8 +8,8 @@
 //   a corner on every pin of its shape, it snaps there and its corners turn green.
 // - lift_gallery: a lift shaft on the left with its cabin at the ground floor; on the right a
 //   winding groove from the ground to the top with two dead ends painted cracked red, where the
-//   handle falls out and the cabin slides back down. The handle led up the groove to the top
-//   floor's flag raises the cabin with it.
+//   handle falls out and the cabin slides back down. The handle led up the groove to the flag
+//   at its top raises the cabin with it.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -29,16 +29,6 @@ using namespace template_text;
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
 constexpr float kTurn = 6.2831855f;
-
-// A picture in a texture of its own, its hot spot given: its file, texture and sprite lines.
-bool OwnPicture(const std::filesystem::path& folder, const std::string& file, const Canvas& c, int hx, int hy,
-                std::string& res)
-{
-    res += "Texture \"tex_" + file + "\" { filename = \"" + kFolder + file + ".png\" }\n" + "Sprite \"spt_" + file +
-           "\" { texture = \"tex_" + file + "\" rect = 0, 0, " + std::to_string(c.Width()) + ", " +
-           std::to_string(c.Height()) + " hotspot = " + std::to_string(hx) + ", " + std::to_string(hy) + " }\n";
-    return content::WritePng(folder / (file + ".png"), c.Width(), c.Height(), c.ToBytes());
-}
 
 // --- The polygons.
 
@@ -150,7 +140,7 @@ constexpr int kTrackH = 350;
 constexpr float kGroove = 11.0f;
 constexpr int kCabinW = 70;
 constexpr int kCabinH = 56;
-constexpr int kKnob = 30;
+constexpr int kKnob = 40;
 // The route's corners on the field, from the ground to the top floor.
 const std::vector<std::pair<float, float>> kRoute = {
     {240, 330}, {240, 250}, {430, 250}, {430, 150}, {260, 150}, {260, 50}};
@@ -190,17 +180,18 @@ void PaintLiftBack(Canvas& c)
             Box(c, x, y, std::min(x + 52.0f, static_cast<float>(kWidth - 18)), std::min(y + 26.0f, static_cast<float>(kHeight - 18)), 3,
                 Hex(row % 3 == 0 ? 0x7a6854 : 0x725f4c));
         }
-    // The shaft, its rails and the floors' sills; the top floor's flag.
+    // The shaft, its rails and the floors' sills.
     Box(c, 40, 18, 130, kHeight - 18, 4, Hex(0x1c1814));
     Line(c, 46, 20, 46, kHeight - 20, 2.5f, Hex(0x8a8a8a));
     Line(c, 124, 20, 124, kHeight - 20, 2.5f, Hex(0x8a8a8a));
     for (const float y : {kRoute.back().second + kCabinH / 2.0f, kRoute.front().second + kCabinH / 2.0f}) {
         Line(c, 30, y + 2.0f, 140, y + 2.0f, 3.0f, Hex(0xc8b070));
     }
-    Line(c, 150, 30, 150, 74, 1.5f, Hex(0xd8d8d8));
-    FillPolygon(c, {{151, 30}, {176, 38}, {151, 46}}, Hex(0xd84a3a));
-    // The groove's bed on the track's place.
+    // The groove's bed on the track's place, the flag beside the groove's top.
     Box(c, kTrackX - 6.0f, kTrackY - 6.0f, kTrackX + kTrackW + 6.0f, kTrackY + kTrackH + 6.0f, 10, Hex(0x3a3028));
+    const float fx = kRoute.back().first + 30.0f, fy = kRoute.back().second - 24.0f;
+    Line(c, fx, fy, fx, fy + 40.0f, 1.5f, Hex(0xd8d8d8));
+    FillPolygon(c, {{fx + 1.0f, fy}, {fx + 26.0f, fy + 8.0f}, {fx + 1.0f, fy + 16.0f}}, Hex(0xd84a3a));
 }
 
 void CabinLook(Canvas& c, float x0, float y0)
@@ -215,10 +206,10 @@ void KnobLook(Canvas& c, float x0, float y0, bool held)
 {
     const float cx = x0 + kKnob / 2.0f, cy = y0 + kKnob / 2.0f;
     if (held)
-        Disc(c, cx, cy, 14.5f, Hex(0xfff0a0, 0.8f));
-    Disc(c, cx, cy, 12.0f, Hex(0x141414));
-    Disc(c, cx, cy, 9.5f, held ? Hex(0xe05a3a) : Hex(0xb0402a));
-    Disc(c, cx - 3.0f, cy - 3.5f, 3.0f, Hex(0xffffff, 0.55f));
+        Disc(c, cx, cy, 19.5f, Hex(0xfff0a0, 0.8f));
+    Disc(c, cx, cy, 16.5f, Hex(0x141414));
+    Disc(c, cx, cy, 13.5f, held ? Hex(0xe05a3a) : Hex(0xb0402a));
+    Disc(c, cx - 4.0f, cy - 4.5f, 4.0f, Hex(0xffffff, 0.55f));
 }
 
 bool WriteLift(const std::filesystem::path& folder)
@@ -271,11 +262,13 @@ bool WriteLift(const std::filesystem::path& folder)
     elements += Element(1, 1, States({"spt_lift_cabin"}), 85, kRoute.front().second, "");
     elements += Element(2, 2, States({"spt_lift_groove", "spt_lift_path_mask", "spt_lift_hold_mask"}), kTrackX, kTrackY,
                         Points(route));
+    // The handle keeps the arrow (no cursor of its own): the pointer is put on it while it is
+    // held, and the arrow's tip leaves it in sight.
     elements += Element(3, 3, States({"spt_lift_knob", "spt_lift_knob", "spt_lift_knob_held"}), kRoute.front().first,
                         kRoute.front().second,
                         Text("min_height", Num(kTopHeight)) + Text("press_sound", "snd_click") +
                             Text("user_sound1", "snd_hover") + Text("user_sound2", "snd_game_start") +
-                            Text("user_sound3", "snd_click") + Text("cursor", "spt_cursor_hand"));
+                            Text("user_sound3", "snd_click"));
     const std::string head = "    <step>160</step>\n";
     const std::string desc = Description(tool,
                                          "The gallery's lift: the cabin (mutex 1) follows the handle (mutex 3) led "

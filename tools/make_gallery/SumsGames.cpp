@@ -33,16 +33,6 @@ constexpr float kPi = 3.14159265f;
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
 
-// A picture in a texture of its own, its hot spot given: its file, texture and sprite lines.
-bool OwnPicture(const std::filesystem::path& folder, const std::string& file, const Canvas& c, int hx, int hy,
-                std::string& res)
-{
-    res += "Texture \"tex_" + file + "\" { filename = \"" + kFolder + file + ".png\" }\n" + "Sprite \"spt_" + file +
-           "\" { texture = \"tex_" + file + "\" rect = 0, 0, " + std::to_string(c.Width()) + ", " +
-           std::to_string(c.Height()) + " hotspot = " + std::to_string(hx) + ", " + std::to_string(hy) + " }\n";
-    return content::WritePng(folder / (file + ".png"), c.Width(), c.Height(), c.ToBytes());
-}
-
 // A number of one or two digits, its middle at (x, y), `h` high.
 void Number(Canvas& c, float x, float y, float h, int n, Rgba col)
 {

@@ -96,7 +96,10 @@ void CLift::ResetPlay()
         handles = true;
     }
     if (handles)
+    {
         m_Phase = kSliding;
+        m_FixedStep.Reset();
+    }
     m_Held = -1;
 }
 
@@ -107,7 +110,7 @@ engVector CLift::StepPoint(const engVector& from, engVector d)
     float a = std::atan2(d.y, d.x);
     if (a < 0.0f)
         a += kTwoPi;
-    const int k = static_cast<int>((a / kEighthTurn + 1.0f) * 0.5f);
+    const int k = SaturateCast<int>((a / kEighthTurn + 1.0f) * 0.5f);
     engVector c = from;
     switch (k)
     {
@@ -142,6 +145,7 @@ void CLift::Drop(TSpriteStates& handle)
     SetElementState(&handle, kLookRest);
     m_Held = -1;
     m_Phase = kSliding;
+    m_FixedStep.Reset();
 }
 
 void CLift::Drag(const engVector& mouse)
