@@ -360,6 +360,16 @@ TEST_F(ShapePointsTest, BadPolygonsAndHostileSavesAreLoggedAndTheGameStaysAsLoad
         EXPECT_EQ(SavedText(*game).find("<Item"), std::string::npos) << "nothing kept of it";
     }
     {
+        // A polygon left out keeps no points, so that the next one's are read back as its own.
+        const std::vector<TPolygonRow> polygons = {{20, 2, 60, 60, 60, 40}, kTriangle};
+        auto game = Start(polygons, Pins(1, 3, 200.0f, 100.0f, 30.0f, 0.0f));
+        DragPart({40, 40}, {90, 70});
+        auto restored = Start(polygons, Pins(1, 3, 200.0f, 100.0f, 30.0f, 0.0f));
+        ASSERT_TRUE(restored->Deserialize(SavedText(*game).c_str()));
+        EXPECT_EQ(restored->Shapes()[1].vertices[0].place, engVector(90, 70));
+        EXPECT_EQ(restored->Shapes()[1].vertices[1].place, game->Shapes()[1].vertices[1].place);
+    }
+    {
         auto game = Start({}, {});
         const std::string log = NewLog();
         EXPECT_NE(log.find("polygons (mutex 2)"), std::string::npos) << log;
