@@ -98,3 +98,4 @@ bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames
 bool WriteTrackGames(const std::filesystem::path& folder);         // TrackGames.cpp
 bool WritePegGearsGames(const std::filesystem::path& folder);       // PegGearsGames.cpp
 bool WriteGuidedDragGames(const std::filesystem::path& folder);     // GuidedDragGames.cpp
+bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGames.cpp

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 inline void Box(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgba col)
 {
@@ -51,3 +53,15 @@ inline void Digit(Canvas& c, float x, float y, float h, int d, Rgba col, float t
 using template_text::Num;
 using template_text::Point;
 using template_text::Points;
+
+// A picture in a texture of its own, its hot spot given: its file under the gallery's folder, and
+// its texture and sprite ("spt_" and the file) lines added to `res`.
+inline bool OwnPicture(const std::filesystem::path& folder, const std::string& file, const Canvas& c, int hx, int hy,
+                       std::string& res)
+{
+    using template_text::kFolder;
+    res += "Texture \"tex_" + file + "\" { filename = \"" + kFolder + file + ".png\" }\n" + "Sprite \"spt_" + file +
+           "\" { texture = \"tex_" + file + "\" rect = 0, 0, " + std::to_string(c.Width()) + ", " +
+           std::to_string(c.Height()) + " hotspot = " + std::to_string(hx) + ", " + std::to_string(hy) + " }\n";
+    return content::WritePng(folder / (file + ".png"), c.Width(), c.Height(), c.ToBytes());
+}

@@ -422,6 +422,9 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/guided_table_gallery.res", "spt_guided_table_back", "", "", "", 2},
     {"gallery_height_sliders", "Upright sliders", 28, "Data/Maps/Gallery/height_sliders_gallery.xml", "", true,
      "Data/Maps/Gallery/height_sliders_gallery.res", "spt_height_sliders_back", "", "", "", 2},
+    // The polygons and the lift of ShapesGames.cpp, in the room of locks and levers.
+    {"gallery_shape_points", "Shapes on pins", 68, "Data/Maps/Gallery/shape_points_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_lift", "The lift", 48, "Data/Maps/Gallery/lift_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
