@@ -54,14 +54,6 @@ using template_text::Num;
 using template_text::Point;
 using template_text::Points;
 
-// A picture in a texture of its own, its hot spot given: its file under the gallery's folder, and
-// its texture and sprite ("spt_" and the file) lines added to `res`.
-inline bool OwnPicture(const std::filesystem::path& folder, const std::string& file, const Canvas& c, int hx, int hy,
-                       std::string& res)
-{
-    using template_text::kFolder;
-    res += "Texture \"tex_" + file + "\" { filename = \"" + kFolder + file + ".png\" }\n" + "Sprite \"spt_" + file +
-           "\" { texture = \"tex_" + file + "\" rect = 0, 0, " + std::to_string(c.Width()) + ", " +
-           std::to_string(c.Height()) + " hotspot = " + std::to_string(hx) + ", " + std::to_string(hy) + " }\n";
-    return content::WritePng(folder / (file + ".png"), c.Width(), c.Height(), c.ToBytes());
-}
+// A picture in a texture of its own, its hot spot given (its texture and sprite lines added to
+// `res`).
+using template_text::OwnPicture;
