@@ -73,6 +73,7 @@
 #include "support/CodeLockSolvers.h"
 #include "support/TablesSolvers.h"
 #include "support/DiscsSolvers.h"
+#include "support/ShieldSolvers.h"
 
 #include <algorithm>
 #include <cmath>

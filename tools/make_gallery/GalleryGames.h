@@ -92,3 +92,4 @@ bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGame
 bool WriteDraggedDiscGames(const std::filesystem::path& folder);   // DraggedDiscGames.cpp
 bool WritePivotsGames(const std::filesystem::path& folder);         // PivotsGames.cpp
 bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames.cpp
+bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp

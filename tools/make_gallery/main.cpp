@@ -403,6 +403,8 @@ const TExhibit kExhibits[] = {
      "", "", 2, 65, true},
     {"gallery_palette_flower", "The blue flower", 44, "Data/Maps/Gallery/palette_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
+    // The sliding shield of ShieldGames.cpp, in the room of locks and levers.
+    {"gallery_shield", "The sliding shield", 49, "Data/Maps/Gallery/shield_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
