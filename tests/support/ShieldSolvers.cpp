@@ -199,8 +199,9 @@ bool SolveShield(IGameController& game, std::string* why)
         }
         const TPiece piece = *next;
         const auto left = [&] {
-            const TPiece* now = ReadBoard(game).Piece(piece.index);
-            return now ? now->needX - now->x : 0.0f;
+            const TBoard now = ReadBoard(game);
+            const TPiece* p = now.Piece(piece.index);
+            return p ? p->needX - p->x : 0.0f;
         };
         const TButton* toLeft = ButtonFor(board, piece, false);
         const TButton* toRight = ButtonFor(board, piece, true);
