@@ -287,6 +287,20 @@ TEST_F(SlidingShieldTest, APressTakesPiecesInsideTheActiveAreaAndLampsOnlyLight)
     EXPECT_EQ(game->E(1).position.x, -20.0f);
     Release();
     EXPECT_EQ(game->Dragged(), -1);
+
+    // Pressed and let go within one frame: nothing stays grabbed, and a later drag that begins
+    // off every piece moves none.
+    driver().MoveMouse(300, 170);
+    driver().Frame();
+    driver().ButtonDown();
+    driver().ButtonUp();
+    driver().Frame();
+    EXPECT_EQ(game->Phase(), CShield::kIdle);
+    EXPECT_EQ(game->Dragged(), -1);
+    PressAt(700, 600);
+    MoveBy(30);
+    EXPECT_EQ(game->E(1).position.x, -20.0f);
+    Release();
 }
 
 TEST_F(SlidingShieldTest, OnlyTheWindowsInsideIsDrawnByTheProfilesWideScreenSetting)

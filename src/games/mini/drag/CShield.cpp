@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -275,6 +276,14 @@ void CShield::SnapPieces()
     }
 }
 
+void CShield::EndHold()
+{
+    SnapPieces();
+    m_Phase = HasPlayableLoad() && CheckPieces() ? kSolvedPhase : kIdle;
+    m_HoveredButton = -1;
+    m_Dragged = -1;
+}
+
 void CShield::Step(const TMiniInput& input, float dt)
 {
     // A restored save that was written solved stays solved.
@@ -325,6 +334,10 @@ void CShield::Step(const TMiniInput& input, float dt)
             }
             PlayNamedSound(s->user_sound1);
             m_Phase = kHeld;
+            // A press let go within the same frame ends its hold at once, so that nothing stays
+            // grabbed with the button up.
+            if (!input.held)
+                EndHold();
         }
         break;
     }
@@ -356,22 +369,14 @@ void CShield::Step(const TMiniInput& input, float dt)
                 ShowPlace(*piece);
             }
         }
-        if (input.release)
-        {
-            SnapPieces();
-            m_Phase = HasPlayableLoad() && CheckPieces() ? kSolvedPhase : kIdle;
-            m_HoveredButton = -1;
-            m_Dragged = -1;
-        }
+        // Up: released now, or while a dialog held the game.
+        if (input.release || !input.held)
+            EndHold();
         break;
     case kSolvedPhase:
-        if (!m_Solved)
-        {
-            m_Solved = true;
+        // The win is heard once.
+        if (!std::exchange(m_Solved, true))
             PlayNamedSound(m_Words.sound_win);
-        }
-        break;
-    default:
         break;
     }
     m_LastMouse = m;

@@ -93,6 +93,8 @@ private:
     void ShowPlace(TSpriteStates& piece);
     bool SlideOnce(ESlide direction, float amount, TSpriteStates& piece);
     void SnapPieces();
+    // The release: pieces snapped, the board judged, nothing held.
+    void EndHold();
 
     int m_Phase = kIdle;
     int m_Dragged = -1;
