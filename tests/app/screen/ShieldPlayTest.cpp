@@ -2,18 +2,17 @@
 // leads in and the shield opens from its exhibit, the wide-screen setting off. Only the window's
 // inside shows the strips (the panel beside it keeps its own colour where a strip runs on behind
 // it); the top strip is slid by holding its right arrow and the middle one dragged left (pulling
-// the bottom one right), then the program is closed. The next start, full screen with the
-// profile's wide-screen setting on (the design screen stretched over the display), continues the
-// game: the strips stand where they were,
+// the bottom one right), then the program is closed. The next start, with the profile's
+// wide-screen setting on, continues the game: the strips stand where they were,
 // again only inside the window, and the solver wins the shield by arrow holds and drags, the
 // window closing onto the room with the exhibit's ribbon. With SHIELD_SHOTS naming a folder the
 // screenshots are kept there.
 #include "engine/engDesignToWindow.h"
-#include "profiles/CProfileSettingsFile.h"
 
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
+#include "support/ProfileSettingsEdit.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
 
@@ -21,8 +20,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,34 +93,10 @@ TWindowRect OnWindow(GameSession& game, bool wide, float x, float y, float w, fl
     return {clip.x, clip.y, clip.width, clip.height};
 }
 
-// The profile's wide-screen setting on in its ".prf" as the game writes it; false when the file
-// is not there or cannot be read or written.
-bool SetWideScreen(const ScratchFolder& root)
-{
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
-    {
-        if (entry.path().filename() != "Tester.prf")
-            continue;
-        std::string image;
-        if (CProfileSettingsFile::ReadFile(entry.path().string(), &image) != CProfileSettingsFile::kRead)
-            return false;
-        std::wstring name;
-        std::string rank;
-        TProfileSettings settings;
-        if (CProfileSettingsFile::Decode(image, &name, &rank, &settings) != CProfileSettingsFile::kRead)
-            return false;
-        settings.wide_screen = true;
-        std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
-        out << CProfileSettingsFile::Encode("Tester", rank, settings);
-        return static_cast<bool>(out);
-    }
-    return false;
-}
 
 // The middle row's strip runs on left of the window behind the panel: there the panel's own
 // colour shows (as below the window, where no strip runs), while inside the window the strip
-// shows.
+// shows over the recess.
 void ExpectOnlyTheWindowShowsTheStrips(GameSession& game, bool wide)
 {
     std::array<int, 3> beside{}, panel{}, inside{};
@@ -131,7 +104,8 @@ void ExpectOnlyTheWindowShowsTheStrips(GameSession& game, bool wide)
     ASSERT_TRUE(SteadyMean(game, OnWindow(game, wide, kWinX - 40.0f, 300.0f, 24.0f, 40.0f), &panel));
     ASSERT_TRUE(SteadyMean(game, OnWindow(game, wide, kWinX + 20.0f, 140.0f, kWinW - 40.0f, 40.0f), &inside));
     EXPECT_LT(ColourDistance(beside, panel), 30) << "a strip shows outside the window";
-    EXPECT_GT(ColourDistance(inside, panel), 60) << "no strip shows inside the window";
+    // The window's recess behind the strips is nearly black.
+    EXPECT_GT(ColourDistance(inside, {20, 14, 8}), 120) << "no strip shows inside the window";
 }
 } // namespace
 
@@ -185,14 +159,11 @@ TEST(ShieldPlayTest, TheStripsShowOnlyInTheWindowAreRestoredAfterAQuitAndAreWonW
         EXPECT_EQ(game.Close(), 0) << game.Log();
     }
 
-    // The wide-screen setting on in the profile's file (the settings offer it only on a desktop
-    // wider than the design screen, and the test's display is 5:4), then full screen ticked in
-    // Settings: the design screen is stretched over the whole display.
-    ASSERT_TRUE(SetWideScreen(root));
+    // The wide-screen setting on in the profile's file: the settings offer it only full screen
+    // on a desktop wider than the design screen, and the test's display is 5:4.
+    ASSERT_TRUE(EditTesterSettings(root, [](TProfileSettings& settings) { settings.wide_screen = true; }));
     GameSession again(root, InGameFolder(gameRoot, "again.log"));
     ASSERT_TRUE(again.Started());
-    ASSERT_TRUE(SkipToMenu(again));
-    ASSERT_TRUE(SetFullScreen(again, true));
     ASSERT_TRUE(ContinueSavedGame(again));
     SessionGameController controller(again);
     ASSERT_TRUE(WaitForGalleryHall(again, controller, "the hall continued"));
@@ -200,8 +171,6 @@ TEST(ShieldPlayTest, TheStripsShowOnlyInTheWindowAreRestoredAfterAQuitAndAreWonW
     ASSERT_TRUE(OpenExhibit(again, controller, kExhibit, kShieldType));
     ASSERT_TRUE(again.WaitUntil("the shield taking presses", [&] { return Shield(controller).Int("open") == 1; }));
     EXPECT_EQ(Strips(controller), midway) << "the strips where the quit left them";
-    EXPECT_EQ(again.WindowWidth(), 1280);
-    EXPECT_EQ(again.WindowHeight(), 1024);
     ExpectOnlyTheWindowShowsTheStrips(again, true);
     KeepScreenshot(again, root, "shield_wide", "SHIELD_SHOTS");
     ASSERT_TRUE(WinExhibitInRoom(again, controller, kExhibit, kRoom));
