@@ -80,6 +80,7 @@
 #include "support/TablesSolvers.h"
 #include "support/DiscsSolvers.h"
 #include "support/TrackSolvers.h"
+#include "support/ShieldSolvers.h"
 
 #include <algorithm>
 #include <cmath>

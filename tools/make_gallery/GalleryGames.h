@@ -99,3 +99,4 @@ bool WriteTrackGames(const std::filesystem::path& folder);         // TrackGames
 bool WritePegGearsGames(const std::filesystem::path& folder);       // PegGearsGames.cpp
 bool WriteGuidedDragGames(const std::filesystem::path& folder);     // GuidedDragGames.cpp
 bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGames.cpp
+bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp

@@ -425,6 +425,8 @@ const TExhibit kExhibits[] = {
     // The polygons and the lift of ShapesGames.cpp, in the room of locks and levers.
     {"gallery_shape_points", "Shapes on pins", 68, "Data/Maps/Gallery/shape_points_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_lift", "The lift", 48, "Data/Maps/Gallery/lift_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The sliding shield of ShieldGames.cpp, in the room of locks and levers.
+    {"gallery_shield", "The sliding shield", 49, "Data/Maps/Gallery/shield_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -10,11 +10,11 @@
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
 #include "support/PlayerSteps.h"
+#include "support/ProfileSettingsEdit.h"
 #include "support/ScratchFolder.h"
 #include "support/SessionGameController.h"
 
 #include "profiles/CProfile.h"
-#include "profiles/CProfileSettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -54,25 +54,7 @@ constexpr int kPuzzleLevel = 7;
 // file is not there or cannot be read or written.
 bool SetLevelModeProgress(const ScratchFolder& root, int progress)
 {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.File("home"), ec))
-    {
-        if (entry.path().filename() != "Tester.prf")
-            continue;
-        std::string image;
-        if (CProfileSettingsFile::ReadFile(entry.path().string(), &image) != CProfileSettingsFile::kRead)
-            return false;
-        std::wstring name;
-        std::string rank;
-        TProfileSettings settings;
-        if (CProfileSettingsFile::Decode(image, &name, &rank, &settings) != CProfileSettingsFile::kRead)
-            return false;
-        settings.reserved_value = progress;
-        std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
-        out << CProfileSettingsFile::Encode("Tester", rank, settings);
-        return static_cast<bool>(out);
-    }
-    return false;
+    return EditTesterSettings(root, [progress](TProfileSettings& settings) { settings.reserved_value = progress; });
 }
 
 // The help page of a level start closed by its OK.
