@@ -44,7 +44,8 @@ constexpr int kBarH = 200;
 const int kBallsY = kHeight;
 const int kRingsY = kBallsY + kBall;
 const int kGunY0 = kRingsY + 2 * kRingLook;
-const int kBarX0 = 3 * kRingLook;
+// Clear of the ring looks: a turned ring samples a texel past its own edge.
+const int kBarX0 = 3 * kRingLook + 4;
 
 void BallLook(Canvas& c, float x0, float y0, std::uint32_t colour)
 {
