@@ -61,6 +61,7 @@
 #include "support/TimedSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
+#include "support/StonePaintSolvers.h"
 #include "support/BoardbSolvers.h"
 #include "support/TilesSolvers.h"
 #include "support/StripsSolvers.h"

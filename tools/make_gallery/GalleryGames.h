@@ -92,3 +92,4 @@ bool WriteDiscsGames(const std::filesystem::path& folder);          // DiscsGame
 bool WriteDraggedDiscGames(const std::filesystem::path& folder);   // DraggedDiscGames.cpp
 bool WritePivotsGames(const std::filesystem::path& folder);         // PivotsGames.cpp
 bool WriteSumsGames(const std::filesystem::path& folder);           // SumsGames.cpp
+bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp

@@ -403,6 +403,10 @@ const TExhibit kExhibits[] = {
      "", "", 2, 65, true},
     {"gallery_palette_flower", "The blue flower", 44, "Data/Maps/Gallery/palette_flower_gallery.xml", "", true, "", "", "",
      "", "", 2, 65, true},
+    // The stones on lines and the painted picture of StonePaintGames.cpp, in the room of locks
+    // and levers.
+    {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_paint_brush", "The painted picture", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
