@@ -193,6 +193,7 @@ struct TPaint
     int brush = -1;
     bool hasTip = false;
     TPoint tip;
+    TPoint mouse;
     std::vector<TPaintElement> elements;
 };
 
@@ -208,6 +209,7 @@ TPaint ReadPaint(IGameController& game)
     const std::vector<std::string> tip = SplitAnswerField(answer.Text("tip"), ',');
     paint.hasTip = tip.size() == 2;
     paint.tip = PointOf(tip, 0);
+    paint.mouse = PointOf(SplitAnswerField(answer.Text("mouse"), ','), 0);
     for (int i = 0; i < answer.Int("count"); ++i) {
         const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
         if (f.size() < 9)
@@ -258,7 +260,6 @@ bool SolvePaintBrush(IGameController& game, std::string* why)
 {
     using namespace stone_paint_solvers;
     const int played = game.State().Int("played");
-    TPoint pointer;
     for (int move = 0; move < 40; ++move) {
         if (!WaitFor(game, "the picture takes a press",
                      [&] {
@@ -284,8 +285,7 @@ bool SolvePaintBrush(IGameController& game, std::string* why)
         }
         if (paint.phase != 5) {
             // The brush taken up (also to put it down once more when all is painted).
-            pointer = brush->click;
-            game.Click(pointer.x, pointer.y);
+            game.Click(brush->click.x, brush->click.y);
             if (!WaitFor(game, "the brush taken up", [&] { return GameEnded(game, played) || ReadPaint(game).phase == 5; }, why))
                 return false;
             continue;
@@ -330,8 +330,8 @@ bool SolvePaintBrush(IGameController& game, std::string* why)
                 };
             }
         }
-        pointer = {pointer.x + target.x - paint.tip.x, pointer.y + target.y - paint.tip.y};
-        game.Click(pointer.x, pointer.y);
+        // The brush follows the pointer: the pointer moves as far as the tip has to.
+        game.Click(paint.mouse.x + target.x - paint.tip.x, paint.mouse.y + target.y - paint.tip.y);
         if (!WaitFor(game, step, [&] { return GameEnded(game, played) || done(ReadPaint(game)); }, why))
             return false;
     }

@@ -12,6 +12,8 @@
 
 #include <climits>
 #include <cstdio>
+#include "engine/engDesignMouse.h"
+#include "gui/CGuiManager.h"
 #include <string>
 
 namespace
@@ -59,7 +61,9 @@ CGamePaint::CGamePaint() : CTemplateMiniGame(kGamePaintRow) {}
 
 CGamePaint::~CGamePaint()
 {
-    ShowCursor();
+    // The scene under the window chooses its own cursor again every frame.
+    if (m_CursorHidden)
+        GameServices().SetCurrentCursor(kDefaultCursor);
 }
 
 bool CGamePaint::LoadDescription(const char* path)
@@ -95,8 +99,7 @@ void CGamePaint::ResetPlay()
 void CGamePaint::HideCursor()
 {
     m_CursorHidden = true;
-    m_CursorIndex = -1;
-    GameServices().SetCurrentCursor(-1);
+    SetCursorIndex(-1);
 }
 
 void CGamePaint::ShowCursor()
@@ -105,8 +108,7 @@ void CGamePaint::ShowCursor()
     if (!m_CursorHidden)
         return;
     m_CursorHidden = false;
-    m_CursorIndex = kDefaultCursor;
-    GameServices().SetCurrentCursor(kDefaultCursor);
+    SetCursorIndex(kDefaultCursor);
 }
 
 int CGamePaint::FindElementAt(const engVector& point)
@@ -197,6 +199,7 @@ void CGamePaint::Step(const TMiniInput& input, float)
     }
     if (!input.open)
         return;
+    m_LastMouse = input.mouse;
     const engVector origin = m_Puzzle.field_data.position;
     if (m_Phase == kCarrying)
     {
@@ -271,7 +274,7 @@ void CGamePaint::DrawElement(int index)
 void CGamePaint::DrawExtras()
 {
     const TSpriteStates* brush = ElementAt(m_Carry.Carried());
-    if (!brush || brush->statesSprites.empty() || !IsCursorOverGame() || IsCursorOverGui())
+    if (!brush || brush->statesSprites.empty() || !IsCursorOverGame() || IsCursorOverCoveringControl())
         return;
     const engVector at = m_Puzzle.field_data.position + brush->position;
     DrawLook({brush->statesSprites.front(), at});
@@ -290,6 +293,16 @@ void CGamePaint::KeepState(TStateKeeper& keep)
     if (keep.Reading())
         return;
     keep.EachElement([&](int index, TKeptItem& item) { item.Point(ElementAt(index)->position, "position"); });
+}
+
+bool CGamePaint::IsCursorOverCoveringControl() const
+{
+    // The controls of the play screen over the game (a level-2 control is the game's own
+    // layer). The base's wider test also answers true over the whole mini window the game
+    // plays in, which would hide the brush there always.
+    const engVector m = GetDesignMousePos();
+    return g_GuiManager.IsPointOverControl(m.x, m.y, GUI_SCREEN_PLAY, 0, nullptr) &&
+           !g_GuiManager.IsPointOverControl(m.x, m.y, GUI_SCREEN_PLAY, 2, nullptr);
 }
 
 engVector CGamePaint::PictureMiddle(const TSpriteStates& e, const engVector& at, bool brush) const
@@ -311,6 +324,7 @@ void CGamePaint::DeclareReport(TReportSheet& sheet)
         .Int("phase", m_Phase)
         .Int("brush", [this] { return long{m_Carry.Carried()}; })
         .Flag("bykind", m_Words.type_no_demo)
+        .Text("mouse", [this] { return PointText(m_LastMouse); })
         .Text("tip", [this] {
             const TSpriteStates* brush = ElementAt(m_Carry.Carried());
             return brush ? PointText(PictureMiddle(*brush, brush->position, true)) : std::string("-");

@@ -56,7 +56,7 @@ public:
     int Brush() const { return m_Carry.Carried(); }
 
     // "paint": kind=paint, open, ready, solved, phase, brush (the index in hand, -1 none),
-    // bykind ("type_no_demo"), tip=X,Y (the middle of the brush's test picture in hand, design),
+    // bykind ("type_no_demo"), mouse=X,Y (the pointer of the last open frame), tip=X,Y (the middle of the brush's test picture in hand, design),
     // per element eK=INDEX,MUTEX,CX,CY,FRAME,NEED,LOOKS,HX,HY (where a click reaches it, its
     // frame, "need_state", number of looks, and for a brush the middle of its test picture at
     // its "need_position"; else 0,0) and count.
@@ -68,6 +68,7 @@ private:
     CSprite* TestPicture(const TSpriteStates& e, bool brush) const;
     void TakeUp(int brush, const engVector& pointer);
     void PutDown(bool home);
+    bool IsCursorOverCoveringControl() const;
     void HideCursor();
     void ShowCursor();
     engVector PictureMiddle(const TSpriteStates& e, const engVector& at, bool brush) const;
@@ -75,4 +76,6 @@ private:
     int m_Phase = kNoBrush;
     TCarry m_Carry;
     bool m_CursorHidden = false;
+    // The pointer of the last open frame (the report's).
+    engVector m_LastMouse;
 };
