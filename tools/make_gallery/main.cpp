@@ -406,7 +406,7 @@ const TExhibit kExhibits[] = {
     // The stones on lines and the painted picture of StonePaintGames.cpp, in the room of locks
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
-    {"gallery_paint_brush", "The painted picture", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -1,19 +1,22 @@
 #include "games/mini/drag/CGamePaint.h"
 
+#include "data/TGame.h"
 #include "data/TSpriteStates.h"
 #include "engine/CSprite.h"
+#include "engine/engDesignMouse.h"
+#include "engine/engDesignToWindow.h"
 #include "engine/engHitTests.h"
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameGates.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "gui/CGuiManager.h"
 
 #include <climits>
-#include <cstdio>
-#include "engine/engDesignMouse.h"
-#include "gui/CGuiManager.h"
 #include <string>
 
 namespace
@@ -51,9 +54,7 @@ bool HasFrame(const TSpriteStates& e)
 
 std::string PointText(const engVector& p)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g,%g", static_cast<double>(p.x), static_cast<double>(p.y));
-    return text;
+    return ReportNumber(p.x) + "," + ReportNumber(p.y);
 }
 } // namespace
 
@@ -276,10 +277,16 @@ void CGamePaint::DrawExtras()
     const TSpriteStates* brush = ElementAt(m_Carry.Carried());
     if (!brush || brush->statesSprites.empty() || !IsCursorOverGame() || IsCursorOverCoveringControl())
         return;
+    // The brush held at the window's edge is cut there, not drawn over the scene beside it.
+    if (m_Desc)
+        ClipToMiniGameField(m_Puzzle.field_data.position.x, m_Puzzle.field_data.position.y, m_Desc->back_width,
+                            m_Desc->back_height);
     const engVector at = m_Puzzle.field_data.position + brush->position;
     DrawLook({brush->statesSprites.front(), at});
     if (brush->frame > 0 && HasFrame(*brush))
         DrawLook({brush->statesSprites[static_cast<size_t>(brush->frame)], at});
+    if (m_Desc)
+        ResetClipToWindow();
 }
 
 bool CGamePaint::IsMidMove()

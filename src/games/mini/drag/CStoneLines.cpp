@@ -6,6 +6,7 @@
 #include "engine/engHitTests.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameAngles.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -285,11 +285,7 @@ void CStoneLines::KeepState(TStateKeeper& keep)
 void CStoneLines::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto point = [](const engVector& p) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%g,%g", static_cast<double>(p.x), static_cast<double>(p.y));
-        return std::string(text);
-    };
+    const auto point = [](const engVector& p) { return ReportNumber(p.x) + "," + ReportNumber(p.y); };
     sheet.Answer("stones")
         .Kind("stones")
         .Open()
