@@ -229,6 +229,15 @@ TEST_F(StoneLinesTest, TheDragTakesTheLineOfTheSmallerAngleAndPutsTheCursorBack)
         EXPECT_EQ(GetDesignMousePos(), engVector(std::ceil(kOrigin.x + at.x), std::ceil(kOrigin.y + at.y)))
             << "the cursor glued to the stone";
     }
+    // Straight along a line the cosine can round past 1 (here, line 7 reaching to (350, 350)):
+    // the step is still taken.
+    std::vector<engVector> longer = kFigure;
+    longer[2] = {350, 350};
+    auto game = Start(Highlights(9) + StoneAt(1, {200, 200}) + StoneAt(2, {450, 400}) + StoneAt(3, {650, 400}), longer);
+    Press(*game, 1);
+    Nudge(3, 3);
+    EXPECT_NEAR(game->E(1).position.x, 203.0f, 0.05f);
+    EXPECT_NEAR(game->E(1).position.y, 203.0f, 0.05f);
 }
 
 TEST_F(StoneLinesTest, JumpsAndStepsOffTheFigureLeaveTheStone)
@@ -295,9 +304,8 @@ TEST_F(StoneLinesTest, StonesOneAndTwoKeepStoneZerosMaskHeightOff)
 
 TEST_F(StoneLinesTest, AllLinesLitSolveOnlyAtTheRelease)
 {
-    // Stones at P13 and P10 light six lines; the third slides from (250, 400) to (100, 400)?
-    // Lines 0, 3 and 6 lie apart: one stone lights one of them, so this figure has its short
-    // lines joined at their ends for the test: lines 3 and 6 end where line 0 ends.
+    // Stones at P13 and P10 light six lines. Lines 0, 3 and 6 lie apart in the figure, so here
+    // lines 3 and 6 start where line 0 ends, at (300, 400): the third stone slides there.
     std::vector<engVector> joined = kFigure;
     joined[1] = {300, 400};  // line 3 from P1 = (300, 400)
     joined[12] = {300, 500}; // to P12 = (300, 500)
