@@ -67,6 +67,7 @@
 #include "support/SlotSolvers.h"
 #include "support/GuidedDragSolvers.h"
 #include "support/ShapesSolvers.h"
+#include "support/StonePaintSolvers.h"
 #include "support/BoardbSolvers.h"
 #include "support/TilesSolvers.h"
 #include "support/StripsSolvers.h"

@@ -100,3 +100,4 @@ bool WritePegGearsGames(const std::filesystem::path& folder);       // PegGearsG
 bool WriteGuidedDragGames(const std::filesystem::path& folder);     // GuidedDragGames.cpp
 bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGames.cpp
 bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp
+bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp

@@ -427,6 +427,10 @@ const TExhibit kExhibits[] = {
     {"gallery_lift", "The lift", 48, "Data/Maps/Gallery/lift_gallery.xml", "", true, "", "", "", "", "", 2},
     // The sliding shield of ShieldGames.cpp, in the room of locks and levers.
     {"gallery_shield", "The sliding shield", 49, "Data/Maps/Gallery/shield_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The stones on lines and the painted picture of StonePaintGames.cpp, in the room of locks
+    // and levers.
+    {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

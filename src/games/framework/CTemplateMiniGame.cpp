@@ -526,16 +526,18 @@ void CTemplateMiniGame::SetCursorByName(const std::string& name)
 {
     if (name.empty())
         return;
-    IGameServices& services = GameServices();
-    const int cursor = services.FindCursor(name);
+    const int cursor = GameServices().FindCursor(name);
     if (cursor >= 0)
-    {
-        if (g_MainGame && g_MainGame != this)
-            if (auto* scene = dynamic_cast<CFindObject*>(g_MainGame))
-                scene->m_CursorIndex = cursor;
-        m_CursorIndex = cursor;
-        services.SetCurrentCursor(cursor);
-    }
+        SetCursorIndex(cursor);
+}
+
+void CTemplateMiniGame::SetCursorIndex(int cursor)
+{
+    if (g_MainGame && g_MainGame != this)
+        if (auto* scene = dynamic_cast<CFindObject*>(g_MainGame))
+            scene->m_CursorIndex = cursor;
+    m_CursorIndex = cursor;
+    GameServices().SetCurrentCursor(cursor);
 }
 
 void CTemplateMiniGame::ShowElementDialog(TSpriteStates* element)

@@ -103,6 +103,8 @@ public:
     // The cursor of that name for this game and the scene under it; nothing for an empty name or
     // one the cursor table does not know.
     void SetCursorByName(const std::string& name);
+    // The cursor of that index in the cursor table (-1 none) for this game and the scene under it.
+    void SetCursorIndex(int cursor);
     // The cross-faded looks (by mode) leave out the elements this refuses (the game draws them
     // itself in its extras, or not at all). Chosen looks leave an element out in DrawElement
     // instead.
