@@ -48,6 +48,14 @@ bool TScreenDialog::Open()
     return true;
 }
 
+void TScreenDialog::Close()
+{
+    auto* dialog = dynamic_cast<CXDialog*>(Find());
+    if (dialog && dialog->IsVisible() && dialog->state != CXDialog::kClosing &&
+        dialog->state != CXDialog::kPauseBeforeClose)
+        dialog->CloseNow(0);
+}
+
 bool TScreenDialog::IsShown() const
 {
     const CBaseGui* dialog = Find();

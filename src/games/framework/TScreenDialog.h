@@ -39,6 +39,9 @@ public:
     // Opens the dialog with its effects (it is modal while open); false when the screen holds
     // no dialog of the name, and nothing opens.
     bool Open();
+    // Closes the dialog without a result (a close heard as any close runs the handler: Unbind
+    // first where it must not), when it is shown and not closing already.
+    void Close();
     // The screen holds a control of the name and it is visible (open, or still closing).
     bool IsShown() const;
     // The control of the name on the play screen; null when none (or no name).

@@ -323,6 +323,23 @@ TEST_F(VacuumGunTest, AnyCloseOfTheWinDialogWinsAndOneAfterTheGameIsGoneCallsNot
     Close(m_WinDialog, true);
 }
 
+TEST_F(VacuumGunTest, AResetUnderTheOpenWinDialogClosesItWithoutTheWinAndPlaysAgain)
+{
+    WithDialogs();
+    auto game = Start();
+    CollectAll(*game);
+    ASSERT_EQ(game->Phase(), CVacuumGun::kWinDialog);
+    game->Reset();
+    EXPECT_EQ(game->Phase(), CVacuumGun::kPlaying);
+    EXPECT_NE(m_WinDialog->state, CXDialog::kOpen) << "the dialog closes with the board taken back";
+    // Its close, however it comes, wins nothing now.
+    Close(m_WinDialog, false);
+    driver().Frames(5);
+    EXPECT_FALSE(game->IsWon());
+    EXPECT_EQ(game->Phase(), CVacuumGun::kPlaying);
+    EXPECT_FLOAT_EQ(game->BarHeight(), 0.0f);
+}
+
 TEST_F(VacuumGunTest, WithoutAWinDialogTheFullBarWinsAtOnceAndResetEmptiesItKeepingTheWin)
 {
     auto game = Start();

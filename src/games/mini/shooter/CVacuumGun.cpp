@@ -170,6 +170,12 @@ void CVacuumGun::ResetPlay()
         ring.collected = 0;
     }
     PlaceAllBalls();
+    // A win dialog still open goes without the win: the board starts again.
+    if (m_Phase == kWinDialog)
+    {
+        m_WinDialog.Unbind();
+        m_WinDialog.Close();
+    }
     m_Phase = kPlaying;
     UpdateProgress();
 }
