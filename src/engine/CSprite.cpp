@@ -139,7 +139,17 @@ void CSprite::DrawTransformed(float x, float y, float rotation, float hs, float 
     if (vs == 0.0f)
         vs = hs;
     float cx[4], cy[4];
-    TransformCorners(x, y, rotation, hs, vs, regionW, regionH, anchorX, anchorY, cx, cy);
+    if (rotation == 0.0f) {
+        // TransformCorners' own unturned branch, without the call: most sprites are drawn so.
+        const float l = -anchorX * hs;
+        const float t = -anchorY * vs;
+        const float r = (regionW - anchorX) * hs;
+        const float b = (regionH - anchorY) * vs;
+        cx[0] = l + x; cx[1] = r + x; cx[2] = r + x; cx[3] = l + x;
+        cy[0] = t + y; cy[1] = t + y; cy[2] = b + y; cy[3] = b + y;
+    } else {
+        TransformCorners(x, y, rotation, hs, vs, regionW, regionH, anchorX, anchorY, cx, cy);
+    }
     for (int i = 0; i < 4; ++i) {
         quad.v[i].x = cx[i];
         quad.v[i].y = cy[i];

@@ -23,7 +23,8 @@ void Line(const engVector& a, const engVector& b, uint32_t color)
         e->Gfx_DrawLine(a.x, a.y, b.x, b.y, color, 0.5f);
 }
 
-// Sets a temporary colour and puts vertex 0's colour back on all four afterwards.
+// Sets a temporary colour and puts vertex 0's colour back on all four afterwards. Corners that
+// all have the colour already are left alone: setting and putting back would change nothing.
 class TintScope
 {
 public:
@@ -31,6 +32,11 @@ public:
     {
         if (!active)
             return;
+        const TEngineVertex* v = sprite->quad.v;
+        if (v[0].col == *color && v[1].col == *color && v[2].col == *color && v[3].col == *color) {
+            active = false;
+            return;
+        }
         saved = sprite->GetColor();
         sprite->SetVertexColor(*color, -1);
     }

@@ -92,19 +92,16 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     Engine* e = g_EngineImpl;
     if (!a || !b || !e)
         return false;
+    // Boxes apart (the outlines' own first test, without building them or asking the textures):
+    // no overlap. Hover tests ask this of the palette's paints every frame, the ball chains of
+    // every pair of balls.
+    if (RegionBoxesApart(ax, ay, a->GetRegionWidth(), a->GetRegionHeight(), bx, by, b->GetRegionWidth(),
+                         b->GetRegionHeight()))
+        return false;
     const float mx = ax < bx ? ax : bx;
     const float my = ay < by ? ay : by;
     ax -= mx; bx -= mx;
     ay -= my; by -= my;
-
-    // Boxes apart (the outlines' own first test, without building them or asking the textures):
-    // no overlap. Hover tests ask this of the palette's paints every frame, the ball chains of
-    // every pair of balls.
-    const float rightA = ax + a->GetRegionWidth(), bottomA = ay + a->GetRegionHeight();
-    const float rightB = bx + b->GetRegionWidth(), bottomB = by + b->GetRegionHeight();
-    if (!((rightB - bx) + (rightA - ax) > std::fabs((rightA + ax) - (bx + rightB)) &&
-          (bottomB - by) + (bottomA - ay) > std::fabs((bottomA + ay) - (by + bottomB))))
-        return false;
     TEngineTexture* ta = a->GetTexture();
     TEngineTexture* tb = b->GetTexture();
     if (!ta || !tb)

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/engVector.h"
 
+#include <cmath>
 #include <cstdint>
 
 class CSprite;
@@ -28,6 +29,19 @@ bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b
 // above the threshold; each region's top-left is at its position (regions are cut to their textures).
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                            float unused, float threshold);
+// The first test of SpritesOverlapByAlpha, for callers that ask it of many pairs: true when the
+// boxes of sizes (wA, hA) and (wB, hB) at those top-lefts lie apart, and so the sprites too.
+inline bool RegionBoxesApart(float ax, float ay, float wA, float hA, float bx, float by, float wB, float hB)
+{
+    const float mx = ax < bx ? ax : bx;
+    const float my = ay < by ? ay : by;
+    ax -= mx; bx -= mx;
+    ay -= my; by -= my;
+    const float rightA = ax + wA, bottomA = ay + hA;
+    const float rightB = bx + wB, bottomB = by + hB;
+    return !((rightB - bx) + (rightA - ax) > std::fabs((rightA + ax) - (bx + rightB)) &&
+             (bottomB - by) + (bottomA - ay) > std::fabs((bottomA + ay) - (by + bottomB)));
+}
 // The bit under the point (in mask pixels) of a 1-bit hit mask: rows of `width` pixels, pixel n
 // in bit n % 8 of byte n / 8, lowest bit first. False without a mask, outside width x height or
 // beyond `size` bytes. This is the test behind an object state's hit mask.

@@ -53,12 +53,6 @@ engVector CRSplineMoveable::Advance(float speed, float dt)
     return m_spline->GetPoint(m_segment, m_t);
 }
 
-bool CRSplineMoveable::IsAtEnd() const
-{
-    return m_spline && m_spline->Points().size() >= 4 &&
-           m_segment == static_cast<int>(m_spline->Points().size()) - 4 && m_t == 1.0f;
-}
-
 bool CRSplineMoveable::IsAtStart() const
 {
     return m_spline && m_spline->Points().size() >= 4 && m_segment == 0 && m_t == 0.0f;

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "engine/engVector.h"
-
-class CRSpline;
+#include "shell/CRSpline.h"
 
 class CRSplineMoveable
 {
@@ -16,7 +15,11 @@ public:
     // Moves by speed * dt and returns the new position; (0, 0) without a usable spline.
     // Past either end it stops there and returns that end's control point.
     engVector Advance(float speed, float dt);
-    bool IsAtEnd() const;
+    bool IsAtEnd() const
+    {
+        return m_spline && m_spline->Points().size() >= 4 &&
+               m_segment == static_cast<int>(m_spline->Points().size()) - 4 && m_t == 1.0f;
+    }
     bool IsAtStart() const;
 
     CRSpline* Spline() const { return m_spline; }

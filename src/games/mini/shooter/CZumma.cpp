@@ -17,6 +17,7 @@
 #include "games/mini/shooter/CZumma_Path.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -231,7 +232,17 @@ engVector CZumma::MuzzlePoint() const
         return engVector();
     const float a = shooter->angle;
     const engVector d = shooter->icon_position;
-    return shooter->position + engVector(std::cos(a) * d.x - std::sin(a) * d.y, std::sin(a) * d.x + std::cos(a) * d.y);
+    // The turned offset is kept for the angle and offset it was made of (bit for bit): a frame
+    // draws the loaded ball at the muzzle once per element.
+    const std::array<uint32_t, 3> key = {std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(d.x),
+                                         std::bit_cast<uint32_t>(d.y)};
+    if (!m_MuzzleKnown || key != m_MuzzleKey)
+    {
+        m_MuzzleOffset = engVector(std::cos(a) * d.x - std::sin(a) * d.y, std::sin(a) * d.x + std::cos(a) * d.y);
+        m_MuzzleKey = key;
+        m_MuzzleKnown = true;
+    }
+    return shooter->position + m_MuzzleOffset;
 }
 
 CZumma::Ball* CZumma::Shoot()
@@ -301,7 +312,7 @@ void CZumma::MoveShots(float dt)
             for (BallGroup& group : path->groups)
             {
                 for (Ball& ball : group.balls)
-                    if (BallsTouch(shot, ball))
+                    if (SpritesTouch(sprite, shot, ColourSprite(ball.colour), ball))
                     {
                         InsertShotBall(shot, *path, group, ball);
                         received = true;

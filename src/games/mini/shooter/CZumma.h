@@ -25,6 +25,8 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TScreenDialog.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -92,6 +94,8 @@ public:
     void ResolvePendingBall(Path& path);
     static void RemoveEmptyGroups(Path& path);
     bool BallsTouch(const Ball& a, const Ball& b) const;
+    // BallsTouch of balls whose colours' sprites are sa and sb (null: no touch).
+    bool SpritesTouch(const CSprite* sa, const Ball& a, const CSprite* sb, const Ball& b) const;
 
     // The colour element's first look; null for none.
     CSprite* ColourSprite(int colour) const;
@@ -154,4 +158,8 @@ private:
     float m_ComputerScore = 0.0f;
     TScreenDialog m_LoseDialog;
     bool m_LoseBound = false;
+    // MuzzlePoint's last turned offset and the angle and offset bits it was made of.
+    mutable bool m_MuzzleKnown = false;
+    mutable std::array<uint32_t, 3> m_MuzzleKey{};
+    mutable engVector m_MuzzleOffset;
 };

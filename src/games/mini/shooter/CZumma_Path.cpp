@@ -87,13 +87,21 @@ void CZumma::Path::Clear()
 
 bool CZumma::BallsTouch(const Ball& a, const Ball& b) const
 {
-    CSprite* sa = ColourSprite(a.colour);
-    CSprite* sb = ColourSprite(b.colour);
+    return SpritesTouch(ColourSprite(a.colour), a, ColourSprite(b.colour), b);
+}
+
+bool CZumma::SpritesTouch(const CSprite* sa, const Ball& a, const CSprite* sb, const Ball& b) const
+{
     if (!sa || !sb)
         return false;
     const engVector origin = m_Puzzle.field_data.position;
-    return SpritesOverlapByAlpha(sa, origin.x + a.position.x, origin.y + a.position.y, sb, origin.x + b.position.x,
-                                 origin.y + b.position.y, 0.0f, 0.2f);
+    const float ax = origin.x + a.position.x, ay = origin.y + a.position.y;
+    const float bx = origin.x + b.position.x, by = origin.y + b.position.y;
+    // Most pairs of a chain lie apart: told here, without the call.
+    if (RegionBoxesApart(ax, ay, sa->GetRegionWidth(), sa->GetRegionHeight(), bx, by, sb->GetRegionWidth(),
+                         sb->GetRegionHeight()))
+        return false;
+    return SpritesOverlapByAlpha(sa, ax, ay, sb, bx, by, 0.0f, 0.2f);
 }
 
 void CZumma::MovePaths(float dt)
@@ -121,11 +129,15 @@ void CZumma::MovePaths(float dt)
                 continue;
             if (g->mode == BallGroup::kAdvancing)
             {
+                // Each ball's sprite is looked up once, and kept for the ball after it.
                 const Ball* previous = nullptr;
+                const CSprite* previousSprite = nullptr;
                 for (auto b = g->balls.begin(); b != g->balls.end();)
                 {
+                    const CSprite* sprite = ColourSprite(b->colour);
                     b->Move(dt, b->speed);
-                    for (int push = 0; previous && push < kMostPushes && BallsTouch(*b, *previous); ++push)
+                    for (int push = 0;
+                         previous && push < kMostPushes && SpritesTouch(sprite, *b, previousSprite, *previous); ++push)
                         b->Move(dt, b->speed);
                     if (b->IsAtEnd())
                     {
@@ -137,6 +149,7 @@ void CZumma::MovePaths(float dt)
                     else
                     {
                         previous = &*b;
+                        previousSprite = sprite;
                         ++b;
                     }
                 }
