@@ -77,6 +77,10 @@ bool ChooseMove(const std::vector<TCell>& cells, int w, int h, int* a, int* b)
     return best > 0;
 }
 
+// Tries of a swap's two clicks, and looks at the board after each.
+constexpr int kSwapAttempts = 4;
+constexpr int kLooksPerSwap = 40;
+
 bool Left(IGameController& game, int played)
 {
     const TSolverAnswer state = game.State();
@@ -117,12 +121,22 @@ bool PlayMatch3HelperUntil(IGameController& game, std::string* why, const std::f
             }
             continue;
         }
-        game.Click(cells[static_cast<size_t>(a)].x, cells[static_cast<size_t>(a)].y);
-        game.Click(cells[static_cast<size_t>(b)].x, cells[static_cast<size_t>(b)].y);
+        // The two clicks, again while the board neither swaps nor changes: a click the program
+        // did not take (a slow frame) is not waited on for ever.
         const std::string swapped = "the swap of cells " + std::to_string(a) + " and " + std::to_string(b);
-        if (!game.WaitUntil(swapped, [&] {
-                return Left(game, played) || game.Ask("match3helper").Int("phase") != 0;
-            })) {
+        const std::string shown = board.Text(AnswerKey("c", a)) + board.Text(AnswerKey("c", b));
+        bool taken = false;
+        for (int attempt = 0; attempt < kSwapAttempts && !taken; ++attempt) {
+            game.Click(cells[static_cast<size_t>(a)].x, cells[static_cast<size_t>(a)].y);
+            game.Click(cells[static_cast<size_t>(b)].x, cells[static_cast<size_t>(b)].y);
+            for (int look = 0; look < kLooksPerSwap && !taken; ++look) {
+                game.Settle();
+                const TSolverAnswer now = game.Ask("match3helper");
+                taken = Left(game, played) || now.Int("phase") != 0 ||
+                        now.Text(AnswerKey("c", a)) + now.Text(AnswerKey("c", b)) != shown;
+            }
+        }
+        if (!taken) {
             *why = game.Failure(swapped);
             return false;
         }

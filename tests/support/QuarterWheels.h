@@ -42,6 +42,9 @@ struct TQuarterWheelsSteps
 // Until `plan` finds no clicks (false): waits for the board at rest, then clicks the hub of the
 // plan's first wheel and waits for it to turn; where the plan holds no clicks `press` is made
 // instead and waited for. Then waits for the win.
+// The looks between two clicks on a hub that does not turn.
+constexpr int kPokesPerClick = 8;
+
 template <class TBoard>
 bool PlayQuarterWheels(IGameController& game, const TQuarterWheelsSteps& steps, int most,
                        const std::function<TBoard()>& read,
@@ -76,8 +79,17 @@ bool PlayQuarterWheels(IGameController& game, const TQuarterWheelsSteps& steps, 
             continue;
         }
         const bool onA = clicks.front() == 'A';
-        game.Click(onA ? board.ax : board.bx, onA ? board.ay : board.by);
-        if (!WaitFor(game, std::string("wheel ") + clicks.front() + " turning", turning, why))
+        const auto hub = [&] { game.Click(onA ? board.ax : board.bx, onA ? board.ay : board.by); };
+        hub();
+        // A click the program did not take (a slow frame) is made again now and then; one
+        // taken late turns the wheel once more, which the next plan reads.
+        int pokes = 0;
+        if (!WaitFor(game, std::string("wheel ") + clicks.front() + " turning", turning,
+                     [&] {
+                         if (++pokes % kPokesPerClick == 0)
+                             hub();
+                     },
+                     why))
             return false;
     }
     return WaitFor(game, steps.won, [&] { return GameEnded(game, played); }, why);
