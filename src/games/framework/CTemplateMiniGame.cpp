@@ -66,7 +66,7 @@ void CTemplateMiniGame::StopElementEffects()
 void CTemplateMiniGame::StartRowEffects()
 {
     m_RowEffects.clear();
-    if (m_Row->effects == EElementEffects::None)
+    if (m_Row->effects == EElementEffects::None || m_Row->effects == EElementEffects::OnEvent)
         return;
     const engVector origin = m_Puzzle.field_data.position;
     for (int i = 0; i < static_cast<int>(m_Words.Sprites_Desc_States.size()); ++i)
@@ -89,15 +89,83 @@ void CTemplateMiniGame::StartRowEffects()
 
 void CTemplateMiniGame::AdvanceRowEffects(float dt)
 {
+    const bool both = m_Row->effects == EElementEffects::OnEvent;
     for (const int i : m_RowEffects)
-        if (const TSpriteStates* element = ElementAt(i); element && element->particleFx >= 0)
-            g_ParticleManager.UpdateEmitter(dt, element->particleFx);
+        if (const TSpriteStates* element = ElementAt(i))
+        {
+            if (element->particleFx >= 0)
+                g_ParticleManager.UpdateEmitter(dt, element->particleFx);
+            if (both && element->particleFxHighlight >= 0)
+                g_ParticleManager.UpdateEmitter(dt, element->particleFxHighlight);
+        }
+}
+
+bool CTemplateMiniGame::StartRowEffect(int index, bool highlight)
+{
+    TSpriteStates* element = ElementAt(index);
+    if (!element || m_Row->effects != EElementEffects::OnEvent)
+        return false;
+    int& handle = highlight ? element->particleFxHighlight : element->particleFx;
+    const std::string& kind = highlight ? element->particle_fx_highlight : element->particle_fx;
+    if (handle < 0 && !kind.empty())
+        handle = g_ParticleManager.CreateEmitter(kind.c_str());
+    if (handle < 0)
+        return false;
+    engVector at = element->position;
+    if (element->parentElement)
+        element->GetAbsolutePosition(at);
+    g_ParticleManager.SetEmitterPosition(handle, m_Puzzle.field_data.position + at + (highlight ? element->particle_fx_highlight_delta : element->particle_fx_delta), true);
+    g_ParticleManager.StartEmitter(handle);
+    if (std::find(m_RowEffects.begin(), m_RowEffects.end(), index) == m_RowEffects.end())
+        m_RowEffects.push_back(index);
+    return true;
+}
+
+void CTemplateMiniGame::StopRowEffects()
+{
+    for (const int i : m_RowEffects)
+        if (const TSpriteStates* element = ElementAt(i))
+            for (const int handle : {element->particleFx, element->particleFxHighlight})
+                if (handle >= 0)
+                    g_ParticleManager.StopEmitter(handle, true);
+}
+
+bool CTemplateMiniGame::AnyRowEffectActive() const
+{
+    for (const int i : m_RowEffects)
+        if (const TSpriteStates* element = ElementAt(i))
+            for (const int handle : {element->particleFx, element->particleFxHighlight})
+                if (handle >= 0 && g_ParticleManager.IsEmitterActive(handle))
+                    return true;
+    return false;
 }
 
 void CTemplateMiniGame::DrawRowEffect(int index, const engVector* place) const
 {
     const TSpriteStates* element = ElementAt(index);
-    if (!element || element->particleFx < 0 || !(element->visible || m_Row->drawHidden))
+    if (!element)
+        return;
+    if (m_Row->effects == EElementEffects::OnEvent)
+    {
+        // Started by the game's rule: drawn on the element, shown or not.
+        engVector at = element->position;
+        if (element->parentElement)
+            element->GetAbsolutePosition(at);
+        at = place ? *place : m_Puzzle.field_data.position + at;
+        const int cap = static_cast<int>(std::clamp(m_Alpha >= 0.0f ? m_Alpha : 0.0f, 0.0f, 255.0f));
+        if (element->particleFx >= 0)
+        {
+            g_ParticleManager.SetEmitterPosition(element->particleFx, at + element->particle_fx_delta, true);
+            g_ParticleManager.RenderEmitter(element->particleFx, &cap, false);
+        }
+        if (element->particleFxHighlight >= 0)
+        {
+            g_ParticleManager.SetEmitterPosition(element->particleFxHighlight, at + element->particle_fx_highlight_delta, true);
+            g_ParticleManager.RenderEmitter(element->particleFxHighlight, &cap, false);
+        }
+        return;
+    }
+    if (element->particleFx < 0 || !(element->visible || m_Row->drawHidden))
         return;
     if (m_Row->effects == EElementEffects::FollowElement)
     {

@@ -195,6 +195,14 @@ public:
     // The row's element effects (EElementEffects): every element's "particle_fx" made, placed
     // and started; nothing for a row without them. Load and Reset call it.
     void StartRowEffects();
+    // An OnEvent row's effect of the element: its "particle_fx", or with `highlight` its
+    // "particle_fx_highlight", made when first asked, placed on the element and started again;
+    // false for an element or effect that is none.
+    bool StartRowEffect(int index, bool highlight);
+    // Every started row effect stopped at once (its particles gone), kept for a later start.
+    void StopRowEffects();
+    // Some started row effect still runs or has live particles.
+    bool AnyRowEffectActive() const;
 
     // Element helpers.
     std::vector<TSpriteStates>& Elements() { return m_Words.Sprites_Desc_States; }
@@ -288,7 +296,7 @@ private:
     void FrameStep(const TMiniInput& input, float dt) final
     {
         Step(input, dt);
-        if (input.open && !m_RowEffects.empty()) [[unlikely]]
+        if (!m_RowEffects.empty() && (input.open || m_Row->effects == EElementEffects::OnEvent)) [[unlikely]]
             AdvanceRowEffects(dt);
         if (!m_Words.CheckButtonNeed && m_Row->solvedAfterStep)
             m_Solved = IsSolvedPlayable();

@@ -145,7 +145,7 @@ void CTemplateMiniGame::DrawChosenLooksOf(int from, int to)
         if (ChosenLookOf(*e, origin, hidden, turned, look) && look.sprite)
             DrawSpriteTinted(look.sprite, look.place.x, look.place.y, look.angle, 1.0f, 1.0f, tint);
         if constexpr (kEffects)
-            if (e->particleFx >= 0)
+            if (e->particleFx >= 0 || e->particleFxHighlight >= 0)
                 DrawRowEffect(static_cast<int>(e - first), nullptr);
     }
 }

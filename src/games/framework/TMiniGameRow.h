@@ -144,11 +144,16 @@ enum class EDrawnLooks
 // Reset, advanced by the frame's dt on open frames, drawn in the element's turn after its look
 // (while the element is drawn) and freed at every load, Reset and the game's end. The effect
 // stays where the element stood at the load, or follows the element's place as it is drawn.
+// OnEvent: none at a load; the game starts an element's "particle_fx" or its
+// "particle_fx_highlight" (at "particle_fx_highlight_delta") when its rule says
+// (CTemplateMiniGame::StartRowEffect); each follows the element, advances on every frame the
+// step runs, is drawn in the element's turn and is freed at every load, Reset and the end.
 enum class EElementEffects
 {
     None,
     AtLoadPlace,
     FollowElement,
+    OnEvent,
 };
 
 // The container of the saved "Serialize" text: none (no text; nothing read), an integer, float

@@ -1,7 +1,8 @@
 // What the kit does for a game that writes none of it: a game with only a Step (no IsSolved,
 // ResetPlay, emitter or report code of its own) is won by its flag, put back to its whole load
 // by Reset, keeps one set of element effects over loads, Resets and restores and frees them
-// with itself (the sanitizers watch for leaks and use after free); its answers come from its
+// with itself (the sanitizers watch for leaks and use after free), and effects started on an
+// event are made once, stopped and kept, freed at a Reset, a load and its end; its answers come from its
 // declarations, the turned click column one the turned search finds (or none); a press and
 // release within one frame is a click for the press-or-held edge; a state written solved restores
 // won.
@@ -89,6 +90,29 @@ public:
             .Joined("lit", [](const TSpriteStates& e) { return e.currentState == 3; }, {Id(), Place()})
             .Answer("again")
             .Rows("x", nullptr, {Mutex()}, nullptr);
+    }
+    CSprite* GetSprite(const std::string& name) override { return name == "box" ? box.sprite.get() : nullptr; }
+
+    PaintedSprite box{40, 0, 0, 40, 40};
+};
+
+// A click on a box starts its effect by the kit, box 3's highlight; Step answers the kit's
+// question of any effect still running.
+class EventEffectsGame : public CTemplateMiniGame
+{
+public:
+    static constexpr TMiniGameRow kRow = {
+        .name = "EventEffectsGame",
+        .edge = EClickEdge::Release,
+        .pointer = {.pick = EPointerPick::Numbered},
+        .looks = EDrawnLooks::ByGame,
+        .effects = EElementEffects::OnEvent,
+    };
+    EventEffectsGame() : CTemplateMiniGame(kRow) {}
+    void Step(const TMiniInput& input, float) override
+    {
+        if (input.click && input.under)
+            StartRowEffect(IndexOf(input.under), input.under->id == 3);
     }
     CSprite* GetSprite(const std::string& name) override { return name == "box" ? box.sprite.get() : nullptr; }
 
@@ -197,6 +221,51 @@ TEST_F(KitDefaultsTest, AGameOfOnlyAStepIsWonResetToItsWholeLoadAndKeepsOneSetOf
         }
         EXPECT_EQ(g_ParticleManager.LiveCount(), before) << "the game takes its effects with it";
     }
+}
+
+TEST_F(KitDefaultsTest, EffectsStartedOnAnEventAreMadeOnceStoppedKeptAndFreedWithTheirLoad)
+{
+    const std::string kind = framework_fixture::MakeableParticleKind();
+    ASSERT_FALSE(kind.empty()) << "no particle kind of the game's declarations can be made";
+    std::string xml = BoxesXml(kind);
+    for (size_t at = xml.find("</particle_fx>"); at != std::string::npos; at = xml.find("</particle_fx>", at + 1))
+        xml.insert(at + 14, "<particle_fx_highlight>" + kind + "</particle_fx_highlight>");
+    const size_t before = g_ParticleManager.LiveCount();
+    {
+        auto game = Enter(std::make_unique<EventEffectsGame>(), "boxes.xml", xml, {.draws = true});
+        const size_t own = g_ParticleManager.LiveCount();
+        for (const TSpriteStates& e : game->Elements())
+            EXPECT_LT(e.particleFx, 0) << "none at the load";
+        EXPECT_FALSE(game->AnyRowEffectActive());
+
+        ClickBox(*game, 0);
+        ClickBox(*game, 0);
+        ClickBox(*game, 2);
+        EXPECT_GE(game->Elements()[0].particleFx, 0);
+        EXPECT_LT(game->Elements()[0].particleFxHighlight, 0);
+        EXPECT_GE(game->Elements()[2].particleFxHighlight, 0) << "box 3's highlight";
+        EXPECT_LT(game->Elements()[1].particleFx, 0) << "box 2 never clicked";
+        EXPECT_EQ(g_ParticleManager.LiveCount(), own + 2) << "a second start of one effect makes none";
+        EXPECT_TRUE(game->AnyRowEffectActive());
+        EXPECT_FALSE(game->StartRowEffect(7, false)) << "no such element";
+
+        game->StopRowEffects();
+        EXPECT_FALSE(game->AnyRowEffectActive()) << "stopped at once";
+        EXPECT_EQ(g_ParticleManager.LiveCount(), own + 2) << "kept for a later start";
+        EXPECT_TRUE(game->StartRowEffect(0, false));
+        EXPECT_TRUE(game->AnyRowEffectActive());
+        driver().Frames(3);
+
+        game->Reset();
+        EXPECT_EQ(g_ParticleManager.LiveCount(), own) << "Reset frees them and starts none";
+        ClickBox(*game, 1);
+        EXPECT_EQ(g_ParticleManager.LiveCount(), own + 1);
+        game->LoadDescription(desc.path.c_str());
+        EXPECT_EQ(g_ParticleManager.LiveCount(), own) << "a load frees them";
+        ClickBox(*game, 1);
+        EXPECT_EQ(g_ParticleManager.LiveCount(), own + 1);
+    }
+    EXPECT_EQ(g_ParticleManager.LiveCount(), before) << "the game takes its effects with it";
 }
 
 TEST_F(KitDefaultsTest, TheAnswersComeFromTheDeclaredStateAtEachQuestion)

@@ -250,10 +250,11 @@ TEST_F(SpeedControlTest, ResetPutsTheLeversBackEmptiesTheGaugesAndFreesTheirEffe
     EXPECT_EQ(game->E(51).brush, 2);
     EXPECT_EQ(game->E(11).min_height, 0.0f);
     EXPECT_TRUE(game->E(999).visible);
-    for (const TOwnedEmitter& fx : game->m_HalfEffects)
-        EXPECT_FALSE(fx.Has());
-    for (const TOwnedEmitter& fx : game->m_FullEffects)
-        EXPECT_FALSE(fx.Has());
+    for (const TSpriteStates& e : game->Elements())
+    {
+        EXPECT_LT(e.particleFx, 0) << e.id;
+        EXPECT_LT(e.particleFxHighlight, 0) << e.id;
+    }
 }
 
 TEST_F(SpeedControlTest, WithoutTheLampItIsLoggedOnceAndNothingIsTaken)

@@ -67,7 +67,7 @@ protected:
     // Frames through the 2 s countdown.
     void PastCountdown(Slalom& game)
     {
-        RunWhile([&] { return game.m_Countdown >= 0.0f; }, 400);
+        RunWhile([&] { return !game.IsStartDelayOver(); }, 400);
         driver().Frame();
     }
     CSlalom::TTrack& TrackOf(Slalom& game, int id)
@@ -161,7 +161,8 @@ TEST_F(SlalomTest, AnObstaclePast70OnTheRunnersPathCostsALifeAndTheLastRunsAgain
     driver().Frame();
     EXPECT_EQ(game->m_LivesLeft, 3) << "run again";
     EXPECT_GT(game->m_TimeLeft, left);
-    EXPECT_EQ(game->m_Countdown, CSlalom::kStartCountdown);
+    EXPECT_FALSE(game->IsStartDelayOver()) << "the countdown again";
+    EXPECT_EQ(game->CountdownLeftMs(), static_cast<long>(CSlalom::kStartDelayMs));
     EXPECT_EQ(game->m_State, CSlalom::kRunning);
 }
 

@@ -23,8 +23,9 @@
 namespace
 {
 // A press is the button's down edge; the game's own search finds what is under the pointer
-// (levers closed during a run), lit by look; the step runs on every frame, for the effects a
-// dialog does not stop, and the hint button is set under dialogs but not within the 700 ms.
+// (levers closed during a run), lit by look; the step runs on every frame, for the fire a
+// dialog does not stop, and the hint button is set under dialogs but not within the 700 ms. The
+// gauges' effects are the kit's, started at a judgement (the half-filled and the full one).
 constexpr TMiniGameRow kSpeedControlRow = {
     .name = "CSpeedControl_1",
     .field = EFieldStep::Never,
@@ -35,6 +36,7 @@ constexpr TMiniGameRow kSpeedControlRow = {
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::UnlessDelayed,
     .looks = EDrawnLooks::ByGame,
+    .effects = EElementEffects::OnEvent,
     .kept = EKeptContainer::Ints,
 };
 
@@ -53,10 +55,6 @@ bool CSpeedControl_1::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     std::vector<TSpriteStates>& elements = Elements();
-    m_HalfEffects.clear();
-    m_FullEffects.clear();
-    m_HalfEffects.resize(elements.size());
-    m_FullEffects.resize(elements.size());
     m_FillSpeed.assign(elements.size(), kBaseFill);
     m_Neighbours.assign(elements.size(), {});
     m_Free.assign(elements.size(), true);
@@ -96,11 +94,6 @@ void CSpeedControl_1::ResetPlay()
     m_Phase = kSetUp;
     m_Taking.clear();
     ResetGauges();
-    // A fresh load holds none of the gauges' effects.
-    for (TOwnedEmitter& fx : m_HalfEffects)
-        fx.Free();
-    for (TOwnedEmitter& fx : m_FullEffects)
-        fx.Free();
 }
 
 void CSpeedControl_1::CycleLever(TSpriteStates& lever)
@@ -159,10 +152,7 @@ void CSpeedControl_1::ResetGauges()
     for (TSpriteStates& e : Elements())
         if (IsGauge(e))
             e.min_height = 0.0f;
-    for (TOwnedEmitter& fx : m_HalfEffects)
-        fx.Stop(true);
-    for (TOwnedEmitter& fx : m_FullEffects)
-        fx.Stop(true);
+    StopRowEffects();
 }
 
 void CSpeedControl_1::ShowHidden(bool shown)
@@ -188,20 +178,13 @@ void CSpeedControl_1::Judge()
     for (const int g : m_Taking)
     {
         const TSpriteStates& e = *ElementAt(g);
-        const size_t i = static_cast<size_t>(g);
         if (e.min_height > 0.0f && e.min_height < kFull)
         {
             halfFilled = true;
-            if (!m_HalfEffects[i].Has())
-                m_HalfEffects[i].Make(e.particle_fx);
-            m_HalfEffects[i].Start();
+            StartRowEffect(g, false);
         }
         else if (e.min_height == kFull)
-        {
-            if (!m_FullEffects[i].Has())
-                m_FullEffects[i].Make(e.particle_fx_highlight);
-            m_FullEffects[i].Start();
-        }
+            StartRowEffect(g, true);
     }
     SelectElementState(FindElementByMutex(kStartMutex), kLookNormal);
     m_Phase = halfFilled ? kFailed : kWon;
@@ -212,20 +195,6 @@ void CSpeedControl_1::StopRun()
     StopHeldSound(m_RunChannel);
     m_Phase = kSetUp;
     ResetGauges();
-}
-
-void CSpeedControl_1::PlaceEffects(float dt)
-{
-    const engVector origin = m_Puzzle.field_data.position;
-    std::vector<TSpriteStates>& elements = Elements();
-    for (size_t i = 0; i < elements.size(); ++i)
-    {
-        const TSpriteStates& e = elements[i];
-        m_HalfEffects[i].Advance(dt);
-        m_HalfEffects[i].Place(origin + e.position + e.particle_fx_delta);
-        m_FullEffects[i].Advance(dt);
-        m_FullEffects[i].Place(origin + e.position + e.particle_fx_highlight_delta);
-    }
 }
 
 void CSpeedControl_1::Step(const TMiniInput& input, float dt)
@@ -289,9 +258,7 @@ void CSpeedControl_1::Step(const TMiniInput& input, float dt)
         case kFailed:
         {
             PlayNamedSoundUnlessPlaying(m_Words.sound_lose);
-            const bool active = std::any_of(m_HalfEffects.begin(), m_HalfEffects.end(), [](const TOwnedEmitter& fx) { return fx.IsActive(); }) ||
-                                std::any_of(m_FullEffects.begin(), m_FullEffects.end(), [](const TOwnedEmitter& fx) { return fx.IsActive(); });
-            if (!active)
+            if (!AnyRowEffectActive())
                 StopRun();
             break;
         }
@@ -305,7 +272,6 @@ void CSpeedControl_1::Step(const TMiniInput& input, float dt)
             break;
         }
     }
-    PlaceEffects(dt);
 }
 
 void CSpeedControl_1::KeepState(TStateKeeper& keep)
@@ -353,12 +319,6 @@ void CSpeedControl_1::DrawElement(int index)
         }
         else
             DrawLook(look);
-    }
-    const size_t i = static_cast<size_t>(index);
-    if (i < m_HalfEffects.size())
-    {
-        m_HalfEffects[i].Draw(m_Alpha);
-        m_FullEffects[i].Draw(m_Alpha);
     }
 }
 

@@ -66,9 +66,6 @@ public:
     std::vector<std::vector<int>> m_Neighbours;
     // Per element: a gauge that names no neighbour fills from the start of a run.
     std::vector<bool> m_Free;
-    // Per element: the half-filled and the full effect.
-    std::vector<TOwnedEmitter> m_HalfEffects;
-    std::vector<TOwnedEmitter> m_FullEffects;
     TOwnedEmitter m_GameEffect;
     uint32_t m_AmbientChannel = 0;
     uint32_t m_RunChannel = 0;
@@ -85,5 +82,4 @@ private:
     void Judge();
     void StopRun();
     void ShowHidden(bool shown);
-    void PlaceEffects(float dt);
 };

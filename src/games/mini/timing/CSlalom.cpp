@@ -21,11 +21,14 @@
 namespace
 {
 // A press is the button's down edge; the game finds nothing under the pointer itself: a press
-// is left or right of the runner. The step runs on every frame for the lives display, which a
-// dialog does not stop. No hint button, no saved text.
+// is left or right of the runner. The run waits 2 s of game time after every load and Reset
+// (the start delay); the step runs on every frame for the lives display, which neither a
+// dialog nor the delay stops. No hint button, no saved text.
 constexpr TMiniGameRow kSlalomRow = {
     .name = "CSlalom",
     .field = EFieldStep::Never,
+    .delay = {EStartDelay::MoreThan, CSlalom::kStartDelayMs},
+    .renewal = EDelayRenewal::AtLoadAndReset,
     .edge = EClickEdge::Press,
     .step = EStepGate::EveryFrame,
     .hint = EHintStep::Never,
@@ -211,6 +214,10 @@ void CSlalom::FillScenery(TTrack& track)
 
 void CSlalom::ResetPlay()
 {
+    // The elements as loaded; the game state and the solved flag keep their values.
+    const bool solved = m_Solved;
+    CTemplateMiniGame::ResetPlay();
+    m_Solved = solved;
     for (TTrack& track : m_Tracks)
     {
         if (track.Spawns())
@@ -225,7 +232,6 @@ void CSlalom::ResetPlay()
         FillScenery(track);
     }
     m_Path = 1;
-    m_Countdown = kStartCountdown;
     m_RunSpeed = 0.0f;
     m_TopSpeed = kTopSpeed;
     m_TimeLeft = m_Words.max_time_limit;
@@ -365,13 +371,9 @@ void CSlalom::Step(const TMiniInput& input, float dt)
 {
     if (m_LivesLeft >= 0)
         SetElementState(ElementAt(m_Lives), static_cast<unsigned>(m_LivesLeft));
-    if (IsMiniGameFrozen() || !m_Playable)
+    // Frozen or within the start delay, nothing else runs.
+    if (!input.open || !m_Playable)
         return;
-    if (m_Countdown >= 0.0f)
-    {
-        m_Countdown -= dt;
-        return;
-    }
     PlayNamedSoundUnlessPlaying(m_Words.user_sound1);
     PlayNamedSoundUnlessPlaying(m_Words.user_sound2);
 
@@ -440,8 +442,16 @@ void CSlalom::Step(const TMiniInput& input, float dt)
                 ++k;
         }
     }
+    // The run from its start, after the start delay again.
     if (m_LivesLeft <= 0)
-        ResetPlay();
+        Reset();
+}
+
+long CSlalom::CountdownLeftMs() const
+{
+    if (IsStartDelayOver())
+        return -1;
+    return static_cast<long>(kStartDelayMs) - static_cast<long>(m_Frame.Delay().ElapsedMs());
 }
 
 engVector CSlalom::PointOnTrack(const TTrack& track, float progress)
@@ -546,7 +556,7 @@ void CSlalom::DeclareReport(TReportSheet& sheet)
         .Int("path", m_Path)
         .Flag("moving", m_PlayerMoving)
         .Int("lives", m_LivesLeft)
-        .Int("countdown", ms(m_Countdown))
+        .Int("countdown", [this] { return CountdownLeftMs(); })
         .Int("left", ms(m_TimeLeft))
         .Int("speed", ms(m_RunSpeed))
         .Flag("playable", m_Playable)

@@ -18,6 +18,7 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 
+#include <cstdint>
 #include <vector>
 
 class CSlalom : public CTemplateMiniGame
@@ -32,7 +33,8 @@ public:
     static constexpr int kRunning = 0;
     static constexpr int kWon = 10;
     static constexpr float kNoSpawn = 9999.0f;
-    static constexpr float kStartCountdown = 2.0f;
+    // The start delay, game time.
+    static constexpr uint32_t kStartDelayMs = 2000;
     static constexpr float kTopSpeed = 15.0f;
     static constexpr float kSceneryEnd = 800.0f;
     static constexpr float kHit = 70.0f;
@@ -84,8 +86,8 @@ public:
     ~CSlalom() override;
 
     bool LoadDescription(const char* path) override;
-    // The run from its start: traffic warmed up, scenery laid, three lives, the countdown; the
-    // game state and the solved flag as they were.
+    // The run from its start: the elements as loaded, traffic warmed up, scenery laid, three
+    // lives; the game state and the solved flag as they were. (Reset also renews the start delay.)
     void ResetPlay() override;
     void Step(const TMiniInput& input, float dt) override;
     // Every element but the track pieces, composed at load.
@@ -94,6 +96,8 @@ public:
     void DrawBeneath() override;
     void DrawExtras() override;
 
+    // Milliseconds of the start delay left, -1 once it has passed.
+    long CountdownLeftMs() const;
     void MoveLeft() { MoveBy(-1); }
     void MoveRight() { MoveBy(1); }
     // Spawns on every track (null) with the run's time step, or on that one track with `dt`.
@@ -107,7 +111,6 @@ public:
 
     std::vector<TTrack> m_Tracks;
     int m_Path = 1;
-    float m_Countdown = kStartCountdown;
     float m_RunSpeed = 0.0f;
     float m_TopSpeed = kTopSpeed;
     int m_Player = -1;
