@@ -15,6 +15,7 @@
 #include "platform/SaturateCast.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace
@@ -397,6 +398,15 @@ bool CTemplateMiniGame::StartElementHighlight(const engVector& point, TSpriteSta
     m_RunningEffects.emplace_back(element->particleFxHighlight, m_Words.particle_effect_time);
     m_EffectDuration = m_Words.particle_effect_time;
     return true;
+}
+
+void CTemplateMiniGame::AdvanceRunningEffects(float dt)
+{
+    for (auto it = m_RunningEffects.begin(); it != m_RunningEffects.end();)
+    {
+        g_ParticleManager.UpdateEmitter(dt, it->first);
+        it = g_ParticleManager.IsEmitterActive(it->first) ? std::next(it) : m_RunningEffects.erase(it);
+    }
 }
 
 CSprite* CTemplateMiniGame::SpriteOfMode(const TSpriteStates& e, int mode) const

@@ -190,6 +190,8 @@ public:
     void ResolveElements();
     bool StartElementEffect(const engVector& point, TSpriteStates* element);
     bool StartElementHighlight(const engVector& point, TSpriteStates* element);
+    // The effects those started, each advanced by dt; one no longer active leaves the list.
+    void AdvanceRunningEffects(float dt);
     // Frees every element's emitters and the running effects.
     void StopElementEffects();
     // The row's element effects (EElementEffects): every element's "particle_fx" made, placed

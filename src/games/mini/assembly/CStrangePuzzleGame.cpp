@@ -303,14 +303,7 @@ void CStrangePuzzleGame::Step(const TMiniInput& input, float dt)
 
 void CStrangePuzzleGame::StepPieceLooks(const TMiniInput& input, float dt)
 {
-    for (auto it = m_RunningEffects.begin(); it != m_RunningEffects.end();)
-    {
-        g_ParticleManager.UpdateEmitter(dt, it->first);
-        if (!g_ParticleManager.IsEmitterActive(it->first))
-            it = m_RunningEffects.erase(it);
-        else
-            ++it;
-    }
+    AdvanceRunningEffects(dt);
     AdvanceElementFades(*this, dt);
     const engVector origin = m_Puzzle.field_data.position;
     std::vector<TSpriteStates>& elements = Elements();

@@ -369,11 +369,7 @@ void CHelperPuzzle::Step(const TMiniInput& input, float dt)
         for (int emitter : m_HintEmitters)
             if (emitter >= 0)
                 g_ParticleManager.StopEmitter(emitter, false);
-    for (auto it = m_RunningEffects.begin(); it != m_RunningEffects.end();)
-    {
-        g_ParticleManager.UpdateEmitter(dt, it->first);
-        it = g_ParticleManager.IsEmitterActive(it->first) ? std::next(it) : m_RunningEffects.erase(it);
-    }
+    AdvanceRunningEffects(dt);
     AdvanceElementFades(*this, dt);
 }
 
