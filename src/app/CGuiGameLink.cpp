@@ -13,6 +13,7 @@
 #include "gui/CMovieManager.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/WideScreenStretch.h"
 #include "scenes/CBaseScene.h"
 #include "scenes/CSceneManager.h"
 #include "scenes/CSceneWorldLink.h"
@@ -73,8 +74,7 @@ bool CGuiGameLink::HasCurrentProfile()
 
 bool CGuiGameLink::IsWideScreen()
 {
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile && profile->m_Settings.wide_screen;
+    return IsWideScreenStretched();
 }
 
 int CGuiGameLink::ResourceCount(const std::string& name)

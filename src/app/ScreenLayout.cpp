@@ -8,6 +8,7 @@
 #include "platform/SaturateCast.h"
 #include "platform/PlatformWindow.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/WideScreenStretch.h"
 
 #include <cmath>
 
@@ -215,9 +216,7 @@ void UpdateScreenLayout()
         return;
     // Windowed or full screen, the design screen is scaled into the window with bars beside or
     // above and below it; only full screen may stretch it over a wide desktop.
-    const bool fullScreen = !g_Engine->System_GetFlag(ENGINE_WINDOWED);
-    const CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    const bool wide = fullScreen && profile && profile->m_Settings.wide_screen;
+    const bool wide = IsWideScreenStretched();
     float designW = g_GameParams.DesignWidth, designH = g_GameParams.DesignHeight;
     if (designW <= 0.0f || designH <= 0.0f) {
         designW = static_cast<float>(g_GameParams.default_window_width);

@@ -235,14 +235,18 @@ TEST_F(AchievementsListTest, ClipRectangleFollowsTheWindowAndTheProfilesWideScre
     driver.Engine().m_screenWidth = 1280;
     driver.Engine().m_screenHeight = 800;
     ASSERT_EQ(driver.Engine().System_GetNumber(ENGINE_SCREEN_WIDTH), 1280);
+    const bool keptWindowed = driver.Engine().m_windowed;
     struct Case
     {
         bool wide;
+        bool fullScreen; // only full screen stretches the design screen
         TWindowClip expected; // the list (10, 50, 300, 250) by hand, as in the table above
     };
-    for (const Case& c : {Case{false, {10 + 106, 52, 312, 260}}, Case{true, {12, 52, 375, 260}}})
+    for (const Case& c : {Case{false, true, {10 + 106, 52, 312, 260}}, Case{true, true, {12, 52, 375, 260}},
+                          Case{true, false, {10 + 106, 52, 312, 260}}})
     {
-        SCOPED_TRACE(c.wide);
+        SCOPED_TRACE(testing::Message() << "wide " << c.wide << ", full screen " << c.fullScreen);
+        driver.Engine().m_windowed = !c.fullScreen;
         sandbox.ann->m_Settings.wide_screen = c.wide;
         const TWindowClip clip = dialog.ListClipRect();
         EXPECT_EQ(clip.x, c.expected.x);
@@ -250,6 +254,7 @@ TEST_F(AchievementsListTest, ClipRectangleFollowsTheWindowAndTheProfilesWideScre
         EXPECT_EQ(clip.width, c.expected.width);
         EXPECT_EQ(clip.height, c.expected.height);
     }
+    driver.Engine().m_windowed = keptWindowed;
 }
 
 TEST(AchievementCountTest, CountLineTakesOneIntegerAndNothingElse)

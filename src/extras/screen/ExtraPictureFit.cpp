@@ -5,6 +5,7 @@
 #include "gui/CAnimObject.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/WideScreenStretch.h"
 
 namespace
 {
@@ -64,5 +65,5 @@ void ClipToExtraFrame(const TExtraFrame& frame)
     if (!profile)
         return;
     ClipToDesignRect(frame.x, frame.y, frame.width, frame.height, g_GameParams.DesignWidth, g_GameParams.DesignHeight,
-                     profile->m_Settings.wide_screen);
+                     IsWideScreenStretched());
 }

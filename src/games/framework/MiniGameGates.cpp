@@ -2,17 +2,7 @@
 
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CGuiManager.h"
-#include "profiles/CProfile.h"
-#include "profiles/CProfileManager.h"
-
-namespace
-{
-bool WideScreen()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile && profile->m_Settings.wide_screen;
-}
-} // namespace
+#include "profiles/WideScreenStretch.h"
 
 bool IsMiniGameFrozen()
 {
@@ -21,10 +11,10 @@ bool IsMiniGameFrozen()
 
 TWindowClip MiniGameLetterboxClip(float x, float y, float width, float height)
 {
-    return DesignRectToCurrentWindow(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());
+    return DesignRectToCurrentWindow(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, IsWideScreenStretched());
 }
 
 void ClipToMiniGameField(float x, float y, float width, float height)
 {
-    ClipToDesignRect(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, WideScreen());
+    ClipToDesignRect(x, y, width, height, DESIGN_SCREEN_WIDTH, DESIGN_SCREEN_HEIGHT, IsWideScreenStretched());
 }

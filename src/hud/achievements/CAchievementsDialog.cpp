@@ -3,6 +3,7 @@
 #include "extras/CAchievementTable.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/WideScreenStretch.h"
 #include "scenes/CSceneManager.h"
 #include "gui/CToolTip.h"
 #include "shell/CEventDispatcher.h"
@@ -48,12 +49,6 @@ void EnableControl(CBaseGui* control, bool enabled)
 bool HasProfile()
 {
     return g_ProfileManager.GetCurrentProfile() != nullptr;
-}
-
-bool IsWideScreen()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile && profile->m_Settings.wide_screen;
 }
 
 void (*g_MenuUnlock)() = nullptr;
@@ -242,7 +237,7 @@ void CAchievementsDialog::ScrollStep(float dt)
 TWindowClip CAchievementsDialog::ListClipRect() const
 {
     return DesignRectToCurrentWindow(listX, listY, listWidth, listHeight, g_GameParams.DesignWidth,
-                                     g_GameParams.DesignHeight, IsWideScreen());
+                                     g_GameParams.DesignHeight, IsWideScreenStretched());
 }
 
 // ---- hit test and tool tip -----------------------------------------------------------------
@@ -339,7 +334,7 @@ void CAchievementsDialog::RenderList()
     if (clipped)
     {
         ClipToDesignRect(listX, listY, listWidth, listHeight, g_GameParams.DesignWidth, g_GameParams.DesignHeight,
-                         IsWideScreen());
+                         IsWideScreenStretched());
     }
     CBaseGui* nameText = FindChild("desc_name_text");
     CBaseGui* descText = FindChild("desc_text");

@@ -2,6 +2,7 @@
 
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/WideScreenStretch.h"
 #include "gui/CButton.h"
 #include "gui/CGuiManager.h"
 #include "gui/CInterface.h"
@@ -417,9 +418,8 @@ void CPetsDialog::Render()
 
 void CPetsDialog::RenderInventoryRow()
 {
-    CProfile* profile = CurrentProfile();
     ClipToDesignRect(originX, originY, inventoryWidth, inventoryHeight, g_GameParams.DesignWidth,
-                     g_GameParams.DesignHeight, profile && profile->m_Settings.wide_screen);
+                     g_GameParams.DesignHeight, IsWideScreenStretched());
     const engVector base = GetPosition(true);
     const uint32_t color = (static_cast<uint32_t>(std::clamp(GetAlpha(), 0, 255)) << 24) | 0x00FFFFFFu;
     for (auto& pet : pets)

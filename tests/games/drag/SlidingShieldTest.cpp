@@ -305,9 +305,11 @@ TEST_F(SlidingShieldTest, APressTakesPiecesInsideTheActiveAreaAndLampsOnlyLight)
 
 TEST_F(SlidingShieldTest, OnlyTheWindowsInsideIsDrawnByTheProfilesWideScreenSetting)
 {
-    // The window (298, 202) by 428 x 300 on the design screen, shown on a 1280 x 800 window.
+    // The window (298, 202) by 428 x 300 on the design screen, shown on a 1280 x 800 screen;
+    // only full screen stretches the design screen over it.
     Engine_Impl& e = driver().Engine();
     const int keptW = e.m_screenWidth, keptH = e.m_screenHeight;
+    const bool keptWindowed = e.m_windowed;
     e.m_screenWidth = 1280;
     e.m_screenHeight = 800;
     const GfxRect whole{0, 0, 1280, 800};
@@ -316,15 +318,18 @@ TEST_F(SlidingShieldTest, OnlyTheWindowsInsideIsDrawnByTheProfilesWideScreenSett
         const char* what;
         bool profile;
         bool wide;
+        bool fullScreen;
         GfxRect inside;
     } cases[] = {
-        {"wide-screen off", true, false, {416, 210, 445, 312}},
-        {"wide-screen on", true, true, {372, 210, 535, 312}},
-        {"no profile: nothing clipped", false, false, {}},
+        {"wide-screen off", true, false, true, {416, 210, 445, 312}},
+        {"wide-screen on, full screen", true, true, true, {372, 210, 535, 312}},
+        {"wide-screen on in a window: bars", true, true, false, {416, 210, 445, 312}},
+        {"no profile: nothing clipped", false, false, false, {}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
+        e.m_windowed = !c.fullScreen;
         g_ProfileManager.m_Profiles.clear();
         if (c.profile)
             g_ProfileManager.m_Profiles[L"tester"].m_Settings.wide_screen = c.wide;
@@ -354,6 +359,7 @@ TEST_F(SlidingShieldTest, OnlyTheWindowsInsideIsDrawnByTheProfilesWideScreenSett
     g_ProfileManager.m_Profiles.clear();
     e.m_screenWidth = keptW;
     e.m_screenHeight = keptH;
+    e.m_windowed = keptWindowed;
 }
 
 TEST_F(SlidingShieldTest, WhatNamesNothingIsLoggedAndTheGamePlaysOn)

@@ -14,6 +14,7 @@
 #include "platform/SaturateCast.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileManager.h"
+#include "profiles/WideScreenStretch.h"
 #include "shell/CSoundManager.h"
 
 #include <algorithm>
@@ -44,11 +45,6 @@ int ClampedScore(int64_t score)
     return static_cast<int>(std::clamp<int64_t>(score, INT32_MIN, INT32_MAX));
 }
 
-bool Stretched()
-{
-    CProfile* profile = g_ProfileManager.GetCurrentProfile();
-    return profile && profile->m_Settings.wide_screen;
-}
 } // namespace
 
 CCollectLayers5::CCollectLayers5() : CLayeredMiniGame(kCollectLayers5Row, kCollectLayers5Pieces) {}
@@ -359,7 +355,7 @@ void CCollectLayers5::DrawProgressBar(const TSpriteStates& bar)
     const engVector place = bar.position + m_Puzzle.field_data.position;
     const TWindowClip clip = ProgressClip(place, sprite->GetRegionWidth(), sprite->GetRegionHeight(), ProgressPercent(),
                                           static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_WIDTH)),
-                                          static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_HEIGHT)), Stretched());
+                                          static_cast<float>(engine->System_GetNumber(ENGINE_SCREEN_HEIGHT)), IsWideScreenStretched());
     // Nothing scored: nothing of the bar shows (the engine takes an empty clip for none).
     if (clip.width <= 0 || clip.height <= 0)
         return;
