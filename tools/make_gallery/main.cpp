@@ -433,6 +433,7 @@ const TExhibit kExhibits[] = {
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
     // The turning cards of FlipCardGames.cpp, in the room of locks and levers.
     {"gallery_card_pairs", "Swapping pairs", 54, "Data/Maps/Gallery/card_pairs_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_sided_tiles", "Two-sided tiles", 94, "Data/Maps/Gallery/sided_tiles_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
