@@ -2,8 +2,7 @@
 // each look a picture of its own: a try matched or turned back (swapping places, or in place),
 // the turn at once, the cards that do not count for the win, the saved text with its last pair
 // vanishing, and saved states that are not the game's.
-#include "../framework/MaskedSprite.h"
-#include "../framework/MiniGameFixture.h"
+#include "CardLooks.h"
 
 #include "data/TSpriteStates.h"
 #include "games/framework/TStateKeeper.h"
@@ -17,8 +16,6 @@
 #include <vector>
 
 namespace card_pairs_test {
-
-using framework_fixture::MaskedSprite;
 
 namespace
 {
@@ -46,37 +43,19 @@ std::string Description(const std::vector<std::pair<int, int>>& cards, const std
     return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
-class Cards : public CGameCard
-{
-public:
-    CSprite* GetSprite(const std::string& name) override
-    {
-        for (int k = 0; k < kLooks; ++k)
-            if (name == "look" + std::to_string(k))
-                return looks[k];
-        return nullptr;
-    }
-    CSprite* looks[kLooks] = {};
-};
+using Cards = card_looks::WithLooks<CGameCard, kLooks>;
 
 // Fast turns (scale 10 a second) and a swap of 1 (333 pixels a second).
 const std::string kFast = "<step>10</step><pause_time>0.5</pause_time>";
 
-class CardPairsTest : public mini_game_fixture::MiniGameTest
+class CardPairsTest : public card_looks::CardLooksTest
 {
 protected:
-    CardPairsTest() : MiniGameTest(9, 54)
-    {
-        for (int k = 0; k < kLooks; ++k)
-            sprites.push_back(std::make_unique<MaskedSprite>(folder, "look" + std::to_string(k), 40, 0, 0, 40, 40));
-    }
+    CardPairsTest() : CardLooksTest(54, kLooks) {}
 
     std::unique_ptr<Cards> Started(const std::string& xml)
     {
-        auto game = std::make_unique<Cards>();
-        for (int k = 0; k < kLooks; ++k)
-            game->looks[k] = sprites[static_cast<size_t>(k)]->get();
-        return Enter(std::move(game), "card_pairs.xml", xml, {.frames = 1, .pastDelay = true});
+        return Enter(WithPictures<Cards>(), "card_pairs.xml", xml, {.frames = 1, .pastDelay = true});
     }
 
     // A release over card i (the pointer then off the row).
@@ -90,21 +69,11 @@ protected:
         return states;
     }
 
-    static std::string Saved(CTemplateMiniGame& game)
-    {
-        char* text = game.Serialize();
-        const std::string saved = text ? text : "";
-        delete[] text;
-        return saved;
-    }
-
     bool Settle(Cards& game)
     {
         return RunWhile([&] { return game.m_Phase == CGameCard::kShowingMismatch || game.m_Phase == CGameCard::kSwapping ||
                                      game.IsMidMove(); });
     }
-
-    std::vector<std::unique_ptr<MaskedSprite>> sprites;
 };
 
 TEST_F(CardPairsTest, ATryMatchesOrTurnsBackSwappedOrInPlace)

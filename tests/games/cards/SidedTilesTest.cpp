@@ -2,8 +2,7 @@
 // (200, 200)), each look a picture of its own: the counts of the sides up by a table, the
 // "words" pieces that are no item#count, a turn with its linked tiles framed by the two movies,
 // the looks a turn exchanges, and the saved sides.
-#include "../framework/MaskedSprite.h"
-#include "../framework/MiniGameFixture.h"
+#include "CardLooks.h"
 #include "support/MovieDeclarations.h"
 
 #include "data/TSpriteStates.h"
@@ -16,8 +15,6 @@
 #include <vector>
 
 namespace sided_tiles_test {
-
-using framework_fixture::MaskedSprite;
 
 namespace
 {
@@ -53,57 +50,22 @@ std::string Description(const std::vector<TTileDesc>& tiles, const std::string& 
     return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
-class Tiles : public CCollectIdenticObject
-{
-public:
-    CSprite* GetSprite(const std::string& name) override
-    {
-        for (int k = 0; k < kLooks; ++k)
-            if (name == "look" + std::to_string(k))
-                return looks[k];
-        return nullptr;
-    }
-    CSprite* looks[kLooks] = {};
-};
+using Tiles = card_looks::WithLooks<CCollectIdenticObject, kLooks>;
 
-class SidedTilesTest : public mini_game_fixture::MiniGameTest
+class SidedTilesTest : public card_looks::CardLooksTest
 {
 protected:
-    SidedTilesTest() : MiniGameTest(9, 94)
-    {
-        for (int k = 0; k < kLooks; ++k)
-            sprites.push_back(std::make_unique<MaskedSprite>(folder, "look" + std::to_string(k), 40, 0, 0, 40, 40));
-    }
+    SidedTilesTest() : CardLooksTest(94, kLooks) {}
 
     std::unique_ptr<Tiles> Started(const std::string& xml)
     {
-        auto game = std::make_unique<Tiles>();
-        for (int k = 0; k < kLooks; ++k)
-            game->looks[k] = sprites[static_cast<size_t>(k)]->get();
-        return Enter(std::move(game), "sided_tiles.xml", xml, {.frames = 1, .pastDelay = true});
+        return Enter(WithPictures<Tiles>(), "sided_tiles.xml", xml, {.frames = 1, .pastDelay = true});
     }
 
     void ClickTile(int i) { ClickAndLeave(230.0f + 60.0f * static_cast<float>(i), 230.0f); }
 
     // The picture entry k of element i shows: the index of its look.
-    int LookAt(Tiles& game, int i, size_t k)
-    {
-        const CSprite* s = game.Elements()[static_cast<size_t>(i)].statesSprites[k];
-        for (int n = 0; n < kLooks; ++n)
-            if (sprites[static_cast<size_t>(n)]->get() == s)
-                return n;
-        return -1;
-    }
-
-    static std::string Saved(CTemplateMiniGame& game)
-    {
-        char* text = game.Serialize();
-        const std::string saved = text ? text : "";
-        delete[] text;
-        return saved;
-    }
-
-    std::vector<std::unique_ptr<MaskedSprite>> sprites;
+    int LookAt(Tiles& game, int i, size_t k) { return LookOf(game.Elements()[static_cast<size_t>(i)].statesSprites[k]); }
 };
 
 // Three tiles and the indicators of items 2 and 5.

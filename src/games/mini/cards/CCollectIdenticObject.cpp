@@ -67,7 +67,11 @@ std::string Joined(const std::vector<int>& values)
         return "-";
     std::string out;
     for (const int v : values)
-        out += (out.empty() ? "" : "+") + std::to_string(v);
+    {
+        if (!out.empty())
+            out += '+';
+        out += std::to_string(v);
+    }
     return out;
 }
 } // namespace
@@ -343,7 +347,11 @@ void CCollectIdenticObject::DeclareReport(TReportSheet& sheet)
     const auto targets = [this] {
         std::string out;
         for (const auto& [item, count] : m_TargetCounts)
-            out += (out.empty() ? "" : "+") + std::to_string(item) + ":" + std::to_string(count);
+        {
+            if (!out.empty())
+                out += '+';
+            out += std::to_string(item) + ":" + std::to_string(count);
+        }
         return out.empty() ? std::string("-") : out;
     };
     sheet.Answer("tiles")

@@ -107,66 +107,56 @@ void CGameCard::StepCardAnimations(float dt)
         const int index = m_Animating[k];
         TSpriteStates& card = *ElementAt(index);
         float& scale = m_Scale[static_cast<size_t>(index)];
+        // Each stage grows the card to its end (a whole card is cut to 1; the swell goes on
+        // from where it got) or shrinks it to 0, where the card shows `look` (none: unchanged);
+        // then it goes on to `next`. True at the end.
+        const auto grow = [&](float end, int next) {
+            if (scale < end)
+            {
+                scale += v;
+                return false;
+            }
+            if (end == 1.0f)
+                scale = 1.0f;
+            card.mode = next;
+            return true;
+        };
+        const auto shrink = [&](int look, int next) {
+            if (scale > 0.0f)
+            {
+                scale -= v;
+                return false;
+            }
+            scale = 0.0f;
+            if (look > 0)
+                SetElementState(&card, static_cast<unsigned>(look));
+            card.mode = next;
+            return true;
+        };
         bool leaves = false;
         switch (card.mode)
         {
         case kCardSwelling:
-            if (scale >= kSwellScale)
-                card.mode = kCardShrinkingToFace;
-            else
-                scale += v;
+            grow(kSwellScale, kCardShrinkingToFace);
             break;
         case kCardShrinkingToFace:
-            if (scale <= 0.0f)
-            {
-                scale = 0.0f;
-                SetElementState(&card, kLookFace);
-                card.mode = kCardGrowingFace;
-            }
-            else
-                scale -= v;
+            shrink(kLookFace, kCardGrowingFace);
             break;
         case kCardGrowingFace:
             // The face stays up: the card rests in the list until it turns back or goes.
-            if (scale >= 1.0f)
-            {
-                scale = 1.0f;
-                card.mode = kCardIdle;
-            }
-            else
-                scale += v;
+            grow(1.0f, kCardIdle);
             break;
         case kCardShrinkingToBack:
-            if (scale <= 0.0f)
-            {
-                scale = 0.0f;
-                SetElementState(&card, kLookBack);
-                card.mode = kCardGrowingBack;
-            }
-            else
-                scale -= v;
+            shrink(kLookBack, kCardGrowingBack);
             break;
         case kCardGrowingBack:
-            if (scale >= 1.0f)
-            {
-                scale = 1.0f;
-                card.mode = kCardIdle;
-                leaves = true;
-            }
-            else
-                scale += v;
+            leaves = grow(1.0f, kCardIdle);
             break;
         case kCardVanishing:
-            if (scale <= 0.0f)
-            {
-                scale = 0.0f;
-                leaves = true;
-                // A try that runs meanwhile goes on: only the end of the game changes the phase.
-                if (AllCardsGone())
-                    m_Phase = kAllGone;
-            }
-            else
-                scale -= v;
+            leaves = shrink(0, kCardVanishing);
+            // A try that runs meanwhile goes on: only the end of the game changes the phase.
+            if (leaves && AllCardsGone())
+                m_Phase = kAllGone;
             break;
         default:
             break;
