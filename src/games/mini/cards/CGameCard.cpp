@@ -223,6 +223,15 @@ void CGameCard::TurnBack(TSpriteStates& card)
         StartAnimation(IndexOf(&card), kCardShrinkingToBack);
 }
 
+void CGameCard::EndTry()
+{
+    for (const int index : {m_First, m_Second})
+        if (TSpriteStates* card = ElementAt(index))
+            TurnBack(*card);
+    m_First = m_Second = -1;
+    m_Phase = kWaiting;
+}
+
 void CGameCard::StepPhase(float dt)
 {
     TSpriteStates* first = ElementAt(m_First);
@@ -233,39 +242,27 @@ void CGameCard::StepPhase(float dt)
         m_PauseLeft -= dt;
         if (m_PauseLeft >= 0.0f)
             break;
-        if (!first || !second)
+        if (first && second && !m_Words.type_no_demo)
         {
-            m_First = m_Second = -1;
-            m_Phase = kWaiting;
-            break;
-        }
-        first->drawPosition = second->position;
-        second->drawPosition = first->position;
-        if (!m_Words.type_no_demo)
-        {
+            // drawPosition holds each card's target while they swap.
+            first->drawPosition = second->position;
+            second->drawPosition = first->position;
             m_Phase = kSwapping;
-            break;
         }
-        TurnBack(*first);
-        TurnBack(*second);
-        m_First = m_Second = -1;
-        m_Phase = kWaiting;
+        else
+            EndTry();
         break;
     case kSwapping:
         if (first && second)
         {
             PlayNamedSoundUnlessPlaying(first->move_sound);
             PlayNamedSoundUnlessPlaying(second->move_sound);
-            // drawPosition holds each card's target while they swap.
             const bool a = MovePointToward(first->position, first->drawPosition, m_SwapSpeed, dt);
             const bool b = MovePointToward(second->position, second->drawPosition, m_SwapSpeed, dt);
             if (a || b)
                 break;
-            TurnBack(*first);
-            TurnBack(*second);
         }
-        m_First = m_Second = -1;
-        m_Phase = kWaiting;
+        EndTry();
         break;
     case kAllGone:
         SolveWithSound(m_Solved, m_Words.sound_win);

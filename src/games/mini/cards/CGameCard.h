@@ -87,6 +87,8 @@ private:
     void TakeCard(int index);
     void CompareCards();
     void TurnBack(TSpriteStates& card);
+    // Both cards of the try (those there are) turn back; no try runs.
+    void EndTry();
     void StartAnimation(int index, int state);
     void StepPhase(float dt);
 };
