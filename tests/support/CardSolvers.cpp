@@ -21,23 +21,27 @@ struct TCard
 struct TTable
 {
     bool busy = true;
+    // A card turned up shows look 3 while it turns, then its face (look 4).
+    bool faceLook = false;
     std::vector<TCard> cards;
 };
 
 // The cards of the played game: "mutex" 100 for the double image and its carousel, any nonzero
-// "mutex" for the memory pairs.
+// "mutex" for the memory pairs, and for the swapping pairs all but their hints (-100).
 TTable Table(IGameController& game)
 {
     const TSolverAnswer answer = game.Ask("pieces");
     TTable table;
     table.busy = answer.Int("busy") != 0;
-    const bool anyNumbered = answer.Text("kind") == "memory";
+    table.faceLook = answer.Text("kind") == "pairs";
+    const bool swapping = answer.Text("kind") == "pairs";
+    const bool anyNumbered = answer.Text("kind") == "memory" || swapping;
     for (int i = 0; i < answer.Int("count"); ++i) {
         const std::vector<std::string> row = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
         if (row.size() < 13)
             continue;
         const int mutex = std::atoi(row[2].c_str());
-        if (mutex == 0 || (!anyNumbered && mutex != 100))
+        if (mutex == 0 || (!anyNumbered && mutex != 100) || (swapping && mutex == -100))
             continue;
         table.cards.push_back({std::atoi(row[0].c_str()), AnswerNumber(row[3]), AnswerNumber(row[4]), std::atoi(row[10].c_str()),
                                std::atoi(row[8].c_str()), row[9] == "1"});
@@ -86,8 +90,9 @@ bool SolveCardPairs(IGameController& game, std::string* why)
         const int kind = first->sequence;
         game.Click(first->x, first->y);
         if (!wait("card " + std::to_string(firstIndex) + " turned up", [&] {
-                const std::optional<TCard> now = ByIndex(Table(game), firstIndex);
-                return now && now->state == 3;
+                const TTable table = Table(game);
+                const std::optional<TCard> now = ByIndex(table, firstIndex);
+                return now && (now->state == 3 || (table.faceLook && now->state == 4));
             }))
             return false;
         // The partner where it stands now (a carousel does not move while a card is up).

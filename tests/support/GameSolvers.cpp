@@ -8,6 +8,7 @@
 #include "support/BeltPopSolvers.h"
 #include "support/BubbleSolvers.h"
 #include "support/CardSolvers.h"
+#include "support/FlipCardSolvers.h"
 #include "support/CarrySolvers.h"
 #include "support/GatherSolvers.h"
 #include "support/CollectSolvers.h"

@@ -431,6 +431,9 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The turning cards of FlipCardGames.cpp, in the room of locks and levers.
+    {"gallery_card_pairs", "Swapping pairs", 54, "Data/Maps/Gallery/card_pairs_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_sided_tiles", "Two-sided tiles", 94, "Data/Maps/Gallery/sided_tiles_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -10,6 +10,7 @@
 // - the memory pairs (146): series of clicks by a table, the turn's speed from "coeff_swap",
 //   the hint's pair, the win after the last wait, the saved gone cards.
 #include "../framework/MaskedSprite.h"
+#include "CardLooks.h"
 #include "../framework/MiniGameFixture.h"
 #include "support/MovieDeclarations.h"
 
@@ -70,18 +71,7 @@ std::string Card(int sequence, const std::string& more = std::string())
 }
 
 template <class Base>
-class Looks : public Base
-{
-public:
-    CSprite* GetSprite(const std::string& name) override
-    {
-        for (int k = 0; k < kLooks; ++k)
-            if (name == "look" + std::to_string(k))
-                return looks[k];
-        return nullptr;
-    }
-    CSprite* looks[kLooks] = {};
-};
+using Looks = card_looks::WithLooks<Base, kLooks>;
 
 using Double = Looks<CShowDoubleImage>;
 using Carousel = Looks<CFindPair>;
