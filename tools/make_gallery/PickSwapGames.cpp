@@ -32,13 +32,13 @@ std::vector<std::string> LookBlock(const std::string& stem)
 // The column swap: three columns of three slots; tile n belongs in column n.
 namespace columns {
 constexpr int kTile = 96;
-constexpr float kStep = 120.0f;
+constexpr float kStep = 112.0f;
 const std::uint32_t kColours[3] = {0xc85a48, 0x4c9a58, 0x4a76c4};
 // The tile's number on each slot at the start, by row.
 const int kStart[3][3] = {{3, 1, 2}, {2, 3, 1}, {1, 2, 3}};
 
-float ColumnX(int c) { return 136.0f + kStep * static_cast<float>(c); }
-float RowY(int r) { return 92.0f + kStep * static_cast<float>(r); }
+float ColumnX(int c) { return 144.0f + kStep * static_cast<float>(c); }
+float RowY(int r) { return 80.0f + kStep * static_cast<float>(r); }
 
 void Tile(Canvas& c, float x0, float y0, int n, int look)
 {
