@@ -2,6 +2,8 @@
 
 #include "support/TMovesPlayer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -156,6 +158,79 @@ std::vector<std::pair<float, float>> NextColumnSwap(const TColumns& board)
     return {pressOf(plan.front().first), pressOf(plan.front().second)};
 }
 
+// A piece of the neighbour swap: its list place, where a press reaches it, its pair number, its
+// place and its target points on the design screen.
+struct TNeighbour
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    int mutex = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::vector<std::pair<float, float>> points;
+};
+
+struct TNeighbours
+{
+    bool open = false;
+    bool solved = false;
+    int phase = 0;
+    int selected = -1;
+    bool targets = false;
+    std::vector<TNeighbour> pieces;
+};
+
+TNeighbours ReadNeighbours(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("neighbours");
+    TNeighbours board;
+    board.open = answer.Int("open") == 1;
+    board.solved = answer.Int("solved") == 1;
+    board.phase = answer.Int("phase");
+    board.selected = answer.Int("selected");
+    board.targets = answer.Int("targets") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 7)
+            continue;
+        TNeighbour piece{std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), std::atoi(f[3].c_str()),
+                         AnswerNumber(f[4]), AnswerNumber(f[5]), {}};
+        if (f[6] != "-")
+            for (const std::string& p : SplitAnswerField(f[6], '+')) {
+                const std::vector<std::string> xy = SplitAnswerField(p, ':');
+                if (xy.size() == 2)
+                    piece.points.push_back({AnswerNumber(xy[0]), AnswerNumber(xy[1])});
+            }
+        board.pieces.push_back(piece);
+    }
+    return board;
+}
+
+// The next swap of list neighbours, as a bubble sort of the pieces by the list place each wants:
+// its pair's places, or the place whose slot holds one of its target points.
+std::vector<std::pair<float, float>> NextNeighbourSwap(const TNeighbours& board)
+{
+    const size_t n = board.pieces.size();
+    std::vector<int> key(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const TNeighbour& p = board.pieces[i];
+        if (!board.targets) {
+            key[i] = p.mutex;
+            continue;
+        }
+        key[i] = INT32_MAX;
+        for (size_t j = 0; j < n; ++j)
+            for (const auto& [x, y] : p.points)
+                if (std::hypot(board.pieces[j].x - x, board.pieces[j].y - y) < 2.0f)
+                    key[i] = std::min(key[i], board.pieces[j].index);
+    }
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (board.pieces[i + 1].index == board.pieces[i].index + 1 && key[i] > key[i + 1])
+            return {{board.pieces[i].cx, board.pieces[i].cy}, {board.pieces[i + 1].cx, board.pieces[i + 1].cy}};
+    return {};
+}
+
 } // namespace
 } // namespace pick_swap_solvers
 
@@ -171,5 +246,24 @@ bool SolveSwapColumns(IGameController& game, std::string* why)
         return TMovesBoard{board.open && board.phase == 0, board.solved, false};
     };
     player.next = [&] { return NextColumnSwap(ReadColumns(game)); };
+    return player.Play(game, why);
+}
+
+// The neighbour swap (type 59): a bubble sort of the list, each exchange a press on a piece and
+// one on its neighbour; a piece left chosen is pressed again, which drops it.
+bool SolveNeighbourSwaps(IGameController& game, std::string* why)
+{
+    using namespace pick_swap_solvers;
+    TMovesPlayer player;
+    player.what = "the neighbours";
+    player.look = [&] {
+        const TNeighbours board = ReadNeighbours(game);
+        TMovesBoard moves{board.open && board.phase == 0, board.solved, board.selected >= 0};
+        for (const TNeighbour& p : board.pieces)
+            if (p.index == board.selected)
+                moves.dropX = p.cx, moves.dropY = p.cy;
+        return moves;
+    };
+    player.next = [&] { return NextNeighbourSwap(ReadNeighbours(game)); };
     return player.Play(game, why);
 }

@@ -1,9 +1,13 @@
-// The gallery's column swap, written into OUT/Data/Maps/Gallery/, in the mini window of 512 x 384
-// at (256, 160): its description (root "TWordsDesc"), resource script and one picture of its looks.
+// The gallery's column and neighbour swaps, written into OUT/Data/Maps/Gallery/, in the mini
+// window of 512 x 384 at (256, 160): their descriptions (root "TWordsDesc"), resource scripts and
+// one picture of each game's looks.
 // - swap_columns_gallery: nine numbered tiles on a three by three board, three of each number; a
 //   press on a tile and then on one beside it (above, below, left or right) makes them glide into
 //   each other's places. Won when the 1s stand in the left column, the 2s in the middle one and
 //   the 3s in the right one.
+// - neighbour_swap_gallery: six numbered tiles in a row over six numbered slots; a press on a tile
+//   and then on the one beside it makes them arc over and under each other into each other's
+//   places. A tile on its own slot lights green; won when every tile is on its slot.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -96,10 +100,84 @@ bool Write(const std::filesystem::path& folder)
 }
 } // namespace columns
 
+// The neighbour swap: a row of six slots; tile n belongs on slot n.
+namespace neighbours {
+constexpr int kTile = 72;
+constexpr int kLooks = 4;
+constexpr float kY = 200.0f;
+const std::uint32_t kColours[6] = {0xd04848, 0xe09830, 0xc8b838, 0x58b058, 0x4878d0, 0x9058c8};
+// The tile's number on each slot at the start.
+const int kStart[6] = {3, 1, 5, 2, 6, 4};
+
+float SlotX(int k) { return 56.0f + 80.0f * static_cast<float>(k); }
+
+// Looks 1 idle, 2 under the pointer, 3 chosen, 4 on its slot.
+void Tile(Canvas& c, float x0, float y0, int n, int look)
+{
+    if (look == 3 || look == 4)
+        Box(c, x0, y0, x0 + kTile, y0 + kTile, 12, Hex(look == 3 ? 0xffe060 : 0x70e070));
+    const float inset = look >= 3 ? 5.0f : 2.0f;
+    Box(c, x0 + inset, y0 + inset, x0 + kTile - inset, y0 + kTile - inset, 10, Hex(0x141216));
+    const Rgba body = Hex(kColours[n - 1]);
+    Box(c, x0 + inset + 3, y0 + inset + 3, x0 + kTile - inset - 3, y0 + kTile - inset - 3, 8,
+        look == 2 ? Shade(body, 1.3f) : body);
+    Digit(c, x0 + kTile / 2.0f - 9.0f, y0 + 18.0f, 36.0f, n, Hex(0xfaf4e8));
+}
+
+std::string TileName(int n, int look)
+{
+    return "spt_neighbours_tile_" + std::to_string(n) + "_" + std::to_string(look);
+}
+
+bool Write(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_neighbour_swap";
+    const std::string game = "neighbour_swap_gallery";
+    Canvas picture(kWidth, kHeight + 6 * kTile);
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 16, Hex(0x2a2624));
+    Box(picture, 18, 18, kWidth - 18, kHeight - 18, 12, Hex(0x3a3430));
+    // The arcs' lane above and below the row, the slots with their numbers beneath.
+    Box(picture, 10 + 16, kY - 100, kWidth - 26, kY + 100, 20, Hex(0x302a26));
+    for (int k = 0; k < 6; ++k) {
+        Box(picture, SlotX(k) - 39, kY - 39, SlotX(k) + 39, kY + 39, 10, Shade(Hex(kColours[k]), 0.45f));
+        Box(picture, SlotX(k) - 35, kY - 35, SlotX(k) + 35, kY + 35, 8, Hex(0x1a1816));
+        Digit(picture, SlotX(k) - 8.0f, kY + 56.0f, 28.0f, k + 1, Shade(Hex(kColours[k]), 0.9f));
+    }
+    std::string res = Sprite(game, "spt_neighbours_back", 0, 0, kWidth, kHeight, 0, 0);
+    for (int n = 1; n <= 6; ++n)
+        for (int look = 1; look <= kLooks; ++look) {
+            const int x = (look - 1) * kTile;
+            const int y = kHeight + (n - 1) * kTile;
+            Tile(picture, static_cast<float>(x), static_cast<float>(y), n, look);
+            res += Sprite(game, TileName(n, look), x, y, kTile, kTile, kTile / 2, kTile / 2);
+        }
+    std::string elements = Element(90, 0, States({"spt_neighbours_back"}), 0, 0, "");
+    for (int k = 0; k < 6; ++k) {
+        const int n = kStart[k];
+        elements += Element(n, n, States({TileName(n, 1), TileName(n, 1), TileName(n, 2), TileName(n, 3), TileName(n, 4)}),
+                            SlotX(k), kY,
+                            Points({{SlotX(n - 1), kY}}) + Text("press_sound", "snd_click") +
+                                Text("user_sound2", "snd_hover") + Text("cursor", "spt_cursor_hand"));
+    }
+    // One bend for each pair of list places (the back first): the first tile over, the second under.
+    std::string head = "    <type_no_demo>1</type_no_demo>\n    <coeff_swap>8</coeff_swap>\n    <points size=\"6\">";
+    for (int k = 0; k < 6; ++k)
+        head += Point("point", 0.0f, 64.0f);
+    head += "</points>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's neighbour swap: six tiles (id and mutex 1-6) after the back, "
+                                         "list neighbours swapped along arcs bent by points; type_no_demo 1: each "
+                                         "tile wants the slot of its Points",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's neighbour swap: the row and the tiles", res, desc);
+}
+} // namespace neighbours
+
 } // namespace
 
 bool WritePickSwapGames(const std::filesystem::path& folder)
 {
     bool ok = columns::Write(folder);
+    ok = neighbours::Write(folder) && ok;
     return ok;
 }

@@ -28,7 +28,7 @@ constexpr TMiniGameRow kGatherColumnRow = {
     .kept = EKeptContainer::Points,
 };
 
-bool IsPiece(const TSpriteStates& e)
+bool IsColumnPiece(const TSpriteStates& e)
 {
     return e.mutex != 0;
 }
@@ -110,7 +110,7 @@ void CGameGatherColumn::Hover(const TMiniInput& input)
 {
     TSpriteStates* e = HitTestElement(input.mouse, nullptr);
     SetElementCursor(e);
-    if (e && IsPiece(*e) && e->currentState < kOver)
+    if (e && IsColumnPiece(*e) && e->currentState < kOver)
         SetElementState(e, kOver);
     TSpriteStates* last = ElementAt(m_HoverIndex);
     if (last && last != e && last->currentState < kChosen)
@@ -182,7 +182,7 @@ void CGameGatherColumn::Step(const TMiniInput& input, float dt)
     if (m_Phase == kPicking)
     {
         const TSpriteStates* e = ElementAt(m_HoverIndex);
-        if (input.click && e && IsPiece(*e))
+        if (input.click && e && IsColumnPiece(*e))
             Choose(m_HoverIndex);
         return;
     }
@@ -224,7 +224,7 @@ void CGameGatherColumn::DeclareReport(TReportSheet& sheet)
         .Int("selected", [this] { return long{m_Exchange.Selected()}; })
         .Number("step", m_Words.step)
         .Int("columns", m_Words.max_count)
-        .Rows("e", IsPiece,
+        .Rows("e", IsColumnPiece,
               {Index(), Click(), Mutex(), Place(), Of([](int, const TSpriteStates& e) { return ReportNumber(e.position.x); })});
 }
 
