@@ -109,7 +109,7 @@ const std::uint32_t kColours[6] = {0xd04848, 0xe09830, 0xc8b838, 0x58b058, 0x487
 // The tile's number on each slot at the start.
 const int kStart[6] = {3, 1, 5, 2, 6, 4};
 
-float SlotX(int k) { return 56.0f + 80.0f * static_cast<float>(k); }
+float SlotX(int k) { return 64.0f + 77.0f * static_cast<float>(k); }
 
 // Looks 1 idle, 2 under the pointer, 3 chosen, 4 on its slot.
 void Tile(Canvas& c, float x0, float y0, int n, int look)
