@@ -231,6 +231,63 @@ std::vector<std::pair<float, float>> NextNeighbourSwap(const TNeighbours& board)
     return {};
 }
 
+// A counter: where a press reaches it, its place and its goal on the design screen, and how
+// near its goal counts as placed.
+struct TCounter
+{
+    int index = -1;
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    float nx = 0.0f;
+    float ny = 0.0f;
+    float tolerance = 0.0f;
+};
+
+struct TCounters
+{
+    bool open = false;
+    bool solved = false;
+    bool busy = false;
+    int selected = -1;
+    std::vector<TCounter> counters;
+};
+
+TCounters ReadCounters(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("counters");
+    TCounters board;
+    board.open = answer.Int("open") == 1;
+    board.solved = answer.Int("solved") == 1;
+    board.busy = answer.Int("swapping") == 1 || answer.Int("pressing") == 1;
+    board.selected = answer.Int("selected");
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() >= 8)
+            board.counters.push_back({std::atoi(f[0].c_str()), AnswerNumber(f[1]), AnswerNumber(f[2]), AnswerNumber(f[3]),
+                                      AnswerNumber(f[4]), AnswerNumber(f[5]), AnswerNumber(f[6]), AnswerNumber(f[7])});
+    }
+    return board;
+}
+
+// The next swap: the first counter off its goal and the counter standing nearest that goal.
+std::vector<std::pair<float, float>> NextCounterSwap(const TCounters& board)
+{
+    for (const TCounter& c : board.counters) {
+        if (std::hypot(c.x - c.nx, c.y - c.ny) <= c.tolerance)
+            continue;
+        const TCounter* there = nullptr;
+        for (const TCounter& o : board.counters)
+            if (o.index != c.index &&
+                (!there || std::hypot(o.x - c.nx, o.y - c.ny) < std::hypot(there->x - c.nx, there->y - c.ny)))
+                there = &o;
+        if (there)
+            return {{c.cx, c.cy}, {there->cx, there->cy}};
+    }
+    return {};
+}
+
 } // namespace
 } // namespace pick_swap_solvers
 
@@ -265,5 +322,24 @@ bool SolveNeighbourSwaps(IGameController& game, std::string* why)
         return moves;
     };
     player.next = [&] { return NextNeighbourSwap(ReadNeighbours(game)); };
+    return player.Play(game, why);
+}
+
+// The swapped counters (type 24): each counter off its goal swapped with the one standing there,
+// a press on each; a counter left selected is pressed again, which drops it.
+bool SolveSwapCounters(IGameController& game, std::string* why)
+{
+    using namespace pick_swap_solvers;
+    TMovesPlayer player;
+    player.what = "the counters";
+    player.look = [&] {
+        const TCounters board = ReadCounters(game);
+        TMovesBoard moves{board.open && !board.busy, board.solved, board.selected >= 0};
+        for (const TCounter& c : board.counters)
+            if (c.index == board.selected)
+                moves.dropX = c.cx, moves.dropY = c.cy;
+        return moves;
+    };
+    player.next = [&] { return NextCounterSwap(ReadCounters(game)); };
     return player.Play(game, why);
 }

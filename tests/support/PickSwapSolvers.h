@@ -1,4 +1,4 @@
-// Solvers of the column swap and the neighbour swap: each reads the played game through the test hook and plays it
+// Solvers of the column swap, the neighbour swap and the swapped counters: each reads the played game through the test hook and plays it
 // with the real pointer.
 #pragma once
 
@@ -6,3 +6,4 @@
 
 bool SolveSwapColumns(IGameController& game, std::string* why);
 bool SolveNeighbourSwaps(IGameController& game, std::string* why);
+bool SolveSwapCounters(IGameController& game, std::string* why);

@@ -1,4 +1,4 @@
-// The gallery's column and neighbour swaps, written into OUT/Data/Maps/Gallery/, in the mini
+// The gallery's column, neighbour and counter swaps, written into OUT/Data/Maps/Gallery/, in the mini
 // window of 512 x 384 at (256, 160): their descriptions (root "TWordsDesc"), resource scripts and
 // one picture of each game's looks.
 // - swap_columns_gallery: nine numbered tiles on a three by three board, three of each number; a
@@ -8,6 +8,10 @@
 // - neighbour_swap_gallery: six numbered tiles in a row over six numbered slots; a press on a tile
 //   and then on the one beside it makes them arc over and under each other into each other's
 //   places. A tile on its own slot lights green; won when every tile is on its slot.
+// - swap_counters_gallery: eight numbered counters on two rows of numbered rings, on a window
+//   back of their own; a press on a counter selects it (a gold rim; pressed again it is let go),
+//   a press on another makes the two glide into each other's places under sparkles. A counter
+//   pressed on its own ring sparkles; won when every counter lies on its ring.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -173,11 +177,86 @@ bool Write(const std::filesystem::path& folder)
 }
 } // namespace neighbours
 
+// The swapped counters: two rows of four rings; counter n belongs on ring n.
+namespace counters {
+constexpr int kCounter = 88;
+const std::uint32_t kColours[8] = {0xd04848, 0xe09830, 0xc8b838, 0x58b058, 0x40a8a8, 0x4878d0, 0x9058c8, 0xc860a0};
+// The counter's number on each ring at the start.
+const int kStart[8] = {6, 3, 8, 1, 2, 7, 4, 5};
+
+float RingX(int k) { return 88.0f + 112.0f * static_cast<float>(k % 4); }
+float RingY(int k) { return 124.0f + 140.0f * static_cast<float>(k / 4); }
+
+// Looks by mode: 0 normal, 1 under the pointer, 2 pressed, 3 selected or placed.
+void Counter(Canvas& c, float x0, float y0, int n, int mode)
+{
+    const float cx = x0 + kCounter / 2.0f;
+    const float cy = y0 + kCounter / 2.0f;
+    if (mode == 3)
+        Disc(c, cx, cy, 43, Hex(0xffd84a));
+    Disc(c, cx, cy, 38, Hex(0x141014));
+    const Rgba body = Hex(kColours[n - 1]);
+    Disc(c, cx, cy, 34, mode == 1 ? Shade(body, 1.3f) : mode == 2 ? Shade(body, 0.75f) : body);
+    Ring(c, cx, cy, 28, 2, Hex(0xfaf4e8, 0.45f));
+    Digit(c, cx - 9.0f, cy - 17.0f, 34.0f, n, Hex(0xfaf4e8));
+}
+
+std::string CounterName(int n, int mode)
+{
+    return "spt_counters_" + std::to_string(n) + "_" + std::to_string(mode);
+}
+
+bool Write(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_swap_counters";
+    const std::string game = "swap_counters_gallery";
+    Canvas picture(kWidth, kHeight + 8 * kCounter);
+    Box(picture, 0, 0, kWidth, kHeight, 16, Hex(0x1e2220));
+    Box(picture, 10, 10, kWidth - 10, kHeight - 10, 14, Hex(0x2c3430));
+    for (int k = 0; k < 8; ++k) {
+        // Each ring in its counter's colour, its number below it.
+        Disc(picture, RingX(k), RingY(k), 47, Shade(Hex(kColours[k]), 0.6f));
+        Disc(picture, RingX(k), RingY(k), 41, Hex(0x181c1a));
+        Digit(picture, RingX(k) - 6.0f, RingY(k) + 50.0f, 20.0f, k + 1, Shade(Hex(kColours[k]), 0.9f));
+    }
+    std::string res = Sprite(game, "spt_swap_counters_back", 0, 0, kWidth, kHeight, 0, 0);
+    for (int n = 1; n <= 8; ++n)
+        for (int mode = 0; mode < 4; ++mode) {
+            const int x = mode * kCounter;
+            const int y = kHeight + (n - 1) * kCounter;
+            Counter(picture, static_cast<float>(x), static_cast<float>(y), n, mode);
+            res += Sprite(game, CounterName(n, mode), x, y, kCounter, kCounter, kCounter / 2, kCounter / 2);
+        }
+    const auto list = [](const char* tag, const std::string& name) {
+        return std::string("<") + tag + "><action>" + name + "</action></" + tag + ">";
+    };
+    std::string elements;
+    for (int k = 0; k < 8; ++k) {
+        const int n = kStart[k];
+        elements += Element(n, 0, States({CounterName(n, 0)}), RingX(k), RingY(k),
+                            list("States_Over", CounterName(n, 1)) + list("States_Press", CounterName(n, 2)) +
+                                list("States_Finished", CounterName(n, 3)) + Point("need_position", RingX(n - 1), RingY(n - 1)) +
+                                Tag("min_length", 4) + Text("particle_fx", "dialog_sparkle") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    <coeff_swap>2.5</coeff_swap>\n    <particle_effect_time>1</particle_effect_time>\n"
+                             "    <user_particle2>dialog_sparkle</user_particle2>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's swapped counters: eight counters (ids 1-8), each placed within "
+                                         "min_length of its need_position; two pressed in turn glide at coeff_swap "
+                                         "under two user_particle2 emitters",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's swapped counters: the window back and the counters",
+                     res, desc);
+}
+} // namespace counters
+
 } // namespace
 
 bool WritePickSwapGames(const std::filesystem::path& folder)
 {
     bool ok = columns::Write(folder);
     ok = neighbours::Write(folder) && ok;
+    ok = counters::Write(folder) && ok;
     return ok;
 }

@@ -431,9 +431,12 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
-    // The column and neighbour swaps of PickSwapGames.cpp, in the room of locks and levers.
+    // The column, neighbour and counter swaps of PickSwapGames.cpp, in the room of locks and
+    // levers, the counters on their own window back.
     {"gallery_swap_columns", "Columns in order", 61, "Data/Maps/Gallery/swap_columns_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_neighbour_swap", "Neighbours", 59, "Data/Maps/Gallery/neighbour_swap_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_swap_counters", "Counters", 24, "Data/Maps/Gallery/swap_counters_gallery.xml", "", true,
+     "Data/Maps/Gallery/swap_counters_gallery.res", "spt_swap_counters_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
