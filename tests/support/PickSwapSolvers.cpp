@@ -15,6 +15,17 @@
 namespace pick_swap_solvers {
 namespace {
 
+// What the moves' loop reads of a board whose first pick, held, is let go by a press on it again.
+template <class Piece>
+TMovesBoard BoardWithPick(bool idle, bool solved, int selected, const std::vector<Piece>& pieces)
+{
+    TMovesBoard moves{idle, solved, selected >= 0};
+    for (const Piece& p : pieces)
+        if (p.index == selected)
+            moves.dropX = p.cx, moves.dropY = p.cy;
+    return moves;
+}
+
 // A piece as the column swap tells it: where a press reaches it, its column, its place on the
 // design screen and its x on the field.
 struct TPiece
@@ -315,11 +326,7 @@ bool SolveNeighbourSwaps(IGameController& game, std::string* why)
     player.what = "the neighbours";
     player.look = [&] {
         const TNeighbours board = ReadNeighbours(game);
-        TMovesBoard moves{board.open && board.phase == 0, board.solved, board.selected >= 0};
-        for (const TNeighbour& p : board.pieces)
-            if (p.index == board.selected)
-                moves.dropX = p.cx, moves.dropY = p.cy;
-        return moves;
+        return BoardWithPick(board.open && board.phase == 0, board.solved, board.selected, board.pieces);
     };
     player.next = [&] { return NextNeighbourSwap(ReadNeighbours(game)); };
     return player.Play(game, why);
@@ -334,11 +341,7 @@ bool SolveSwapCounters(IGameController& game, std::string* why)
     player.what = "the counters";
     player.look = [&] {
         const TCounters board = ReadCounters(game);
-        TMovesBoard moves{board.open && !board.busy, board.solved, board.selected >= 0};
-        for (const TCounter& c : board.counters)
-            if (c.index == board.selected)
-                moves.dropX = c.cx, moves.dropY = c.cy;
-        return moves;
+        return BoardWithPick(board.open && !board.busy, board.solved, board.selected, board.counters);
     };
     player.next = [&] { return NextCounterSwap(ReadCounters(game)); };
     return player.Play(game, why);

@@ -37,6 +37,22 @@ std::vector<std::string> LookBlock(const std::string& stem)
     return {stem + "_1", stem + "_1", stem + "_2", stem + "_3"};
 }
 
+// A numbered tile of `size` in its colour, in look 1 idle, 2 under the pointer (brighter), 3
+// chosen (a gold rim) or 4 in place (a green rim).
+void NumberTile(Canvas& c, float x0, float y0, float size, std::uint32_t colour, int n, int look)
+{
+    const float x1 = x0 + size;
+    const float y1 = y0 + size;
+    if (look == 3 || look == 4)
+        Box(c, x0, y0, x1, y1, 14, Hex(look == 3 ? 0xffe060 : 0x70e070));
+    const float inset = look >= 3 ? 6.0f : 3.0f;
+    Box(c, x0 + inset, y0 + inset, x1 - inset, y1 - inset, 12, Hex(0x141216));
+    const Rgba body = Hex(colour);
+    Box(c, x0 + inset + 4, y0 + inset + 4, x1 - inset - 4, y1 - inset - 4, 10, look == 2 ? Shade(body, 1.3f) : body);
+    const float digit = size / 2.0f;
+    Digit(c, x0 + size / 2.0f - digit / 4.0f, y0 + size / 4.0f, digit, n, Hex(0xfaf4e8));
+}
+
 // The column swap: three columns of three slots; tile n belongs in column n.
 namespace columns {
 constexpr int kTile = 96;
@@ -47,18 +63,6 @@ const int kStart[3][3] = {{3, 1, 2}, {2, 3, 1}, {1, 2, 3}};
 
 float ColumnX(int c) { return 144.0f + kStep * static_cast<float>(c); }
 float RowY(int r) { return 80.0f + kStep * static_cast<float>(r); }
-
-void Tile(Canvas& c, float x0, float y0, int n, int look)
-{
-    if (look == 3)
-        Box(c, x0, y0, x0 + kTile, y0 + kTile, 14, Hex(0xffe060));
-    const float inset = look == 3 ? 6.0f : 3.0f;
-    Box(c, x0 + inset, y0 + inset, x0 + kTile - inset, y0 + kTile - inset, 12, Hex(0x141216));
-    const Rgba body = Hex(kColours[n - 1]);
-    Box(c, x0 + inset + 4, y0 + inset + 4, x0 + kTile - inset - 4, y0 + kTile - inset - 4, 10,
-        look == 2 ? Shade(body, 1.3f) : body);
-    Digit(c, x0 + kTile / 2.0f - 12.0f, y0 + 24.0f, 48.0f, n, Hex(0xfaf4e8));
-}
 
 std::string TileName(int n, int look)
 {
@@ -83,7 +87,7 @@ bool Write(const std::filesystem::path& folder)
         for (int look = 1; look <= 3; ++look) {
             const int x = (look - 1) * kTile;
             const int y = kHeight + (n - 1) * kTile;
-            Tile(picture, static_cast<float>(x), static_cast<float>(y), n, look);
+            NumberTile(picture, static_cast<float>(x), static_cast<float>(y), kTile, kColours[n - 1], n, look);
             res += Sprite(game, TileName(n, look), x, y, kTile, kTile, kTile / 2, kTile / 2);
         }
     std::string elements = Element(90, 0, States({"spt_columns_back"}), 0, 0, "");
@@ -115,19 +119,6 @@ const int kStart[6] = {3, 1, 5, 2, 6, 4};
 
 float SlotX(int k) { return 64.0f + 77.0f * static_cast<float>(k); }
 
-// Looks 1 idle, 2 under the pointer, 3 chosen, 4 on its slot.
-void Tile(Canvas& c, float x0, float y0, int n, int look)
-{
-    if (look == 3 || look == 4)
-        Box(c, x0, y0, x0 + kTile, y0 + kTile, 12, Hex(look == 3 ? 0xffe060 : 0x70e070));
-    const float inset = look >= 3 ? 5.0f : 2.0f;
-    Box(c, x0 + inset, y0 + inset, x0 + kTile - inset, y0 + kTile - inset, 10, Hex(0x141216));
-    const Rgba body = Hex(kColours[n - 1]);
-    Box(c, x0 + inset + 3, y0 + inset + 3, x0 + kTile - inset - 3, y0 + kTile - inset - 3, 8,
-        look == 2 ? Shade(body, 1.3f) : body);
-    Digit(c, x0 + kTile / 2.0f - 9.0f, y0 + 18.0f, 36.0f, n, Hex(0xfaf4e8));
-}
-
 std::string TileName(int n, int look)
 {
     return "spt_neighbours_tile_" + std::to_string(n) + "_" + std::to_string(look);
@@ -152,7 +143,7 @@ bool Write(const std::filesystem::path& folder)
         for (int look = 1; look <= kLooks; ++look) {
             const int x = (look - 1) * kTile;
             const int y = kHeight + (n - 1) * kTile;
-            Tile(picture, static_cast<float>(x), static_cast<float>(y), n, look);
+            NumberTile(picture, static_cast<float>(x), static_cast<float>(y), kTile, kColours[n - 1], n, look);
             res += Sprite(game, TileName(n, look), x, y, kTile, kTile, kTile / 2, kTile / 2);
         }
     std::string elements = Element(90, 0, States({"spt_neighbours_back"}), 0, 0, "");

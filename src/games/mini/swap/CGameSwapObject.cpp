@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
+#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
@@ -117,13 +118,11 @@ bool CGameSwapObject::CheckArrangement()
 
 void CGameSwapObject::Hover(const TMiniInput& input)
 {
+    // Scenery is hovered too, but never lit.
     TSpriteStates* e = HitTestElement(input.mouse, nullptr);
     SetElementCursor(e);
-    if (e && IsListPiece(*e) && e->currentState < kOver)
-        SetElementState(e, kOver);
-    TSpriteStates* last = ElementAt(m_HoverIndex);
-    if (last && last != e && last->currentState < kChosen)
-        SetElementState(last, kIdle);
+    LightElementUnderMouse(*this, e && IsListPiece(*e) ? e : nullptr);
+    DimElementLeft(*this, ElementAt(m_HoverIndex), e);
     m_HoverIndex = IndexOf(e);
 }
 
