@@ -2,10 +2,10 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
-#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
+#include "games/framework/TopmostHover.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <cmath>
@@ -107,16 +107,6 @@ bool CGameGatherColumn::CheckColumns() const
     return true;
 }
 
-void CGameGatherColumn::Hover(const TMiniInput& input)
-{
-    // Scenery is hovered too, but never lit.
-    TSpriteStates* e = HitTestElement(input.mouse, nullptr);
-    SetElementCursor(e);
-    LightElementUnderMouse(*this, e && IsColumnPiece(*e) ? e : nullptr);
-    DimElementLeft(*this, ElementAt(m_HoverIndex), e);
-    m_HoverIndex = IndexOf(e);
-}
-
 void CGameGatherColumn::Choose(int index)
 {
     const float reach = m_Words.step;
@@ -177,7 +167,8 @@ void CGameGatherColumn::Step(const TMiniInput& input, float dt)
     }
     if (!input.open)
         return;
-    Hover(input);
+    // Scenery is hovered too, but never lit.
+    m_HoverIndex = HoverTopmost(*this, input.mouse, m_HoverIndex, IsColumnPiece);
     if (m_Phase == kPicking)
     {
         const TSpriteStates* e = ElementAt(m_HoverIndex);

@@ -47,7 +47,6 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    void Hover(const TMiniInput& input);
     void Choose(int index);
     // The pair's glide by fixed steps; `finishing` puts both on their places at once.
     void Glide(float dt, bool finishing);

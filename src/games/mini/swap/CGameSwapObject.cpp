@@ -2,12 +2,12 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
-#include "games/framework/ElementHover.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
+#include "games/framework/TopmostHover.h"
 #include "games/framework/TStateKeeper.h"
 
 #include <cstdlib>
@@ -116,16 +116,6 @@ bool CGameSwapObject::CheckArrangement()
     return all;
 }
 
-void CGameSwapObject::Hover(const TMiniInput& input)
-{
-    // Scenery is hovered too, but never lit.
-    TSpriteStates* e = HitTestElement(input.mouse, nullptr);
-    SetElementCursor(e);
-    LightElementUnderMouse(*this, e && IsListPiece(*e) ? e : nullptr);
-    DimElementLeft(*this, ElementAt(m_HoverIndex), e);
-    m_HoverIndex = IndexOf(e);
-}
-
 void CGameSwapObject::Choose(int index)
 {
     TSpriteStates* piece = ElementAt(index);
@@ -215,7 +205,8 @@ void CGameSwapObject::Step(const TMiniInput& input, float dt)
     }
     if (!input.open)
         return;
-    Hover(input);
+    // Scenery is hovered too, but never lit.
+    m_HoverIndex = HoverTopmost(*this, input.mouse, m_HoverIndex, IsListPiece);
     if (m_Phase == kPicking)
     {
         const TSpriteStates* e = ElementAt(m_HoverIndex);

@@ -52,7 +52,6 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    void Hover(const TMiniInput& input);
     void Choose(int index);
     // One update of the running swap; `finishing` ends it at once.
     void Advance(float step, bool finishing);
