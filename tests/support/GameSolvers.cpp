@@ -83,6 +83,7 @@
 #include "support/DiscsSolvers.h"
 #include "support/TrackSolvers.h"
 #include "support/ShieldSolvers.h"
+#include "support/PickSwapSolvers.h"
 
 #include <algorithm>
 #include <cmath>

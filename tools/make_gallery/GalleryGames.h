@@ -102,3 +102,4 @@ bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGam
 bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp
 bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp
 bool WriteFlipCardGames(const std::filesystem::path& folder);       // FlipCardGames.cpp
+bool WritePickSwapGames(const std::filesystem::path& folder);       // PickSwapGames.cpp

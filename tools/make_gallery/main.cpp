@@ -434,6 +434,12 @@ const TExhibit kExhibits[] = {
     // The turning cards of FlipCardGames.cpp, in the room of locks and levers.
     {"gallery_card_pairs", "Swapping pairs", 54, "Data/Maps/Gallery/card_pairs_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_sided_tiles", "Two-sided tiles", 94, "Data/Maps/Gallery/sided_tiles_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The column, neighbour and counter swaps of PickSwapGames.cpp, in the room of locks and
+    // levers, the counters on their own window back.
+    {"gallery_swap_columns", "Columns in order", 61, "Data/Maps/Gallery/swap_columns_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_neighbour_swap", "Neighbours", 59, "Data/Maps/Gallery/neighbour_swap_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_swap_counters", "Counters", 24, "Data/Maps/Gallery/swap_counters_gallery.xml", "", true,
+     "Data/Maps/Gallery/swap_counters_gallery.res", "spt_swap_counters_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

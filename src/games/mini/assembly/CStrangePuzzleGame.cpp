@@ -301,7 +301,8 @@ void CStrangePuzzleGame::Step(const TMiniInput& input, float dt)
     StepPieceLooks(input, dt);
 }
 
-void CStrangePuzzleGame::StepPieceLooks(const TMiniInput& input, float dt)
+void CStrangePuzzleGame::StepPieceLooks(const TMiniInput& input, float dt, bool exclusive,
+                                        const std::function<void(int)>& ended)
 {
     AdvanceRunningEffects(dt);
     AdvanceElementFades(*this, dt);
@@ -314,7 +315,8 @@ void CStrangePuzzleGame::StepPieceLooks(const TMiniInput& input, float dt)
             continue;
         // One piece at a time shows more than its normal look.
         const auto normal = [&](const TSpriteStates& other) { return &other == &*e || other.mode == kElementNormal; };
-        const bool alone = e->mode == kElementNormal && std::all_of(elements.begin(), elements.end(), normal);
+        const bool alone =
+            e->mode == kElementNormal && (!exclusive || std::all_of(elements.begin(), elements.end(), normal));
         if (!StepPressLook(*e, {.over = *over, .hovers = alone, .click = input.click, .held = input.held}, dt))
             continue;
         if (IsWithinTolerance(*e))
@@ -324,6 +326,8 @@ void CStrangePuzzleGame::StepPieceLooks(const TMiniInput& input, float dt)
         }
         else
             ChangeElementMode(*e, *over ? kElementOver : kElementNormal);
+        if (ended)
+            ended(static_cast<int>(elements.rend() - e) - 1);
     }
     for (auto& [emitter, left] : m_RunningEffects)
     {

@@ -11,6 +11,8 @@
 
 #include "games/framework/CTemplateMiniGame.h"
 
+#include <functional>
+
 class CStrangePuzzleGame : public CTemplateMiniGame
 {
 public:
@@ -82,9 +84,11 @@ protected:
     void Drop();
     void UpdateBlink(float dt);
     // The pieces' looks by mode for one frame: the running effects and the fades go on; a piece
-    // lights only while every other one shows its normal look, and a press that ends finishes a
-    // piece within its tolerance, with its effect, or shows it over or normal by the pointer.
-    void StepPieceLooks(const TMiniInput& input, float dt);
+    // lights only while every other one shows its normal look (`exclusive`; else whatever the
+    // others show), and a press that ends finishes a piece within its tolerance, with its effect,
+    // or shows it over or normal by the pointer, and is then told to `ended` (its index).
+    void StepPieceLooks(const TMiniInput& input, float dt, bool exclusive = true,
+                        const std::function<void(int)>& ended = {});
 
 public:
     // "pieces" (kind "jigsaw"): busy while a piece is carried or flies; a piece counts done
