@@ -431,6 +431,9 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The mosaic of MosaicLockGames.cpp, in the room of locks and levers, on its own window back.
+    {"gallery_mosaic", "The sun mosaic", 80, "Data/Maps/Gallery/mosaic_gallery.xml", "", true,
+     "Data/Maps/Gallery/mosaic_gallery.res", "spt_mosaic_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

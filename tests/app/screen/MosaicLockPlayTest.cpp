@@ -1,0 +1,61 @@
+// The carried-piece games in the real window: from the hall the door leads into the room of
+// locks and levers; the sun mosaic opens from its exhibit, a screenshot is taken with a quarter
+// in the hand over the frame, and the solver of tests/support/MosaicLockSolvers.h plays it to
+// the win with the real pointer; the window closes onto the room and the exhibit wears its
+// ribbon. Every wait is on the game's reports. With MOSAIC_SHOTS naming a folder the
+// screenshots are kept there.
+#include "support/GameSession.h"
+#include "support/GameSolvers.h"
+#include "support/PlayerSteps.h"
+#include "support/ScratchFolder.h"
+#include "support/SessionGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace mosaic_lock_play_test {
+
+namespace
+{
+constexpr int kRoom = 2;
+const char* const kDoor = "gallery_locks_door";
+} // namespace
+
+TEST(MosaicLockPlayTest, TheSunMosaicIsWonFromTheRoom)
+{
+    ScratchFolder root;
+    const std::string gameRoot = GalleryFirstRoot(root);
+    ASSERT_FALSE(gameRoot.empty()) << "the game's folder could not be linked";
+    GameSession game(root, InGameFolder(gameRoot, "play.log"));
+    ASSERT_TRUE(game.Started());
+    SessionGameController controller(game);
+    ASSERT_TRUE(ReachGalleryHall(game, controller));
+    ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoom));
+
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_mosaic", 80));
+    ASSERT_TRUE(game.WaitUntil("the mosaic taking input", [&] {
+        const TSolverAnswer m = controller.Ask("placing", "");
+        return m.Int("open") == 1 && m.Int("ready") == 1;
+    }));
+    {
+        // The straight quarter picked up and held over its place, short of it.
+        const std::vector<std::string> p = SplitAnswerField(controller.Ask("placing", "").Text("p0"), ',');
+        ASSERT_EQ(p.size(), 13u);
+        const float cx = AnswerNumber(p[1]), cy = AnswerNumber(p[2]);
+        controller.Click(cx, cy);
+        ASSERT_TRUE(game.WaitUntil("a quarter in the hand", [&] { return controller.Ask("placing", "").Int("carried") >= 0; }));
+        controller.MoveTo(AnswerNumber(p[5]) + (cx - AnswerNumber(p[3])) + 40.0f,
+                          AnswerNumber(p[6]) + (cy - AnswerNumber(p[4])) + 30.0f);
+        controller.Settle();
+        KeepScreenshot(game, root, "mosaic", "MOSAIC_SHOTS");
+        controller.Click(AnswerNumber(p[5]) + (cx - AnswerNumber(p[3])), AnswerNumber(p[6]) + (cy - AnswerNumber(p[4])));
+        ASSERT_TRUE(game.WaitUntil("the quarter in its place", [&] { return controller.Ask("placing", "").Int("carried") < 0; }));
+    }
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_mosaic", kRoom));
+    EXPECT_EQ(game.Close(), 0) << game.Log();
+}
+
+} // namespace mosaic_lock_play_test

@@ -1,0 +1,135 @@
+// The gallery's carried pieces, written into OUT/Data/Maps/Gallery/, in the mini window of
+// 512 x 384 at (256, 160): each a description (root "TWordsDesc"), resource script and
+// pictures; every look a press is tested on is a texture of its own.
+// - mosaic_gallery: a frame of four places where a sun's four quarters belong, drawn faintly;
+//   the quarters lie beside it, three of them turned. A press picks a quarter up, the next puts
+//   it down; a press without moving turns it by an eighth. Two quarters glide back to where
+//   they lay when put down off their places.
+#include "GalleryGames.h"
+#include "GalleryPaint.h"
+
+#include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
+#include "../make_pictures/Raster.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+using namespace template_text;
+
+constexpr int kWidth = 512;
+constexpr int kHeight = 384;
+constexpr float kPi = 3.14159265f;
+
+// --- The mosaic.
+
+constexpr int kTile = 96;
+constexpr float kGridX = 150.0f;
+constexpr float kGridY = 192.0f;
+// Quarter q: its place (left/right, top/bottom of the frame's middle), where it lies at the
+// start, its first angle, whether it turns and whether it glides back.
+struct TQuarter {
+    float dx, dy;
+    float x, y;
+    int firstAngle;
+    bool turns;
+    bool back;
+};
+constexpr TQuarter kQuarters[4] = {
+    {-0.5f, -0.5f, 340.0f, 250.0f, 0, false, false},
+    {0.5f, -0.5f, 436.0f, 110.0f, 90, true, false},
+    {-0.5f, 0.5f, 340.0f, 110.0f, 180, true, true},
+    {0.5f, 0.5f, 436.0f, 250.0f, 270, true, true},
+};
+constexpr uint32_t kTileColours[4] = {0x3a5a8a, 0x8a3a5a, 0x3a7a5a, 0x7a5a2a};
+
+// The sun about (cx, cy) as far as the canvas' rectangle (x0, y0, x0 + size, y0 + size) holds.
+void Sun(Canvas& c, float x0, float y0, float cx, float cy, float size, float alpha)
+{
+    for (int ray = 0; ray < 16; ++ray) {
+        const float a = static_cast<float>(ray) * kPi / 8.0f;
+        const float ax = cx + 58.0f * std::cos(a), ay = cy + 58.0f * std::sin(a);
+        const float bx = cx + 86.0f * std::cos(a), by = cy + 86.0f * std::sin(a);
+        c.FillColor(x0, y0, x0 + size, y0 + size, [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, 4.0f); },
+                    Hex(0xf0a020, alpha));
+    }
+    c.FillColor(x0, y0, x0 + size, y0 + size, [=](float x, float y) { return SdCircle(x, y, cx, cy, 54.0f); },
+                Hex(0xf8d040, alpha));
+    c.FillColor(x0, y0, x0 + size, y0 + size, [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, 40.0f)) - 2.5f; },
+                Hex(0xd88a20, alpha));
+}
+
+// Quarter q's look: its tile, its part of the sun, a corner mark; 1 idle, 2 under the pointer,
+// 3 carried, 4 in place.
+Canvas QuarterLook(int q, int look)
+{
+    Canvas c(kTile, kTile);
+    const float s = static_cast<float>(kTile);
+    const uint32_t rim = look == 2 ? 0xf8f0c0 : look == 3 ? 0xffffff : look == 4 ? 0x70e070 : 0x1a1a22;
+    Box(c, 0, 0, s, s, 8, Hex(rim));
+    Box(c, 3, 3, s - 3, s - 3, 6, look == 3 ? Shade(Hex(kTileColours[q]), 1.3f) : Hex(kTileColours[q]));
+    const float cx = kQuarters[q].dx < 0 ? s : 0.0f, cy = kQuarters[q].dy < 0 ? s : 0.0f;
+    Sun(c, 3, 3, cx, cy, s - 6, 1.0f);
+    // The outer corner's mark shows which way the quarter is turned.
+    Disc(c, cx > 0.0f ? 14.0f : s - 14.0f, cy > 0.0f ? 14.0f : s - 14.0f, 6.0f, Hex(0xffffff, 0.85f));
+    return c;
+}
+
+void PaintMosaicBack(Canvas& c)
+{
+    Box(c, 0, 0, kWidth, kHeight, 12, Hex(0x2a2018));
+    Box(c, 8, 8, kWidth - 8, kHeight - 8, 10, Hex(0x4a3a2a));
+    // The frame and its four places, the sun drawn faintly where it belongs.
+    const float h = static_cast<float>(kTile);
+    Box(c, kGridX - h - 14, kGridY - h - 14, kGridX + h + 14, kGridY + h + 14, 12, Hex(0x6a5030));
+    Box(c, kGridX - h - 4, kGridY - h - 4, kGridX + h + 4, kGridY + h + 4, 6, Hex(0x1e1610));
+    Sun(c, kGridX - h, kGridY - h, kGridX, kGridY, 2.0f * h, 0.25f);
+    Line(c, kGridX, kGridY - h, kGridX, kGridY + h, 1.5f, Hex(0x8a7050, 0.8f));
+    Line(c, kGridX - h, kGridY, kGridX + h, kGridY, 1.5f, Hex(0x8a7050, 0.8f));
+    // The table the quarters lie on.
+    Box(c, 290, 50, 504, 312, 10, Hex(0x3a2c1e));
+}
+
+bool WriteMosaic(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_mosaic";
+    const std::string game = "mosaic_gallery";
+    Canvas picture(kWidth, kHeight);
+    PaintMosaicBack(picture);
+    std::string res = Sprite(game, "spt_mosaic_back", 0, 0, kWidth, kHeight, 0, 0);
+    bool ok = true;
+    std::string elements;
+    for (int q = 0; q < 4; ++q) {
+        std::vector<std::string> looks;
+        for (int look = 1; look <= 4; ++look) {
+            const std::string file = "mosaic_quarter" + std::to_string(q + 1) + "_" + std::to_string(look);
+            ok = OwnPicture(folder, file, QuarterLook(q, look), kTile / 2, kTile / 2, res) && ok;
+            looks.push_back("spt_" + file);
+        }
+        const TQuarter& t = kQuarters[q];
+        const float nx = kGridX + t.dx * kTile, ny = kGridY + t.dy * kTile;
+        elements += Element(11 + q, 1 + q, States({looks[0], looks[0], looks[1], looks[2], looks[3]}), t.x, t.y,
+                            Point("need_position", nx, ny) + Tag("min_length", 30) + Tag("first_angle", t.firstAngle) +
+                                Tag("angles", t.turns ? 8 : 0) + Tag("accept_good_state", t.back ? 1 : 0) +
+                                Text("user_sound1", "snd_click") + Text("user_sound_rotate", "snd_hover") +
+                                Text("user_sound2", "snd_game_start") + Text("user_sound3", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    <step>30</step>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's mosaic: four quarters of a sun (mutex 1 to 4) "
+                                         "to carry onto their places (need_position) at angle 0, three turned at the start",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's mosaic: the frame and the table", res, desc) && ok;
+}
+
+} // namespace
+
+bool WriteMosaicLockGames(const std::filesystem::path& folder)
+{
+    return WriteMosaic(folder);
+}
