@@ -5,6 +5,11 @@
 //   the quarters lie beside it, three of them turned. A press picks a quarter up, the next puts
 //   it down; a press without moving turns it by an eighth. Two quarters glide back to where
 //   they lay when put down off their places.
+// - slot_lock_gallery: a padlock with three empty sockets and four gems beside it, three blue
+//   and one red. A press picks a gem up, the next drops it: over a free socket it seats there,
+//   elsewhere it flies back spinning; a press on a seated gem takes it out. Three blue gems
+//   open the lock: its shackle rises (the animation gallery_lock_open, declared in
+//   Data/Scripts/Animations/Animations.xml, described by lock_open.xml).
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -127,9 +132,129 @@ bool WriteMosaic(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's mosaic: the frame and the table", res, desc) && ok;
 }
 
+// --- The padlock.
+
+constexpr int kGem = 56;
+constexpr float kLockX = 190.0f;
+constexpr float kBodyTop = 206.0f;
+constexpr float kSocketX[3] = {130.0f, 190.0f, 250.0f};
+constexpr float kSocketY = 270.0f;
+constexpr float kGemX[4] = {400.0f, 460.0f, 400.0f, 460.0f};
+constexpr float kGemY[4] = {110.0f, 180.0f, 250.0f, 320.0f};
+// Gems 1, 2 and 4 are blue (group 4), gem 3 red (group 5).
+constexpr int kGemGroup[4] = {4, 4, 5, 4};
+// The shackle's rise: its frames, each as wide as the shackle's box and as high.
+constexpr int kRiseFrames = 8;
+constexpr int kShackleW = 176;
+constexpr int kShackleH = 196;
+constexpr float kShackleTop = kBodyTop - kShackleH;
+constexpr uint32_t kWall = 0x34404a;
+
+void Shackle(Canvas& c, float x0, float y0, float rise)
+{
+    // The shackle's bow about (x0 + w / 2, bottom - 64 - rise), its legs down to the lock's top.
+    const float cx = x0 + kShackleW / 2.0f, bottom = y0 + kShackleH;
+    const float cy = bottom - 64.0f - rise;
+    const Rgba steel = Hex(0xb8c0c8);
+    c.FillColor(x0, y0, x0 + kShackleW, bottom,
+                [=](float x, float y) {
+                    const float bow = std::fabs(SdCircle(x, y, cx, cy, 60.0f)) - 11.0f;
+                    return y < cy ? bow : std::min(std::fabs(x - (cx - 60.0f)), std::fabs(x - (cx + 60.0f))) - 11.0f;
+                },
+                steel);
+    c.FillColor(x0, y0, x0 + kShackleW, bottom,
+                [=](float x, float y) {
+                    const float bow = std::fabs(SdCircle(x, y, cx, cy, 60.0f)) - 3.0f;
+                    return y < cy ? bow : std::min(std::fabs(x - (cx - 60.0f)), std::fabs(x - (cx + 60.0f))) - 3.0f;
+                },
+                Hex(0xe8eef4, 0.7f));
+}
+
+void PaintLockBack(Canvas& c)
+{
+    Box(c, 0, 0, kWidth, kHeight, 12, Hex(0x20282e));
+    Box(c, 8, 8, kWidth - 8, kHeight - 8, 10, Hex(kWall));
+    // The shackle closed, then the body over its legs, its three empty sockets.
+    Shackle(c, kLockX - kShackleW / 2.0f, kShackleTop, 0.0f);
+    Box(c, kLockX - 110, kBodyTop, kLockX + 110, kBodyTop + 150, 22, Hex(0x8a6a2a));
+    Box(c, kLockX - 100, kBodyTop + 10, kLockX + 100, kBodyTop + 140, 16, Hex(0xb08a3a));
+    for (const float x : kSocketX) {
+        Disc(c, x, kSocketY, 27.0f, Hex(0x2a2018));
+        Ring(c, x, kSocketY, 27.0f, 2.5f, Hex(0x5a86c8));
+    }
+    Disc(c, kLockX, kBodyTop + 118, 7.0f, Hex(0x2a2018));
+    // The shelf the gems lie on.
+    Box(c, 352, 60, 504, 360, 12, Hex(0x28323a));
+}
+
+Canvas GemLook(uint32_t colour, bool seated)
+{
+    Canvas c(kGem, kGem);
+    const float m = kGem / 2.0f;
+    if (seated)
+        Disc(c, m, m, 27.0f, Hex(0xf8e8a0, 0.8f));
+    std::vector<Pt> facets;
+    for (int k = 0; k < 8; ++k) {
+        const float a = static_cast<float>(k) * kPi / 4.0f + kPi / 8.0f;
+        facets.push_back({m + 24.0f * std::cos(a), m + 24.0f * std::sin(a)});
+    }
+    FillPolygon(c, facets, Hex(colour));
+    Disc(c, m, m, 12.0f, Shade(Hex(colour), 1.35f));
+    Disc(c, m - 7.0f, m - 8.0f, 4.5f, Hex(0xffffff, 0.8f));
+    return c;
+}
+
+bool WriteSlotLock(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_slot_lock";
+    const std::string game = "slot_lock_gallery";
+    Canvas picture(kWidth + kRiseFrames * kShackleW, kHeight);
+    PaintLockBack(picture);
+    std::string res = Sprite(game, "spt_slot_lock_back", 0, 0, kWidth, kHeight, 0, 0);
+    // The rise: each frame the wall behind the shackle, the shackle a step higher.
+    for (int k = 0; k < kRiseFrames; ++k) {
+        const float x0 = static_cast<float>(kWidth + k * kShackleW);
+        picture.FillColor(x0, 0, x0 + kShackleW, kShackleH, [](float, float) { return -1.0f; }, Hex(kWall));
+        Shackle(picture, x0, 0.0f, 48.0f * static_cast<float>(k) / (kRiseFrames - 1));
+    }
+    res += "Animation \"anim_slot_lock_open\" {\n    texture = \"tex_" + game + "\"\n    rect = " + std::to_string(kWidth) +
+           ", 0, " + std::to_string(kShackleW) + ", " + std::to_string(kShackleH) + "\n    hotspot = " +
+           std::to_string(kShackleW / 2) + ", " + std::to_string(kShackleH / 2) + "\n    frames = " +
+           std::to_string(kRiseFrames) +
+           "\n    fps = 12\n    mode = FORWARD, NOPINGPONG, NOLOOP\n    blendmode = COLORMUL, ALPHABLEND, NOZWRITE\n}\n";
+    bool ok = OwnPicture(folder, "slot_lock_seated", GemLook(0xf0c040, true), kGem / 2, kGem / 2, res);
+    ok = OwnPicture(folder, "slot_lock_blue", GemLook(0x3a70d8, false), kGem / 2, kGem / 2, res) && ok;
+    ok = OwnPicture(folder, "slot_lock_red", GemLook(0xd83a30, false), kGem / 2, kGem / 2, res) && ok;
+
+    std::string elements;
+    for (int s = 0; s < 3; ++s)
+        elements += Element(101 + s, 10, States({"spt_slot_lock_seated"}), kSocketX[s], kSocketY, Text("cursor", "spt_cursor_hand"));
+    for (int g = 0; g < 4; ++g) {
+        const std::string look = kGemGroup[g] == 4 ? "spt_slot_lock_blue" : "spt_slot_lock_red";
+        elements += Element(1 + g, kGemGroup[g], States({look}), kGemX[g], kGemY[g],
+                            Text("user_sound1", "snd_click") + Text("user_sound2", "snd_hover") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = "    <fire_anim>gallery_lock_open</fire_anim>\n    " +
+                             Point("fire_position", kLockX, kShackleTop + kShackleH / 2.0f) + "\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's padlock: three sockets (mutex 10, their seated gem the drop area), "
+                                         "three blue gems (mutex 4) and a red one (mutex 5); fire_anim the shackle's rise",
+                                         game, head, elements);
+    ok = content::WriteText(folder / "lock_open.xml",
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- The gallery's padlock opening (tools/" + tool +
+                                "): one part. -->\n<Animation>\n    <Resource path=\"" + kFolder + game +
+                                ".res\">\n        <part><name>anim_slot_lock_open</name></part>\n    </Resource>\n</Animation>\n") &&
+         ok;
+    return WriteGame(tool, folder, game, picture, "The gallery's padlock: the wall, lock and shelf, the shackle's rise", res,
+                     desc) &&
+           ok;
+}
+
 } // namespace
 
 bool WriteMosaicLockGames(const std::filesystem::path& folder)
 {
-    return WriteMosaic(folder);
+    const bool mosaic = WriteMosaic(folder);
+    return WriteSlotLock(folder) && mosaic;
 }

@@ -434,6 +434,9 @@ const TExhibit kExhibits[] = {
     // The mosaic of MosaicLockGames.cpp, in the room of locks and levers, on its own window back.
     {"gallery_mosaic", "The sun mosaic", 80, "Data/Maps/Gallery/mosaic_gallery.xml", "", true,
      "Data/Maps/Gallery/mosaic_gallery.res", "spt_mosaic_back", "", "", "", 2},
+    // The padlock of MosaicLockGames.cpp, in the same room.
+    {"gallery_slot_lock", "The padlock", 27, "Data/Maps/Gallery/slot_lock_gallery.xml", "", true,
+     "Data/Maps/Gallery/slot_lock_gallery.res", "spt_slot_lock_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -1,8 +1,8 @@
 // The carried-piece games in the real window: from the hall the door leads into the room of
-// locks and levers; the sun mosaic opens from its exhibit, a screenshot is taken with a quarter
-// in the hand over the frame, and the solver of tests/support/MosaicLockSolvers.h plays it to
-// the win with the real pointer; the window closes onto the room and the exhibit wears its
-// ribbon. Every wait is on the game's reports. With MOSAIC_SHOTS naming a folder the
+// locks and levers; the sun mosaic and the padlock open from their exhibits, a screenshot is
+// taken with a quarter in the hand over the frame and with a gem in the hand over a socket,
+// and the solvers of tests/support/MosaicLockSolvers.h play them to the win with the real
+// pointer; each window closes onto the room and the exhibit wears its ribbon. Every wait is on the game's reports. With MOSAIC_SHOTS naming a folder the
 // screenshots are kept there.
 #include "support/GameSession.h"
 #include "support/GameSolvers.h"
@@ -24,7 +24,7 @@ constexpr int kRoom = 2;
 const char* const kDoor = "gallery_locks_door";
 } // namespace
 
-TEST(MosaicLockPlayTest, TheSunMosaicIsWonFromTheRoom)
+TEST(MosaicLockPlayTest, TheSunMosaicAndThePadlockAreWonFromTheRoom)
 {
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
@@ -40,6 +40,7 @@ TEST(MosaicLockPlayTest, TheSunMosaicIsWonFromTheRoom)
         const TSolverAnswer m = controller.Ask("placing", "");
         return m.Int("open") == 1 && m.Int("ready") == 1;
     }));
+    ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(500)));
     {
         // The straight quarter picked up and held over its place, short of it.
         const std::vector<std::string> p = SplitAnswerField(controller.Ask("placing", "").Text("p0"), ',');
@@ -55,6 +56,31 @@ TEST(MosaicLockPlayTest, TheSunMosaicIsWonFromTheRoom)
         ASSERT_TRUE(game.WaitUntil("the quarter in its place", [&] { return controller.Ask("placing", "").Int("carried") < 0; }));
     }
     ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_mosaic", kRoom));
+
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_slot_lock", 27));
+    ASSERT_TRUE(game.WaitUntil("the padlock taking input", [&] { return controller.Ask("lock", "").Int("open") == 1; }));
+    ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(500)));
+    {
+        // A blue gem picked up and held beside the first socket.
+        const TSolverAnswer lock = controller.Ask("lock", "");
+        std::vector<std::string> gem, socket;
+        for (int i = 0; i < lock.Int("count"); ++i)
+        {
+            const std::vector<std::string> e = SplitAnswerField(lock.Text(AnswerKey("e", i)), ',');
+            if (e.size() == 7 && e[1] == "4" && gem.empty())
+                gem = e;
+            if (e.size() == 7 && e[1] == "10" && socket.empty())
+                socket = e;
+        }
+        ASSERT_FALSE(gem.empty());
+        ASSERT_FALSE(socket.empty());
+        controller.Click(AnswerNumber(gem[5]), AnswerNumber(gem[6]));
+        ASSERT_TRUE(game.WaitUntil("a gem in the hand", [&] { return controller.Ask("lock", "").Int("carried") >= 0; }));
+        controller.MoveTo(AnswerNumber(socket[3]) + 30.0f, AnswerNumber(socket[4]) - 40.0f);
+        controller.Settle();
+        KeepScreenshot(game, root, "slot_lock", "MOSAIC_SHOTS");
+    }
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_slot_lock", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 

@@ -7,12 +7,14 @@
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
+#include "games/framework/MiniGameReport.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "media/CAnimationManager.h"
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -302,9 +304,21 @@ void COpenLockGame::DeclareReport(TReportSheet& sheet)
         .Solved()
         .Int("phase", m_Phase)
         .Int("carried", [this] { return long{m_Carry.Carried()}; })
+        .Text("grab",
+              [this] {
+                  const engVector grab = m_Carry.GrabOffset() - m_Puzzle.field_data.position;
+                  return m_Carry.IsCarrying() ? ReportNumber(grab.x) + "," + ReportNumber(grab.y) : std::string("-");
+              })
         .Int("flying", [this] { return static_cast<long>(m_Returning.size()); })
         .Int("filled", [this] { return static_cast<long>(m_Placements.size()); })
         .Int("slots", m_SlotCount)
+        .Text("placed",
+              [this] {
+                  std::string out;
+                  for (const auto& [slot, piece] : m_Placements)
+                      out += (out.empty() ? "" : "+") + std::to_string(slot) + ":" + std::to_string(piece);
+                  return out.empty() ? std::string("-") : out;
+              })
         .Rows("e", [](const TSpriteStates& e) { return e.mutex != kFixed; }, {Index(), Mutex(), Shown(), Place(), OpaqueClick()});
 }
 

@@ -39,10 +39,12 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void DrawElement(int index) override;
     void DrawExtras() override;
-    // "lock": kind=lock, open, solved, phase, carried (its index, -1 for none), flying (pieces
-    // in flight), filled (slots filled), slots, eK=INDEX,MUTEX,SHOWN,X,Y,CX,CY per element that
-    // is a slot or a piece (its place on the design screen, where a press reaches its look,
-    // -1,-1 for none) and count.
+    // "lock": kind=lock, open, solved, phase, carried (its index, -1 for none), grab (the
+    // pointer less the carried piece's place on the design screen, "X,Y", "-" for none), flying (pieces
+    // in flight), filled (slots filled), slots, placed (SLOT:PIECE indexes in the order filled,
+    // "+" between, "-" for none), eK=INDEX,MUTEX,SHOWN,X,Y,CX,CY per element that is a slot or
+    // a piece (its place on the design screen, where a press reaches its look, -1,-1 for none)
+    // and count.
     void DeclareReport(TReportSheet& sheet) override;
 
     static bool IsSlot(const TSpriteStates& e) { return e.mutex == kSlot; }
