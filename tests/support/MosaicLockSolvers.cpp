@@ -1,5 +1,6 @@
 #include "support/MosaicLockSolvers.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -153,6 +154,150 @@ int LockGroup(const TLock& lock)
     return best;
 }
 
+// --- The crossed bars.
+
+struct TBar
+{
+    int index = -1;
+    TPoint at;
+    float angle = 0.0f;
+    float length = 0.0f;
+};
+
+struct TPin
+{
+    TPoint at;
+    float radius = 0.0f;
+};
+
+struct TBars
+{
+    bool open = false;
+    bool solved = false;
+    bool busy = false;
+    int phase = 0;
+    int held = -1;
+    std::vector<TBar> bars;
+    std::vector<TPin> pins;
+};
+
+TBars ReadBars(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("bars");
+    TBars b;
+    b.open = answer.Int("open") == 1;
+    b.solved = answer.Int("solved") == 1;
+    b.busy = answer.Int("busy") == 1;
+    b.phase = answer.Int("phase");
+    b.held = answer.Has("held") ? answer.Int("held") : -1;
+    for (int i = 0; i < answer.Int("bars"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("b", i)), ',');
+        if (f.size() == 5)
+            b.bars.push_back({std::atoi(f[0].c_str()), {AnswerNumber(f[1]), AnswerNumber(f[2])},
+                              AnswerNumber(f[3]) / 1000.0f, AnswerNumber(f[4])});
+    }
+    for (int i = 0; i < answer.Int("pinrows"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("n", i)), ',');
+        if (f.size() == 3)
+            b.pins.push_back({{AnswerNumber(f[0]), AnswerNumber(f[1])}, AnswerNumber(f[2])});
+    }
+    return b;
+}
+
+constexpr float kHalfTurn = 3.14159265f;
+constexpr float kEighth = 0.7853982f;
+
+// The angle's difference from the line's direction, both taken modulo a half turn, in [0, pi).
+float LineDifference(float line, float angle)
+{
+    float d = std::fmod(line - angle, kHalfTurn);
+    if (d < 0.0f)
+        d += kHalfTurn;
+    return d;
+}
+
+bool Along(float line, float angle)
+{
+    const float d = LineDifference(line, angle);
+    return d < 0.01f || kHalfTurn - d < 0.01f;
+}
+
+float DistanceToLine(TPoint p, TPoint on, float angle)
+{
+    return std::fabs((p.x - on.x) * std::sin(angle) - (p.y - on.y) * std::cos(angle));
+}
+
+float DistanceToSegment(TPoint p, const TBar& bar)
+{
+    const TPoint u{std::cos(bar.angle), std::sin(bar.angle)};
+    float t = (p.x - bar.at.x) * u.x + (p.y - bar.at.y) * u.y;
+    t = std::fmax(-bar.length / 2.0f, std::fmin(bar.length / 2.0f, t));
+    return std::hypot(p.x - bar.at.x - t * u.x, p.y - bar.at.y - t * u.y);
+}
+
+struct TBarPlan
+{
+    TPoint centre;
+    float lines[2] = {0.0f, 0.0f};
+};
+
+// Two lines through pairs of pins that pass over every pin, each reachable by eighth turns of
+// its bar (the first bar on the first line), and their crossing, where both bars go.
+std::optional<TBarPlan> PlanBars(const TBars& b)
+{
+    if (b.bars.size() != 2)
+        return std::nullopt;
+    struct TLine
+    {
+        TPoint on;
+        float angle;
+    };
+    std::vector<TLine> lines;
+    for (size_t i = 0; i < b.pins.size(); ++i)
+        for (size_t j = i + 1; j < b.pins.size(); ++j)
+            lines.push_back({b.pins[i].at, std::atan2(b.pins[j].at.y - b.pins[i].at.y, b.pins[j].at.x - b.pins[i].at.x)});
+    const auto reachable = [](float line, float angle) {
+        const float steps = LineDifference(line, angle) / kEighth;
+        return std::fabs(steps - std::round(steps)) < 0.01f;
+    };
+    for (const TLine& first : lines)
+        for (const TLine& second : lines) {
+            const float cross = std::sin(second.angle - first.angle);
+            if (std::fabs(cross) < 0.05f || !reachable(first.angle, b.bars[0].angle) || !reachable(second.angle, b.bars[1].angle))
+                continue;
+            bool all = true;
+            for (const TPin& pin : b.pins)
+                all = all && (DistanceToLine(pin.at, first.on, first.angle) < pin.radius - 1.0f ||
+                              DistanceToLine(pin.at, second.on, second.angle) < pin.radius - 1.0f);
+            if (!all)
+                continue;
+            // first.on + s * u1 on the second line.
+            const TPoint u1{std::cos(first.angle), std::sin(first.angle)}, u2{std::cos(second.angle), std::sin(second.angle)};
+            const float s = ((second.on.x - first.on.x) * u2.y - (second.on.y - first.on.y) * u2.x) / (u1.x * u2.y - u1.y * u2.x);
+            TBarPlan plan;
+            plan.centre = {first.on.x + s * u1.x, first.on.y + s * u1.y};
+            plan.lines[0] = first.angle;
+            plan.lines[1] = second.angle;
+            return plan;
+        }
+    return std::nullopt;
+}
+
+// A point of the bar that no other bar lies within 16 pixels of.
+std::optional<TPoint> GrabPoint(const TBars& b, size_t k)
+{
+    const TBar& bar = b.bars[k];
+    for (const float share : {0.0f, 0.25f, -0.25f, 0.35f, -0.35f}) {
+        const TPoint p{bar.at.x + share * bar.length * std::cos(bar.angle), bar.at.y + share * bar.length * std::sin(bar.angle)};
+        bool clear = true;
+        for (size_t other = 0; other < b.bars.size(); ++other)
+            clear = clear && (other == k || DistanceToSegment(p, b.bars[other]) > 16.0f);
+        if (clear)
+            return p;
+    }
+    return std::nullopt;
+}
+
 // Waits until the played game has ended or its answer, read by `read`, holds `done`.
 template <class T>
 bool WaitOn(IGameController& game, int played, T (*read)(IGameController&), const std::string& step,
@@ -276,4 +421,61 @@ bool SolveSlotLock(IGameController& game, std::string* why)
         return std::nullopt;
     };
     return PlayMoves(game, played, "padlock", 32, "presses", why, rest, move);
+}
+
+bool SolveCrossBars(IGameController& game, std::string* why)
+{
+    using namespace mosaic_lock_solvers;
+    const int played = game.State().Int("played");
+    const auto wait = [&](const std::string& step, const std::function<bool(const TBars&)>& done) {
+        return WaitOn(game, played, ReadBars, step, done, why);
+    };
+    const auto rest = [&] {
+        return wait("the bars taking a press",
+                    [](const TBars& b) { return b.solved || b.phase == 10 || (b.open && b.phase == 0 && b.held < 0); });
+    };
+    int nudges = 0;
+    const auto move = [&]() -> std::optional<bool> {
+        const TBars b = ReadBars(game);
+        if (b.solved || GameEnded(game, played))
+            return true;
+        if (b.phase == 10)
+            return wait("the door of bars opened", [](const TBars& s) { return s.solved; });
+        const std::optional<TBarPlan> plan = PlanBars(b);
+        if (!plan) {
+            *why = game.Failure("two lines of the bars over every pin");
+            return false;
+        }
+        for (size_t k = 0; k < b.bars.size(); ++k) {
+            const TBar& bar = b.bars[k];
+            const std::optional<TPoint> grab = GrabPoint(b, k);
+            if (!grab) {
+                *why = game.Failure("a point of bar " + std::to_string(bar.index) + " clear of the other");
+                return false;
+            }
+            const int index = bar.index;
+            if (std::hypot(bar.at.x - plan->centre.x, bar.at.y - plan->centre.y) > 1.0f) {
+                game.Drag(grab->x, grab->y, grab->x + plan->centre.x - bar.at.x, grab->y + plan->centre.y - bar.at.y);
+                return std::nullopt;
+            }
+            if (!Along(plan->lines[k], bar.angle)) {
+                game.Click(grab->x, grab->y);
+                if (!wait("bar " + std::to_string(index) + " turned", [](const TBars& s) { return s.held < 0; }))
+                    return false;
+                return std::nullopt;
+            }
+        }
+        // Laid out already (a restored layout): a release after a small move tries the door.
+        const TBar& bar = b.bars.front();
+        const std::optional<TPoint> grab = GrabPoint(b, 0);
+        if (!grab || ++nudges > 4) {
+            *why = game.Failure("the door of bars opening on its laid-out bars");
+            return false;
+        }
+        const float step = nudges % 2 == 1 ? 1.0f : -1.0f;
+        game.Drag(grab->x, grab->y, grab->x + step, grab->y);
+        (void)bar;
+        return std::nullopt;
+    };
+    return PlayMoves(game, played, "door of bars", 32, "moves", why, rest, move);
 }

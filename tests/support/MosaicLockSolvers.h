@@ -11,3 +11,6 @@ bool SolveMosaic(IGameController& game, std::string* why);
 // piece of the group that can fill every slot picked up with a press and put down with
 // another over a free slot).
 bool SolveSlotLock(IGameController& game, std::string* why);
+// The door of crossed bars ("bars": two bars, each dragged onto the crossing of two lines that
+// together pass over every pin, then clicked until it lies along its line).
+bool SolveCrossBars(IGameController& game, std::string* why);

@@ -10,6 +10,10 @@
 //   elsewhere it flies back spinning; a press on a seated gem takes it out. Three blue gems
 //   open the lock: its shackle rises (the animation gallery_lock_open, declared in
 //   Data/Scripts/Animations/Animations.xml, described by lock_open.xml).
+// - crossbars_gallery: a door with five brass pins in an X and two bars lying beside them. A
+//   bar is dragged with the button held; a click that does not move it turns it by an eighth.
+//   A pin lies covered while the line of a bar passes over it; with every pin covered and the
+//   bars crossing, the door opens.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -251,10 +255,87 @@ bool WriteSlotLock(const std::filesystem::path& folder)
            ok;
 }
 
+// --- The crossed bars.
+
+constexpr int kBarW = 300;
+constexpr int kBarH = 24;
+constexpr int kPin = 30;
+constexpr float kDoorMidX = 256.0f;
+constexpr float kDoorMidY = 192.0f;
+// The pins: the ends of an X about the door's middle, and the middle.
+constexpr float kPinX[5] = {176.0f, 336.0f, 336.0f, 176.0f, 256.0f};
+constexpr float kPinY[5] = {112.0f, 272.0f, 112.0f, 272.0f, 192.0f};
+
+void PaintBarsBack(Canvas& c)
+{
+    Box(c, 0, 0, kWidth, kHeight, 12, Hex(0x1e1a16));
+    Box(c, 8, 8, kWidth - 8, kHeight - 8, 10, Hex(0x3a3028));
+    // The door's planks and frame.
+    Box(c, 96, 24, 416, 312, 10, Hex(0x2a2018));
+    Box(c, 104, 32, 408, 304, 6, Hex(0x6a4a30));
+    for (float x = 142; x < 408; x += 38)
+        Line(c, x, 34, x, 302, 1.5f, Hex(0x4a3220));
+    // Each pin's socket.
+    for (int p = 0; p < 5; ++p)
+        Ring(c, kPinX[p], kPinY[p], 17.0f, 2.0f, Hex(0x2a1a10));
+}
+
+Canvas BarLook(int look)
+{
+    Canvas c(kBarW, kBarH);
+    const float w = static_cast<float>(kBarW), h = static_cast<float>(kBarH);
+    const uint32_t rim = look == 2 ? 0xf8e8a0 : look == 3 ? 0xffffff : 0x202020;
+    Box(c, 0, 0, w, h, h / 2.0f, Hex(rim));
+    Box(c, 3, 3, w - 3, h - 3, h / 2.0f - 3.0f, Hex(look == 3 ? 0x9aa4ae : 0x7a848e));
+    Line(c, 14, h / 2.0f - 3.0f, w - 14, h / 2.0f - 3.0f, 1.5f, Hex(0xd0d8e0, 0.8f));
+    return c;
+}
+
+Canvas PinLook()
+{
+    Canvas c(kPin, kPin);
+    const float m = kPin / 2.0f;
+    Disc(c, m, m, 13.0f, Hex(0x6a4a10));
+    Disc(c, m, m, 10.5f, Hex(0xd8a838));
+    Disc(c, m - 3.0f, m - 3.0f, 3.5f, Hex(0xfff0c0, 0.85f));
+    return c;
+}
+
+bool WriteCrossBars(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_crossbars";
+    const std::string game = "crossbars_gallery";
+    Canvas picture(kWidth, kHeight);
+    PaintBarsBack(picture);
+    std::string res = Sprite(game, "spt_crossbars_back", 0, 0, kWidth, kHeight, 0, 0);
+    bool ok = OwnPicture(folder, "crossbars_pin", PinLook(), kPin / 2, kPin / 2, res);
+    for (int look = 1; look <= 3; ++look)
+        ok = OwnPicture(folder, "crossbars_bar" + std::to_string(look), BarLook(look), kBarW / 2, kBarH / 2, res) && ok;
+    std::string elements;
+    for (int p = 0; p < 5; ++p)
+        elements += Element(11 + p, 2, States({"spt_crossbars_pin"}), kPinX[p], kPinY[p], "");
+    const std::string bar = States({"spt_crossbars_bar1", "spt_crossbars_bar1", "spt_crossbars_bar2", "spt_crossbars_bar3"});
+    const std::string sounds = Text("press_sound", "snd_click") + Text("user_sound_rotate", "snd_hover") +
+                               Text("user_sound_place", "snd_click") + Text("cursor", "spt_cursor_hand");
+    elements += Element(1, 1, bar, kDoorMidX, 340.0f, sounds);
+    elements += Element(2, 1, bar, 452.0f, kDoorMidY, Tag("rotate", 1.5707964f) + sounds);
+    const std::string head = "    <type_no_demo>1</type_no_demo>\n    <accept_particle>Get_Hint</accept_particle>\n    " +
+                             Point("arroy_pos", 256.0f + kDoorMidX, 160.0f + kDoorMidY) +
+                             "\n    <steam_time>1</steam_time>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's door of crossed bars: five pins (mutex 2) in an X, two bars "
+                                         "(mutex 1) to lie over them crossing; type_no_demo lets a click turn a bar",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's door of crossed bars: the door and its pin sockets", res,
+                     desc) &&
+           ok;
+}
+
 } // namespace
 
 bool WriteMosaicLockGames(const std::filesystem::path& folder)
 {
     const bool mosaic = WriteMosaic(folder);
-    return WriteSlotLock(folder) && mosaic;
+    const bool lock = WriteSlotLock(folder);
+    return WriteCrossBars(folder) && mosaic && lock;
 }

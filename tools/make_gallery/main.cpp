@@ -437,6 +437,9 @@ const TExhibit kExhibits[] = {
     // The padlock of MosaicLockGames.cpp, in the same room.
     {"gallery_slot_lock", "The padlock", 27, "Data/Maps/Gallery/slot_lock_gallery.xml", "", true,
      "Data/Maps/Gallery/slot_lock_gallery.res", "spt_slot_lock_back", "", "", "", 2},
+    // The door of crossed bars of MosaicLockGames.cpp, in the same room.
+    {"gallery_crossbars", "Crossed bars", 50, "Data/Maps/Gallery/crossbars_gallery.xml", "", true,
+     "Data/Maps/Gallery/crossbars_gallery.res", "spt_crossbars_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -1,7 +1,7 @@
 // The carried-piece games in the real window: from the hall the door leads into the room of
-// locks and levers; the sun mosaic and the padlock open from their exhibits, a screenshot is
-// taken with a quarter in the hand over the frame and with a gem in the hand over a socket,
-// and the solvers of tests/support/MosaicLockSolvers.h play them to the win with the real
+// locks and levers; the sun mosaic, the padlock and the door of crossed bars open from their
+// exhibits, a screenshot is taken with a quarter in the hand over the frame, with a gem in the
+// hand over a socket and with a bar held on its way over the pins, and the solvers of tests/support/MosaicLockSolvers.h play them to the win with the real
 // pointer; each window closes onto the room and the exhibit wears its ribbon. Every wait is on the game's reports. With MOSAIC_SHOTS naming a folder the
 // screenshots are kept there.
 #include "support/GameSession.h"
@@ -24,7 +24,7 @@ constexpr int kRoom = 2;
 const char* const kDoor = "gallery_locks_door";
 } // namespace
 
-TEST(MosaicLockPlayTest, TheSunMosaicAndThePadlockAreWonFromTheRoom)
+TEST(MosaicLockPlayTest, TheSunMosaicThePadlockAndTheCrossedBarsAreWonFromTheRoom)
 {
     ScratchFolder root;
     const std::string gameRoot = GalleryFirstRoot(root);
@@ -81,6 +81,30 @@ TEST(MosaicLockPlayTest, TheSunMosaicAndThePadlockAreWonFromTheRoom)
         KeepScreenshot(game, root, "slot_lock", "MOSAIC_SHOTS");
     }
     ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_slot_lock", kRoom));
+
+    ASSERT_TRUE(OpenExhibit(game, controller, "gallery_crossbars", 50));
+    ASSERT_TRUE(game.WaitUntil("the bars taking input", [&] { return controller.Ask("bars", "").Int("open") == 1; }));
+    ASSERT_TRUE(game.WaitGameTime("the window at rest", std::chrono::milliseconds(500)));
+    {
+        // The flat bar held and carried part of the way up over the pins.
+        const std::vector<std::string> bar = SplitAnswerField(controller.Ask("bars", "").Text("b0"), ',');
+        ASSERT_EQ(bar.size(), 5u);
+        const float x = AnswerNumber(bar[1]), y = AnswerNumber(bar[2]);
+        controller.MoveTo(x, y);
+        controller.Settle();
+        controller.Button(true);
+        controller.Settle();
+        for (int k = 1; k <= 6; ++k)
+        {
+            controller.MoveTo(x, y - 12.0f * static_cast<float>(k));
+            controller.Settle();
+        }
+        ASSERT_TRUE(game.WaitUntil("a bar held", [&] { return controller.Ask("bars", "").Int("held") >= 0; }));
+        KeepScreenshot(game, root, "crossbars", "MOSAIC_SHOTS");
+        controller.Button(false);
+        ASSERT_TRUE(game.WaitUntil("the bar put down", [&] { return controller.Ask("bars", "").Int("held") < 0; }));
+    }
+    ASSERT_TRUE(WinExhibitInRoom(game, controller, "gallery_crossbars", kRoom));
     EXPECT_EQ(game.Close(), 0) << game.Log();
 }
 
