@@ -298,12 +298,15 @@ std::optional<TPoint> GrabPoint(const TBars& b, size_t k)
     return std::nullopt;
 }
 
-// Waits until the played game has ended or its answer, read by `read`, holds `done`.
+// The played game's answer, read by `read`, each time the controller looks, until it holds
+// `done` or the game has ended.
 template <class T>
-bool WaitOn(IGameController& game, int played, T (*read)(IGameController&), const std::string& step,
-            const std::function<bool(const T&)>& done, std::string* why)
+std::function<bool(const std::string&, const std::function<bool(const T&)>&)>
+Waiter(IGameController& game, int played, T (*read)(IGameController&), std::string* why)
 {
-    return WaitFor(game, step, [&] { return GameEnded(game, played) || done(read(game)); }, why);
+    return [&game, played, read, why](const std::string& step, const std::function<bool(const T&)>& done) {
+        return WaitFor(game, step, [&] { return GameEnded(game, played) || done(read(game)); }, why);
+    };
 }
 
 } // namespace
@@ -313,9 +316,7 @@ bool SolveMosaic(IGameController& game, std::string* why)
 {
     using namespace mosaic_lock_solvers;
     const int played = game.State().Int("played");
-    const auto wait = [&](const std::string& step, const std::function<bool(const TMosaic&)>& done) {
-        return WaitOn(game, played, ReadMosaic, step, done, why);
-    };
+    const auto wait = Waiter(game, played, ReadMosaic, why);
     const auto rest = [&] {
         return wait("the mosaic taking a press", [](const TMosaic& m) {
             return m.solved || m.phase == 10 || (m.open && m.ready && !m.busy && m.phase == 0);
@@ -357,9 +358,7 @@ bool SolveSlotLock(IGameController& game, std::string* why)
 {
     using namespace mosaic_lock_solvers;
     const int played = game.State().Int("played");
-    const auto wait = [&](const std::string& step, const std::function<bool(const TLock&)>& done) {
-        return WaitOn(game, played, ReadLock, step, done, why);
-    };
+    const auto wait = Waiter(game, played, ReadLock, why);
     const auto rest = [&] {
         return wait("the padlock taking a press",
                     [](const TLock& l) { return l.solved || l.phase == 3 || (l.open && (l.phase == 0 || l.phase == 1)); });
@@ -427,9 +426,7 @@ bool SolveCrossBars(IGameController& game, std::string* why)
 {
     using namespace mosaic_lock_solvers;
     const int played = game.State().Int("played");
-    const auto wait = [&](const std::string& step, const std::function<bool(const TBars&)>& done) {
-        return WaitOn(game, played, ReadBars, step, done, why);
-    };
+    const auto wait = Waiter(game, played, ReadBars, why);
     const auto rest = [&] {
         return wait("the bars taking a press",
                     [](const TBars& b) { return b.solved || b.phase == 10 || (b.open && b.phase == 0 && b.held < 0); });

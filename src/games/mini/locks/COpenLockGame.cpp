@@ -316,7 +316,13 @@ void COpenLockGame::DeclareReport(TReportSheet& sheet)
               [this] {
                   std::string out;
                   for (const auto& [slot, piece] : m_Placements)
-                      out += (out.empty() ? "" : "+") + std::to_string(slot) + ":" + std::to_string(piece);
+                  {
+                      if (!out.empty())
+                          out += '+';
+                      out += std::to_string(slot);
+                      out += ':';
+                      out += std::to_string(piece);
+                  }
                   return out.empty() ? std::string("-") : out;
               })
         .Rows("e", [](const TSpriteStates& e) { return e.mutex != kFixed; }, {Index(), Mutex(), Shown(), Place(), OpaqueClick()});
