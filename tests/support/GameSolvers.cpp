@@ -84,6 +84,7 @@
 #include "support/TrackSolvers.h"
 #include "support/ShieldSolvers.h"
 #include "support/PickSwapSolvers.h"
+#include "support/MosaicLockSolvers.h"
 
 #include <algorithm>
 #include <cmath>

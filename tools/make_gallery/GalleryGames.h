@@ -103,3 +103,4 @@ bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGam
 bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp
 bool WriteFlipCardGames(const std::filesystem::path& folder);       // FlipCardGames.cpp
 bool WritePickSwapGames(const std::filesystem::path& folder);       // PickSwapGames.cpp
+bool WriteMosaicLockGames(const std::filesystem::path& folder);     // MosaicLockGames.cpp

@@ -440,6 +440,15 @@ const TExhibit kExhibits[] = {
     {"gallery_neighbour_swap", "Neighbours", 59, "Data/Maps/Gallery/neighbour_swap_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_swap_counters", "Counters", 24, "Data/Maps/Gallery/swap_counters_gallery.xml", "", true,
      "Data/Maps/Gallery/swap_counters_gallery.res", "spt_swap_counters_back", "", "", "", 2},
+    // The mosaic of MosaicLockGames.cpp, in the room of locks and levers, on its own window back.
+    {"gallery_mosaic", "The sun mosaic", 80, "Data/Maps/Gallery/mosaic_gallery.xml", "", true,
+     "Data/Maps/Gallery/mosaic_gallery.res", "spt_mosaic_back", "", "", "", 2},
+    // The padlock of MosaicLockGames.cpp, in the same room.
+    {"gallery_slot_lock", "The padlock", 27, "Data/Maps/Gallery/slot_lock_gallery.xml", "", true,
+     "Data/Maps/Gallery/slot_lock_gallery.res", "spt_slot_lock_back", "", "", "", 2},
+    // The door of crossed bars of MosaicLockGames.cpp, in the same room.
+    {"gallery_crossbars", "Crossed bars", 50, "Data/Maps/Gallery/crossbars_gallery.xml", "", true,
+     "Data/Maps/Gallery/crossbars_gallery.res", "spt_crossbars_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
