@@ -431,6 +431,10 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The boards of moved pieces of BoardMovesGames.cpp, in the room of locks and levers, each on
+    // its own window back.
+    {"gallery_knight_moves", "The knights' swap", 89, "Data/Maps/Gallery/knight_moves_gallery.xml", "", true,
+     "Data/Maps/Gallery/knight_moves_gallery.res", "spt_knight_moves_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -1,0 +1,167 @@
+#include "support/KnightMovesSolvers.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <queue>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+struct TBoard
+{
+    int columns = 0, rows = 0;
+    float originX = 0, originY = 0, segmentX = 0, segmentY = 0;
+    std::vector<int> index;                                // per piece, its element index
+    std::vector<std::vector<std::pair<float, float>>> goals; // per piece
+    std::vector<std::pair<int, int>> blocked;              // the other numbered elements' cells
+};
+
+using TCells = std::vector<std::pair<int, int>>;
+
+constexpr int kMoves[8][2] = {{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}};
+
+std::pair<float, float> Pair(const std::string& text, char by)
+{
+    const std::vector<std::string> f = SplitAnswerField(text, by);
+    return f.size() == 2 ? std::make_pair(AnswerNumber(f[0]), AnswerNumber(f[1])) : std::make_pair(-1.0f, -1.0f);
+}
+
+bool Read(const TSolverAnswer& a, TBoard& board, TCells& cells)
+{
+    const auto grid = Pair(a.Text("grid"), ',');
+    const auto origin = Pair(a.Text("origin"), ',');
+    const auto segment = Pair(a.Text("segment"), ',');
+    board.columns = static_cast<int>(grid.first);
+    board.rows = static_cast<int>(grid.second);
+    board.originX = origin.first;
+    board.originY = origin.second;
+    board.segmentX = segment.first;
+    board.segmentY = segment.second;
+    for (const auto& [key, value] : a.values)
+    {
+        if (key.size() < 2 || (key[0] != 'p' && key[0] != 'o') || key[1] < '0' || key[1] > '9')
+            continue;
+        const std::vector<std::string> f = SplitAnswerField(value, ',');
+        if (key[0] == 'o' && f.size() == 2)
+            board.blocked.emplace_back(std::atoi(f[0].c_str()), std::atoi(f[1].c_str()));
+        else if (key[0] == 'p' && f.size() == 4)
+        {
+            board.index.push_back(std::atoi(key.c_str() + 1));
+            cells.emplace_back(std::atoi(f[0].c_str()), std::atoi(f[1].c_str()));
+            std::vector<std::pair<float, float>> goals;
+            if (f[3] != "-")
+                for (const std::string& g : SplitAnswerField(f[3], '+'))
+                    goals.push_back(Pair(g, ':'));
+            board.goals.push_back(goals);
+        }
+    }
+    return board.columns > 0 && board.rows > 0 && board.segmentX > 0 && board.segmentY > 0 && !cells.empty();
+}
+
+bool AllHome(const TBoard& board, const TCells& cells)
+{
+    for (size_t p = 0; p < cells.size(); ++p)
+    {
+        bool home = false;
+        for (const auto& [x, y] : board.goals[p])
+            home = home || (x == static_cast<float>(cells[p].first) && y == static_cast<float>(cells[p].second));
+        if (!home)
+            return false;
+    }
+    return true;
+}
+
+bool Free(const TBoard& board, const TCells& cells, int c, int r)
+{
+    if (c < 0 || r < 0 || c >= board.columns || r >= board.rows)
+        return false;
+    for (const auto& cell : cells)
+        if (cell.first == c && cell.second == r)
+            return false;
+    for (const auto& cell : board.blocked)
+        if (cell.first == c && cell.second == r)
+            return false;
+    return true;
+}
+
+// The first move (piece, cell) of a shortest run home; piece -1 for none within the limit.
+std::pair<int, std::pair<int, int>> FirstMove(const TBoard& board, const TCells& start)
+{
+    std::map<TCells, std::pair<int, std::pair<int, int>>> first;
+    std::queue<TCells> open;
+    first[start] = {-1, {0, 0}};
+    open.push(start);
+    while (!open.empty() && first.size() < 200000)
+    {
+        const TCells now = open.front();
+        open.pop();
+        if (AllHome(board, now))
+            return first[now];
+        for (size_t p = 0; p < now.size(); ++p)
+            for (const auto& m : kMoves)
+            {
+                const int c = now[p].first + m[0];
+                const int r = now[p].second + m[1];
+                if (!Free(board, now, c, r))
+                    continue;
+                TCells next = now;
+                next[p] = {c, r};
+                if (first.count(next))
+                    continue;
+                first[next] = now == start ? std::make_pair(static_cast<int>(p), std::make_pair(c, r)) : first[now];
+                open.push(next);
+            }
+    }
+    return {-1, {0, 0}};
+}
+} // namespace
+
+bool SolveKnightMoves(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto ended = [&] { return GameEnded(game, played); };
+    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("knightmoves")); }, why);
+    };
+    for (int move = 0; move < 400; ++move)
+    {
+        if (!wait("the knights' board ready", [](const TSolverAnswer& a) { return a.Int("ready") == 1; }))
+            return false;
+        if (ended())
+            return true;
+        TBoard board;
+        TCells cells;
+        if (!Read(game.Ask("knightmoves"), board, cells))
+        {
+            *why = game.Failure("a readable knights' board");
+            return false;
+        }
+        if (AllHome(board, cells))
+            return wait("the end of the knights' board", [](const TSolverAnswer&) { return false; });
+        const auto [piece, to] = FirstMove(board, cells);
+        if (piece < 0)
+        {
+            *why = game.Failure("a run of knight moves that brings every piece home");
+            return false;
+        }
+        const auto at = [&](int c, int r) {
+            game.Click(board.originX + (static_cast<float>(c) + 0.5f) * board.segmentX,
+                       board.originY + (static_cast<float>(r) + 0.5f) * board.segmentY);
+        };
+        const std::string index = std::to_string(board.index[static_cast<size_t>(piece)]);
+        at(cells[static_cast<size_t>(piece)].first, cells[static_cast<size_t>(piece)].second);
+        if (!wait("knight " + index + " selected", [&](const TSolverAnswer& a) { return a.Text("selected") == index; }))
+            return false;
+        at(to.first, to.second);
+        const std::string cell = std::to_string(to.first) + "," + std::to_string(to.second);
+        if (!wait("knight " + index + " moved to " + cell, [&](const TSolverAnswer& a) {
+                return a.Int("selected") == -1 && a.Text("p" + index).rfind(cell + ",", 0) == 0;
+            }))
+            return false;
+    }
+    *why = game.Failure("the knights home within 400 moves");
+    return false;
+}
