@@ -165,3 +165,147 @@ bool SolveKnightMoves(IGameController& game, std::string* why)
     *why = game.Failure("the knights home within 400 moves");
     return false;
 }
+
+namespace
+{
+struct TLinkedCells
+{
+    std::vector<int> number;            // per cell, in element order
+    std::vector<std::vector<int>> links; // per cell
+    std::vector<int> piece;             // element index per piece
+    std::vector<int> target;            // per piece, a cell number
+    std::vector<std::pair<float, float>> click;
+};
+
+// The first cell (its place in `number`) carrying that number; -1 for none.
+int CellOfNumber(const TLinkedCells& board, int n)
+{
+    for (size_t c = 0; c < board.number.size(); ++c)
+        if (board.number[c] == n)
+            return static_cast<int>(c);
+    return -1;
+}
+
+bool ReadLinkedCells(const TSolverAnswer& a, TLinkedCells& board, std::vector<int>& cells)
+{
+    for (const auto& [key, value] : a.values)
+    {
+        if (key.size() < 2 || key[1] < '0' || key[1] > '9')
+            continue;
+        const std::vector<std::string> f = SplitAnswerField(value, ',');
+        if (key[0] == 'c' && f.size() == 4)
+        {
+            board.number.push_back(std::atoi(f[0].c_str()));
+            board.links.push_back(f[3] == "-" ? std::vector<int>{} : AnswerInts(f[3], '+'));
+        }
+    }
+    for (const auto& [key, value] : a.values)
+    {
+        const std::vector<std::string> f = SplitAnswerField(value, ',');
+        if (key.size() > 1 && key[0] == 'p' && key[1] >= '0' && key[1] <= '9' && f.size() == 4)
+        {
+            board.piece.push_back(std::atoi(key.c_str() + 1));
+            cells.push_back(CellOfNumber(board, std::atoi(f[0].c_str())));
+            board.target.push_back(std::atoi(f[1].c_str()));
+            board.click.emplace_back(AnswerNumber(f[2]), AnswerNumber(f[3]));
+        }
+    }
+    return !board.number.empty() && !board.piece.empty();
+}
+} // namespace
+
+bool SolveLinkedCells(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto ended = [&] { return GameEnded(game, played); };
+    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("motion")); }, why);
+    };
+    for (int press = 0; press < 400; ++press)
+    {
+        if (!wait("the linked cells at rest", [](const TSolverAnswer& a) { return a.Int("ready") == 1 && a.Int("phase") != 5; }))
+            return false;
+        if (ended())
+            return true;
+        TLinkedCells board;
+        std::vector<int> start;
+        const TSolverAnswer now = game.Ask("motion");
+        if (!ReadLinkedCells(now, board, start))
+        {
+            *why = game.Failure("a readable board of linked cells");
+            return false;
+        }
+        const auto home = [&](const std::vector<int>& cells) {
+            for (size_t p = 0; p < cells.size(); ++p)
+                if (cells[p] < 0 || board.number[static_cast<size_t>(cells[p])] != board.target[p])
+                    return false;
+            return true;
+        };
+        if (now.Int("phase") == 10 || now.Int("solved") == 1)
+            return wait("the end of the linked cells", [](const TSolverAnswer&) { return false; });
+        const auto pressed = [&](const std::vector<int>& cells, size_t p) {
+            std::vector<int> next = cells;
+            if (cells[p] < 0)
+                return next;
+            const std::vector<int>& links = board.links[static_cast<size_t>(cells[p])];
+            for (size_t c = 0; c < board.number.size(); ++c)
+            {
+                bool taken = false;
+                for (const int at : cells)
+                    taken = taken || at == static_cast<int>(c);
+                bool linked = false;
+                for (const int l : links)
+                    linked = linked || l == board.number[c];
+                if (!taken && linked)
+                {
+                    next[p] = static_cast<int>(c);
+                    break;
+                }
+            }
+            return next;
+        };
+        std::map<std::vector<int>, int> first;
+        std::queue<std::vector<int>> open;
+        first[start] = -1;
+        open.push(start);
+        int chosen = -1;
+        while (!open.empty() && first.size() < 200000 && chosen < 0)
+        {
+            const std::vector<int> at = open.front();
+            open.pop();
+            for (size_t p = 0; p < at.size(); ++p)
+            {
+                const std::vector<int> next = pressed(at, p);
+                if (next == at)
+                    continue;
+                const int via = at == start ? static_cast<int>(p) : first[at];
+                // Home again counts too: the win is told only as a glide ends.
+                if (home(next))
+                {
+                    chosen = via;
+                    break;
+                }
+                if (first.count(next))
+                    continue;
+                first[next] = via;
+                open.push(next);
+            }
+        }
+        if (chosen < 0)
+        {
+            *why = game.Failure("a run of presses that brings every piece to its target");
+            return false;
+        }
+        const size_t p = static_cast<size_t>(chosen);
+        const std::string index = std::to_string(board.piece[p]);
+        const std::string before = now.Text("p" + index);
+        game.Click(board.click[p].first, board.click[p].second);
+        if (!wait("piece " + index + " glided on", [&](const TSolverAnswer& a) {
+                return a.Int("phase") != 5 && a.Text("p" + index).substr(0, a.Text("p" + index).find(',')) !=
+                                                  before.substr(0, before.find(','));
+            }))
+            return false;
+    }
+    *why = game.Failure("the linked cells solved within 400 presses");
+    return false;
+}

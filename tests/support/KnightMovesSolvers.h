@@ -1,4 +1,4 @@
-// Solver of the knights changing sides: it reads the grid and the pieces through the test hook's
+// Solvers of the boards of moved pieces. The knights changing sides: it reads the grid and the pieces through the test hook's
 // "knightmoves" answer, searches the shortest run of knight moves that brings every piece onto
 // one of its goals (breadth first, from the board as it stands), and plays its first move with
 // two clicks, a piece and then its cell, looking again after each move.
@@ -7,3 +7,8 @@
 #include "support/GameSolvers.h"
 
 bool SolveKnightMoves(IGameController& game, std::string* why);
+// Solver of the pieces gliding between linked cells: it reads the cells and pieces through the
+// "motion" answer, searches the shortest run of presses home (each press sends a piece to the
+// first free cell its cell links to, in the cells' order) and presses the first piece of it,
+// looking again once the glide has ended.
+bool SolveLinkedCells(IGameController& game, std::string* why);

@@ -5,6 +5,12 @@
 //   top corners and two ebony knights (mutex 200) in the bottom corners change sides, moving
 //   as chess knights; the corners a knight must reach are framed in its colour. A selected
 //   knight's moves show as green discs (mutex 300) or blue discs (mutex 400).
+// - linked_cells_gallery: a ring of eight cells run clockwise, its top and bottom cells also
+//   linked to a middle cell and back; three arrows (red, green, blue) on the first three cells
+//   of the ring are to stand in the opposite order, each on the cell ringed in its colour. A
+//   pressed arrow glides on to the first free cell its cell links to, the ring's next before
+//   the middle.
+#include <cmath>
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -135,9 +141,113 @@ bool WriteKnightMoves(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's knights' swap: the board", res, desc) && ok;
 }
 
+// --- The linked cells.
+
+constexpr int kArrow = 60;
+constexpr float kRingX = 256.0f;
+constexpr float kRingY = 192.0f;
+constexpr float kRingRadius = 136.0f;
+const Rgba kArrowColours[3] = {Hex(0xd04030), Hex(0x40a050), Hex(0x3860d0)};
+
+// Cell k (1 to 8) of the ring, clockwise from the top; cell 9 the middle.
+std::pair<float, float> RingCell(int k)
+{
+    if (k == 9)
+        return {kRingX, kRingY};
+    const float a = static_cast<float>(k - 1) * 3.1415927f / 4.0f;
+    return {std::round(kRingX + kRingRadius * std::sin(a)), std::round(kRingY - kRingRadius * std::cos(a))};
+}
+
+void LinkedCellsBack(Canvas& c)
+{
+    Box(c, 8, 8, kWidth - 8, kHeight - 8, 16, Hex(0x1e2430));
+    Box(c, 16, 16, kWidth - 16, kHeight - 16, 12, Hex(0x34405a));
+    Ring(c, kRingX, kRingY, kRingRadius, 10.0f, Hex(0x222836));
+    for (const int k : {1, 5}) {
+        const auto [x, y] = RingCell(k);
+        Line(c, x, y, kRingX, kRingY, 8.0f, Hex(0x222836));
+    }
+    // The ring's way: small chevrons between its cells, clockwise.
+    for (int k = 1; k <= 8; ++k) {
+        const float a = (static_cast<float>(k) - 0.5f) * 3.1415927f / 4.0f;
+        const float x = kRingX + kRingRadius * std::sin(a);
+        const float y = kRingY - kRingRadius * std::cos(a);
+        const float tx = std::cos(a), ty = std::sin(a);
+        const float nx = -ty, ny = tx;
+        FillPolygon(c, {{x + 7 * tx, y + 7 * ty}, {x - 5 * tx + 6 * nx, y - 5 * ty + 6 * ny}, {x - 5 * tx - 6 * nx, y - 5 * ty - 6 * ny}},
+                    Hex(0x8a98b8));
+    }
+    // Targets: red on cell 3, green on 2, blue on 1.
+    const int targets[3] = {3, 2, 1};
+    for (int k = 1; k <= 9; ++k) {
+        const auto [x, y] = RingCell(k);
+        Disc(c, x, y, 34.0f, Hex(0x141820));
+        Disc(c, x, y, 30.0f, Hex(0x4a5672));
+        for (int p = 0; p < 3; ++p)
+            if (targets[p] == k)
+                Ring(c, x, y, 35.0f, 4.0f, kArrowColours[p]);
+    }
+}
+
+// An arrow pointing right (angle 0) in a look: 1 plain, 2 under the pointer, 3 taken.
+Canvas ArrowLook(Rgba body, int look)
+{
+    Canvas c(kArrow, kArrow);
+    const float m = kArrow / 2.0f;
+    if (look == 2)
+        Disc(c, m, m, 29.0f, Hex(0xffffff, 0.7f));
+    if (look == 3)
+        Disc(c, m, m, 29.0f, Hex(0xf0c040));
+    Disc(c, m, m, 26.0f, Hex(0x101010));
+    Disc(c, m, m, 23.0f, body);
+    FillPolygon(c, {{m + 16, m}, {m - 4, m - 14}, {m - 4, m - 6}, {m - 14, m - 6}, {m - 14, m + 6}, {m - 4, m + 6},
+                    {m - 4, m + 14}},
+                Hex(0xf8f8f0));
+    return c;
+}
+
+bool WriteLinkedCells(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_linked_cells";
+    const std::string game = "linked_cells_gallery";
+    Canvas picture(kWidth, kHeight);
+    LinkedCellsBack(picture);
+    std::string res = Sprite(game, "spt_linked_cells_back", 0, 0, kWidth, kHeight, 0, 0);
+    bool ok = true;
+    const char* names[3] = {"red", "green", "blue"};
+    for (int p = 0; p < 3; ++p)
+        for (int look = 1; look <= 3; ++look)
+            ok = OwnPicture(folder, "linked_cells_" + std::string(names[p]) + "_" + std::to_string(look),
+                            ArrowLook(kArrowColours[p], look), kArrow / 2, kArrow / 2, res) &&
+                 ok;
+    std::string elements;
+    // The cells first, in the order a glide's target is searched: the ring's, then the middle.
+    for (int k = 1; k <= 9; ++k) {
+        std::string links = k == 9 ? "1|5" : std::to_string(k % 8 + 1) + (k == 1 || k == 5 ? "|9" : "");
+        const auto [x, y] = RingCell(k);
+        elements += Element(k, 0, "", x, y,
+                            Tag("first_state", k) + Text("neighbors", links) + Tag("first_angle", k == 9 ? 90 : (k - 1) * 45));
+    }
+    const int targets[3] = {3, 2, 1};
+    for (int p = 0; p < 3; ++p) {
+        const std::string name = "spt_linked_cells_" + std::string(names[p]);
+        const auto [x, y] = RingCell(p + 1);
+        elements += Element(20 + p, p + 1, Looks({name + "_1", name + "_2", name + "_3"}), x, y,
+                            Tag("need_state", targets[p]) + Text("speed", "0.6") + Text("user_sound1", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = Text("sound_win", "snd_game_start") + "\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's linked cells: nine cells (ids 1-9, mutex 0, first_state their "
+                                         "number, neighbors their links, first_angle an arrow's angle on them) and three "
+                                         "arrows (ids 20-22, mutex 1-3) whose need_state is the cell they are to reach",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's linked cells: the ring and its middle", res, desc) && ok;
+}
+
 } // namespace
 
 bool WriteBoardMovesGames(const std::filesystem::path& folder)
 {
-    return WriteKnightMoves(folder);
+    return WriteKnightMoves(folder) && WriteLinkedCells(folder);
 }

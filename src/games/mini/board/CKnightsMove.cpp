@@ -14,9 +14,9 @@
 
 namespace
 {
-constexpr int kPlain = 1;
-constexpr int kHovered = 2;
-constexpr int kSelected = 3;
+constexpr int kKnightPlain = 1;
+constexpr int kKnightHovered = 2;
+constexpr int kKnightSelected = 3;
 
 // The release takes a piece and a move; the game finds what stands on the cell under the pointer
 // and lights it itself; the hint button is set on frozen frames too, never within the delay.
@@ -34,9 +34,9 @@ constexpr TMiniGameRow kKnightsMoveRow = {
 };
 
 // The knight's eight moves, in the order they are offered.
-constexpr int kMoves[8][2] = {{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}};
+constexpr int kKnightSteps[8][2] = {{-1, -2}, {1, -2}, {-2, -1}, {2, -1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}};
 
-std::string CellText(const engVector& at)
+std::string KnightCellText(const engVector& at)
 {
     return std::to_string(SaturateCast<int>(at.x)) + "," + std::to_string(SaturateCast<int>(at.y));
 }
@@ -64,7 +64,7 @@ void CKnightsMove::ResetPlay()
 {
     CTemplateMiniGame::ResetPlay();
     for (TSpriteStates& e : Elements())
-        SetElementState(&e, kPlain);
+        SetElementState(&e, kKnightPlain);
     m_Selected = -1;
     m_Hovered = -1;
     m_MoveCells.clear();
@@ -108,7 +108,7 @@ int CKnightsMove::PickByGame(const engVector& point)
 std::vector<std::pair<int, int>> CKnightsMove::FreeMovesFrom(int column, int row) const
 {
     std::vector<std::pair<int, int>> moves;
-    for (const auto& move : kMoves)
+    for (const auto& move : kKnightSteps)
     {
         // Wide sums: a cell read from a hostile save may lie near the int's ends.
         const int64_t c = int64_t{column} + move[0];
@@ -147,7 +147,7 @@ bool CKnightsMove::IsMoveCell(int column, int row) const
 void CKnightsMove::Deselect()
 {
     if (TSpriteStates* piece = ElementAt(m_Selected))
-        SetElementState(piece, kPlain);
+        SetElementState(piece, kKnightPlain);
     m_Selected = -1;
     m_MoveCells.clear();
 }
@@ -155,11 +155,11 @@ void CKnightsMove::Deselect()
 void CKnightsMove::Step(const TMiniInput& input, float)
 {
     TSpriteStates* found = input.under;
-    if (found && found->currentState < kHovered)
-        SetElementState(found, kHovered);
+    if (found && found->currentState < kKnightHovered)
+        SetElementState(found, kKnightHovered);
     TSpriteStates* hovered = ElementAt(m_Hovered);
-    if (hovered && hovered != found && hovered->currentState < kSelected)
-        SetElementState(hovered, kPlain);
+    if (hovered && hovered != found && hovered->currentState < kKnightSelected)
+        SetElementState(hovered, kKnightPlain);
     m_Hovered = input.underIndex;
 
     int column = 0;
@@ -180,7 +180,7 @@ void CKnightsMove::Step(const TMiniInput& input, float)
         if (m_MoveCells.empty())
             return;
         m_Selected = input.underIndex;
-        SetElementState(found, kSelected);
+        SetElementState(found, kKnightSelected);
         return;
     }
     if (onMove)
@@ -232,13 +232,13 @@ void CKnightsMove::DrawElement(int index)
 void CKnightsMove::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto cell = [](int, const TSpriteStates& e) { return CellText(e.position); };
+    const auto cell = [](int, const TSpriteStates& e) { return KnightCellText(e.position); };
     sheet.Answer("knightmoves")
         .Ready()
         .Solved()
         .Int("selected", m_Selected)
         .Text("grid", [this] { return std::to_string(m_Words.width) + "," + std::to_string(m_Words.height); })
-        .Text("origin", [this] { return CellText(m_Puzzle.field_data.position + m_Words.border_local_position); })
+        .Text("origin", [this] { return KnightCellText(m_Puzzle.field_data.position + m_Words.border_local_position); })
         .Text("segment", [this] { return std::to_string(m_Words.width_segment) + "," + std::to_string(m_Words.height_segment); })
         .Text("moves",
               [this] {
