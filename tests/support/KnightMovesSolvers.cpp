@@ -1,5 +1,7 @@
 #include "support/KnightMovesSolvers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -307,5 +309,182 @@ bool SolveLinkedCells(IGameController& game, std::string* why)
             return false;
     }
     *why = game.Failure("the linked cells solved within 400 presses");
+    return false;
+}
+
+namespace
+{
+struct TPlacesBoard
+{
+    std::vector<int> number;
+    std::vector<std::pair<float, float>> click, place;
+    std::vector<int> degrees;
+    std::vector<std::vector<int>> links;
+    std::vector<int> piece;
+    std::vector<std::pair<float, float>> pieceClick;
+    std::vector<bool> turner;
+};
+
+struct TPlacesState
+{
+    std::vector<int> at;       // per piece, a place (its place in the board's lists), -1 for none
+    std::vector<int> quarters; // per piece, quarter turns since the look
+    bool operator<(const TPlacesState& o) const { return at != o.at ? at < o.at : quarters < o.quarters; }
+};
+
+bool ReadPlaces(const TSolverAnswer& a, TPlacesBoard& board, TPlacesState& state, std::vector<float>& angles)
+{
+    std::vector<std::pair<float, float>> piecePlace;
+    for (const auto& [key, value] : a.values)
+    {
+        if (key.size() < 2 || key[1] < '0' || key[1] > '9')
+            continue;
+        const std::vector<std::string> f = SplitAnswerField(value, ',');
+        if (key[0] == 's' && f.size() == 9)
+        {
+            board.number.push_back(std::atoi(f[0].c_str()));
+            board.click.emplace_back(AnswerNumber(f[1]), AnswerNumber(f[2]));
+            board.place.emplace_back(AnswerNumber(f[3]), AnswerNumber(f[4]));
+            board.degrees.push_back(std::atoi(f[7].c_str()));
+            board.links.push_back(f[8] == "-" ? std::vector<int>{} : AnswerInts(f[8], '+'));
+        }
+        else if (key[0] == 'p' && f.size() == 8)
+        {
+            board.piece.push_back(std::atoi(key.c_str() + 1));
+            board.pieceClick.emplace_back(AnswerNumber(f[0]), AnswerNumber(f[1]));
+            piecePlace.emplace_back(AnswerNumber(f[2]), AnswerNumber(f[3]));
+            angles.push_back(AnswerNumber(f[4]) / 1000.0f);
+            board.turner.push_back(AnswerNumber(f[5]) != 0.0f);
+        }
+    }
+    for (const auto& at : piecePlace)
+    {
+        int found = -1;
+        for (size_t s = 0; s < board.place.size() && found < 0; ++s)
+            if (board.place[s] == at)
+                found = static_cast<int>(s);
+        state.at.push_back(found);
+        state.quarters.push_back(0);
+    }
+    return !board.number.empty() && !board.piece.empty();
+}
+
+// The places the piece reaches: its place's links, on through free places.
+std::vector<int> Reachable(const TPlacesBoard& board, const TPlacesState& state, size_t piece)
+{
+    std::vector<int> out;
+    if (state.at[piece] < 0)
+        return out;
+    std::vector<int> seen;
+    std::vector<int> open = board.links[static_cast<size_t>(state.at[piece])];
+    while (!open.empty())
+    {
+        const int n = open.back();
+        open.pop_back();
+        if (std::find(seen.begin(), seen.end(), n) != seen.end())
+            continue;
+        seen.push_back(n);
+        int s = -1;
+        for (size_t k = 0; k < board.number.size() && s < 0; ++k)
+            if (board.number[k] == n)
+                s = static_cast<int>(k);
+        if (s < 0 || std::find(state.at.begin(), state.at.end(), s) != state.at.end())
+            continue;
+        out.push_back(s);
+        for (const int next : board.links[static_cast<size_t>(s)])
+            open.push_back(next);
+    }
+    return out;
+}
+} // namespace
+
+bool SolveLinkedPlaces(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto ended = [&] { return GameEnded(game, played); };
+    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("places")); }, why);
+    };
+    for (int move = 0; move < 200; ++move)
+    {
+        if (!wait("the places at rest", [](const TSolverAnswer& a) { return a.Int("ready") == 1 && a.Int("phase") == 0; }))
+            return false;
+        if (ended())
+            return true;
+        const TSolverAnswer now = game.Ask("places");
+        if (now.Int("solved") == 1)
+            return wait("the end of the places", [](const TSolverAnswer&) { return false; });
+        TPlacesBoard board;
+        TPlacesState start;
+        std::vector<float> angles;
+        if (!ReadPlaces(now, board, start, angles))
+        {
+            *why = game.Failure("a readable board of places");
+            return false;
+        }
+        const auto won = [&](const TPlacesState& s) {
+            for (size_t p = 0; p < s.at.size(); ++p)
+            {
+                if (s.at[p] < 0)
+                    return false;
+                const double turned = angles[p] + s.quarters[p] * 1.5707963267948966;
+                const double wanted = board.degrees[static_cast<size_t>(s.at[p])] * 3.141592653589793 / 180.0;
+                const double d = std::fmod(std::fabs(turned - wanted), 6.283185307179586);
+                if (std::min(d, 6.283185307179586 - d) > 0.004)
+                    return false;
+            }
+            return true;
+        };
+        std::map<TPlacesState, std::pair<int, int>> first;
+        std::queue<TPlacesState> open;
+        first[start] = {-1, -1};
+        open.push(start);
+        std::pair<int, int> chosen = {-1, -1};
+        while (!open.empty() && first.size() < 200000 && chosen.first < 0)
+        {
+            const TPlacesState s = open.front();
+            open.pop();
+            for (size_t p = 0; p < s.at.size() && chosen.first < 0; ++p)
+                for (const int to : Reachable(board, s, p))
+                {
+                    TPlacesState next = s;
+                    next.at[p] = to;
+                    if (board.turner[p])
+                        for (size_t q = 0; q < next.quarters.size(); ++q)
+                            if (q != p)
+                                next.quarters[q] = (next.quarters[q] + 1) % 4;
+                    if (first.count(next))
+                        continue;
+                    first[next] = s.at == start.at && s.quarters == start.quarters ? std::make_pair(static_cast<int>(p), to)
+                                                                                   : first[s];
+                    if (won(next))
+                    {
+                        chosen = first[next];
+                        break;
+                    }
+                    open.push(next);
+                }
+        }
+        if (chosen.first < 0)
+        {
+            *why = game.Failure("a run of moves that leaves every piece on a place at its angle");
+            return false;
+        }
+        const size_t p = static_cast<size_t>(chosen.first);
+        const size_t to = static_cast<size_t>(chosen.second);
+        const std::string index = std::to_string(board.piece[p]);
+        game.Click(board.pieceClick[p].first, board.pieceClick[p].second);
+        if (!wait("piece " + index + " taken", [&](const TSolverAnswer& a) { return a.Text("carried") == index; }))
+            return false;
+        game.Click(board.click[to].first, board.click[to].second);
+        const std::string place = std::to_string(static_cast<int>(board.place[to].first)) + "," +
+                                  std::to_string(static_cast<int>(board.place[to].second));
+        if (!wait("piece " + index + " on place " + std::to_string(board.number[to]), [&](const TSolverAnswer& a) {
+                const std::vector<std::string> f = SplitAnswerField(a.Text("p" + index), ',');
+                return a.Int("phase") == 0 && f.size() == 8 && f[2] + "," + f[3] == place;
+            }))
+            return false;
+    }
+    *why = game.Failure("the places solved within 200 moves");
     return false;
 }

@@ -12,3 +12,9 @@ bool SolveKnightMoves(IGameController& game, std::string* why);
 // first free cell its cell links to, in the cells' order) and presses the first piece of it,
 // looking again once the glide has ended.
 bool SolveLinkedCells(IGameController& game, std::string* why);
+// Solver of the pieces walked along linked places (the turning rule set): it reads places and
+// pieces through the "places" answer, searches the shortest run of moves (a piece to a free
+// place it reaches through free places; a turner turning the others a quarter turn) that leaves
+// every piece on a place at that place's angle, and plays its first move, a piece and a place,
+// looking again once the move has ended.
+bool SolveLinkedPlaces(IGameController& game, std::string* why);

@@ -10,6 +10,11 @@
 //   of the ring are to stand in the opposite order, each on the cell ringed in its colour. A
 //   pressed arrow glides on to the first free cell its cell links to, the ring's next before
 //   the middle.
+// - linked_places_gallery: six sockets in two rows of three, each linked to those beside it,
+//   each with the direction painted that a piece on it is to point; three arrow pieces, the
+//   purple one turning the other two a quarter turn whenever it is moved. A taken piece shows
+//   the free sockets it can reach through free sockets and walks there socket by socket; the
+//   board is done with every piece on a socket, pointing its way.
 #include <cmath>
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
@@ -245,9 +250,132 @@ bool WriteLinkedCells(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's linked cells: the ring and its middle", res, desc) && ok;
 }
 
+// --- The linked places.
+
+constexpr int kSocket = 84;
+const int kPlaceDegrees[6] = {0, 180, 90, 90, 90, 90};
+
+std::pair<float, float> PlaceAt(int k)
+{
+    return {126.0f + 130.0f * static_cast<float>((k - 1) % 3), 122.0f + 140.0f * static_cast<float>((k - 1) / 3)};
+}
+
+// An arrow along the angle (degrees, clockwise from the right) about a middle.
+void ArrowAt(Canvas& c, float mx, float my, float len, float degrees, Rgba col)
+{
+    const float a = degrees * 3.1415927f / 180.0f;
+    const float dx = std::cos(a), dy = std::sin(a);
+    const float nx = -dy, ny = dx;
+    Line(c, mx - dx * len * 0.6f, my - dy * len * 0.6f, mx + dx * len * 0.3f, my + dy * len * 0.3f, len * 0.16f, col);
+    FillPolygon(c, {{mx + dx * len * 0.75f, my + dy * len * 0.75f}, {mx + dx * len * 0.15f + nx * len * 0.4f, my + dy * len * 0.15f + ny * len * 0.4f},
+                    {mx + dx * len * 0.15f - nx * len * 0.4f, my + dy * len * 0.15f - ny * len * 0.4f}},
+                col);
+}
+
+void LinkedPlacesBack(Canvas& c)
+{
+    Box(c, 8, 8, kWidth - 8, kHeight - 8, 16, Hex(0x262018));
+    Box(c, 16, 16, kWidth - 16, kHeight - 16, 12, Hex(0x4c4030));
+    for (int k = 1; k <= 6; ++k) {
+        const auto [x, y] = PlaceAt(k);
+        if (k % 3 != 0) {
+            const auto [nx, ny] = PlaceAt(k + 1);
+            Line(c, x, y, nx, ny, 7.0f, Hex(0x2a2218));
+        }
+        if (k <= 3) {
+            const auto [nx, ny] = PlaceAt(k + 3);
+            Line(c, x, y, nx, ny, 7.0f, Hex(0x2a2218));
+        }
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const auto [x, y] = PlaceAt(k);
+        Disc(c, x, y, 40.0f, Hex(0x1a140e));
+        Disc(c, x, y, 36.0f, Hex(0x8a7656));
+        ArrowAt(c, x, y, 34.0f, static_cast<float>(kPlaceDegrees[k - 1]), Hex(0xe8dcc0, 0.55f));
+    }
+}
+
+// The glow a socket wears while it is offered.
+Canvas SocketLook()
+{
+    Canvas c(kSocket, kSocket);
+    const float m = kSocket / 2.0f;
+    Ring(c, m, m, 38.0f, 4.0f, Hex(0x70f080));
+    Disc(c, m, m, 35.0f, Hex(0x70f080, 0.25f));
+    return c;
+}
+
+// A piece pointing right in a look: 1 plain, 2 under the pointer or taken.
+Canvas PieceLook(Rgba body, bool turner, int look)
+{
+    Canvas c(kSocket, kSocket);
+    const float m = kSocket / 2.0f;
+    if (look == 2)
+        Disc(c, m, m, 33.0f, Hex(0xfff0b0));
+    Disc(c, m, m, 30.0f, Hex(0x141010));
+    Disc(c, m, m, 27.0f, body);
+    if (turner)
+        Ring(c, m, m, 21.0f, 2.5f, Hex(0xf8f0ff, 0.8f));
+    ArrowAt(c, m, m, 24.0f, 0.0f, Hex(0xfaf6ea));
+    return c;
+}
+
+bool WriteLinkedPlaces(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_linked_places";
+    const std::string game = "linked_places_gallery";
+    Canvas picture(kWidth, kHeight);
+    LinkedPlacesBack(picture);
+    std::string res = Sprite(game, "spt_linked_places_back", 0, 0, kWidth, kHeight, 0, 0);
+    bool ok = OwnPicture(folder, "linked_places_socket", SocketLook(), kSocket / 2, kSocket / 2, res);
+    const char* names[3] = {"turner", "amber", "teal"};
+    const Rgba bodies[3] = {Hex(0x7040a0), Hex(0xd08020), Hex(0x208888)};
+    for (int p = 0; p < 3; ++p)
+        for (int look = 1; look <= 2; ++look)
+            ok = OwnPicture(folder, "linked_places_" + std::string(names[p]) + "_" + std::to_string(look),
+                            PieceLook(bodies[p], p == 0, look), kSocket / 2, kSocket / 2, res) &&
+                 ok;
+    std::string elements;
+    for (int k = 1; k <= 6; ++k) {
+        std::string links;
+        const auto add = [&](int n) { links += (links.empty() ? "" : "|") + std::to_string(n); };
+        if (k % 3 != 1)
+            add(k - 1);
+        if (k % 3 != 0)
+            add(k + 1);
+        add(k <= 3 ? k + 3 : k - 3);
+        const auto [x, y] = PlaceAt(k);
+        elements += Element(k, k, States({"spt_linked_places_socket", "spt_linked_places_socket", "spt_linked_places_socket"}),
+                            x, y, Text("neighbors", links) + Tag("angles", kPlaceDegrees[k - 1]) +
+                                      Text("cursor", "spt_cursor_hand"));
+    }
+    // The turner on socket 1, amber on socket 2 and teal on socket 6.
+    const int starts[3] = {1, 2, 6};
+    const int degrees[3] = {0, 0, 90};
+    for (int p = 0; p < 3; ++p) {
+        const std::string name = "spt_linked_places_" + std::string(names[p]);
+        const auto [x, y] = PlaceAt(starts[p]);
+        elements += Element(20 + p, 1000, Looks({name + "_1", name + "_2"}), x, y,
+                            Tag("first_angle", degrees[p]) + Tag("rotate", p == 0 ? 1 : 0) + Tag("parent", 1) +
+                                Text("user_sound1", "snd_hover") + Text("user_sound2", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const std::string head = Text("blink_mg_objects_particle", "1") + Text("steam_time", "0.8") +
+                             Text("wait_press_demo", "0.3") + Text("user_particle1", "dialog_sparkle") +
+                             Tag("step", 2) + "\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's linked places: six places (ids and mutex 1-6, neighbors their "
+                                         "links, angles the direction a piece on them is to point) and three pieces (ids "
+                                         "20-22, mutex 1000; rotate 1 on id 20 turns the others), walked place by place "
+                                         "at steam_time; won with every piece on a place at its angle",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's linked places: the sockets and their links", res, desc) &&
+           ok;
+}
+
 } // namespace
 
 bool WriteBoardMovesGames(const std::filesystem::path& folder)
 {
-    return WriteKnightMoves(folder) && WriteLinkedCells(folder);
+    return WriteKnightMoves(folder) && WriteLinkedCells(folder) && WriteLinkedPlaces(folder);
 }

@@ -437,6 +437,8 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/knight_moves_gallery.res", "spt_knight_moves_back", "", "", "", 2},
     {"gallery_linked_cells", "Arrows on a ring", 53, "Data/Maps/Gallery/linked_cells_gallery.xml", "", true,
      "Data/Maps/Gallery/linked_cells_gallery.res", "spt_linked_cells_back", "", "", "", 2},
+    {"gallery_linked_places", "Turning arrows", 71, "Data/Maps/Gallery/linked_places_gallery.xml", "", true,
+     "Data/Maps/Gallery/linked_places_gallery.res", "spt_linked_places_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
