@@ -488,3 +488,189 @@ bool SolveLinkedPlaces(IGameController& game, std::string* why)
     *why = game.Failure("the places solved within 200 moves");
     return false;
 }
+
+namespace
+{
+struct TTray
+{
+    int index = -1;
+    float clickX = 0, clickY = 0;
+    float min = 0, max = 0, cell = 0, width = 0, x = 0;
+    std::vector<std::vector<int>> pattern, placed;
+};
+
+std::vector<std::vector<int>> RowsOf(const std::string& text)
+{
+    std::vector<std::vector<int>> rows;
+    if (text == "-")
+        return rows;
+    for (const std::string& row : SplitAnswerField(text, '/'))
+        rows.push_back(row == "-" ? std::vector<int>{} : AnswerInts(row, ':'));
+    return rows;
+}
+
+// How many pieces stand in the column (rows from the bottom up to the first empty cell).
+int Height(const std::vector<std::vector<int>>& placed, size_t column)
+{
+    int h = 0;
+    while (static_cast<size_t>(h) < placed.size() && column < placed[static_cast<size_t>(h)].size() &&
+           placed[static_cast<size_t>(h)][column] != 0)
+        ++h;
+    return h;
+}
+
+bool Complete(const TTray& tray)
+{
+    if (tray.placed.size() != tray.pattern.size())
+        return false;
+    for (size_t r = 0; r < tray.pattern.size(); ++r)
+        if (tray.placed[r] != tray.pattern[r])
+            return false;
+    return true;
+}
+
+// The trays' next landings for the queue from `next` on: (tray, column) per piece.
+bool PlanLandings(std::vector<TTray>& trays, const std::vector<int>& queue, size_t next, std::vector<std::pair<int, int>>& plan)
+{
+    if (next == queue.size())
+    {
+        for (const TTray& t : trays)
+            if (!Complete(t))
+                return false;
+        return true;
+    }
+    for (size_t t = 0; t < trays.size(); ++t)
+    {
+        TTray& tray = trays[t];
+        for (size_t c = 0; tray.cell > 0 && static_cast<float>(c) * tray.cell < tray.width; ++c)
+        {
+            const int row = Height(tray.placed, c);
+            if (static_cast<size_t>(row) >= tray.pattern.size() || c >= tray.pattern[static_cast<size_t>(row)].size() ||
+                tray.pattern[static_cast<size_t>(row)][c] != queue[next])
+                continue;
+            if (tray.placed.size() <= static_cast<size_t>(row))
+                tray.placed.resize(static_cast<size_t>(row) + 1);
+            std::vector<int>& cells = tray.placed[static_cast<size_t>(row)];
+            const std::vector<int> before = cells;
+            if (cells.size() <= c)
+                cells.resize(c + 1, 0);
+            cells[c] = queue[next];
+            plan.emplace_back(static_cast<int>(t), static_cast<int>(c));
+            if (PlanLandings(trays, queue, next + 1, plan))
+                return true;
+            plan.pop_back();
+            cells = before;
+            while (!tray.placed.empty() && tray.placed.back().empty())
+                tray.placed.pop_back();
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool SolveFallingPieces(IGameController& game, std::string* why)
+{
+    const int played = game.State().Int("played");
+    const auto ended = [&] { return GameEnded(game, played); };
+    const auto wait = [&](const std::string& step, const std::function<bool(const TSolverAnswer&)>& done) {
+        return WaitFor(game, step, [&] { return ended() || done(game.Ask("tetris")); }, why);
+    };
+    for (int drop = 0; drop < 100; ++drop)
+    {
+        if (!wait("the blocks at rest", [](const TSolverAnswer& a) {
+                return a.Int("ready") == 1 && (a.Int("phase") == 0 || a.Int("phase") == 10);
+            }))
+            return false;
+        if (ended())
+            return true;
+        const TSolverAnswer now = game.Ask("tetris");
+        if (now.Int("phase") == 10 || now.Int("solved") == 1)
+            return wait("the end of the blocks", [](const TSolverAnswer&) { return false; });
+        std::vector<TTray> trays;
+        float buttonX = -1, buttonY = -1;
+        for (const auto& [key, value] : now.values)
+        {
+            if (key.size() < 2 || key[1] < '0' || key[1] > '9')
+                continue;
+            const std::vector<std::string> f = SplitAnswerField(value, ',');
+            if (key[0] == 'f' && f.size() == 12)
+            {
+                TTray t;
+                t.index = std::atoi(key.c_str() + 1);
+                t.clickX = AnswerNumber(f[3]);
+                t.clickY = AnswerNumber(f[4]);
+                t.min = AnswerNumber(f[5]);
+                t.max = AnswerNumber(f[6]);
+                t.cell = AnswerNumber(f[7]);
+                t.width = AnswerNumber(f[8]);
+                t.x = AnswerNumber(f[9]);
+                t.pattern = RowsOf(f[10]);
+                t.placed = RowsOf(f[11]);
+                trays.push_back(t);
+            }
+            else if (key[0] == 'b' && f.size() == 2)
+            {
+                buttonX = AnswerNumber(f[0]);
+                buttonY = AnswerNumber(f[1]);
+            }
+        }
+        const std::vector<std::string> dropAt = SplitAnswerField(now.Text("drop"), ',');
+        const std::string queueText = now.Text("queue");
+        const std::vector<int> queue = queueText == "-" ? std::vector<int>{} : AnswerInts(queueText, '+');
+        if (trays.empty() || dropAt.size() != 2 || buttonX < 0 || queue.empty())
+        {
+            *why = game.Failure("a readable board of falling blocks");
+            return false;
+        }
+        const float dropX = AnswerNumber(dropAt[0]);
+        std::vector<TTray> planned = trays;
+        std::vector<std::pair<int, int>> plan;
+        if (!PlanLandings(planned, queue, 0, plan))
+        {
+            *why = game.Failure("a landing for every queued block");
+            return false;
+        }
+        const size_t t = static_cast<size_t>(plan.front().first);
+        const float target = dropX - static_cast<float>(plan.front().second) * trays[t].cell;
+        const auto dragTo = [&](size_t which, float x) {
+            const std::string key = "f" + std::to_string(trays[which].index);
+            for (int attempt = 0; attempt < 4; ++attempt)
+            {
+                const std::vector<std::string> f = SplitAnswerField(game.Ask("tetris").Text(key), ',');
+                if (f.size() != 12)
+                    return false;
+                const float at = AnswerNumber(f[9]);
+                if (at == x)
+                    return true;
+                const float cx = AnswerNumber(f[3]);
+                const float cy = AnswerNumber(f[4]);
+                game.Drag(cx, cy, cx + (x - at), cy);
+                if (!wait("tray " + key + " let go", [](const TSolverAnswer& a) { return a.Int("phase") == 0; }))
+                    return false;
+            }
+            return false;
+        };
+        // The other trays parked at their far ends, then this one under the drop.
+        for (size_t o = 0; o < trays.size(); ++o)
+            if (o != t && !dragTo(o, trays[o].x > trays[t].x ? trays[o].max : trays[o].min))
+            {
+                *why = game.Failure("a tray parked at its end");
+                return false;
+            }
+        if (!dragTo(t, target))
+        {
+            *why = game.Failure("the tray under the drop");
+            return false;
+        }
+        const size_t left = queue.size();
+        game.Click(buttonX, buttonY);
+        if (!wait("the block dropped", [&](const TSolverAnswer& a) {
+                const std::string q = a.Text("queue");
+                const size_t count = q == "-" ? 0 : AnswerInts(q, '+').size();
+                return count < left && a.Int("phase") != 5;
+            }))
+            return false;
+    }
+    *why = game.Failure("the blocks dropped within 100 drops");
+    return false;
+}

@@ -18,3 +18,8 @@ bool SolveLinkedCells(IGameController& game, std::string* why);
 // every piece on a place at that place's angle, and plays its first move, a piece and a place,
 // looking again once the move has ended.
 bool SolveLinkedPlaces(IGameController& game, std::string* why);
+// Solver of the pieces dropped onto sliding figures: it reads the figures' patterns and cells
+// and the queue through the "tetris" answer, searches where each queued piece is to land (a
+// figure's column whose next row wants that kind, reached with the other figure parked at its
+// far end), drags the figure there, presses the drop button, and looks again once it landed.
+bool SolveFallingPieces(IGameController& game, std::string* why);

@@ -15,6 +15,11 @@
 //   purple one turning the other two a quarter turn whenever it is moved. A taken piece shows
 //   the free sockets it can reach through free sockets and walks there socket by socket; the
 //   board is done with every piece on a socket, pointing its way.
+// - falling_pieces_gallery: a queue of five red and gold blocks at the top; the round button
+//   drops the front one straight down. Below, a green tray and a blue tray slide sideways on a
+//   grid of 48 px; the pips on a tray show the colour each of its cells wants, the lower pips the
+//   bottom row, the upper ones the row above. A block on the wrong cell, or one that misses both
+//   trays, starts the board again.
 #include <cmath>
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
@@ -373,9 +378,128 @@ bool WriteLinkedPlaces(const std::filesystem::path& folder)
            ok;
 }
 
+// --- The falling pieces.
+
+constexpr int kBlock = 48;
+constexpr int kTrayWidth = 2 * kBlock;
+constexpr int kTrayHeight = 20;
+constexpr float kTrayY = 320.0f;
+constexpr float kDropX = 232.0f;
+constexpr float kDropY = 40.0f;
+const Rgba kBlockColours[2] = {Hex(0xc83828), Hex(0xe0b030)};
+const Rgba kTrayColours[2] = {Hex(0x38a050), Hex(0x3870c8)};
+
+void FallingBack(Canvas& c)
+{
+    Box(c, 8, 8, kWidth - 8, kHeight - 8, 16, Hex(0x1a1c22));
+    Box(c, 16, 16, kWidth - 16, kHeight - 16, 12, Hex(0x2e323e));
+    // The drop's shaft and the grid the trays settle on.
+    Box(c, kDropX - 4, kDropY + kBlock + 6, kDropX + kBlock + 4, kTrayY - 4, 6, Hex(0x3a4050));
+    Box(c, 36, kTrayY + kTrayHeight + 4, 476, kTrayY + kTrayHeight + 10, 3, Hex(0x141518));
+    for (float x = 40.0f; x <= 472.0f; x += kBlock)
+        Box(c, x - 1, kTrayY + kTrayHeight + 2, x + 1, kTrayY + kTrayHeight + 12, 1, Hex(0x5a6070));
+}
+
+// A block of a kind in a look: 1 plain, 2 framed green (on the green tray), 3 framed blue.
+Canvas BlockLook(int kind, int look)
+{
+    Canvas c(kBlock, kBlock);
+    const Rgba frame = look == 2 ? kTrayColours[0] : look == 3 ? kTrayColours[1] : Hex(0x101010);
+    Box(c, 1, 1, kBlock - 1, kBlock - 1, 6, frame);
+    Box(c, 5, 5, kBlock - 5, kBlock - 5, 4, kBlockColours[kind]);
+    Box(c, 10, 9, kBlock - 18, 14, 2, Hex(0xffffff, 0.35f));
+    return c;
+}
+
+// A tray with its pattern's pips (`rows`: kinds by row, 0 for none, row 0 the bottom).
+Canvas TrayLook(int tray, const std::vector<std::vector<int>>& rows, bool lit)
+{
+    Canvas c(kTrayWidth, kTrayHeight);
+    Box(c, 0, 0, kTrayWidth, kTrayHeight, 4, Hex(0x101010));
+    Box(c, 2, 2, kTrayWidth - 2, kTrayHeight - 2, 3, lit ? Mix(kTrayColours[tray], Hex(0xffffff), 0.35f) : kTrayColours[tray]);
+    for (size_t row = 0; row < rows.size() && row < 2; ++row)
+        for (size_t col = 0; col < rows[row].size(); ++col)
+            if (rows[row][col] >= 100) {
+                const float x = static_cast<float>(col * kBlock) + kBlock / 2.0f;
+                const float y = row == 0 ? 13.0f : 7.0f;
+                const float dx = row == 0 ? -7.0f : 7.0f;
+                Box(c, x + dx - 5, y - 4, x + dx + 5, y + 4, 2, Hex(0x101010));
+                Box(c, x + dx - 4, y - 3, x + dx + 4, y + 3, 1, kBlockColours[rows[row][col] - 100]);
+            }
+    return c;
+}
+
+Canvas DropButtonLook(bool lit)
+{
+    Canvas c(64, 44);
+    Box(c, 1, 1, 63, 43, 10, Hex(0x101010));
+    Box(c, 4, 4, 60, 40, 8, lit ? Hex(0xf0e0a0) : Hex(0xc0a860));
+    FillPolygon(c, {{22, 12}, {42, 12}, {42, 22}, {50, 22}, {32, 36}, {14, 22}, {22, 22}}, Hex(0x302810));
+    return c;
+}
+
+bool WriteFallingPieces(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_falling_pieces";
+    const std::string game = "falling_pieces_gallery";
+    Canvas picture(kWidth, kHeight);
+    FallingBack(picture);
+    std::string res = Sprite(game, "spt_falling_pieces_back", 0, 0, kWidth, kHeight, 0, 0);
+    bool ok = OwnPicture(folder, "falling_pieces_button", DropButtonLook(false), 0, 0, res);
+    ok = OwnPicture(folder, "falling_pieces_button_lit", DropButtonLook(true), 0, 0, res) && ok;
+    const char* kinds[2] = {"red", "gold"};
+    for (int k = 0; k < 2; ++k)
+        for (int look = 1; look <= 3; ++look)
+            ok = OwnPicture(folder, "falling_pieces_" + std::string(kinds[k]) + "_" + std::to_string(look), BlockLook(k, look), 0,
+                            0, res) &&
+                 ok;
+    const std::vector<std::vector<int>> patterns[2] = {{{100, 101}, {0, 100}}, {{101, 100}}};
+    const char* trays[2] = {"green", "blue"};
+    for (int t = 0; t < 2; ++t) {
+        ok = OwnPicture(folder, "falling_pieces_" + std::string(trays[t]), TrayLook(t, patterns[t], false), 0, 0, res) && ok;
+        ok = OwnPicture(folder, "falling_pieces_" + std::string(trays[t]) + "_lit", TrayLook(t, patterns[t], true), 0, 0, res) &&
+             ok;
+    }
+    std::string elements = Element(1, 50, Looks({"spt_falling_pieces_button", "spt_falling_pieces_button_lit"}), 140, 36,
+                                   Point("need_position", kDropX, kDropY) + Text("user_sound1", "snd_click") +
+                                       Text("cursor", "spt_cursor_hand"));
+    const float starts[2] = {88.0f, 328.0f};
+    const float ends[2] = {136.0f, 280.0f};
+    for (int t = 0; t < 2; ++t) {
+        std::string rows;
+        for (const std::vector<int>& row : patterns[t]) {
+            std::string line;
+            for (const int v : row)
+                line += (line.empty() ? "" : "|") + std::to_string(v);
+            rows += "<action>" + line + "</action>";
+        }
+        const std::string name = "spt_falling_pieces_" + std::string(trays[t]);
+        elements += Element(2 + t, 2 + t, Looks({name, name + "_lit"}), starts[t], kTrayY,
+                            Text("Animations", rows) + Text("min_height", "40") + Text("max_height", "376") +
+                                Text("min_length", Num(kBlock)) + Point("need_position", ends[t], kTrayY - 20.0f) +
+                                Text("user_sound1", "snd_hover") + Text("user_sound3", "snd_click") +
+                                Text("cursor", "spt_cursor_hand"));
+    }
+    const int queue[5] = {100, 101, 101, 100, 100};
+    for (int q = 0; q < 5; ++q) {
+        const std::string name = "spt_falling_pieces_" + std::string(kinds[queue[q] - 100]);
+        elements += Element(10 + q, queue[q], Looks({name + "_1", name + "_2", name + "_3"}),
+                            kDropX + 52.0f * static_cast<float>(q), kDropY,
+                            Text("min_length", "300") + Text("user_sound1", "snd_click"));
+    }
+    const std::string head = Text("step", "240") + Text("coeff_swap", "30") + Text("words", "WrongDialog") + "\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's falling pieces: the drop button (id 1, mutex 50, need_position the "
+                                         "drop point), two trays (ids 2-3, mutex 2 and 3; Animations their patterns by "
+                                         "row, min_height and max_height their range, min_length the cell) and five "
+                                         "blocks (ids 10-14, mutex 100 red, 101 gold) queued in list order",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's falling pieces: the shaft and the grid", res, desc) && ok;
+}
+
 } // namespace
 
 bool WriteBoardMovesGames(const std::filesystem::path& folder)
 {
-    return WriteKnightMoves(folder) && WriteLinkedCells(folder) && WriteLinkedPlaces(folder);
+    return WriteKnightMoves(folder) && WriteLinkedCells(folder) && WriteLinkedPlaces(folder) && WriteFallingPieces(folder);
 }

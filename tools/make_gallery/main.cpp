@@ -439,6 +439,8 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/linked_cells_gallery.res", "spt_linked_cells_back", "", "", "", 2},
     {"gallery_linked_places", "Turning arrows", 71, "Data/Maps/Gallery/linked_places_gallery.xml", "", true,
      "Data/Maps/Gallery/linked_places_gallery.res", "spt_linked_places_back", "", "", "", 2},
+    {"gallery_falling_pieces", "Falling blocks", 87, "Data/Maps/Gallery/falling_pieces_gallery.xml", "", true,
+     "Data/Maps/Gallery/falling_pieces_gallery.res", "spt_falling_pieces_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
