@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/framework/KeptPlacesAndAngles.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/TLoadCheck.h"
@@ -70,19 +71,18 @@ bool CGamePutInPlace::LoadDescription(const char* path)
             e.angle = DegreesToRadians(static_cast<float>(e.first_angle));
         }
     }
-    RefreshPlaces();
-    m_Phase = kWaiting;
-    m_Carried = -1;
-    m_Hovered = -1;
-    m_Path.clear();
-    m_Effects.clear();
-    m_OrderCounter = 1;
+    ClearPlay();
     return loaded;
 }
 
 void CGamePutInPlace::ResetPlay()
 {
     CTemplateMiniGame::ResetPlay();
+    ClearPlay();
+}
+
+void CGamePutInPlace::ClearPlay()
+{
     m_Phase = kWaiting;
     m_Carried = -1;
     m_Hovered = -1;
@@ -388,12 +388,7 @@ void CGamePutInPlace::Step(const TMiniInput& input, float dt)
 
 void CGamePutInPlace::KeepState(TStateKeeper& keep)
 {
-    keep.ElementRuns([&](int index, TKeptItem& run) {
-        TSpriteStates& e = *ElementAt(index);
-        run.Point(e.position, "position");
-        run.Float(e.angle, "angle");
-        run.Constant(0.0);
-    });
+    KeepPlacesAndAngles(keep, *this);
     if (keep.Reading())
         RefreshPlaces();
 }
@@ -407,12 +402,7 @@ void CGamePutInPlace::DrawExtras()
 void CGamePutInPlace::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto links = [this](int index, const TSpriteStates&) {
-        std::string out;
-        for (const int link : m_Links[static_cast<size_t>(index)])
-            out += (out.empty() ? "" : "+") + std::to_string(link);
-        return out.empty() ? std::string("-") : out;
-    };
+    const auto links = [this](int index, const TSpriteStates&) { return LinkNumbersText(m_Links[static_cast<size_t>(index)]); };
     sheet.Answer("places")
         .Ready()
         .Solved()

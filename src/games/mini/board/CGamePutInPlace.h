@@ -77,6 +77,8 @@ public:
     float m_WalkSpeed = 1.0f;
 
 private:
+    // Nothing taken, walked or counted; every place hidden, marked by the pieces on it.
+    void ClearPlay();
     void StartPieceEffect(const TSpriteStates& piece);
     void EndMove();
     void EndWalk();

@@ -244,7 +244,13 @@ void CKnightsMove::DeclareReport(TReportSheet& sheet)
               [this] {
                   std::string out;
                   for (const auto& [c, r] : m_MoveCells)
-                      out += (out.empty() ? "" : "+") + std::to_string(c) + ":" + std::to_string(r);
+                  {
+                      if (!out.empty())
+                          out += '+';
+                      out += std::to_string(c);
+                      out += ':';
+                      out += std::to_string(r);
+                  }
                   return out.empty() ? std::string("-") : out;
               })
         .RowsByIndex("p", IsPiece, {Of(cell), Mutex(), Points()})

@@ -220,12 +220,7 @@ void CMotionElement::KeepState(TStateKeeper& keep)
 void CMotionElement::DeclareReport(TReportSheet& sheet)
 {
     using namespace report;
-    const auto links = [this](int index, const TSpriteStates&) {
-        std::string out;
-        for (const int link : m_Links[static_cast<size_t>(index)])
-            out += (out.empty() ? "" : "+") + std::to_string(link);
-        return out.empty() ? std::string("-") : out;
-    };
+    const auto links = [this](int index, const TSpriteStates&) { return LinkNumbersText(m_Links[static_cast<size_t>(index)]); };
     sheet.Answer("motion")
         .Ready()
         .Solved()

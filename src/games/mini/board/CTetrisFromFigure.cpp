@@ -4,6 +4,7 @@
 #include "engine/CSprite.h"
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
+#include "games/framework/KeptPlacesAndAngles.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -71,10 +72,15 @@ std::string Rows(const std::map<int, std::vector<int>>& rows)
     std::string out;
     for (const auto& [row, cells] : rows)
     {
-        out += out.empty() ? "" : "/";
+        if (!out.empty())
+            out += '/';
         std::string line;
         for (const int v : cells)
-            line += (line.empty() ? "" : ":") + std::to_string(v);
+        {
+            if (!line.empty())
+                line += ':';
+            line += std::to_string(v);
+        }
         out += line.empty() ? "-" : line;
     }
     return out.empty() ? std::string("-") : out;
@@ -481,12 +487,7 @@ void CTetrisFromFigure::Step(const TMiniInput& input, float dt)
 
 void CTetrisFromFigure::KeepState(TStateKeeper& keep)
 {
-    keep.ElementRuns([&](int index, TKeptItem& run) {
-        TSpriteStates& e = *ElementAt(index);
-        run.Point(e.position, "position");
-        run.Float(e.angle, "angle");
-        run.Constant(0.0);
-    });
+    KeepPlacesAndAngles(keep, *this);
 }
 
 void CTetrisFromFigure::DeclareReport(TReportSheet& sheet)
@@ -524,7 +525,11 @@ void CTetrisFromFigure::DeclareReport(TReportSheet& sheet)
               [this] {
                   std::string out;
                   for (const int index : m_Queue)
-                      out += (out.empty() ? "" : "+") + std::to_string(ElementAt(index)->mutex);
+                  {
+                      if (!out.empty())
+                          out += '+';
+                      out += std::to_string(ElementAt(index)->mutex);
+                  }
                   return out.empty() ? std::string("-") : out;
               })
         .RowsByIndex("f", IsFigure, {Mutex(), Place(), Click(), Of(figure)})

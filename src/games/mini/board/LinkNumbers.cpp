@@ -17,3 +17,15 @@ std::vector<int> LinkNumbersOfText(const std::string& text)
     }
     return numbers;
 }
+
+std::string LinkNumbersText(const std::vector<int>& numbers)
+{
+    std::string out;
+    for (const int n : numbers)
+    {
+        if (!out.empty())
+            out += '+';
+        out += std::to_string(n);
+    }
+    return out.empty() ? std::string("-") : out;
+}

@@ -7,3 +7,5 @@
 #include <vector>
 
 std::vector<int> LinkNumbersOfText(const std::string& text);
+// The numbers as a report writes them, "3+7", "-" for none.
+std::string LinkNumbersText(const std::vector<int>& numbers);
