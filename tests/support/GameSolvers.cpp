@@ -25,6 +25,7 @@
 #include "support/BoardSolvers.h"
 #include "support/PathMoveSolvers.h"
 #include "support/KnightsSolvers.h"
+#include "support/KnightMovesSolvers.h"
 #include "support/DiscSolvers.h"
 #include "support/PushSolvers.h"
 #include "support/PathsSolvers.h"

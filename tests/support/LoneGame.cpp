@@ -234,6 +234,7 @@ const std::set<int>& TypesRestoringOtherBytes()
         250, // the rays: their positions are written, none is read back
         136, // the cups: their places are written, none is taken back
         34,  // the rolling-ball maze: its places are written, none is taken back (its angle is not kept)
+        87,  // the falling blocks: their places are written, none is read back
     };
     return types;
 }

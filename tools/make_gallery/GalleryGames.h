@@ -104,3 +104,4 @@ bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePain
 bool WriteFlipCardGames(const std::filesystem::path& folder);       // FlipCardGames.cpp
 bool WritePickSwapGames(const std::filesystem::path& folder);       // PickSwapGames.cpp
 bool WriteMosaicLockGames(const std::filesystem::path& folder);     // MosaicLockGames.cpp
+bool WriteBoardMovesGames(const std::filesystem::path& folder);     // BoardMovesGames.cpp

@@ -449,6 +449,16 @@ const TExhibit kExhibits[] = {
     // The door of crossed bars of MosaicLockGames.cpp, in the same room.
     {"gallery_crossbars", "Crossed bars", 50, "Data/Maps/Gallery/crossbars_gallery.xml", "", true,
      "Data/Maps/Gallery/crossbars_gallery.res", "spt_crossbars_back", "", "", "", 2},
+    // The boards of moved pieces of BoardMovesGames.cpp, in the room of locks and levers, each on
+    // its own window back.
+    {"gallery_knight_moves", "The knights' swap", 89, "Data/Maps/Gallery/knight_moves_gallery.xml", "", true,
+     "Data/Maps/Gallery/knight_moves_gallery.res", "spt_knight_moves_back", "", "", "", 2},
+    {"gallery_linked_cells", "Arrows on a ring", 53, "Data/Maps/Gallery/linked_cells_gallery.xml", "", true,
+     "Data/Maps/Gallery/linked_cells_gallery.res", "spt_linked_cells_back", "", "", "", 2},
+    {"gallery_linked_places", "Turning arrows", 71, "Data/Maps/Gallery/linked_places_gallery.xml", "", true,
+     "Data/Maps/Gallery/linked_places_gallery.res", "spt_linked_places_back", "", "", "", 2},
+    {"gallery_falling_pieces", "Falling blocks", 87, "Data/Maps/Gallery/falling_pieces_gallery.xml", "", true,
+     "Data/Maps/Gallery/falling_pieces_gallery.res", "spt_falling_pieces_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -3,6 +3,7 @@
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
 #include "games/framework/DiscCapture.h"
+#include "games/framework/KeptPlacesAndAngles.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/MiniGameSounds.h"
@@ -309,12 +310,7 @@ void CTurnGeneralParts::Step(const TMiniInput& input, float dt)
 
 void CTurnGeneralParts::KeepState(TStateKeeper& keep)
 {
-    keep.ElementRuns([&](int index, TKeptItem& run) {
-        TSpriteStates& e = *ElementAt(index);
-        run.Point(e.position, "position");
-        run.Float(e.angle, "angle");
-        run.Constant(0.0);
-    });
+    KeepPlacesAndAngles(keep, *this);
     if (keep.Reading())
     {
         m_State = kIdle;

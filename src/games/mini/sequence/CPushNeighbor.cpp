@@ -2,6 +2,7 @@
 
 #include "data/TSpriteStates.h"
 #include "games/GameFactory.h"
+#include "games/framework/KeptPlacesAndAngles.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
 #include "games/framework/TReportSheet.h"
@@ -81,12 +82,7 @@ void CPushNeighbor::Step(const TMiniInput& input, float)
 
 void CPushNeighbor::KeepState(TStateKeeper& keep)
 {
-    keep.ElementRuns([&](int index, TKeptItem& run) {
-        TSpriteStates& element = *ElementAt(index);
-        run.Point(element.position, "position");
-        run.Float(element.angle, "angle");
-        run.Constant(0.0);
-    });
+    KeepPlacesAndAngles(keep, *this);
 }
 
 void CPushNeighbor::DeclareReport(TReportSheet& sheet)
