@@ -62,6 +62,7 @@
 #include "support/TimedSolvers.h"
 #include "support/DuelSolvers.h"
 #include "support/VacuumSolvers.h"
+#include "support/ColorGunSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"
