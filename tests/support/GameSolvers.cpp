@@ -63,6 +63,7 @@
 #include "support/DuelSolvers.h"
 #include "support/VacuumSolvers.h"
 #include "support/ColorGunSolvers.h"
+#include "support/CurveRopeSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"

@@ -102,3 +102,4 @@ bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGam
 bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp
 bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp
 bool WriteColorGunGames(const std::filesystem::path& folder);       // ColorGunGames.cpp
+bool WriteCurveRopeGames(const std::filesystem::path& folder);      // CurveRopeGames.cpp

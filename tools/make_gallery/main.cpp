@@ -433,6 +433,8 @@ const TExhibit kExhibits[] = {
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
     // The colour gun of ColorGunGames.cpp, in the room of locks and levers.
     {"gallery_color_gun", "The colour gun", 91, "Data/Maps/Gallery/color_gun_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The ropes along a curve of CurveRopeGames.cpp, in the room of locks and levers.
+    {"gallery_curve_ropes", "Ropes on a curve", 72, "Data/Maps/Gallery/curve_ropes_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
