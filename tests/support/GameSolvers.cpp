@@ -64,6 +64,7 @@
 #include "support/VacuumSolvers.h"
 #include "support/ColorGunSolvers.h"
 #include "support/CurveRopeSolvers.h"
+#include "support/RainbowSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"

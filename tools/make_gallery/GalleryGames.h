@@ -103,3 +103,4 @@ bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGam
 bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp
 bool WriteColorGunGames(const std::filesystem::path& folder);       // ColorGunGames.cpp
 bool WriteCurveRopeGames(const std::filesystem::path& folder);      // CurveRopeGames.cpp
+bool WriteRainbowGames(const std::filesystem::path& folder);        // RainbowGames.cpp

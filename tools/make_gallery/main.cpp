@@ -435,6 +435,9 @@ const TExhibit kExhibits[] = {
     {"gallery_color_gun", "The colour gun", 91, "Data/Maps/Gallery/color_gun_gallery.xml", "", true, "", "", "", "", "", 2},
     // The ropes along a curve of CurveRopeGames.cpp, in the room of locks and levers.
     {"gallery_curve_ropes", "Ropes on a curve", 72, "Data/Maps/Gallery/curve_ropes_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The rainbow ball run of RainbowGames.cpp, in the room of locks and levers, on its own window back.
+    {"gallery_rainbow", "The rainbow run", 84, "Data/Maps/Gallery/rainbow_gallery.xml", "", true,
+     "Data/Maps/Gallery/rainbow_gallery.res", "spt_rainbow_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

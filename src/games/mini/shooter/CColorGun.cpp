@@ -1,6 +1,5 @@
 #include "games/mini/shooter/CColorGun.h"
 
-#include "data/TGame.h"
 #include "data/TSpriteStates.h"
 #include "engine/CEngineFont.h"
 #include "engine/CSprite.h"
@@ -11,9 +10,9 @@
 #include "games/IGameFlowLink.h"
 #include "games/framework/MiniGameAngles.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
+#include "games/framework/TGameWindowClip.h"
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
@@ -483,10 +482,7 @@ void CColorGun::DrawElement(int index)
             return;
         DrawGun();
         // A ball that missed flies on to the screen's edge: it is cut at the game's window.
-        const bool clipped = !m_Flying.empty() && m_Desc && m_Desc->back_width > 0 && m_Desc->back_height > 0;
-        if (clipped)
-            ClipToMiniGameField(m_Puzzle.field_data.position.x, m_Puzzle.field_data.position.y, m_Desc->back_width,
-                                m_Desc->back_height);
+        const TGameWindowClip clip(m_Puzzle.field_data.position, m_Desc, !m_Flying.empty());
         for (const TBall& ball : m_Flying)
         {
             TElementLook look;
@@ -495,8 +491,6 @@ void CColorGun::DrawElement(int index)
             look.alpha = ball.alpha;
             DrawLook(look);
         }
-        if (clipped)
-            ResetClipToWindow();
         return;
     }
     if (e->mutex == kBar)
