@@ -1,5 +1,7 @@
 #include "support/ColorGunSolvers.h"
 
+#include "support/DialogOk.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,17 +62,6 @@ TGun Read(IGameController& game)
     return gun;
 }
 
-// OK of a dialog of the play screen, when it takes a click now.
-bool CloseDialog(IGameController& game, const std::string& name)
-{
-    if (name.empty() || name == "-")
-        return false;
-    const TSolverAnswer at = game.Ask("control", name + "/button_ok");
-    if (at.Int("hit") != 1)
-        return false;
-    game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
-    return true;
-}
 
 } // namespace
 } // namespace color_gun_solvers
@@ -88,13 +79,13 @@ bool SolveColorGun(IGameController& game, std::string* why)
                 if (GameEnded(game, played))
                     return true;
                 const TGun gun = Read(game);
-                return gun.open || (gun.dialog != "-" && game.Ask("control", gun.dialog + "/button_ok").Int("hit") == 1);
+                return gun.open || DialogOkShown(game, gun.dialog);
             }, why))
             return false;
         if (GameEnded(game, played))
             return true;
         const TGun gun = Read(game);
-        if (CloseDialog(game, gun.dialog)) {
+        if (ClickDialogOk(game, gun.dialog)) {
             game.Settle();
             continue;
         }

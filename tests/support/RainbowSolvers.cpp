@@ -1,5 +1,7 @@
 #include "support/RainbowSolvers.h"
 
+#include "support/DialogOk.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -75,15 +77,6 @@ bool FindWay(const TBoard& board, int n, int colour, std::vector<int>& way)
     return false;
 }
 
-// OK of a dialog of the play screen, when it takes a click now.
-bool CloseDialog(IGameController& game, const std::string& name)
-{
-    const TSolverAnswer at = game.Ask("control", name + "/button_ok");
-    if (at.Int("hit") != 1)
-        return false;
-    game.Click(static_cast<float>(at.Int("sx")), static_cast<float>(at.Int("sy")));
-    return true;
-}
 
 } // namespace
 } // namespace rainbow_solvers
@@ -104,12 +97,12 @@ bool SolveRainbow(IGameController& game, std::string* why)
                     return true;
                 const TBoard board = Read(game);
                 return board.solved || (board.open && board.phase == 1) ||
-                       game.Ask("control", lost + "/button_ok").Int("hit") == 1;
+                       DialogOkShown(game, lost);
             }, why))
             return false;
         if (GameEnded(game, played))
             return true;
-        if (CloseDialog(game, lost)) {
+        if (ClickDialogOk(game, lost)) {
             game.Settle();
             continue;
         }

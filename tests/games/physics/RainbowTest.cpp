@@ -8,13 +8,10 @@
 // - without "ball_max_speed" the ball still rolls; no points or no ball: logged, no run;
 // - the saved point tells whether the fixed layout applies.
 #include "../framework/MiniGameFixture.h"
+#include "../framework/PlayScreenDialog.h"
 
 #include "data/TSaveSubLocation.h"
 #include "games/mini/physics/CRainbow.h"
-#include "gui/CGuiManager.h"
-#include "gui/CInterface.h"
-#include "gui/CXDialog.h"
-#include "gui/GuiIds.h"
 
 #include <gtest/gtest.h>
 
@@ -73,18 +70,13 @@ class RainbowTest : public mini_game_fixture::MiniGameTest
 protected:
     void TearDown() override
     {
-        if (m_Dialog)
-            g_GuiManager.screens[GUI_SCREEN_PLAY]->Release(true);
+        m_Dialog.reset();
         MiniGameTest::TearDown();
     }
     void WithDialog()
     {
-        CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY];
-        ASSERT_NE(screen, nullptr);
-        m_Dialog = new CXDialog();
-        m_Dialog->name = kLose;
-        g_GuiManager.RegisterControl(m_Dialog);
-        screen->controls.push_back(m_Dialog);
+        m_Dialog = std::make_unique<PlayScreenDialog>(kLose);
+        ASSERT_NE(m_Dialog->dialog, nullptr);
     }
     std::unique_ptr<Board> Load(const std::vector<std::string>& settings = BaseSettings(), bool ball = true)
     {
@@ -123,7 +115,7 @@ protected:
         return s.centre + engVector(kOrigin, kOrigin);
     }
 
-    CXDialog* m_Dialog = nullptr;
+    std::unique_ptr<PlayScreenDialog> m_Dialog;
 };
 } // namespace
 

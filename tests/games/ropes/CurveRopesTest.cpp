@@ -9,9 +9,8 @@
 //   puts the pointer on the knot and alone decides the win; Reset brings the knots back;
 // - the saved text is a zero per element and restores nothing; bad descriptions are logged.
 #include "../framework/MiniGameFixture.h"
+#include "../framework/ProgramMouse.h"
 
-#include "app/GlobalObjects.h"
-#include "app/ScreenLayout.h"
 #include "data/TSaveSubLocation.h"
 #include "engine/engDesignMouse.h"
 #include "games/mini/ropes/CGameConnectRope.h"
@@ -81,15 +80,11 @@ protected:
     void SetUp() override
     {
         MiniGameTest::SetUp();
-        m_EngineBefore = g_Engine;
-        g_Engine = &driver().Engine();
-        SetDesignMouseSource(&::GetDesignMousePos, &::SetDesignMousePos);
+        m_Mouse = std::make_unique<ProgramMouse>(driver().Engine());
     }
     void TearDown() override
     {
-        SetDesignMouseSource(nullptr);
-        g_Engine = m_EngineBefore;
-        ResetScreenLayout();
+        m_Mouse.reset();
         MiniGameTest::TearDown();
     }
     std::unique_ptr<Ropes> Load(const TLayout& layout = TLayout())
@@ -122,7 +117,7 @@ protected:
         driver().Frame();
     }
 
-    Engine* m_EngineBefore = nullptr;
+    std::unique_ptr<ProgramMouse> m_Mouse;
 };
 } // namespace
 

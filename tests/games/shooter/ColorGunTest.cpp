@@ -13,15 +13,11 @@
 // - the time and the hits are saved; a restore waits for the start; hostile saves are refused;
 //   descriptions lacking their roles are logged and never crash.
 #include "../framework/MiniGameFixture.h"
+#include "../framework/PlayScreenDialog.h"
 
 #include "data/TSaveSubLocation.h"
 #include "engine/CSprite.h"
 #include "games/mini/shooter/CColorGun.h"
-#include "gui/CGuiManager.h"
-#include "gui/CInterface.h"
-#include "gui/CXDialog.h"
-#include "gui/GuiIds.h"
-#include "shell/CEventDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -107,18 +103,13 @@ class ColorGunTest : public mini_game_fixture::MiniGameTest
 protected:
     void TearDown() override
     {
-        if (m_Dialog)
-            g_GuiManager.screens[GUI_SCREEN_PLAY]->Release(true);
+        m_Dialog.reset();
         MiniGameTest::TearDown();
     }
     void WithDialog()
     {
-        CInterface* screen = g_GuiManager.screens[GUI_SCREEN_PLAY];
-        ASSERT_NE(screen, nullptr);
-        m_Dialog = new CXDialog();
-        m_Dialog->name = kLose;
-        g_GuiManager.RegisterControl(m_Dialog);
-        screen->controls.push_back(m_Dialog);
+        m_Dialog = std::make_unique<PlayScreenDialog>(kLose);
+        ASSERT_NE(m_Dialog->dialog, nullptr);
     }
     std::unique_ptr<Gun> Load(const TSetup& setup = TSetup())
     {
@@ -155,15 +146,8 @@ protected:
     {
         ASSERT_TRUE(RunWhile([&] { return !game.Flying().empty() || game.Cooldown() > 0.0f; }, 120));
     }
-    void CloseDialog()
-    {
-        const uintptr_t source = reinterpret_cast<uintptr_t>(m_Dialog);
-        g_EventDispatcher.Send(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED_WITH_RESULT, source);
-        g_EventDispatcher.Send(EVENT_KIND_CONTROL, GUI_EVENT_CLOSED, source);
-        g_ModalDialogs.clear();
-    }
 
-    CXDialog* m_Dialog = nullptr;
+    std::unique_ptr<PlayScreenDialog> m_Dialog;
 };
 } // namespace
 
@@ -221,7 +205,7 @@ TEST_F(ColorGunTest, ARightHitAddsTimeAndAHitAndAWrongOneLosesTheAttemptUntilIts
     ASSERT_FALSE(g_ModalDialogs.empty());
     driver().Frames(10);
     EXPECT_EQ(game->Phase(), CColorGun::kRestarting) << "nothing runs under the dialog";
-    CloseDialog();
+    m_Dialog->Close(true);
     driver().Frames(3);
     EXPECT_EQ(game->Phase(), CColorGun::kWaiting);
     EXPECT_EQ(game->Hits(), 0);

@@ -19,7 +19,6 @@
 #include "platform/SaturateCast.h"
 #include "shell/CResourceManager.h"
 #include "shell/ShellHelpers.h"
-#include "shell/TextRoutines.h"
 
 #include <algorithm>
 #include <cmath>
