@@ -94,15 +94,30 @@ bool CGameConnectRope::LoadDescription(const char* path)
         const TSpriteStates& rope = elements[static_cast<size_t>(r)];
         const TSpriteStates* a = FindByNumber(rope.first_state);
         const TSpriteStates* b = FindByNumber(rope.need_state);
-        if (loaded && (!a || !b || !IsKnot(*a) || !IsKnot(*b)))
-            GameLog("the rope of mutex %d ties first_state %d to need_state %d, which are not both knots: it is neither "
-                    "drawn nor tested",
+        if (loaded && (!a || !b))
+            GameLog("the rope of mutex %d ties first_state %d to need_state %d, which do not both name elements: it is "
+                    "neither drawn nor tested",
                     rope.mutex, rope.first_state, rope.need_state);
         else if (loaded && rope.first_state == rope.need_state)
             GameLog("the rope of mutex %d ties knot %d to itself: it crosses every other rope", rope.mutex, rope.first_state);
     }
     for (int k : m_Knots)
         elements[static_cast<size_t>(k)].position = CurvePoint(elements[static_cast<size_t>(k)].min_height);
+    // Looked up once: the drawing asks for them for every rope and frame.
+    auto indexOf = [this](int number) {
+        const auto it = m_ByNumber.find(number);
+        return it == m_ByNumber.end() ? -1 : it->second;
+    };
+    m_Cap = indexOf(kCapHolder);
+    m_Segment = indexOf(kSegmentHolder);
+    m_Pin = indexOf(kPinHolder);
+    m_RopeKnots.clear();
+    for (int r : m_Ropes)
+    {
+        const TSpriteStates& rope = elements[static_cast<size_t>(r)];
+        const bool tied = rope.first_state != 0 && rope.need_state != 0;
+        m_RopeKnots.emplace_back(tied ? indexOf(rope.first_state) : -1, tied ? indexOf(rope.need_state) : -1);
+    }
     return loaded;
 }
 
@@ -136,8 +151,8 @@ TSpriteStates* CGameConnectRope::FindKnotAt(const engVector& point)
 {
     for (auto it = m_Knots.rbegin(); it != m_Knots.rend(); ++it)
     {
+        // Its position is kept on the curve at its parameter by every change of it.
         TSpriteStates* e = ElementAt(*it);
-        e->position = CurvePoint(e->min_height);
         if (HitTestElement(point, e))
             return e;
     }
@@ -156,36 +171,38 @@ bool CGameConnectRope::SegmentsCross(const engVector& a, const engVector& b, con
 
 float CGameConnectRope::AngleBetweenVectors(const engVector& v, const engVector& w)
 {
-    float angle = std::atan2(v.y, v.x) - std::atan2(w.y, w.x);
+    // The drawing measures from (1, 0), whose direction is exactly 0: one atan2 less per call.
+    const float from = w.x == 1.0f && w.y == 0.0f ? 0.0f : std::atan2(w.y, w.x);
+    float angle = std::atan2(v.y, v.x) - from;
     if (angle < 0.0f)
         angle += kTwoPi;
     return angle;
 }
 
-bool CGameConnectRope::RopeEnds(const TSpriteStates& rope, engVector& a, engVector& b)
+bool CGameConnectRope::RopeEnds(size_t rope, engVector& a, engVector& b) const
 {
-    if (rope.first_state == 0 || rope.need_state == 0)
+    const auto [ka, kb] = m_RopeKnots[rope];
+    const TSpriteStates* ea = ElementAt(ka);
+    const TSpriteStates* eb = ElementAt(kb);
+    if (!ea || !eb)
         return false;
-    const TSpriteStates* ka = FindByNumber(rope.first_state);
-    const TSpriteStates* kb = FindByNumber(rope.need_state);
-    if (!ka || !kb)
-        return false;
-    a = CurvePoint(ka->min_height);
-    b = CurvePoint(kb->min_height);
+    // A knot's position is kept on the curve at its parameter.
+    a = IsKnot(*ea) ? ea->position : CurvePoint(ea->min_height);
+    b = IsKnot(*eb) ? eb->position : CurvePoint(eb->min_height);
     return true;
 }
 
 bool CGameConnectRope::NoRopesCross()
 {
-    for (int r : m_Ropes)
+    for (size_t r = 0; r < m_RopeKnots.size(); ++r)
     {
         engVector a, b;
-        if (!RopeEnds(*ElementAt(r), a, b))
+        if (!RopeEnds(r, a, b))
             continue;
-        for (int q : m_Ropes)
+        for (size_t q = 0; q < m_RopeKnots.size(); ++q)
         {
             engVector c, d;
-            if (!RopeEnds(*ElementAt(q), c, d) || (a == c && b == d))
+            if (!RopeEnds(q, c, d) || (a == c && b == d))
                 continue;
             if (SegmentsCross(a, b, c, d))
                 return false;
@@ -248,19 +265,16 @@ void CGameConnectRope::KeepState(TStateKeeper& keep)
     });
 }
 
-engVector CGameConnectRope::MeanOfNeighbours(int knot)
+engVector CGameConnectRope::MeanOfNeighbours(int knot) const
 {
     engVector sum;
     int count = 0;
-    for (int r : m_Ropes)
+    for (const auto& [a, b] : m_RopeKnots)
     {
-        const TSpriteStates& rope = *ElementAt(r);
-        const int other = rope.first_state == knot ? rope.need_state : rope.need_state == knot ? rope.first_state : 0;
-        if (other == 0)
-            continue;
-        if (const TSpriteStates* e = FindByNumber(other))
+        const int other = a == knot ? b : b == knot ? a : -1;
+        if (const TSpriteStates* e = ElementAt(other))
         {
-            sum += CurvePoint(e->min_height);
+            sum += IsKnot(*e) ? e->position : CurvePoint(e->min_height);
             ++count;
         }
     }
@@ -277,26 +291,28 @@ void CGameConnectRope::DrawElement(int index)
     if (e->mutex == 0 || IsKnot(*e))
     {
         if (sprite)
-            DrawLook({sprite, origin + (e->mutex == 0 ? e->position : CurvePoint(e->min_height))});
+            DrawLook({sprite, origin + e->position});
         return;
     }
     if (!IsRope(*e))
         return;
-    CSprite* segment = FirstSprite(FindByNumber(kSegmentHolder));
+    const auto rope = std::find(m_Ropes.begin(), m_Ropes.end(), index);
+    CSprite* segment = FirstSprite(ElementAt(m_Segment));
     engVector a, b;
-    if (!segment || !RopeEnds(*e, a, b))
+    if (!segment || rope == m_Ropes.end() || !RopeEnds(static_cast<size_t>(rope - m_Ropes.begin()), a, b))
         return;
+    const auto [ka, kb] = m_RopeKnots[static_cast<size_t>(rope - m_Ropes.begin())];
     const engVector d = b - a;
-    if (CSprite* cap = FirstSprite(FindByNumber(kCapHolder)))
+    if (CSprite* cap = FirstSprite(ElementAt(m_Cap)))
     {
-        DrawLook({cap, origin + a, AngleBetweenVectors(MeanOfNeighbours(e->first_state) - a, engVector(1.0f, 0.0f)) + kPi});
-        DrawLook({cap, origin + b, AngleBetweenVectors(MeanOfNeighbours(e->need_state) - b, engVector(1.0f, 0.0f)) + kPi});
+        DrawLook({cap, origin + a, AngleBetweenVectors(MeanOfNeighbours(ka) - a, engVector(1.0f, 0.0f)) + kPi});
+        DrawLook({cap, origin + b, AngleBetweenVectors(MeanOfNeighbours(kb) - b, engVector(1.0f, 0.0f)) + kPi});
     }
     // A segment picture without width cannot be stretched to the rope.
     if (segment->regionW > 0.0f)
         DrawSpriteTinted(segment, origin.x + a.x, origin.y + a.y, AngleBetweenVectors(d, engVector(1.0f, 0.0f)),
                          d.Length() / segment->regionW, 1.0f, WhiteWithAlpha(m_Alpha));
-    if (CSprite* pin = FirstSprite(FindByNumber(kPinHolder)))
+    if (CSprite* pin = FirstSprite(ElementAt(m_Pin)))
     {
         DrawLook({pin, origin + a});
         DrawLook({pin, origin + b});
@@ -325,7 +341,7 @@ void CGameConnectRope::DeclareReport(TReportSheet& sheet)
                [this](int k) {
                    const TSpriteStates& rope = *ElementAt(m_Ropes[static_cast<size_t>(k)]);
                    engVector a, b;
-                   if (!const_cast<CGameConnectRope*>(this)->RopeEnds(rope, a, b))
+                   if (!RopeEnds(static_cast<size_t>(k), a, b))
                        return std::string("0,0");
                    return std::to_string(rope.first_state) + "," + std::to_string(rope.need_state);
                },

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGameConnectRope : public CTemplateMiniGame
@@ -47,7 +48,7 @@ public:
     engVector CurvePoint(float t) const;
     // The element of that "mutex" (the last listed), null for none.
     TSpriteStates* FindByNumber(int number);
-    // The topmost knot under the design point, each knot placed on the curve as it is tested.
+    // The topmost knot under the design point (each knot stands on the curve at its parameter).
     TSpriteStates* FindKnotAt(const engVector& point);
     // No two ropes whose knots exist cross (a rope identical to another end for end is skipped).
     bool NoRopesCross();
@@ -66,15 +67,20 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    // The curve point of a rope's knot, false when the rope or the knot is missing.
-    bool RopeEnds(const TSpriteStates& rope, engVector& a, engVector& b);
-    // The mean of the other ends of every rope at the knot (its own point when none).
-    engVector MeanOfNeighbours(int knot);
+    // The places of the knots of the rope (by its place in m_Ropes), false when a knot is missing.
+    bool RopeEnds(size_t rope, engVector& a, engVector& b) const;
+    // The mean of the other ends of every rope at the knot (by index; the origin when none).
+    engVector MeanOfNeighbours(int knot) const;
     std::string KnotWord(int k) const;
 
     std::map<int, int> m_ByNumber;
     std::vector<int> m_Knots;
     std::vector<int> m_Ropes;
+    // Each rope's knots (element indices, -1 for a number naming nothing), as m_Ropes.
+    std::vector<std::pair<int, int>> m_RopeKnots;
+    int m_Cap = -1;
+    int m_Segment = -1;
+    int m_Pin = -1;
     bool m_Dragging = false;
     int m_DraggedNumber = 0;
     float m_DragT = 0.0f;
