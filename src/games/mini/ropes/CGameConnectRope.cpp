@@ -161,7 +161,8 @@ TSpriteStates* CGameConnectRope::FindKnotAt(const engVector& point)
 
 int CGameConnectRope::PickByGame(const engVector& point)
 {
-    return IndexOf(FindKnotAt(point));
+    // While a knot is held the cursor is none and no knot is taken: nothing to find.
+    return m_Dragging ? -1 : IndexOf(FindKnotAt(point));
 }
 
 bool CGameConnectRope::SegmentsCross(const engVector& a, const engVector& b, const engVector& c, const engVector& d)
