@@ -71,6 +71,7 @@ const std::map<int, const char*> kNotYetWhole = {};
 const std::set<int> kDealtAtReset = {
     5, // the picture puzzle shuffles its pieces
     86, // the number rings scramble their rings
+    84, // the ball run builds a new random board, its fixed layout no longer applied
 };
 
 // Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved

@@ -105,3 +105,6 @@ bool WriteFlipCardGames(const std::filesystem::path& folder);       // FlipCardG
 bool WritePickSwapGames(const std::filesystem::path& folder);       // PickSwapGames.cpp
 bool WriteMosaicLockGames(const std::filesystem::path& folder);     // MosaicLockGames.cpp
 bool WriteBoardMovesGames(const std::filesystem::path& folder);     // BoardMovesGames.cpp
+bool WriteColorGunGames(const std::filesystem::path& folder);       // ColorGunGames.cpp
+bool WriteCurveRopeGames(const std::filesystem::path& folder);      // CurveRopeGames.cpp
+bool WriteRainbowGames(const std::filesystem::path& folder);        // RainbowGames.cpp

@@ -459,6 +459,13 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/linked_places_gallery.res", "spt_linked_places_back", "", "", "", 2},
     {"gallery_falling_pieces", "Falling blocks", 87, "Data/Maps/Gallery/falling_pieces_gallery.xml", "", true,
      "Data/Maps/Gallery/falling_pieces_gallery.res", "spt_falling_pieces_back", "", "", "", 2},
+    // The colour gun of ColorGunGames.cpp, in the room of locks and levers.
+    {"gallery_color_gun", "The colour gun", 91, "Data/Maps/Gallery/color_gun_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The ropes along a curve of CurveRopeGames.cpp, in the room of locks and levers.
+    {"gallery_curve_ropes", "Ropes on a curve", 72, "Data/Maps/Gallery/curve_ropes_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The rainbow ball run of RainbowGames.cpp, in the room of locks and levers, on its own window back.
+    {"gallery_rainbow", "The rainbow run", 84, "Data/Maps/Gallery/rainbow_gallery.xml", "", true,
+     "Data/Maps/Gallery/rainbow_gallery.res", "spt_rainbow_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
