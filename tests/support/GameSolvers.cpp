@@ -22,6 +22,7 @@
 #include "support/SteamSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
+#include "support/HexagonSolvers.h"
 #include "support/PathMoveSolvers.h"
 #include "support/KnightsSolvers.h"
 #include "support/DiscSolvers.h"

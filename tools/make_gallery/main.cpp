@@ -431,6 +431,9 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The hexagon duel of HexagonGames.cpp, in the room of locks and levers, on its own window back.
+    {"gallery_hexagon", "The hexagon duel", 76, "Data/Maps/Gallery/hexagon_gallery.xml", "", true,
+     "Data/Maps/Gallery/hexagon_gallery.res", "spt_hexagon_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
