@@ -102,3 +102,4 @@ bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGam
 bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp
 bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp
 bool WriteHexagonGames(const std::filesystem::path& folder);        // HexagonGames.cpp
+bool WriteAirJetGames(const std::filesystem::path& folder);         // AirJetGames.cpp
