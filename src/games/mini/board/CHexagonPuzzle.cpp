@@ -307,6 +307,9 @@ void CHexagonPuzzle::ClearTargets()
 
 void CHexagonPuzzle::Step(const TMiniInput& input, float dt)
 {
+    // A description without cells (logged at load) leaves nothing to play: the board stays as loaded.
+    if (m_Cells.empty())
+        return;
     switch (m_State)
     {
     case kPlayerTurn:
@@ -621,10 +624,9 @@ void CHexagonPuzzle::KeepState(TStateKeeper& keep)
     const bool toRead = keep.ScalarInt(EKeptScalar::MaxPlay, to, -1, lastCell, "move target");
     if (!keep.Reading())
         return;
-    if (m_Cells.empty())
-        return;
     for (const TSavedCell& cell : saved)
-        m_Cells[static_cast<size_t>(cell.index)].owner = cell.owner;
+        if (IsCell(cell.index))
+            m_Cells[static_cast<size_t>(cell.index)].owner = cell.owner;
     const int movingOwner = LeadingInt(owner);
     m_MovingOwner = movingOwner == kPlayer || movingOwner == kComputer ? movingOwner : 0;
     if (fromRead && from >= 0)
