@@ -23,6 +23,8 @@
 #include "support/SteamSolvers.h"
 #include "support/TurningSolvers.h"
 #include "support/BoardSolvers.h"
+#include "support/HexagonSolvers.h"
+#include "support/AirJetSolvers.h"
 #include "support/PathMoveSolvers.h"
 #include "support/KnightsSolvers.h"
 #include "support/KnightMovesSolvers.h"

@@ -108,3 +108,5 @@ bool WriteBoardMovesGames(const std::filesystem::path& folder);     // BoardMove
 bool WriteColorGunGames(const std::filesystem::path& folder);       // ColorGunGames.cpp
 bool WriteCurveRopeGames(const std::filesystem::path& folder);      // CurveRopeGames.cpp
 bool WriteRainbowGames(const std::filesystem::path& folder);        // RainbowGames.cpp
+bool WriteHexagonGames(const std::filesystem::path& folder);        // HexagonGames.cpp
+bool WriteAirJetGames(const std::filesystem::path& folder);         // AirJetGames.cpp

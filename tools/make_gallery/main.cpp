@@ -466,6 +466,12 @@ const TExhibit kExhibits[] = {
     // The rainbow ball run of RainbowGames.cpp, in the room of locks and levers, on its own window back.
     {"gallery_rainbow", "The rainbow run", 84, "Data/Maps/Gallery/rainbow_gallery.xml", "", true,
      "Data/Maps/Gallery/rainbow_gallery.res", "spt_rainbow_back", "", "", "", 2},
+    // The hexagon duel of HexagonGames.cpp, in the room of locks and levers, on its own window back.
+    {"gallery_hexagon", "The hexagon duel", 76, "Data/Maps/Gallery/hexagon_gallery.xml", "", true,
+     "Data/Maps/Gallery/hexagon_gallery.res", "spt_hexagon_back", "", "", "", 2},
+    // The air jets of AirJetGames.cpp, in the room of locks and levers, on their own window back.
+    {"gallery_air_jets", "Air jets and fans", 88, "Data/Maps/Gallery/air_jets_gallery.xml", "", true,
+     "Data/Maps/Gallery/air_jets_gallery.res", "spt_air_jets_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

@@ -97,6 +97,9 @@ bool TStateKeeper::Read(const char* text)
         for (const engVector& p : circles.Circles1_pos)
             items.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
         m_SecondPoints = std::move(circles.Circles2_pos);
+        m_CircleTexts[0] = std::move(circles.Circle_Light1);
+        m_CircleTexts[1] = std::move(circles.Circle_Light2);
+        m_CircleTexts[2] = std::move(circles.Circle_Open);
         m_Scalars[static_cast<int>(EKeptScalar::MinWait)] = circles.min_random_limit_wait;
         m_Scalars[static_cast<int>(EKeptScalar::MaxWait)] = circles.max_random_limit_wait;
         m_Scalars[static_cast<int>(EKeptScalar::MinPlay)] = circles.min_random_limit_play;
@@ -192,6 +195,9 @@ char* TStateKeeper::Print() const
         for (const std::vector<double>& item : m_Items)
             circles.Circles1_pos.emplace_back(static_cast<float>(value(item, 0)), static_cast<float>(value(item, 1)));
         circles.Circles2_pos = m_SecondPoints;
+        circles.Circle_Light1 = m_CircleTexts[0];
+        circles.Circle_Light2 = m_CircleTexts[1];
+        circles.Circle_Open = m_CircleTexts[2];
         circles.min_random_limit_wait = m_Scalars[static_cast<int>(EKeptScalar::MinWait)];
         circles.max_random_limit_wait = m_Scalars[static_cast<int>(EKeptScalar::MaxWait)];
         circles.min_random_limit_play = m_Scalars[static_cast<int>(EKeptScalar::MinPlay)];
@@ -369,6 +375,15 @@ void TStateKeeper::Log(const char* format, ...) const
     va_start(args, format);
     m_Game.GameLogV(format, args);
     va_end(args);
+}
+
+void TStateKeeper::CircleText(EKeptCircleText which, std::string& text)
+{
+    std::string& held = m_CircleTexts[static_cast<int>(which)];
+    if (m_Reading)
+        text = held;
+    else
+        held = text;
 }
 
 void TStateKeeper::ItemText(size_t item, std::string& text)

@@ -28,6 +28,14 @@ enum class EKeptScalar
     Current, // the painted layers' "current"
 };
 
+// The three texts of the circles record.
+enum class EKeptCircleText
+{
+    Light1, // Circle_Light1
+    Light2, // Circle_Light2
+    Open,   // Circle_Open
+};
+
 // The two lists of texts of the points-and-texts container.
 enum class EKeptTexts
 {
@@ -104,6 +112,9 @@ public:
     // first): written as it is; read: the saved list (empty for another container), its
     // numbers as saved (a text that is no number reads as NaN). The game checks what it reads.
     void SecondPoints(std::vector<engVector>& points);
+    // A text of the circles record: written as it is; read: the saved text ("" for another
+    // container). The game reads what it holds itself.
+    void CircleText(EKeptCircleText which, std::string& text);
     // The text of an item (the painted parts' look name): written with the item, read back as
     // saved ("" for a container without texts).
     void ItemText(size_t item, std::string& text);
@@ -124,4 +135,5 @@ private:
     float m_Scalars[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<std::string> m_TextLists[2];
     std::vector<engVector> m_SecondPoints;
+    std::string m_CircleTexts[3];
 };
