@@ -82,6 +82,7 @@
 #include "support/DiscsSolvers.h"
 #include "support/TrackSolvers.h"
 #include "support/ShieldSolvers.h"
+#include "support/BeamSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -431,6 +431,9 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The beam games of BeamGames.cpp, in the room of locks and levers, each on its own window back.
+    {"gallery_beam_grid", "Laser and mirrors", 85, "Data/Maps/Gallery/beam_grid_gallery.xml", "", true,
+     "Data/Maps/Gallery/beam_grid_gallery.res", "spt_beam_grid_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

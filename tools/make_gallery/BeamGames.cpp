@@ -1,0 +1,214 @@
+// The gallery's beam games, written into OUT/Data/Maps/Gallery/, in the mini window of 512 x 384
+// at (256, 160): each a description (root "TWordsDesc"), resource script and pictures, the board
+// painted on the window's back; every element a texture of its own.
+// - beam_grid_gallery: a board of 6 x 4 cells; the laser on the left fires to the right at the
+//   red button's press. A mirror and a splitter wait in the tray below (a spare mirror beside
+//   them): the mirror set on the board and turned sends the beam down, the splitter under it
+//   sends a second beam aside, and both green targets must light in one shot. A stone blocks
+//   the straight way; the red fault above ends a shot the mirror sends up.
+#include "GalleryGames.h"
+#include "GalleryPaint.h"
+
+#include "../common/ContentIo.h"
+#include "../common/TemplateGameText.h"
+#include "../make_pictures/Raster.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+using namespace template_text;
+
+constexpr int kWidth = 512;
+constexpr int kHeight = 384;
+
+// --- The beam grid.
+
+constexpr float kCell = 64.0f;
+constexpr float kBoardX = 64.0f;
+constexpr float kBoardY = 48.0f;
+constexpr int kColumns = 6;
+constexpr int kRows = 4;
+constexpr int kPiece = 52;
+constexpr float kTrayY = 344.0f;
+
+Pt CellCentre(int column, int row)
+{
+    return {kBoardX + kCell * (static_cast<float>(column) + 0.5f), kBoardY + kCell * (static_cast<float>(row) + 0.5f)};
+}
+
+void GridBack(Canvas& c)
+{
+    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, Hex(0x1a1c24));
+    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, Hex(0x2a2e3a));
+    const float x1 = kBoardX + kCell * kColumns;
+    const float y1 = kBoardY + kCell * kRows;
+    Box(c, kBoardX - 4, kBoardY - 4, x1 + 4, y1 + 4, 6, Hex(0x0e1016));
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const Pt m = CellCentre(column, row);
+            Box(c, m.x - kCell / 2 + 2, m.y - kCell / 2 + 2, m.x + kCell / 2 - 2, m.y + kCell / 2 - 2, 4,
+                (row + column) % 2 == 0 ? Hex(0x3a4052) : Hex(0x343a4a));
+        }
+    // The tray the pieces wait in.
+    Box(c, 250, kTrayY - 34, 490, kTrayY + 34, 10, Hex(0x4a3a2a));
+    Box(c, 256, kTrayY - 28, 484, kTrayY + 28, 8, Hex(0x2e2418));
+}
+
+Canvas LaserLook()
+{
+    Canvas c(kPiece, kPiece);
+    Box(c, 4, 12, 40, 40, 6, Hex(0x50586a));
+    Box(c, 8, 16, 36, 36, 4, Hex(0x8890a8));
+    Box(c, 36, 21, 50, 31, 2, Hex(0x30343e));
+    Disc(c, 46, 26, 4, Hex(0xff4040));
+    return c;
+}
+
+Canvas ButtonLook(bool pressed)
+{
+    Canvas c(48, 48);
+    Disc(c, 24, 24, 22, Hex(0x20161a));
+    Disc(c, 24, 24, 18, pressed ? Hex(0xff7060) : Hex(0xc02820));
+    Disc(c, 18, 18, 5, Hex(0xffffff, pressed ? 0.7f : 0.4f));
+    return c;
+}
+
+// A mirror at angle 0 faces right: its silver face on the right, its dark back on the left.
+Canvas MirrorLook(Rgba face)
+{
+    Canvas c(kPiece, kPiece);
+    Disc(c, 26, 26, 25, Hex(0x000000, 0.25f));
+    Box(c, 18, 4, 26, 48, 3, Hex(0x3a2a1a));
+    Box(c, 25, 4, 33, 48, 3, face);
+    FillPolygon(c, {{36, 20}, {44, 26}, {36, 32}}, face);
+    return c;
+}
+
+Canvas SplitterLook(Rgba glass)
+{
+    Canvas c(kPiece, kPiece);
+    Disc(c, 26, 26, 25, Hex(0x000000, 0.25f));
+    FillPolygon(c, {{26, 3}, {49, 26}, {26, 49}, {3, 26}}, Hex(0x204060));
+    FillPolygon(c, {{26, 9}, {43, 26}, {26, 43}, {9, 26}}, glass);
+    Line(c, 14, 26, 38, 26, 1.5f, Hex(0xffffff, 0.8f));
+    return c;
+}
+
+Canvas TargetLook(bool lit)
+{
+    Canvas c(48, 48);
+    Disc(c, 24, 24, 22, Hex(0x102010));
+    Ring(c, 24, 24, 17, 4, lit ? Hex(0x90ff90) : Hex(0x3a7a3a));
+    Disc(c, 24, 24, 8, lit ? Hex(0xe0ffe0) : Hex(0x2a5a2a));
+    return c;
+}
+
+Canvas StoneLook()
+{
+    Canvas c(kPiece, kPiece);
+    Box(c, 4, 4, 48, 48, 8, Hex(0x5a5048));
+    Box(c, 9, 9, 43, 43, 6, Hex(0x7a7068));
+    Line(c, 14, 20, 30, 16, 1.5f, Hex(0x4a4038));
+    return c;
+}
+
+Canvas FaultLook(bool lit)
+{
+    Canvas c(48, 48);
+    Disc(c, 24, 24, 22, Hex(0x200808));
+    Disc(c, 24, 24, 18, lit ? Hex(0xff3030) : Hex(0x802020));
+    Line(c, 15, 15, 33, 33, 3, Hex(0xffd0d0));
+    Line(c, 33, 15, 15, 33, 3, Hex(0xffd0d0));
+    return c;
+}
+
+// The four looks of an element: place 0, then 1 normal, 2 under the pointer, 3 lit.
+std::string Looks(const std::string& normal, const std::string& over, const std::string& lit)
+{
+    return States({normal, normal, over, lit});
+}
+
+bool WriteBeamGrid(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_beam_grid";
+    const std::string game = "beam_grid_gallery";
+    Canvas picture(kWidth, kHeight);
+    GridBack(picture);
+    std::string res = Sprite(game, "spt_beam_grid_back", 0, 0, kWidth, kHeight, 0, 0);
+    const int half = kPiece / 2;
+    bool ok = OwnPicture(folder, "beam_grid_laser", LaserLook(), half, half, res);
+    ok = OwnPicture(folder, "beam_grid_button", ButtonLook(false), 24, 24, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_button_down", ButtonLook(true), 24, 24, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_mirror", MirrorLook(Hex(0xb8c8d8)), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_mirror_over", MirrorLook(Hex(0xe8f4ff)), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_mirror_lit", MirrorLook(Hex(0xfff080)), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_splitter", SplitterLook(Hex(0x60a0d0, 0.9f)), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_splitter_over", SplitterLook(Hex(0x90d0ff, 0.9f)), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_splitter_lit", SplitterLook(Hex(0xfff080, 0.9f)), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_target", TargetLook(false), 24, 24, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_target_lit", TargetLook(true), 24, 24, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_stone", StoneLook(), half, half, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_fault", FaultLook(false), 24, 24, res) && ok;
+    ok = OwnPicture(folder, "beam_grid_fault_lit", FaultLook(true), 24, 24, res) && ok;
+
+    const std::string hand = Text("cursor", "spt_cursor_hand");
+    const std::string pieceSounds = Text("press_sound", "snd_click") + Text("user_sound1", "snd_hover");
+    const Pt source = CellCentre(0, 1);
+    std::string elements = Element(1, 50, Looks("spt_beam_grid_laser", "spt_beam_grid_laser", "spt_beam_grid_laser"),
+                                   source.x, source.y, Text("particle_fx", "collect_trail") + Tag("angles", 0));
+    elements += Element(2, 40, Looks("spt_beam_grid_button", "spt_beam_grid_button", "spt_beam_grid_button_down"), 48,
+                        kTrayY, Text("press_sound", "snd_click") + hand);
+    const Pt stone = CellCentre(3, 1);
+    elements += Element(10, 10, Looks("spt_beam_grid_stone", "spt_beam_grid_stone", "spt_beam_grid_stone"), stone.x,
+                        stone.y, "");
+    const Pt fault = CellCentre(2, 0);
+    elements += Element(11, 30, Looks("spt_beam_grid_fault", "spt_beam_grid_fault", "spt_beam_grid_fault_lit"), fault.x,
+                        fault.y, "");
+    for (const auto& [id, column, row] : {std::tuple{20, 2, 3}, std::tuple{21, 1, 3}}) {
+        const Pt t = CellCentre(column, row);
+        elements += Element(id, 20, Looks("spt_beam_grid_target", "spt_beam_grid_target", "spt_beam_grid_target_lit"),
+                            t.x, t.y, Text("user_sound2", "snd_game_start"));
+    }
+    // The pieces in the tray; "need_position" and "need_angle" (eighths) are a player's plan,
+    // which the game does not read: the mirror on cell (2, 1) facing down and left, the
+    // splitter under it, the spare mirror left where it is.
+    const std::string mirror = Looks("spt_beam_grid_mirror", "spt_beam_grid_mirror_over", "spt_beam_grid_mirror_lit");
+    const std::string splitter =
+        Looks("spt_beam_grid_splitter", "spt_beam_grid_splitter_over", "spt_beam_grid_splitter_lit");
+    const Pt mirrorCell = CellCentre(2, 1);
+    const Pt splitterCell = CellCentre(2, 2);
+    elements += Element(30, 70, mirror, 300, kTrayY,
+                        Tag("first_angle", 1) + Point("need_position", mirrorCell.x, mirrorCell.y) + Tag("need_angle", 3) +
+                            pieceSounds + hand);
+    elements += Element(31, 60, splitter, 370, kTrayY,
+                        Tag("first_angle", 0) + Point("need_position", splitterCell.x, splitterCell.y) +
+                            Tag("need_angle", 0) + pieceSounds + hand);
+    elements += Element(32, 70, mirror, 440, kTrayY,
+                        Tag("first_angle", 2) + Point("need_position", 440, kTrayY) + Tag("need_angle", 2) + pieceSounds +
+                            hand);
+    const std::string head =
+        "    <points size=\"2\">" + Point("point", kBoardX, kBoardY) +
+        Point("point", kBoardX + kCell * kColumns, kBoardY + kCell * kRows) + "</points>\n" + "    " +
+        Point("border_local_position", kBoardX, kBoardY) + "\n    " + Tag("width_segment", static_cast<int>(kCell)) +
+        Tag("height_segment", static_cast<int>(kCell)) + "\n    <step>360</step>\n    <pause_time>1</pause_time>\n"
+        "    <steam_def_anim>WrongDialog</steam_def_anim>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's beam grid: the laser source (id 1, mutex 50) firing right, the "
+                                         "fire button (id 2, mutex 40), a stone blocker (id 10, mutex 10), a fault "
+                                         "(id 11, mutex 30), two targets (ids 20-21, mutex 20), two mirrors (ids 30 and "
+                                         "32, mutex 70) and a splitter (id 31, mutex 60) dragged onto the 64 px cells of "
+                                         "the board between the two points and turned by eighths",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's beam grid: the board and the tray", res, desc) && ok;
+}
+
+} // namespace
+
+bool WriteBeamGames(const std::filesystem::path& folder)
+{
+    return WriteBeamGrid(folder);
+}
