@@ -67,6 +67,46 @@ TGrid ReadGrid(IGameController& game)
     return grid;
 }
 
+struct TBeamMirror
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    int mirrorClass = 0;
+    int need = 0;
+};
+
+struct TMirrorBeam
+{
+    bool open = false;
+    int direction = -1;
+    bool emitter = false;
+    std::vector<TBeamMirror> mirrors;
+
+    // A beam stopped by a Reset stands until a mirror is clicked.
+    bool Standing() const { return direction < 0 && emitter; }
+};
+
+TMirrorBeam ReadMirrorBeam(IGameController& game)
+{
+    const TSolverAnswer answer = game.Ask("mirror_beam");
+    TMirrorBeam beam;
+    beam.open = answer.Int("open") == 1;
+    beam.direction = answer.Int("direction");
+    beam.emitter = answer.Int("emitter") == 1;
+    for (int i = 0; i < answer.Int("count"); ++i) {
+        const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("e", i)), ',');
+        if (f.size() < 6)
+            continue;
+        TBeamMirror m;
+        m.x = AnswerNumber(f[1]);
+        m.y = AnswerNumber(f[2]);
+        m.mirrorClass = std::atoi(f[4].c_str());
+        m.need = std::atoi(f[5].c_str());
+        beam.mirrors.push_back(m);
+    }
+    return beam;
+}
+
 // OK of a dialog of the play screen, when it takes a click now.
 bool CloseScreenDialog(IGameController& game, const std::string& name)
 {
@@ -123,5 +163,51 @@ bool SolveBeamGrid(IGameController& game, std::string* why)
     if (GameEnded(game, played))
         return true;
     *why = "the beam grid was not won within " + std::to_string(kMostMoves) + " moves";
+    return false;
+}
+
+// The mirror beam (type 75): every mirror clicked round to the class its plan names, then the
+// beam waited for; a beam that stands (after a Reset) is sent again by half a turn of a mirror,
+// which keeps its class.
+bool SolveMirrorBeam(IGameController& game, std::string* why)
+{
+    using namespace beam_solvers;
+    const int played = game.State().Int("played");
+    for (int move = 0; move < kMostMoves; ++move) {
+        if (!WaitFor(game, "the mirror beam taking input",
+                     [&] { return GameEnded(game, played) || ReadMirrorBeam(game).open; }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
+        const TMirrorBeam beam = ReadMirrorBeam(game);
+        if (beam.mirrors.empty()) {
+            *why = "the mirror beam has no mirror";
+            return false;
+        }
+        bool clicked = false;
+        for (const TBeamMirror& m : beam.mirrors)
+            if (m.mirrorClass != m.need) {
+                game.Click(m.x, m.y);
+                clicked = true;
+                break;
+            }
+        if (clicked) {
+            game.Settle();
+            continue;
+        }
+        if (beam.Standing()) {
+            for (int k = 0; k < 4; ++k)
+                game.Click(beam.mirrors.front().x, beam.mirrors.front().y);
+            game.Settle();
+            continue;
+        }
+        if (!WaitFor(game, "the beam reaching the target", [&] {
+                return GameEnded(game, played) || ReadMirrorBeam(game).Standing();
+            }, why))
+            return false;
+    }
+    if (GameEnded(game, played))
+        return true;
+    *why = "the mirror beam was not won within " + std::to_string(kMostMoves) + " moves";
     return false;
 }

@@ -5,3 +5,4 @@
 #include "support/GameSolvers.h"
 
 bool SolveBeamGrid(IGameController& game, std::string* why);
+bool SolveMirrorBeam(IGameController& game, std::string* why);

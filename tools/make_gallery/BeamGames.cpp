@@ -6,6 +6,9 @@
 //   them): the mirror set on the board and turned sends the beam down, the splitter under it
 //   sends a second beam aside, and both green targets must light in one shot. A stone blocks
 //   the straight way; the red fault above ends a shot the mirror sends up.
+// - mirror_beam_gallery: a beam of sparks leaves the lamp at the top left diagonally; three
+//   mirrors turn by an eighth at each click; two of them, set level, send the beam up and down
+//   again onto the gold target at the right.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -206,9 +209,89 @@ bool WriteBeamGrid(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's beam grid: the board and the tray", res, desc) && ok;
 }
 
+// --- The mirror beam.
+
+constexpr int kMirror = 56;
+constexpr Pt kLamp = {60, 60};
+constexpr Pt kGoal = {440, 240};
+
+void MirrorFieldBack(Canvas& c)
+{
+    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, Hex(0x141a20));
+    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, Hex(0x22303a));
+    // Faint diagonals: the ways a beam can go.
+    for (float k = -384.0f; k < 512.0f; k += 70.0f) {
+        Line(c, k, 0, k + 384.0f, 384.0f, 0.6f, Hex(0x30424e));
+        Line(c, k + 384.0f, 0, k, 384.0f, 0.6f, Hex(0x30424e));
+    }
+}
+
+// A mirror at turn 0 lies level: a silver bar with dark ends.
+Canvas LevelMirrorLook(Rgba face)
+{
+    Canvas c(kMirror, kMirror);
+    Disc(c, 28, 28, 27, Hex(0x000000, 0.3f));
+    Box(c, 3, 23, 53, 33, 4, Hex(0x2a2016));
+    Box(c, 7, 25, 49, 31, 2, face);
+    Disc(c, 28, 28, 3, Hex(0x2a2016));
+    return c;
+}
+
+Canvas GoalLook()
+{
+    Canvas c(kMirror, kMirror);
+    Disc(c, 28, 28, 26, Hex(0x3a2a08));
+    Ring(c, 28, 28, 20, 4, Hex(0xf0c040));
+    Disc(c, 28, 28, 9, Hex(0xffe890));
+    return c;
+}
+
+Canvas LampLook()
+{
+    Canvas c(48, 48);
+    Disc(c, 24, 24, 22, Hex(0x2a2016));
+    Disc(c, 24, 24, 16, Hex(0xffd060));
+    Disc(c, 24, 24, 8, Hex(0xffffff, 0.9f));
+    return c;
+}
+
+bool WriteMirrorBeam(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_mirror_beam";
+    const std::string game = "mirror_beam_gallery";
+    Canvas picture(kWidth, kHeight);
+    MirrorFieldBack(picture);
+    std::string res = Sprite(game, "spt_mirror_beam_back", 0, 0, kWidth, kHeight, 0, 0);
+    const int half = kMirror / 2;
+    bool ok = OwnPicture(folder, "mirror_beam_mirror", LevelMirrorLook(Hex(0xb8c8d8)), half, half, res);
+    ok = OwnPicture(folder, "mirror_beam_mirror_over", LevelMirrorLook(Hex(0xf0f8ff)), half, half, res) && ok;
+    ok = OwnPicture(folder, "mirror_beam_goal", GoalLook(), half, half, res) && ok;
+    ok = OwnPicture(folder, "mirror_beam_lamp", LampLook(), 24, 24, res) && ok;
+
+    // The lamp is scenery; the source (no picture) stands on it and is the beam's head. Each
+    // mirror's "need_state" is the class a player's plan sets it to, which the game does not
+    // read: the first two level, the third left as it is.
+    std::string elements = Element(1, 0, States({"spt_mirror_beam_lamp"}), kLamp.x, kLamp.y, "");
+    const std::string mirror = States({"spt_mirror_beam_mirror", "spt_mirror_beam_mirror", "spt_mirror_beam_mirror_over"});
+    const std::string click = Text("user_sound1", "snd_click") + Text("cursor", "spt_cursor_hand");
+    elements += Element(10, 1, mirror, 200, 200, Tag("first_state", 1) + Tag("need_state", 0) + click);
+    elements += Element(11, 1, mirror, 300, 100, Tag("first_state", 3) + Tag("need_state", 0) + click);
+    elements += Element(12, 1, mirror, 100, 300, Tag("first_state", 2) + Tag("need_state", 2) + click);
+    elements += Element(20, 2, States({"spt_mirror_beam_goal"}), kGoal.x, kGoal.y, "");
+    elements += Element(30, 3, "", kLamp.x, kLamp.y, Tag("first_state", 0) + Text("particle_fx", "collect_trail"));
+    const std::string head = "    <points size=\"2\">" + Point("point", 8, 8) + Point("point", kWidth - 8, kHeight - 8) +
+                             "</points>\n    <step>160</step>\n";
+    const std::string desc = Description(tool,
+                                         "The gallery's mirror beam: the lamp (id 1, mutex 0), three mirrors (ids 10-12, "
+                                         "mutex 1) turned by an eighth at each click, the target (id 20, mutex 2) and the "
+                                         "beam source (id 30, mutex 3) whose sparks travel diagonally from the lamp",
+                                         game, head, elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's mirror beam: the field", res, desc) && ok;
+}
+
 } // namespace
 
 bool WriteBeamGames(const std::filesystem::path& folder)
 {
-    return WriteBeamGrid(folder);
+    return WriteBeamGrid(folder) && WriteMirrorBeam(folder);
 }

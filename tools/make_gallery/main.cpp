@@ -434,6 +434,8 @@ const TExhibit kExhibits[] = {
     // The beam games of BeamGames.cpp, in the room of locks and levers, each on its own window back.
     {"gallery_beam_grid", "Laser and mirrors", 85, "Data/Maps/Gallery/beam_grid_gallery.xml", "", true,
      "Data/Maps/Gallery/beam_grid_gallery.res", "spt_beam_grid_back", "", "", "", 2},
+    {"gallery_mirror_beam", "The mirror beam", 75, "Data/Maps/Gallery/mirror_beam_gallery.xml", "", true,
+     "Data/Maps/Gallery/mirror_beam_gallery.res", "spt_mirror_beam_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

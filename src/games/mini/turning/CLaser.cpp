@@ -10,6 +10,7 @@
 #include "games/framework/TLoadCheck.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ constexpr TMiniGameRow kGridLaserRow = {
 
 int GridEighthOf(float angle)
 {
-    return static_cast<int>(std::lround(WrapToTwoPi(angle) / kGridEighth)) % 8;
+    return SaturateCast<int>(std::round(WrapToTwoPi(angle) / kGridEighth)) % 8;
 }
 } // namespace
 
@@ -60,9 +61,9 @@ bool CLaser::LoadDescription(const char* path)
         if (e.mutex != 0 && e.mutex != kSource)
             e.angle = FirstTurn(e);
     TLoadCheck check(*this, loaded);
-    check.RequireRole(kSource, kSource, "the laser source (mutex 50)");
-    check.RequireRole(kFireButton, kFireButton, "the fire button (mutex 40)");
-    check.RequireRole(kTarget, kTarget, "targets (mutex 20)");
+    check.RequireRole(kSource, kSource, "laser source");
+    check.RequireRole(kFireButton, kFireButton, "fire button");
+    check.RequireRole(kTarget, kTarget, "target");
     m_Board = engRect();
     if (check.RequireLength(m_Words.points.size(), 2, "points (the board's two corners)") && m_Words.points.size() == 2)
         m_Board = engRect(m_Words.points[0].x, m_Words.points[0].y, m_Words.points[1].x, m_Words.points[1].y);
