@@ -9,6 +9,9 @@
 // - mirror_beam_gallery: a beam of sparks leaves the lamp at the top left diagonally; three
 //   mirrors turn by an eighth at each click; two of them, set level, send the beam up and down
 //   again onto the gold target at the right.
+// - energy_flow_gallery: copper conduits on a grid of 5 x 3 cells between the battery on the
+//   left and the lamp on the right; a click turns a conduit by a quarter. Energy runs through
+//   conduits whose arms meet on a joint, and the joints it passes glow; it must reach the lamp.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -289,9 +293,154 @@ bool WriteMirrorBeam(const std::filesystem::path& folder)
     return WriteGame(tool, folder, game, picture, "The gallery's mirror beam: the field", res, desc) && ok;
 }
 
+// --- The energy flow.
+
+constexpr float kFlowCell = 80.0f;
+constexpr float kFlowX = 56.0f;
+constexpr float kFlowY = 72.0f;
+constexpr int kConduit = 92;
+// An arm reaches the picture's edge, past its cell's: two arms meeting on a joint overlap.
+constexpr float kArm = 46.0f;
+
+Pt FlowCentre(int column, int row)
+{
+    return {kFlowX + kFlowCell * (static_cast<float>(column) + 0.5f), kFlowY + kFlowCell * (static_cast<float>(row) + 0.5f)};
+}
+
+void FlowBack(Canvas& c)
+{
+    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, Hex(0x1e1a16));
+    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, Hex(0x38302a));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const Pt m = FlowCentre(column, row);
+            Box(c, m.x - 38, m.y - 38, m.x + 38, m.y + 38, 6, Hex(0x2a241e));
+        }
+}
+
+// Arms by side: 0 up, 1 right, 2 down, 3 left.
+Canvas ConduitLook(const std::vector<int>& arms, Rgba metal)
+{
+    Canvas c(kConduit, kConduit);
+    const float m = kConduit / 2.0f;
+    const float dx[4] = {0, 1, 0, -1};
+    const float dy[4] = {-1, 0, 1, 0};
+    for (int side : arms)
+        Line(c, m, m, m + dx[side] * (kArm - 3.0f), m + dy[side] * (kArm - 3.0f), 7.0f, metal);
+    Disc(c, m, m, 16, Hex(0x4a3020));
+    Disc(c, m, m, 11, metal);
+    return c;
+}
+
+Canvas BatteryLook()
+{
+    Canvas c(kConduit, kConduit);
+    const float m = kConduit / 2.0f;
+    Line(c, m, m, m + kArm - 3.0f, m, 7.0f, Hex(0xd08848));
+    Box(c, 16, 20, 62, 72, 6, Hex(0x203040));
+    Box(c, 20, 24, 58, 68, 4, Hex(0x4080c0));
+    Box(c, 30, 14, 48, 20, 2, Hex(0x203040));
+    Line(c, 39, 34, 39, 58, 2.0f, Hex(0xf0f0f0));
+    Line(c, 27, 46, 51, 46, 2.0f, Hex(0xf0f0f0));
+    return c;
+}
+
+Canvas LampLookOfFlow()
+{
+    Canvas c(kConduit, kConduit);
+    const float m = kConduit / 2.0f;
+    Line(c, m, m, 3.0f, m, 7.0f, Hex(0xd08848));
+    Disc(c, m + 6, m, 26, Hex(0x403010));
+    Disc(c, m + 6, m, 20, Hex(0xf0d070));
+    Disc(c, m + 1, m - 6, 6, Hex(0xffffff, 0.7f));
+    return c;
+}
+
+Canvas JointLook(bool lit)
+{
+    Canvas c(24, 24);
+    Disc(c, 12, 12, 10, lit ? Hex(0xfff0a0) : Hex(0x5a4a3a));
+    Disc(c, 12, 12, 5, lit ? Hex(0xffffff) : Hex(0x2a2018));
+    return c;
+}
+
+bool WriteEnergyFlow(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_energy_flow";
+    const std::string game = "energy_flow_gallery";
+    Canvas picture(kWidth, kHeight);
+    FlowBack(picture);
+    std::string res = Sprite(game, "spt_energy_flow_back", 0, 0, kWidth, kHeight, 0, 0);
+    const int half = kConduit / 2;
+    const Rgba copper = Hex(0xd08848);
+    // Frame k of a conduit is its first look turned k quarters clockwise.
+    bool ok = true;
+    std::vector<std::string> straight, corner;
+    for (int k = 0; k < 4; ++k) {
+        const std::string s = "energy_flow_straight_" + std::to_string(k);
+        const std::string l = "energy_flow_corner_" + std::to_string(k);
+        ok = OwnPicture(folder, s, ConduitLook({(1 + k) % 4, (3 + k) % 4}, copper), half, half, res) && ok;
+        ok = OwnPicture(folder, l, ConduitLook({k % 4, (1 + k) % 4}, copper), half, half, res) && ok;
+        straight.push_back("spt_" + s);
+        corner.push_back("spt_" + l);
+    }
+    ok = OwnPicture(folder, "energy_flow_battery", BatteryLook(), half, half, res) && ok;
+    ok = OwnPicture(folder, "energy_flow_lamp", LampLookOfFlow(), half, half, res) && ok;
+    ok = OwnPicture(folder, "energy_flow_joint", JointLook(false), 12, 12, res) && ok;
+    ok = OwnPicture(folder, "energy_flow_joint_lit", JointLook(true), 12, 12, res) && ok;
+
+    // The joints first, under the conduits, so that a click finds a conduit: one on each edge
+    // between two used cells.
+    const std::vector<std::pair<int, int>> used = {{0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1},
+                                                   {4, 1}, {1, 2}, {2, 2}, {3, 2}};
+    const auto isUsed = [&](int column, int row) {
+        for (const auto& [c, r] : used)
+            if (c == column && r == row)
+                return true;
+        return false;
+    };
+    std::string elements;
+    int id = 100;
+    for (const auto& [column, row] : used)
+        for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}})
+            if (isUsed(column + dc, row + dr)) {
+                const Pt a = FlowCentre(column, row);
+                const Pt b = FlowCentre(column + dc, row + dr);
+                elements += Element(++id, 3, States({"spt_energy_flow_joint", "spt_energy_flow_joint_lit"}),
+                                    (a.x + b.x) / 2, (a.y + b.y) / 2, "");
+            }
+    const Pt battery = FlowCentre(0, 1);
+    const Pt lamp = FlowCentre(4, 1);
+    elements += Element(1, 1, States({"spt_energy_flow_battery"}), battery.x, battery.y, "");
+    elements += Element(2, 2, States({"spt_energy_flow_lamp"}), lamp.x, lamp.y, "");
+    // The conduits: kind, cell, first frame and "need_state", the frame a player's plan turns
+    // it to, which the game does not read (the three lower ones are left as they are).
+    struct TConduit
+    {
+        bool bent;
+        int column, row, first, need;
+    };
+    const TConduit conduits[] = {{false, 1, 1, 1, 0}, {true, 2, 1, 0, 3}, {true, 2, 0, 3, 1}, {true, 3, 0, 0, 2},
+                                 {true, 3, 1, 2, 0},  {true, 1, 2, 1, 1}, {false, 2, 2, 1, 1}, {true, 3, 2, 3, 3}};
+    const std::string sounds = Text("user_sound1", "snd_click") + Text("user_sound2", "snd_click") +
+                               Text("cursor", "spt_cursor_hand");
+    for (const TConduit& c : conduits) {
+        const Pt at = FlowCentre(c.column, c.row);
+        elements += Element(++id, 0, States(c.bent ? corner : straight), at.x, at.y,
+                            Tag("first_state", c.first) + Tag("need_state", c.need) + sounds);
+    }
+    const std::string desc = Description(tool,
+                                         "The gallery's energy flow: twelve joints (mutex 3) between the cells, the "
+                                         "battery (id 1, mutex 1), the lamp (id 2, mutex 2) and eight conduits (mutex 0) "
+                                         "stepped a quarter turn a click; energy passes where two pictures and a joint "
+                                         "overlap",
+                                         game, "", elements);
+    return WriteGame(tool, folder, game, picture, "The gallery's energy flow: the grid", res, desc) && ok;
+}
+
 } // namespace
 
 bool WriteBeamGames(const std::filesystem::path& folder)
 {
-    return WriteBeamGrid(folder) && WriteMirrorBeam(folder);
+    return WriteBeamGrid(folder) && WriteMirrorBeam(folder) && WriteEnergyFlow(folder);
 }

@@ -436,6 +436,8 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/beam_grid_gallery.res", "spt_beam_grid_back", "", "", "", 2},
     {"gallery_mirror_beam", "The mirror beam", 75, "Data/Maps/Gallery/mirror_beam_gallery.xml", "", true,
      "Data/Maps/Gallery/mirror_beam_gallery.res", "spt_mirror_beam_back", "", "", "", 2},
+    {"gallery_energy_flow", "The energy flow", 31, "Data/Maps/Gallery/energy_flow_gallery.xml", "", true,
+     "Data/Maps/Gallery/energy_flow_gallery.res", "spt_energy_flow_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
