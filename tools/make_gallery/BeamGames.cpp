@@ -389,29 +389,9 @@ bool WriteEnergyFlow(const std::filesystem::path& folder)
     ok = OwnPicture(folder, "energy_flow_joint", JointLook(false), 12, 12, res) && ok;
     ok = OwnPicture(folder, "energy_flow_joint_lit", JointLook(true), 12, 12, res) && ok;
 
-    // The joints first, under the conduits, so that a click finds a conduit: one on each edge
-    // between two used cells.
-    const std::vector<std::pair<int, int>> used = {{0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1},
-                                                   {4, 1}, {1, 2}, {2, 2}, {3, 2}};
-    const auto isUsed = [&](int column, int row) {
-        for (const auto& [c, r] : used)
-            if (c == column && r == row)
-                return true;
-        return false;
-    };
-    std::string elements;
-    int id = 100;
-    for (const auto& [column, row] : used)
-        for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}})
-            if (isUsed(column + dc, row + dr)) {
-                const Pt a = FlowCentre(column, row);
-                const Pt b = FlowCentre(column + dc, row + dr);
-                elements += Element(++id, 3, States({"spt_energy_flow_joint", "spt_energy_flow_joint_lit"}),
-                                    (a.x + b.x) / 2, (a.y + b.y) / 2, "");
-            }
     const Pt battery = FlowCentre(0, 1);
     const Pt lamp = FlowCentre(4, 1);
-    elements += Element(1, 1, States({"spt_energy_flow_battery"}), battery.x, battery.y, "");
+    std::string elements = Element(1, 1, States({"spt_energy_flow_battery"}), battery.x, battery.y, "");
     elements += Element(2, 2, States({"spt_energy_flow_lamp"}), lamp.x, lamp.y, "");
     // The conduits: kind, cell, first frame and "need_state", the frame a player's plan turns
     // it to, which the game does not read (the three lower ones are left as they are).
@@ -424,16 +404,36 @@ bool WriteEnergyFlow(const std::filesystem::path& folder)
                                  {true, 3, 1, 2, 0},  {true, 1, 2, 1, 1}, {false, 2, 2, 1, 1}, {true, 3, 2, 3, 3}};
     const std::string sounds = Text("user_sound1", "snd_click") + Text("user_sound2", "snd_click") +
                                Text("cursor", "spt_cursor_hand");
+    int conduit = 100;
     for (const TConduit& c : conduits) {
         const Pt at = FlowCentre(c.column, c.row);
-        elements += Element(++id, 0, States(c.bent ? corner : straight), at.x, at.y,
+        elements += Element(++conduit, 0, States(c.bent ? corner : straight), at.x, at.y,
                             Tag("first_state", c.first) + Tag("need_state", c.need) + sounds);
     }
+    // The joints last, over the arms they join (a click on a conduit's hub still finds the
+    // conduit): one on each edge between two used cells.
+    const std::vector<std::pair<int, int>> used = {{0, 1}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 1},
+                                                   {4, 1}, {1, 2}, {2, 2}, {3, 2}};
+    const auto isUsed = [&](int column, int row) {
+        for (const auto& [c, r] : used)
+            if (c == column && r == row)
+                return true;
+        return false;
+    };
+    int id = 200;
+    for (const auto& [column, row] : used)
+        for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}})
+            if (isUsed(column + dc, row + dr)) {
+                const Pt a = FlowCentre(column, row);
+                const Pt b = FlowCentre(column + dc, row + dr);
+                elements += Element(++id, 3, States({"spt_energy_flow_joint", "spt_energy_flow_joint_lit"}),
+                                    (a.x + b.x) / 2, (a.y + b.y) / 2, "");
+            }
     const std::string desc = Description(tool,
-                                         "The gallery's energy flow: twelve joints (mutex 3) between the cells, the "
-                                         "battery (id 1, mutex 1), the lamp (id 2, mutex 2) and eight conduits (mutex 0) "
-                                         "stepped a quarter turn a click; energy passes where two pictures and a joint "
-                                         "overlap",
+                                         "The gallery's energy flow: the battery (id 1, mutex 1), the lamp (id 2, "
+                                         "mutex 2), eight conduits (ids 101-108, mutex 0) stepped a quarter turn a click "
+                                         "and twelve joints (ids 201-212, mutex 3) between the cells; energy passes "
+                                         "where two pictures and a joint overlap",
                                          game, "", elements);
     return WriteGame(tool, folder, game, picture, "The gallery's energy flow: the grid", res, desc) && ok;
 }
