@@ -32,6 +32,19 @@ using namespace template_text;
 constexpr int kWidth = 512;
 constexpr int kHeight = 384;
 
+// The middle of a cell of `cell` pixels of a grid whose corner is (x0, y0).
+Pt GridCentre(float x0, float y0, float cell, int column, int row)
+{
+    return {x0 + cell * (static_cast<float>(column) + 0.5f), y0 + cell * (static_cast<float>(row) + 0.5f)};
+}
+
+// The window's back: a dark rim round a panel.
+void WindowPanel(Canvas& c, Rgba rim, Rgba panel)
+{
+    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, rim);
+    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, panel);
+}
+
 // --- The beam grid.
 
 constexpr float kCell = 64.0f;
@@ -44,13 +57,12 @@ constexpr float kTrayY = 344.0f;
 
 Pt CellCentre(int column, int row)
 {
-    return {kBoardX + kCell * (static_cast<float>(column) + 0.5f), kBoardY + kCell * (static_cast<float>(row) + 0.5f)};
+    return GridCentre(kBoardX, kBoardY, kCell, column, row);
 }
 
 void GridBack(Canvas& c)
 {
-    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, Hex(0x1a1c24));
-    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, Hex(0x2a2e3a));
+    WindowPanel(c, Hex(0x1a1c24), Hex(0x2a2e3a));
     const float x1 = kBoardX + kCell * kColumns;
     const float y1 = kBoardY + kCell * kRows;
     Box(c, kBoardX - 4, kBoardY - 4, x1 + 4, y1 + 4, 6, Hex(0x0e1016));
@@ -221,8 +233,7 @@ constexpr Pt kGoal = {440, 240};
 
 void MirrorFieldBack(Canvas& c)
 {
-    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, Hex(0x141a20));
-    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, Hex(0x22303a));
+    WindowPanel(c, Hex(0x141a20), Hex(0x22303a));
     // Faint diagonals: the ways a beam can go.
     for (float k = -384.0f; k < 512.0f; k += 70.0f) {
         Line(c, k, 0, k + 384.0f, 384.0f, 0.6f, Hex(0x30424e));
@@ -304,13 +315,12 @@ constexpr float kArm = 46.0f;
 
 Pt FlowCentre(int column, int row)
 {
-    return {kFlowX + kFlowCell * (static_cast<float>(column) + 0.5f), kFlowY + kFlowCell * (static_cast<float>(row) + 0.5f)};
+    return GridCentre(kFlowX, kFlowY, kFlowCell, column, row);
 }
 
 void FlowBack(Canvas& c)
 {
-    Box(c, 4, 4, kWidth - 4, kHeight - 4, 14, Hex(0x1e1a16));
-    Box(c, 10, 10, kWidth - 10, kHeight - 10, 10, Hex(0x38302a));
+    WindowPanel(c, Hex(0x1e1a16), Hex(0x38302a));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 5; ++column) {
             const Pt m = FlowCentre(column, row);
