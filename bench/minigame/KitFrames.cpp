@@ -120,6 +120,8 @@ struct TBenchEdit
 constexpr TBenchEdit kBenchEdits[] = {
     {"zumma", "<max_count>30</max_count>", "<max_count>1000000</max_count>"},
     {"zumma", "<coeff_swap>45</coeff_swap>", "<coeff_swap>120</coeff_swap>"},
+    // The beam grid's shots go slowly, so that their beams run through most frames.
+    {"beam_grid", "<step>360</step>", "<step>30</step>"},
 };
 
 std::string EditedForBench(const char* demo, std::string text)

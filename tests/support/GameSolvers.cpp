@@ -91,6 +91,7 @@
 #include "support/ShieldSolvers.h"
 #include "support/PickSwapSolvers.h"
 #include "support/MosaicLockSolvers.h"
+#include "support/BeamSolvers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -110,3 +110,4 @@ bool WriteCurveRopeGames(const std::filesystem::path& folder);      // CurveRope
 bool WriteRainbowGames(const std::filesystem::path& folder);        // RainbowGames.cpp
 bool WriteHexagonGames(const std::filesystem::path& folder);        // HexagonGames.cpp
 bool WriteAirJetGames(const std::filesystem::path& folder);         // AirJetGames.cpp
+bool WriteBeamGames(const std::filesystem::path& folder);           // BeamGames.cpp

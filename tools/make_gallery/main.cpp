@@ -472,6 +472,13 @@ const TExhibit kExhibits[] = {
     // The air jets of AirJetGames.cpp, in the room of locks and levers, on their own window back.
     {"gallery_air_jets", "Air jets and fans", 88, "Data/Maps/Gallery/air_jets_gallery.xml", "", true,
      "Data/Maps/Gallery/air_jets_gallery.res", "spt_air_jets_back", "", "", "", 2},
+    // The beam games of BeamGames.cpp, in the room of locks and levers, each on its own window back.
+    {"gallery_beam_grid", "Laser and mirrors", 85, "Data/Maps/Gallery/beam_grid_gallery.xml", "", true,
+     "Data/Maps/Gallery/beam_grid_gallery.res", "spt_beam_grid_back", "", "", "", 2},
+    {"gallery_mirror_beam", "The mirror beam", 75, "Data/Maps/Gallery/mirror_beam_gallery.xml", "", true,
+     "Data/Maps/Gallery/mirror_beam_gallery.res", "spt_mirror_beam_back", "", "", "", 2},
+    {"gallery_energy_flow", "The energy flow", 31, "Data/Maps/Gallery/energy_flow_gallery.xml", "", true,
+     "Data/Maps/Gallery/energy_flow_gallery.res", "spt_energy_flow_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

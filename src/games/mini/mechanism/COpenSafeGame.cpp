@@ -217,7 +217,7 @@ void COpenSafeGame::Step(const TMiniInput& input, float dt)
     }
     else if (m_State == kStateIdle && under)
     {
-        if (!m_Solved && input.click && !(under->accept_good_state && IsElementRight(under)))
+        if (!m_Solved && input.click && IsElementClickable(*under) && !(under->accept_good_state && IsElementRight(under)))
             TurnElement(*under);
     }
     const engVector origin = m_Puzzle.field_data.position;

@@ -45,6 +45,8 @@ public:
     void DrawExtras() override;
 
     bool IsElementRight(const TSpriteStates* element) const;
+    // Whether a click may turn the element (every element here; a game on this one narrows it).
+    virtual bool IsElementClickable(const TSpriteStates&) const { return true; }
     // "need_states" split at "|", blanks removed, each piece read as atoi reads it.
     static std::vector<int> ParseNeedStates(const std::string& text);
     // One click's turn of the dial (its movie, sounds, effect and linked dials).
