@@ -71,6 +71,7 @@ const std::map<int, const char*> kNotYetWhole = {};
 const std::set<int> kDealtAtReset = {
     5, // the picture puzzle shuffles its pieces
     86, // the number rings scramble their rings
+    57, // the sliding picture slides its tiles from the solved picture
 };
 
 // Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved

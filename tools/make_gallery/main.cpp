@@ -431,6 +431,8 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The picture tile puzzles of PictureTileGames.cpp, in the room of locks and levers.
+    {"gallery_new_tag", "Sliding picture", 57, "Data/Maps/Gallery/new_tag_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
