@@ -38,12 +38,15 @@ public:
     CSprite* GetSprite(const std::string& name) override
     {
         if (name == "home")
-            return &home;
+            return moved ? &homeMoved : &home;
         if (name == "away")
             return &away;
         return name == "over" ? &over : nullptr;
     }
     CSprite home{nullptr, 0.0f, 0.0f, 400.0f, 400.0f};
+    // The home picture of a later load, elsewhere in its texture.
+    CSprite homeMoved{nullptr, 0.0f, 500.0f, 400.0f, 400.0f};
+    bool moved = false;
     CSprite away{nullptr, 400.0f, 0.0f, 400.0f, 400.0f};
     CSprite over{nullptr, 800.0f, 0.0f, 400.0f, 400.0f};
 };
@@ -353,6 +356,25 @@ TEST_F(SlidingPictureTest, ASavedListThatDoesNotPutEachTileOnACellOfItsOwnIsRefu
     auto game = Started(Board());
     EXPECT_TRUE(game->Deserialize(list(home).c_str()));
     EXPECT_TRUE(game->AllTilesHome());
+}
+
+TEST_F(SlidingPictureTest, ALaterLoadCutsThePicturesAgainFromItsImagesAndTheTilesStay)
+{
+    // The pictures of a load live with its resources: a later load's tiles show its own.
+    auto game = Started(Board());
+    std::vector<engVector> places;
+    for (const TTagTile& tile : game->Tiles())
+        places.push_back(tile.position);
+    game->moved = true;
+    ASSERT_TRUE(game->LoadDescription(desc.path.c_str()));
+    ASSERT_EQ(game->Tiles().size(), 16u);
+    for (size_t i = 0; i < 16; ++i)
+    {
+        const TTagTile& tile = game->Tiles()[i];
+        EXPECT_EQ(tile.position, places[i]);
+        EXPECT_EQ(tile.pictures[0]->regionY, 500.0f + 100.0f * static_cast<float>(i / 4));
+        EXPECT_EQ(tile.pictureIndex, tile.position == tile.home ? 0 : 1);
+    }
 }
 
 } // namespace sliding_picture_test

@@ -46,13 +46,13 @@ engVector CGameNewTag::CellPlace(int column, int row) const
                      corner.y + static_cast<float>(static_cast<unsigned>(row) * m_CellHeight));
 }
 
-void CGameNewTag::BuildTiles()
+std::optional<CGameNewTag::TCutTiles> CGameNewTag::CutTiles()
 {
     CSprite* inactive = GetSprite(m_Puzzle.inactive_image);
     if (!inactive)
     {
         GameLog("the picture \"inactive_image\" %s is not found; the puzzle has no tiles", m_Puzzle.inactive_image.c_str());
-        return;
+        return std::nullopt;
     }
     CSprite* const pictures[] = {inactive, GetSprite(m_Puzzle.active_image), GetSprite(m_Puzzle.over_image)};
     if (!pictures[1] && !m_Puzzle.active_image.empty())
@@ -67,20 +67,31 @@ void CGameNewTag::BuildTiles()
     {
         GameLog("\"field_data\" \"width\" %d and \"height\" %d are no grid the picture can be cut into; the puzzle has no tiles",
                 columns, rows);
-        return;
+        return std::nullopt;
     }
-    m_Columns = cut->columns;
-    m_Rows = cut->rows;
-    m_CellWidth = cut->cellWidth;
-    m_CellHeight = cut->cellHeight;
-    std::vector<TTilePictures> cells = CutPictureGrid(*cut, pictures);
-    m_Tiles.resize(cells.size());
-    for (size_t i = 0; i < cells.size(); ++i)
+    return TCutTiles{*cut, CutPictureGrid(*cut, pictures)};
+}
+
+void CGameNewTag::TakeTiles(TCutTiles&& cut)
+{
+    m_Columns = cut.cut.columns;
+    m_Rows = cut.cut.rows;
+    m_CellWidth = cut.cut.cellWidth;
+    m_CellHeight = cut.cut.cellHeight;
+    if (m_Tiles.empty())
     {
-        TTagTile& tile = m_Tiles[i];
-        static_cast<TTilePictures&>(tile) = std::move(cells[i]);
-        tile.position = tile.home = CellPlace(static_cast<int>(i) % m_Columns, static_cast<int>(i) / m_Columns);
-        tile.isEmpty = i + 1 == cells.size();
+        m_Tiles.resize(cut.cells.size());
+        for (size_t i = 0; i < m_Tiles.size(); ++i)
+        {
+            TTagTile& tile = m_Tiles[i];
+            tile.position = tile.home = CellPlace(static_cast<int>(i) % m_Columns, static_cast<int>(i) / m_Columns);
+            tile.isEmpty = i + 1 == m_Tiles.size();
+        }
+    }
+    for (size_t i = 0; i < m_Tiles.size(); ++i)
+    {
+        static_cast<TTilePictures&>(m_Tiles[i]) = std::move(cut.cells[i]);
+        RefreshPicture(&m_Tiles[i]);
     }
 }
 
@@ -88,10 +99,24 @@ bool CGameNewTag::LoadDescription(const char* path)
 {
     const bool loaded = CTemplateMiniGame::LoadDescription(path);
     m_CursorCarrier.cursor = m_Words.cursor;
-    if (loaded && m_Tiles.empty())
+    if (!loaded)
+        return loaded;
+    // The pictures are cut again at every load: the textures of the load before are gone with
+    // its resources. The tiles keep their places.
+    std::optional<TCutTiles> cut = CutTiles();
+    const bool first = m_Tiles.empty();
+    if (cut && (first || (cut->cut.columns == m_Columns && cut->cut.rows == m_Rows && cut->cut.cellWidth == m_CellWidth &&
+                          cut->cut.cellHeight == m_CellHeight)))
     {
-        BuildTiles();
-        Arrange();
+        TakeTiles(std::move(*cut));
+        if (first)
+            Arrange();
+    }
+    else if (!first)
+    {
+        GameLog("the pictures no longer cut into the grid of %d x %d; the tiles are not drawn", m_Columns, m_Rows);
+        for (TTagTile& tile : m_Tiles)
+            static_cast<TTilePictures&>(tile) = TTilePictures();
     }
     return loaded;
 }

@@ -17,6 +17,7 @@
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/PictureTiles.h"
 
+#include <optional>
 #include <vector>
 
 // One tile: its pictures (0 home, 1 elsewhere, 2 hovered), its place and its home, in screen
@@ -39,7 +40,8 @@ public:
     CGameNewTag();
 
     // The template's load; the first load that finds "inactive_image" cuts the tiles and deals
-    // the start; a later one only renews the pause.
+    // the start; a later one cuts their pictures again from its own images (the last load's are
+    // freed with its resources), the tiles staying where they stand.
     bool LoadDescription(const char* path) override;
     // Every tile home, then the start dealt again; no slide; the solved flag down.
     void ResetPlay() override;
@@ -70,7 +72,15 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    void BuildTiles();
+    struct TCutTiles
+    {
+        TTileCut cut;
+        std::vector<TTilePictures> cells;
+    };
+    // The tiles' pictures cut from this load's images; none (logged) without them.
+    std::optional<TCutTiles> CutTiles();
+    // The grid's measures and each tile's pictures (by its home cell); the tiles made first.
+    void TakeTiles(TCutTiles&& cut);
     engVector CellPlace(int column, int row) const;
     void EndSlide();
 
