@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
+#include <cstdint>
+#include <unordered_set>
 #include <queue>
 #include <string>
 #include <utility>
@@ -16,7 +17,7 @@ namespace {
 
 // A best-first search weighted toward the tiles' distances home: far from the shortest run, but
 // quick on every board of sixteen tiles.
-constexpr int kWeight = 3;
+constexpr int kWeight = 4;
 constexpr size_t kMostStates = 2000000;
 // Looks at a board that did not change after a click before it counts as taking the next.
 constexpr int kLooksUnchanged = 20;
@@ -39,8 +40,15 @@ std::vector<int> PlanSlides(const std::vector<int>& order, int columns, int rows
 {
     using namespace picture_tile_solvers;
     const int count = columns * rows;
-    if (columns <= 0 || rows <= 0 || static_cast<int>(order.size()) != count)
+    if (columns <= 0 || rows <= 0 || count > 16 || static_cast<int>(order.size()) != count)
         return {};
+    // A board of up to sixteen tiles packed four bits a cell.
+    const auto pack = [](const std::vector<int>& o) {
+        std::uint64_t key = 0;
+        for (size_t i = 0; i < o.size(); ++i)
+            key |= static_cast<std::uint64_t>(o[i] & 15) << (4 * i);
+        return key;
+    };
     const auto gapCell = [&](const std::vector<int>& o) {
         return static_cast<int>(std::find(o.begin(), o.end(), gap) - o.begin());
     };
@@ -54,7 +62,7 @@ std::vector<int> PlanSlides(const std::vector<int>& order, int columns, int rows
         int clicked;
     };
     std::vector<TNode> nodes = {{order, 0, -1, -1}};
-    std::map<std::vector<int>, int> seen = {{order, 0}};
+    std::unordered_set<std::uint64_t> seen = {pack(order)};
     using TOpen = std::pair<int, int>; // (score, node)
     std::priority_queue<TOpen, std::vector<TOpen>, std::greater<>> open;
     open.push({kWeight * Distance(order, columns, gap), 0});
@@ -77,12 +85,10 @@ std::vector<int> PlanSlides(const std::vector<int>& order, int columns, int rows
                 continue;
             std::vector<int> moved = here;
             std::swap(moved[static_cast<size_t>(cell)], moved[static_cast<size_t>(g)]);
-            if (seen.count(moved))
+            if (!seen.insert(pack(moved)).second)
                 continue;
             const int steps = nodes[static_cast<size_t>(at)].steps + 1;
-            const int index = static_cast<int>(nodes.size());
-            seen[moved] = index;
-            open.push({steps + kWeight * Distance(moved, columns, gap), index});
+            open.push({steps + kWeight * Distance(moved, columns, gap), static_cast<int>(nodes.size())});
             nodes.push_back({std::move(moved), steps, at, cell});
         }
     }

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The cells to click, one slide each, that take the board home: `order` gives the tile on each
-// cell of a columns x rows grid (tile t's home is cell t), `gap` the empty tile. Empty when the
-// board is home or no run was found.
+// cell of a columns x rows grid of at most sixteen cells (tile t's home is cell t), `gap` the
+// empty tile. Empty when the board is home, larger, or no run was found.
 std::vector<int> PlanSlides(const std::vector<int>& order, int columns, int rows, int gap);
 
 bool SolveSlidingPicture(IGameController& game, std::string* why);
