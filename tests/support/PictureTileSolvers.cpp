@@ -248,15 +248,18 @@ bool SolveSwappedPicture(IGameController& game, std::string* why)
 {
     struct TSwapBoard
     {
-        TMovesBoard look;
+        bool solved = false;
+        bool idle = false;
+        int first = -1;
         std::vector<int> homes;
         std::vector<std::pair<float, float>> middles;
     };
-    const auto read = [&] {
+    const auto read = [&game] {
         const TSolverAnswer answer = game.Ask("swaps");
         TSwapBoard board;
-        board.look.solved = answer.Int("solved") == 1;
-        board.look.idle = answer.Int("open") == 1 && answer.Int("busy") == 0 && answer.Int("phase") == 0;
+        board.solved = answer.Int("solved") == 1;
+        board.idle = answer.Int("open") == 1 && answer.Int("busy") == 0 && answer.Int("phase") == 0;
+        board.first = answer.Int("first");
         for (int k = 0; k < answer.Int("count"); ++k) {
             const std::vector<std::string> f = SplitAnswerField(answer.Text(AnswerKey("c", k)), ',');
             if (f.size() < 4)
@@ -264,28 +267,34 @@ bool SolveSwappedPicture(IGameController& game, std::string* why)
             board.homes.push_back(std::atoi(f[0].c_str()));
             board.middles.push_back({AnswerNumber(f[1]), AnswerNumber(f[2])});
         }
-        const int first = answer.Int("first");
-        if (first >= 0 && first < static_cast<int>(board.middles.size())) {
-            board.look.picked = true;
-            board.look.dropX = board.middles[static_cast<size_t>(first)].first;
-            board.look.dropY = board.middles[static_cast<size_t>(first)].second;
-        }
         return board;
     };
-    TMovesPlayer player;
-    player.what = "the swapped picture";
-    player.most = 400;
-    player.look = [&] { return read().look; };
-    player.next = [&]() -> std::vector<std::pair<float, float>> {
+    const int played = game.State().Int("played");
+    for (int move = 0; move < 400; ++move) {
+        if (!WaitFor(game, "the swapped picture at rest", [&] { return GameEnded(game, played) || read().idle || read().solved; }, why))
+            return false;
+        if (GameEnded(game, played))
+            return true;
         const TSwapBoard board = read();
-        for (size_t cell = 0; cell < board.homes.size(); ++cell) {
-            if (board.homes[cell] == static_cast<int>(cell))
-                continue;
-            for (size_t other = 0; other < board.homes.size(); ++other)
-                if (board.homes[other] == static_cast<int>(cell))
-                    return {board.middles[cell], board.middles[other]};
+        if (board.solved)
+            return WaitFor(game, "the end of the swapped picture", [&] { return GameEnded(game, played); }, why);
+        if (board.first >= 0 && board.first < static_cast<int>(board.middles.size())) {
+            game.Click(board.middles[static_cast<size_t>(board.first)].first, board.middles[static_cast<size_t>(board.first)].second);
+            continue;
         }
-        return {};
-    };
-    return player.Play(game, why);
+        size_t cell = 0;
+        while (cell < board.homes.size() && board.homes[cell] == static_cast<int>(cell))
+            ++cell;
+        size_t other = 0;
+        while (other < board.homes.size() && board.homes[other] != static_cast<int>(cell))
+            ++other;
+        if (cell >= board.homes.size() || other >= board.homes.size()) {
+            *why = game.Failure("a tile of the swapped picture to trade");
+            return false;
+        }
+        game.Click(board.middles[cell].first, board.middles[cell].second);
+        game.Click(board.middles[other].first, board.middles[other].second);
+    }
+    *why = game.Failure("the end of the swapped picture within 400 moves");
+    return false;
 }

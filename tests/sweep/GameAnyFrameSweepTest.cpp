@@ -73,7 +73,6 @@ const std::set<int> kDealtAtReset = {
     86, // the number rings scramble their rings
     57, // the sliding picture slides its tiles from the solved picture
     10, // the sliding cells slide their tiles from the solved board
-    55, // the swapped picture deals its tiles with none home
 };
 
 // Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved

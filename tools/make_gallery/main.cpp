@@ -435,8 +435,6 @@ const TExhibit kExhibits[] = {
     {"gallery_new_tag", "Sliding picture", 57, "Data/Maps/Gallery/new_tag_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_tag", "Sliding castle", 10, "Data/Maps/Gallery/tag_gallery.xml", "", true, "Data/Maps/Gallery/tag_gallery.res",
      "spt_tag_gallery_back", "", "", "", 2},
-    {"gallery_swap_puzzle", "Swapped picture", 55, "Data/Maps/Gallery/swap_puzzle_gallery.xml", "", true, "", "", "", "", "",
-     2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
