@@ -7,6 +7,7 @@
 #include "games/framework/MiniGameElements.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <cmath>
 #include <string>
@@ -33,7 +34,7 @@ constexpr float kOnCell = 0.01f;
 
 long Rounded(float v)
 {
-    return std::lround(v);
+    return SaturateCast<long>(std::round(v));
 }
 } // namespace
 
@@ -197,8 +198,8 @@ bool CGameNewTag::IsNextToGap(const TTagTile* tile)
     if (tile->position.x != gap->position.x && tile->position.y != gap->position.y)
         return false;
     if (tile->position.x != gap->position.x)
-        return std::abs(static_cast<long long>(gap->position.x - tile->position.x)) == static_cast<long long>(m_CellWidth);
-    return std::abs(static_cast<long long>(gap->position.y - tile->position.y)) == static_cast<long long>(m_CellHeight);
+        return std::abs(SaturateCast<long long>(gap->position.x - tile->position.x)) == static_cast<long long>(m_CellWidth);
+    return std::abs(SaturateCast<long long>(gap->position.y - tile->position.y)) == static_cast<long long>(m_CellHeight);
 }
 
 bool CGameNewTag::AllTilesHome() const

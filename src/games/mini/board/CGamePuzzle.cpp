@@ -9,6 +9,7 @@
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/TReportSheet.h"
 #include "games/framework/TStateKeeper.h"
+#include "platform/SaturateCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,8 +145,8 @@ int CGamePuzzle::CellAt(const engVector& point) const
     const engVector at = point - m_Puzzle.field_data.position - m_Puzzle.back_position;
     if (at.x < 0.0f || at.y < 0.0f || m_CellWidth == 0 || m_CellHeight == 0)
         return -1;
-    const long c = static_cast<long>(at.x / static_cast<float>(m_CellWidth));
-    const long r = static_cast<long>(at.y / static_cast<float>(m_CellHeight));
+    const long c = SaturateCast<long>(at.x / static_cast<float>(m_CellWidth));
+    const long r = SaturateCast<long>(at.y / static_cast<float>(m_CellHeight));
     return c < m_Columns && r < m_Rows ? static_cast<int>(c + static_cast<long>(m_Columns) * r) : -1;
 }
 
@@ -335,8 +336,8 @@ void CGamePuzzle::DeclareReport(TReportSheet& sheet)
                [this](int k) {
                    const TPuzzleTile& t = m_Tiles[static_cast<size_t>(k)];
                    return std::to_string(t.homeCell) + "," +
-                          std::to_string(std::lround(t.position.x + static_cast<float>(m_CellWidth) / 2.0f)) + "," +
-                          std::to_string(std::lround(t.position.y + static_cast<float>(m_CellHeight) / 2.0f)) + "," +
+                          std::to_string(SaturateCast<long>(std::round(t.position.x + static_cast<float>(m_CellWidth) / 2.0f))) + "," +
+                          std::to_string(SaturateCast<long>(std::round(t.position.y + static_cast<float>(m_CellHeight) / 2.0f))) + "," +
                           std::to_string(t.pictureIndex);
                });
 }
