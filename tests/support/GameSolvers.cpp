@@ -77,6 +77,7 @@
 #include "support/StonePaintSolvers.h"
 #include "support/BoardbSolvers.h"
 #include "support/TilesSolvers.h"
+#include "support/PictureTileSolvers.h"
 #include "support/StripsSolvers.h"
 #include "support/LinkedStateSolvers.h"
 #include "support/LinkSolvers.h"

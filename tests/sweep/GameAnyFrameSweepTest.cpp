@@ -72,6 +72,8 @@ const std::set<int> kDealtAtReset = {
     5, // the picture puzzle shuffles its pieces
     86, // the number rings scramble their rings
     84, // the ball run builds a new random board, its fixed layout no longer applied
+    57, // the sliding picture slides its tiles from the solved picture
+    10, // the sliding cells slide their tiles from the solved board
 };
 
 // Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved

@@ -111,3 +111,4 @@ bool WriteRainbowGames(const std::filesystem::path& folder);        // RainbowGa
 bool WriteHexagonGames(const std::filesystem::path& folder);        // HexagonGames.cpp
 bool WriteAirJetGames(const std::filesystem::path& folder);         // AirJetGames.cpp
 bool WriteBeamGames(const std::filesystem::path& folder);           // BeamGames.cpp
+bool WritePictureTileGames(const std::filesystem::path& folder);    // PictureTileGames.cpp

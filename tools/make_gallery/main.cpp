@@ -479,6 +479,10 @@ const TExhibit kExhibits[] = {
      "Data/Maps/Gallery/mirror_beam_gallery.res", "spt_mirror_beam_back", "", "", "", 2},
     {"gallery_energy_flow", "The energy flow", 31, "Data/Maps/Gallery/energy_flow_gallery.xml", "", true,
      "Data/Maps/Gallery/energy_flow_gallery.res", "spt_energy_flow_back", "", "", "", 2},
+    // The picture tile puzzles of PictureTileGames.cpp, in the room of locks and levers.
+    {"gallery_new_tag", "Sliding picture", 57, "Data/Maps/Gallery/new_tag_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_tag", "Sliding castle", 10, "Data/Maps/Gallery/tag_gallery.xml", "", true, "Data/Maps/Gallery/tag_gallery.res",
+     "spt_tag_gallery_back", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

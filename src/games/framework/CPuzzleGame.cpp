@@ -13,6 +13,7 @@
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/ShownElements.h"
 #include "games/framework/MiniGameGates.h"
+#include "games/framework/PictureTiles.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
@@ -201,11 +202,9 @@ void CPuzzleGame::BuildCellLayer(const std::map<TCellKey, int>& arrangement, int
         TCell& cell = m_Cells[key];
         cell.piece = piece;
         const GridCell home = GridCellFromIndex(piece, n, n);
-        auto* sprite = new CSprite(picture->GetTexture(), picture->regionX + w * static_cast<float>(home.column),
-                                   picture->regionY + h * static_cast<float>(home.row), w, h);
         CSprite*& slot = cell.layers[layer];
         delete slot;
-        slot = sprite;
+        slot = CutPictureTile(*picture, home.column, home.row, w, h).release();
     }
 }
 
