@@ -101,3 +101,4 @@ bool WriteGuidedDragGames(const std::filesystem::path& folder);     // GuidedDra
 bool WriteShapesGames(const std::filesystem::path& folder);         // ShapesGames.cpp
 bool WriteShieldGames(const std::filesystem::path& folder);         // ShieldGames.cpp
 bool WriteStonePaintGames(const std::filesystem::path& folder);     // StonePaintGames.cpp
+bool WriteReadWordsGames(const std::filesystem::path& folder);      // ReadWordsGames.cpp

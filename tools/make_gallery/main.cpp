@@ -431,6 +431,10 @@ const TExhibit kExhibits[] = {
     // and levers.
     {"gallery_stone_lines", "Stones on lines", 32, "Data/Maps/Gallery/stone_lines_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_paint_brush", "Painting", 67, "Data/Maps/Gallery/paint_brush_gallery.xml", "", true, "", "", "", "", "", 2},
+    // The unscrambled words of ReadWordsGames.cpp, in the room of locks and levers: three rows shown,
+    // each made word scoring 10 a letter and fading out.
+    {"gallery_read_words", "Scrambled words", 12, "Data/Maps/Gallery/read_words_gallery.xml",
+     "find_count:3;char_score:10;fade_out_coeff:600", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
