@@ -27,9 +27,11 @@
 #include "shell/CSoundManager.h"
 #include "shell/TextConversion.h"
 #include "shell/TextRoutines.h"
+#include "shell/XmlInputLimits.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace
@@ -325,8 +327,7 @@ bool CReadWords::Deserialize(const char* text)
     if (!text)
         return false;
     TiXmlDocument doc;
-    doc.Parse(text);
-    if (doc.Error())
+    if (!ParseXmlText(text, std::char_traits<char>::length(text), &doc) || doc.Error())
         return false;
     m_FoundWords.clear();
     TSVecStringSerialize state;
