@@ -20,7 +20,6 @@
 #include "engine/engParse.h"
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
-#include "media/CParticleManager.h"
 #include "platform/SaturateCast.h"
 #include "shell/CLocalizationTable.h"
 #include "shell/CResourceManager.h"
@@ -397,22 +396,6 @@ int CReadWords::HitTestLetter(float x, float y, int* column) const
     return row;
 }
 
-void CReadWords::AddFlyingLetter(CSprite* sprite, const engVector& from, const engVector& to)
-{
-    TSwapEffect effect;
-    effect.sprite = sprite;
-    effect.start = from;
-    effect.current = from;
-    effect.target = to;
-    effect.emitter = m_ParticleName.empty() ? -1 : g_ParticleManager.CreateEmitter(m_ParticleName.c_str());
-    if (effect.emitter >= 0)
-    {
-        g_ParticleManager.SetEmitterPosition(effect.emitter, from + m_TrailOffset, true);
-        g_ParticleManager.StartEmitter(effect.emitter);
-    }
-    m_SwapEffects.push_back(effect);
-}
-
 void CReadWords::SwapLetters(int row, int a, int b)
 {
     g_SoundManager.Play("mini_games_operations", false);
@@ -452,8 +435,8 @@ void CReadWords::HandleRelease()
     const TRow& made = m_Rows[static_cast<size_t>(row)];
     const engVector hoveredCell = CellPoint(row, column);
     const engVector selectedCell = CellPoint(row, selected);
-    AddFlyingLetter(made.letters[static_cast<size_t>(selected)]->normal, hoveredCell, selectedCell);
-    AddFlyingLetter(made.letters[static_cast<size_t>(column)]->normal, selectedCell, hoveredCell);
+    AddSwapEffect(made.letters[static_cast<size_t>(selected)]->normal, -1, hoveredCell, selectedCell);
+    AddSwapEffect(made.letters[static_cast<size_t>(column)]->normal, -1, selectedCell, hoveredCell);
     m_MovingRow = row;
     m_MovingColumn1 = column;
     m_MovingColumn2 = selected;
@@ -569,7 +552,11 @@ std::string CReadWords::ReportForTests(const std::string& question)
     const auto points = [](const std::wstring& text) {
         std::string joined;
         for (wchar_t c : text)
-            joined += (joined.empty() ? "" : "+") + std::to_string(static_cast<uint32_t>(c));
+        {
+            if (!joined.empty())
+                joined.push_back('+');
+            joined += std::to_string(static_cast<uint32_t>(c));
+        }
         return joined;
     };
     for (int r = 0; r < static_cast<int>(m_Rows.size()); ++r)

@@ -124,7 +124,6 @@ private:
     bool IsPuzzleStage() const;
     // Rows on show: below the find list's line limit.
     int ShownRows() const;
-    void AddFlyingLetter(CSprite* sprite, const engVector& from, const engVector& to);
 
 public:
     // The test hook's answers (CBaseGame::ReportForTests).
