@@ -71,6 +71,7 @@ public:
     bool UsesCellSwap() override { return false; }
     void OnEffectsArrived() override;
     bool IsHiddenObjectGame() const override { return false; }
+    engVector FieldPosition() const override { return m_Description.position; }
 
     // The cursor over an opaque letter; nothing when none is under (x, y).
     virtual void UpdateLetterCursor(float x, float y);
