@@ -6,7 +6,7 @@
 //   minigame_kit frame_us=<slowest median> slowest=<type> type<T>=<median us> ... frames=<count>
 // (medians of nanosecond timings, printed with two decimals). Game types given as arguments run
 // alone, in the rows' order (for a profiler, or to compare a few types between two builds).
-#include "games/framework/CPuzzleGame.h"
+#include "games/framework/CFieldMiniGame.h"
 #include "games/framework/CTemplateMiniGame.h"
 // The header of every class whose row says KitTiled or KitPlain, written by CMakeLists.txt.
 #include "KitGameClasses.h"
@@ -56,23 +56,23 @@ struct TKind
     int type;
     const char* demo;
     bool tiled;
-    std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> make;
+    std::function<std::unique_ptr<CFieldMiniGame>(CSprite*)> make;
 };
 
 template <class Game>
-std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Tiled()
+std::function<std::unique_ptr<CFieldMiniGame>(CSprite*)> Tiled()
 {
     return [](CSprite* tile) {
         auto game = std::make_unique<AnyTile<Game>>();
         game->tile = tile;
-        return std::unique_ptr<CPuzzleGame>(std::move(game));
+        return std::unique_ptr<CFieldMiniGame>(std::move(game));
     };
 }
 
 template <class Game>
-std::function<std::unique_ptr<CPuzzleGame>(CSprite*)> Plain()
+std::function<std::unique_ptr<CFieldMiniGame>(CSprite*)> Plain()
 {
-    return [](CSprite*) { return std::unique_ptr<CPuzzleGame>(std::make_unique<Game>()); };
+    return [](CSprite*) { return std::unique_ptr<CFieldMiniGame>(std::make_unique<Game>()); };
 }
 
 // The bench column of the rows of games/GameClasses.inc: the gallery description's stem, and
@@ -194,15 +194,15 @@ int main(int argc, char** argv)
         desc.game_type = kind.type;
         desc.path = folder.Write(
             "game.xml", EditedForBench(kind.demo, ScratchFolder::Read(TestSourceDir() + "/Data/Maps/Gallery/" + kind.demo + "_gallery.xml")));
-        std::unique_ptr<CPuzzleGame> game = kind.make(&tile);
+        std::unique_ptr<CFieldMiniGame> game = kind.make(&tile);
         game->SetDescription(&desc);
         game->SetParams({"finds:cat#1|dog#1", "char_score:10"});
         game->Start(&desc);
         game->Init();
-        std::vector<engVector> places = {game->m_Puzzle.field_data.position + engVector(20.0f, 20.0f)};
+        std::vector<engVector> places = {game->FieldPosition() + engVector(20.0f, 20.0f)};
         if (auto* elements = dynamic_cast<CTemplateMiniGame*>(game.get()))
             for (const TSpriteStates& e : elements->Elements())
-                places.push_back(game->m_Puzzle.field_data.position + e.position);
+                places.push_back(game->FieldPosition() + e.position);
         std::vector<long> ns;
         ns.reserve(kFrames);
         driver.afterGuiUpdate = [&](float dt) {

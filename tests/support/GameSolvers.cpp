@@ -73,6 +73,7 @@
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"
 #include "support/GuidedDragSolvers.h"
+#include "support/ReadWordsSolvers.h"
 #include "support/ShapesSolvers.h"
 #include "support/StonePaintSolvers.h"
 #include "support/BoardbSolvers.h"

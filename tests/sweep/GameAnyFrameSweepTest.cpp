@@ -22,7 +22,7 @@
 #include "data/TSaveSubLocation.h"
 #include "engine/Engine_Impl.h"
 #include "games/CBaseGame.h"
-#include "games/framework/CPuzzleGame.h"
+#include "games/framework/CFieldMiniGame.h"
 #include "media/CParticleManager.h"
 
 #include "support/GameSolvers.h"
@@ -80,6 +80,7 @@ const std::set<int> kDealtAtReset = {
 // there, not what a fresh load saves.
 const std::set<int> kResetKeepsThePlay = {
     11,  // the word search: its found words stay found
+    12,  // the unscrambled words: its Reset does nothing
     65,  // the helper board beside the shelf: its Reset does nothing
     64,  // the jigsaw beside the study: its Reset does nothing
     175, // the arrow walk: its tiles keep the directions they were set to
@@ -194,7 +195,7 @@ std::vector<TType> ShardTypes(int shard)
             continue;
         }
         CBaseGame* probe = MakeLoneGame(desc, nullptr);
-        const bool alone = dynamic_cast<CPuzzleGame*>(probe) != nullptr;
+        const bool alone = dynamic_cast<CFieldMiniGame*>(probe) != nullptr;
         if (probe)
             DropLoneGame(probe);
         if (alone && index++ % kShards == shard)

@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Engine_Impl.h"
 #include "games/CBaseGame.h"
-#include "games/framework/CPuzzleGame.h"
+#include "games/framework/CFieldMiniGame.h"
 #include "platform/NullGfxDevice.h"
 #include "scenes/LocationLoader.h"
 
@@ -325,7 +325,7 @@ std::vector<TWindowGame> ShardGames(int shard)
             continue;
         }
         CBaseGame* probe = MakeLoneGame(game.desc, nullptr);
-        const bool alone = dynamic_cast<CPuzzleGame*>(probe) != nullptr;
+        const bool alone = dynamic_cast<CFieldMiniGame*>(probe) != nullptr;
         if (probe)
             DropLoneGame(probe);
         if (!alone)

@@ -112,3 +112,4 @@ bool WriteHexagonGames(const std::filesystem::path& folder);        // HexagonGa
 bool WriteAirJetGames(const std::filesystem::path& folder);         // AirJetGames.cpp
 bool WriteBeamGames(const std::filesystem::path& folder);           // BeamGames.cpp
 bool WritePictureTileGames(const std::filesystem::path& folder);    // PictureTileGames.cpp
+bool WriteReadWordsGames(const std::filesystem::path& folder);      // ReadWordsGames.cpp

@@ -483,6 +483,10 @@ const TExhibit kExhibits[] = {
     {"gallery_new_tag", "Sliding picture", 57, "Data/Maps/Gallery/new_tag_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_tag", "Sliding castle", 10, "Data/Maps/Gallery/tag_gallery.xml", "", true, "Data/Maps/Gallery/tag_gallery.res",
      "spt_tag_gallery_back", "", "", "", 2},
+    // The unscrambled words of ReadWordsGames.cpp, in the room of locks and levers: three rows shown,
+    // each made word scoring 10 a letter and fading out.
+    {"gallery_read_words", "Scrambled words", 12, "Data/Maps/Gallery/read_words_gallery.xml",
+     "find_count:3;char_score:10;fade_out_coeff:600", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];

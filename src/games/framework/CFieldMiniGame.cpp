@@ -472,24 +472,26 @@ int CFieldMiniGame::ApplyMove(int pieceA, int pieceB, const TMiniGameField& fiel
         const auto it = cell->layers.find(0);
         return it == cell->layers.end() ? nullptr : it->second;
     };
-    const auto makeEffect = [&](CSprite* sprite, int piece, const engVector& from, const engVector& to) {
-        TSwapEffect effect;
-        effect.sprite = sprite;
-        effect.piece = piece;
-        effect.start = from;
-        effect.current = from;
-        effect.target = to;
-        effect.emitter = m_ParticleName.empty() ? -1 : g_ParticleManager.CreateEmitter(m_ParticleName.c_str());
-        if (effect.emitter >= 0)
-        {
-            g_ParticleManager.SetEmitterPosition(effect.emitter, from + m_TrailOffset, true);
-            g_ParticleManager.StartEmitter(effect.emitter);
-        }
-        m_SwapEffects.push_back(effect);
-    };
-    makeEffect(layer0(cellA), pieceA, posB, posA);
-    makeEffect(layer0(cellB), pieceB, posA, posB);
+    AddSwapEffect(layer0(cellA), pieceA, posB, posA);
+    AddSwapEffect(layer0(cellB), pieceB, posA, posB);
     return home;
+}
+
+void CFieldMiniGame::AddSwapEffect(CSprite* sprite, int piece, const engVector& from, const engVector& to)
+{
+    TSwapEffect effect;
+    effect.sprite = sprite;
+    effect.piece = piece;
+    effect.start = from;
+    effect.current = from;
+    effect.target = to;
+    effect.emitter = m_ParticleName.empty() ? -1 : g_ParticleManager.CreateEmitter(m_ParticleName.c_str());
+    if (effect.emitter >= 0)
+    {
+        g_ParticleManager.SetEmitterPosition(effect.emitter, from + m_TrailOffset, true);
+        g_ParticleManager.StartEmitter(effect.emitter);
+    }
+    m_SwapEffects.push_back(effect);
 }
 
 void CFieldMiniGame::DrawSwapEffects()

@@ -103,6 +103,8 @@ public:
     // True when a swap effect carries the piece.
     bool IsPieceFlying(int piece) const;
     void ClearCells();
+    // A piece flying from one point to the other, its trail of the "particle" kind started.
+    void AddSwapEffect(CSprite* sprite, int piece, const engVector& from, const engVector& to);
     // Draws the flying pieces and their trails (the puzzle's and the word game's Render).
     void DrawSwapEffects();
     void RegisterPreObjects();
