@@ -108,3 +108,4 @@ bool WriteBoardMovesGames(const std::filesystem::path& folder);     // BoardMove
 bool WriteColorGunGames(const std::filesystem::path& folder);       // ColorGunGames.cpp
 bool WriteCurveRopeGames(const std::filesystem::path& folder);      // CurveRopeGames.cpp
 bool WriteRainbowGames(const std::filesystem::path& folder);        // RainbowGames.cpp
+bool WriteSpringGames(const std::filesystem::path& folder);         // SpringGames.cpp

@@ -466,6 +466,8 @@ const TExhibit kExhibits[] = {
     // The rainbow ball run of RainbowGames.cpp, in the room of locks and levers, on its own window back.
     {"gallery_rainbow", "The rainbow run", 84, "Data/Maps/Gallery/rainbow_gallery.xml", "", true,
      "Data/Maps/Gallery/rainbow_gallery.res", "spt_rainbow_back", "", "", "", 2},
+    // The springs and weights of SpringGames.cpp, in the room of locks and levers.
+    {"gallery_springs", "Springs and weights", 77, "Data/Maps/Gallery/springs_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
