@@ -121,7 +121,7 @@ bool WriteSpringGames(const std::filesystem::path& folder)
     }
     for (int w = 0; w < 3; ++w) {
         const std::string look = "spt_springs_weight_" + std::to_string(w);
-        elements += Element(201 + w, 200, States({look, look}), kLeft + kCoil, kRowTop + kRowStep * static_cast<float>(w),
+        elements += Element(201 + w, 200, States({look, look, look, look}), kLeft + kCoil, kRowTop + kRowStep * static_cast<float>(w),
                             "<min_length>" + Num(kWeightRates[w]) +
                                 "</min_length><particle_fx>Get_Hint</particle_fx>" + Point("particle_fx_delta", 30, 0) +
                                 "<particle_fx_highlight>dialog_sparkle</particle_fx_highlight>" +

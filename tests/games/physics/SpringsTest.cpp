@@ -25,10 +25,10 @@ using framework_fixture::SavedText;
 using framework_fixture::XmlPoint;
 using framework_fixture::XmlTag;
 
-class Row : public framework_fixture::SquareLooks<CGameSprings>
+class SpringRow : public framework_fixture::SquareLooks<CGameSprings>
 {
 public:
-    Row() : SquareLooks(64) {}
+    SpringRow() : SquareLooks(64) {}
 };
 
 struct TSpringData
@@ -70,10 +70,10 @@ const std::vector<float> kTogetherWeights = {139.2f, 258.8f, 378.4f};
 class SpringsTest : public mini_game_fixture::MiniGameTest
 {
 protected:
-    std::unique_ptr<Row> Load(const std::vector<TSpringData>& springs = kTogether,
+    std::unique_ptr<SpringRow> Load(const std::vector<TSpringData>& springs = kTogether,
                               const std::vector<float>& weights = kTogetherWeights, bool button = true)
     {
-        return Enter(std::make_unique<Row>(), "springs.xml", Description(springs, weights, button));
+        return Enter(std::make_unique<SpringRow>(), "springs.xml", Description(springs, weights, button));
     }
     void Check() { Click(800.0f, 600.0f); }
 };

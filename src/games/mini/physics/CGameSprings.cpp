@@ -199,9 +199,10 @@ void CGameSprings::Stretch(float step)
             continue;
         if (MoveValueTowardWithStep(hundredths, spring.max_height * 100.0f, step * 10.0f * rate, step))
             length = hundredths / 100.0f;
-        else if (length != spring.max_height)
+        else
         {
-            // Arrived: the length is the target itself, so that the judgement's exact test holds.
+            // Arrived (at once when it started there): the length is the target itself, so that
+            // the judgement's exact test holds.
             length = spring.max_height;
             m_Phase = kChecking;
             PlayNamedSound(spring.user_sound3);
