@@ -30,14 +30,15 @@ constexpr float kRowTop = 70.0f;
 constexpr float kRowStep = 95.0f;
 
 // Each spring stretches from length 1 to its own; with its weight's rate they all arrive after
-// the same 150.5 steps of 1/60 s exactly when spring k hangs in row k.
+// the same 40.5 steps of 1/60 s exactly when spring k hangs in row k: each moves over 2
+// hundredths a step, so that all of them pass their lengths on the same step.
 struct TSpring
 {
     int digit;
     float to;
 };
 const TSpring kSprings[3] = {{2, 2.0f}, {3, 2.5f}, {4, 3.0f}};
-const float kWeightRates[3] = {139.2f, 258.8f, 378.4f};
+const float kWeightRates[3] = {788.889f, 1233.333f, 1677.778f};
 // The spring first in each row.
 const int kStartRow[3] = {2, 0, 1};
 

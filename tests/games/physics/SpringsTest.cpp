@@ -63,9 +63,10 @@ std::string Description(const std::vector<TSpringData>& springs, const std::vect
     return xml + "</Sprites_Desc_States>\n</TWordsDesc>\n";
 }
 
-// Stretches of 1, 1.5 and 2 that arrive together after 150.5 steps with these rates.
+// Stretches of 1, 1.5 and 2 that arrive together after 40.5 steps with these rates, each over 2
+// hundredths a step (the snap within 1 then takes all on the same step).
 const std::vector<TSpringData> kTogether = {{1.0f, 2.0f, 100.0f}, {1.0f, 2.5f, 100.0f}, {1.0f, 3.0f, 100.0f}};
-const std::vector<float> kTogetherWeights = {139.2f, 258.8f, 378.4f};
+const std::vector<float> kTogetherWeights = {788.889f, 1233.333f, 1677.778f};
 
 class SpringsTest : public mini_game_fixture::MiniGameTest
 {
@@ -73,7 +74,8 @@ protected:
     std::unique_ptr<SpringRow> Load(const std::vector<TSpringData>& springs = kTogether,
                               const std::vector<float>& weights = kTogetherWeights, bool button = true)
     {
-        return Enter(std::make_unique<SpringRow>(), "springs.xml", Description(springs, weights, button));
+        return Enter(std::make_unique<SpringRow>(), "springs.xml", Description(springs, weights, button),
+                     mini_game_fixture::TStart{.pastDelay = true});
     }
     void Check() { Click(800.0f, 600.0f); }
 };
@@ -91,8 +93,8 @@ TEST_F(SpringsTest, TheCheckWinsWhenEverySpringArrivesInOneUpdateAndElseSpringsB
     const TCase cases[] = {
         {"all three in the same update", kTogether, kTogetherWeights, true},
         {"already at their lengths: the first update checks", {{2.0f, 2.0f, 1.0f}, {1.5f, 1.5f, 0.0f}}, {0.0f, 5.0f}, true},
-        {"the first row's weight on the last row", kTogether, {378.4f, 258.8f, 139.2f}, false},
-        {"a spring without a weight stretches at its own rate", kTogether, {139.2f, 258.8f}, false},
+        {"the first row's weight on the last row", kTogether, {1677.778f, 1233.333f, 788.889f}, false},
+        {"a spring without a weight stretches at its own rate", kTogether, {788.889f, 1233.333f}, false},
     };
     for (const TCase& c : cases)
     {
@@ -123,7 +125,7 @@ TEST_F(SpringsTest, TheCheckWinsWhenEverySpringArrivesInOneUpdateAndElseSpringsB
 
 TEST_F(SpringsTest, TwoSpringsClickedSwapPlacesAndTheWeightsStayWithThePlaces)
 {
-    auto game = Load(kTogether, {378.4f, 258.8f, 139.2f});
+    auto game = Load(kTogether, {1677.778f, 1233.333f, 788.889f});
     const int a = game->IndexOf(&game->E(101));
     const int c = game->IndexOf(&game->E(103));
     Click(100.0f, 100.0f);
@@ -154,14 +156,14 @@ TEST_F(SpringsTest, TheStretchIsTheSameAtAnyFrameRate)
     {
         auto game = Load();
         Check();
-        const int frames = static_cast<int>(1.0f / dt + 0.5f);
+        const int frames = static_cast<int>(0.5f / dt + 0.5f);
         for (int i = 0; i < frames; ++i)
             driver().Frame(dt);
         lengths.push_back(game->LengthOf(game->Springs()[0]));
     }
-    // One second: the three frames of the click and up to one step of 1/60 s apart.
+    // Half a second: up to one step of 1/60 s apart (0.025 of length).
     for (const float l : lengths)
-        EXPECT_NEAR(l, lengths[1], 0.0001f * 10.0f * 239.2f / 60.0f * 4.0f);
+        EXPECT_NEAR(l, lengths[1], 0.03f);
     EXPECT_GT(lengths[1], 1.3f);
 }
 

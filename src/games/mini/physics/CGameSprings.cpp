@@ -20,7 +20,8 @@ namespace {
 // Input waits 700 ms after a load and stands still under a dialog, where the hint button is
 // still set; a spring or the button takes its press; the pointer finds the numbered elements and
 // the game lights them; the step sets the solved flag; the elements are drawn by the game, at
-// their lengths; the weights' effects start on the game's word; nothing is read back.
+// their lengths; the weights' effects start on the game's word; the saved empty list is taken back,
+// changing nothing.
 constexpr TMiniGameRow kSpringsRow = {
     .name = "CGameSprings",
     .delay = kOpenAtInputDelay,
@@ -32,7 +33,6 @@ constexpr TMiniGameRow kSpringsRow = {
     .drawTurned = false,
     .effects = EElementEffects::OnEvent,
     .kept = EKeptContainer::Ints,
-    .keptReadsBack = false,
 };
 
 std::string Num(float v)
