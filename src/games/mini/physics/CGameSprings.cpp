@@ -334,7 +334,11 @@ void CGameSprings::DeclareReport(TReportSheet& sheet)
               [this] {
                   std::string out;
                   for (const int index : m_Weights)
-                      out += (out.empty() ? "" : "+") + Num(Elements()[static_cast<size_t>(index)].min_length);
+                  {
+                      if (!out.empty())
+                          out += '+';
+                      out += Num(Elements()[static_cast<size_t>(index)].min_length);
+                  }
                   return out.empty() ? std::string("-") : out;
               })
         .Rows("e", [](const TSpriteStates& e) { return e.mutex == kSpring || e.mutex == kCheck; },
