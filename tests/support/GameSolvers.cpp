@@ -69,6 +69,7 @@
 #include "support/ColorGunSolvers.h"
 #include "support/CurveRopeSolvers.h"
 #include "support/RainbowSolvers.h"
+#include "support/SpringSolvers.h"
 #include "support/CupsSolvers.h"
 #include "support/DragWaySolvers.h"
 #include "support/SlotSolvers.h"

@@ -113,3 +113,4 @@ bool WriteAirJetGames(const std::filesystem::path& folder);         // AirJetGam
 bool WriteBeamGames(const std::filesystem::path& folder);           // BeamGames.cpp
 bool WritePictureTileGames(const std::filesystem::path& folder);    // PictureTileGames.cpp
 bool WriteReadWordsGames(const std::filesystem::path& folder);      // ReadWordsGames.cpp
+bool WriteSpringGames(const std::filesystem::path& folder);         // SpringGames.cpp
