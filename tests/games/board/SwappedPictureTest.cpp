@@ -4,7 +4,8 @@
 // - the deal leaves no tile home on any seed; a grid of one cell is left as it is;
 // - two presses trade the two tiles (their pictures with them) after a glide; the first pressed
 //   again is dropped; presses during the glide or within 300 ms of the load do nothing; the swap
-//   that brings the last tiles home solves it;
+//   that brings the last tiles home solves it; a Reset or a load during the glide puts every tile
+//   back on its cell;
 // - the save lists each cell's home; restored, every cell shows its tile's pictures; a list with
 //   a repeated or missing cell, or one past the grid, is refused and logged.
 #include "../framework/MiniGameFixture.h"
@@ -193,6 +194,51 @@ TEST_F(SwappedPictureTest, TwoPressesTradeTheTilesAndTheLastSwapHomeSolvesIt)
     ASSERT_TRUE(Rest(*game));
     EXPECT_TRUE(game->AllHome());
     EXPECT_TRUE(game->IsSolved());
+}
+
+// A swap cut short by a Reset or a load leaves no tile between cells: a press on a cell's middle
+// then takes that cell.
+TEST_F(SwappedPictureTest, AResetOrALoadDuringTheGlidePutsEveryTileBackOnItsCell)
+{
+    const auto expectOnCells = [](const CGamePuzzle& game) {
+        for (const TPuzzleTile& tile : game.Tiles())
+        {
+            const engVector corner(120.0f + 100.0f * static_cast<float>(tile.cell % 3), 60.0f + 100.0f * static_cast<float>(tile.cell / 3));
+            EXPECT_EQ(tile.position, corner) << "cell " << tile.cell;
+            EXPECT_EQ(tile.target, corner) << "cell " << tile.cell;
+        }
+    };
+    for (const bool reset : {true, false})
+    {
+        SCOPED_TRACE(reset ? "a Reset" : "a load");
+        auto game = Started(Board());
+        ASSERT_TRUE(game->Deserialize(Saved({4, 1, 2, 3, 0, 5, 6, 7, 8}).c_str()));
+        Press(0);
+        Press(8);
+        driver().Frame(1.0f / 60.0f);
+        driver().Frame(1.0f / 60.0f);
+        ASSERT_EQ(game->SwapPhase(), CGamePuzzle::kSwapping);
+        ASSERT_NE(game->Tiles()[0].position, engVector(120.0f, 60.0f)) << "the glide has begun";
+        if (reset)
+        {
+            game->Reset();
+            driver().Frame(0.3f);
+        }
+        else
+            ASSERT_TRUE(game->Deserialize(Saved({4, 1, 2, 3, 0, 5, 6, 7, 8}).c_str()));
+        EXPECT_EQ(game->SwapPhase(), CGamePuzzle::kWaiting);
+        expectOnCells(*game);
+        // Cells 0 and 8 traded, and each stays on its own place.
+        const std::vector<int> before = Homes(*game);
+        Press(0);
+        Press(8);
+        ASSERT_TRUE(Rest(*game));
+        std::vector<int> after = before;
+        std::swap(after[0], after[8]);
+        EXPECT_EQ(Homes(*game), after);
+        expectOnCells(*game);
+        ExpectPicturesOfTheirTiles(*game, 3, 100.0f);
+    }
 }
 
 TEST_F(SwappedPictureTest, WithinTheFirst300MsAPressDoesNothing)

@@ -81,16 +81,10 @@ void CGamePuzzle::TakeTiles(TCutTiles&& cut)
     m_CellHeight = cut.cut.cellHeight;
     if (m_Tiles.empty())
     {
-        const engVector corner = m_Puzzle.field_data.position + m_Puzzle.back_position;
         m_Tiles.resize(cut.cells.size());
         for (size_t i = 0; i < m_Tiles.size(); ++i)
-        {
-            TPuzzleTile& tile = m_Tiles[i];
-            const unsigned c = static_cast<unsigned>(i % static_cast<size_t>(m_Columns));
-            const unsigned r = static_cast<unsigned>(i / static_cast<size_t>(m_Columns));
-            tile.position = engVector(corner.x + static_cast<float>(c * m_CellWidth), corner.y + static_cast<float>(r * m_CellHeight));
-            tile.cell = tile.homeCell = static_cast<int>(i);
-        }
+            m_Tiles[i].cell = m_Tiles[i].homeCell = static_cast<int>(i);
+        PlaceTiles();
     }
     // Each cell takes the pictures of the tile on it, cut from that tile's home.
     for (TPuzzleTile& tile : m_Tiles)
@@ -126,10 +120,26 @@ bool CGamePuzzle::LoadDescription(const char* path)
     return loaded;
 }
 
+void CGamePuzzle::PlaceTiles()
+{
+    if (m_Columns <= 0)
+        return;
+    const engVector corner = m_Puzzle.field_data.position + m_Puzzle.back_position;
+    for (size_t i = 0; i < m_Tiles.size(); ++i)
+    {
+        const unsigned c = static_cast<unsigned>(i % static_cast<size_t>(m_Columns));
+        const unsigned r = static_cast<unsigned>(i / static_cast<size_t>(m_Columns));
+        m_Tiles[i].position = engVector(corner.x + static_cast<float>(c * m_CellWidth), corner.y + static_cast<float>(r * m_CellHeight));
+        m_Tiles[i].target = m_Tiles[i].position;
+    }
+}
+
 void CGamePuzzle::ResetPlay()
 {
     CTemplateMiniGame::ResetPlay();
+    // A swap cut short leaves its two tiles between cells: every tile goes back onto its cell.
     Scramble();
+    PlaceTiles();
     m_First = m_Second = m_Hovered = -1;
     m_SwapPhase = kWaiting;
 }
@@ -302,6 +312,7 @@ void CGamePuzzle::KeepState(TStateKeeper& keep)
         tile.cell = i;
         RefreshPicture(i);
     }
+    PlaceTiles();
     m_First = m_Second = -1;
     m_SwapPhase = kWaiting;
     // A layout saved as the last swap ended, every tile home, is the won one.

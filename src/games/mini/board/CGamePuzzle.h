@@ -79,6 +79,8 @@ private:
     // The grid's measures and each cell's pictures (its tile's home cell's); the cells made first.
     void TakeTiles(TCutTiles&& cut);
     void EndSwap();
+    // Every tile onto its cell of the grid, at rest.
+    void PlaceTiles();
     TPuzzleTile* At(int cell);
 
     std::vector<TPuzzleTile> m_Tiles;
