@@ -74,6 +74,7 @@ const std::set<int> kDealtAtReset = {
     84, // the ball run builds a new random board, its fixed layout no longer applied
     57, // the sliding picture slides its tiles from the solved picture
     10, // the sliding cells slide their tiles from the solved board
+    55, // the swapped picture deals its tiles with none home
 };
 
 // Types whose Reset keeps what the player did, by their rule: a Reset saves what the play saved

@@ -10,6 +10,8 @@
 //   puzzle's cells ("Puzzle" document), in the mini window of 512 x 384 at (256, 160) with the
 //   grid at (352, 192) on its own back; tile 15, the bottom right, is the gap, a hollow; the
 //   others carry their numbers.
+// - swap_puzzle_gallery: a balloon over a town of 360 x 360 cut into 4 x 4 tiles of 90, in the
+//   mini window with its grid at (332, 172); the game deals it with no tile home.
 #include "GalleryGames.h"
 #include "GalleryPaint.h"
 
@@ -30,7 +32,7 @@ using namespace template_text;
 constexpr int kSide = 360;
 constexpr int kCells = 4;
 constexpr int kCell = kSide / kCells;
-// The landscape is painted on 400 x 400, then brought to the pictures' side.
+// The landscape and the balloon are painted on 400 x 400, then brought to the pictures' side.
 constexpr int kPainted = 400;
 
 // The picture resampled to side x side (bilinear).
@@ -208,6 +210,57 @@ Canvas PaintCastle(int side)
     return c;
 }
 
+// A striped balloon over the roofs of a town.
+Canvas PaintBalloon()
+{
+    Canvas c(kPainted, kPainted);
+    for (int y = 0; y < kPainted; ++y)
+        for (int x = 0; x < kPainted; ++x) {
+            const float t = static_cast<float>(y) / kPainted;
+            c.At(x, y) = Shade(Mix(Hex(0x78b8f0), Hex(0xe8f4ff), t), 0.94f + 0.1f * Fbm(x * 0.02f, y * 0.03f, 61u, 4));
+        }
+    // A rainbow across the sky, a sun and clouds, so that no two tiles of sky look alike.
+    const Rgba bands[] = {Hex(0xe04848), Hex(0xf09838), Hex(0xf0e048), Hex(0x58b858), Hex(0x4878d8), Hex(0x8858c0)};
+    for (int b = 0; b < 6; ++b) {
+        const float r = 330.0f - 12.0f * static_cast<float>(b);
+        c.FillColor(0, 0, kPainted, kPainted, [=](float x, float y) { return std::fabs(SdCircle(x, y, 200, 430, r)) - 6.0f; },
+                    Rgba{bands[b].r, bands[b].g, bands[b].b, 0.7f});
+    }
+    Disc(c, 52.0f, 52.0f, 30.0f, Hex(0xfff0a0));
+    for (int k = 0; k < 8; ++k) {
+        const float a = 0.7853982f * static_cast<float>(k);
+        Line(c, 52.0f + 38.0f * std::cos(a), 52.0f + 38.0f * std::sin(a), 52.0f + 48.0f * std::cos(a), 52.0f + 48.0f * std::sin(a),
+             2.0f, Hex(0xfff0a0));
+    }
+    for (const float cx : {330.0f, 80.0f}) {
+        const float cy = cx > 200.0f ? 60.0f : 170.0f;
+        c.FillColor(cx - 60, cy - 30, cx + 60, cy + 30, [=](float x, float y) { return SdEllipse(x, y, cx, cy, 52, 18); },
+                    Hex(0xffffff, 0.9f));
+    }
+    // Birds.
+    for (const auto& [bx, by] : {std::pair{330.0f, 150.0f}, std::pair{350.0f, 175.0f}, std::pair{300.0f, 230.0f}}) {
+        Line(c, bx - 10.0f, by - 5.0f, bx, by, 1.6f, Hex(0x303040));
+        Line(c, bx, by, bx + 10.0f, by - 5.0f, 1.6f, Hex(0x303040));
+    }
+    // The balloon: coloured stripes within its envelope, the basket below.
+    const Rgba stripes[] = {Hex(0xe04030), Hex(0xf8c030), Hex(0x3080d0), Hex(0x40a050)};
+    c.Fill(110, 40, 290, 250, [](float x, float y) { return SdEllipse(x, y, 200, 140, 88, 100); },
+           [&](float x, float) { return stripes[static_cast<int>((x - 110.0f) / 30.0f) % 4]; });
+    Line(c, 170.0f, 236.0f, 186.0f, 272.0f, 1.5f, Hex(0x4a3020));
+    Line(c, 230.0f, 236.0f, 214.0f, 272.0f, 1.5f, Hex(0x4a3020));
+    Box(c, 182.0f, 270.0f, 218.0f, 296.0f, 4.0f, Hex(0x8a5a2a));
+    // The town.
+    const Rgba walls[] = {Hex(0xe8d0a8), Hex(0xd8a878), Hex(0xf0e0c8), Hex(0xc89068)};
+    const float heights[] = {40.0f, 70.0f, 52.0f, 84.0f, 62.0f, 46.0f, 78.0f, 56.0f};
+    for (int i = 0; i < 8; ++i) {
+        const float x0 = 50.0f * static_cast<float>(i), h = heights[i];
+        Box(c, x0 + 2, kPainted - h, x0 + 48, kPainted, 1.0f, walls[i % 4]);
+        FillPolygon(c, {{x0, kPainted - h}, {x0 + 25, kPainted - h - 26}, {x0 + 50, kPainted - h}}, i < 4 ? Hex(0xa83a28) : Hex(0x5a6a88));
+        Box(c, x0 + 16, kPainted - h + 12, x0 + 32, kPainted - h + 28, 2.0f, Hex(0x405878));
+    }
+    return c;
+}
+
 bool WriteTag(const std::filesystem::path& folder)
 {
     const std::string game = "tag_gallery";
@@ -247,9 +300,24 @@ bool WriteTag(const std::filesystem::path& folder)
     return content::WriteText(folder / (game + ".xml"), desc) && ok;
 }
 
+bool WriteSwapPuzzle(const std::filesystem::path& folder)
+{
+    const std::string tool = "make_gallery_swap_puzzle";
+    const std::string game = "swap_puzzle_gallery";
+    Canvas picture = Resampled(PaintBalloon(), kSide);
+    CellLines(picture, kCells, kCell);
+    const std::string members = "    <step>150</step>\n    <user_sound1>snd_hover</user_sound1>\n"
+                                "    <user_sound2>snd_click</user_sound2>\n    <cursor>spt_cursor_hand</cursor>\n";
+    const std::string desc = PuzzleDescription(tool,
+                                               "The gallery's swapped picture: a balloon over a town of 360 x 360 cut "
+                                               "into 4 x 4 tiles of 90 at (76, 12) of its mini window",
+                                               game, kCells, kCells, 76.0f, 12.0f, members);
+    return WritePuzzlePicture(folder, tool, game, "The gallery's swapped picture in its three looks", picture, kCell, desc);
+}
+
 } // namespace
 
 bool WritePictureTileGames(const std::filesystem::path& folder)
 {
-    return WriteNewTag(folder) && WriteTag(folder);
+    return WriteNewTag(folder) && WriteTag(folder) && WriteSwapPuzzle(folder);
 }

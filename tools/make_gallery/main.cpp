@@ -483,6 +483,8 @@ const TExhibit kExhibits[] = {
     {"gallery_new_tag", "Sliding picture", 57, "Data/Maps/Gallery/new_tag_gallery.xml", "", true, "", "", "", "", "", 2},
     {"gallery_tag", "Sliding castle", 10, "Data/Maps/Gallery/tag_gallery.xml", "", true, "Data/Maps/Gallery/tag_gallery.res",
      "spt_tag_gallery_back", "", "", "", 2},
+    {"gallery_swap_puzzle", "Swapped picture", 55, "Data/Maps/Gallery/swap_puzzle_gallery.xml", "", true, "", "", "", "", "",
+     2},
     // The unscrambled words of ReadWordsGames.cpp, in the room of locks and levers: three rows shown,
     // each made word scoring 10 a letter and fading out.
     {"gallery_read_words", "Scrambled words", 12, "Data/Maps/Gallery/read_words_gallery.xml",
