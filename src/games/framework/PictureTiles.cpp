@@ -1,6 +1,9 @@
 #include "games/framework/PictureTiles.h"
 
+#include "data/TPuzzleDesc.h"
 #include "engine/CSprite.h"
+#include "games/framework/CFieldMiniGame.h"
+#include "games/framework/CTemplateMiniGame.h"
 #include "engine/EngineRef.h"
 #include "platform/SaturateCast.h"
 
@@ -108,4 +111,36 @@ std::vector<int> SlidingScramble(int columns, int rows, int gap, int slides)
     if (IsHomeOrder(order))
         slide();
     return order;
+}
+
+std::optional<TCutPictures> CutPuzzlePictures(CTemplateMiniGame& game, const TPuzzleDesc& puzzle, bool allThree)
+{
+    const std::string* const names[] = {&puzzle.inactive_image, &puzzle.active_image, &puzzle.over_image};
+    const char* const fields[] = {"inactive_image", "active_image", "over_image"};
+    const char* const without[] = {"", "tiles away from home show the next picture", "tiles have no hover picture"};
+    CSprite* pictures[3] = {};
+    for (int k = 0; k < 3; ++k)
+    {
+        pictures[k] = game.GetSprite(*names[k]);
+        if (pictures[k])
+            continue;
+        if (k == 0 || allThree)
+        {
+            game.GameLog("the picture \"%s\" %s is not found; the puzzle has no tiles", fields[k], names[k]->c_str());
+            return std::nullopt;
+        }
+        if (!names[k]->empty())
+            game.GameLog("the picture \"%s\" %s is not found; %s", fields[k], names[k]->c_str(), without[k]);
+    }
+    const int columns = puzzle.field_data.width;
+    const int rows = puzzle.field_data.height;
+    const std::optional<TTileCut> cut = MeasureTileCut(*pictures[0], columns, rows);
+    if (!cut || cut->CellCount() > CFieldMiniGame::kMaxCells)
+    {
+        game.GameLog("\"field_data\" \"width\" %d and \"height\" %d are no grid the picture can be cut into; the puzzle has "
+                     "no tiles",
+                     columns, rows);
+        return std::nullopt;
+    }
+    return TCutPictures{*cut, CutPictureGrid(*cut, pictures)};
 }

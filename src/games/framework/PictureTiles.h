@@ -11,6 +11,8 @@
 #include <vector>
 
 class CSprite;
+class CTemplateMiniGame;
+struct TPuzzleDesc;
 
 // The cells of a picture cut into columns x rows: each the region's whole width / columns by
 // its whole height / rows, in texels.
@@ -22,6 +24,7 @@ struct TTileCut
     unsigned cellHeight = 0;
 
     int CellCount() const { return columns * rows; }
+    bool operator==(const TTileCut&) const = default;
 };
 
 // The cut of the picture into columns x rows; none (nothing to cut) for a grid of no cells
@@ -52,6 +55,18 @@ struct TTilePictures
 // The pictures of every cell of the cut, row by row: for each cell one sprite per picture given,
 // in that order, a null picture left out (so the later ones move up); each shows its first.
 std::vector<TTilePictures> CutPictureGrid(const TTileCut& cut, std::span<CSprite* const> pictures);
+
+// A puzzle description's pictures cut into its "field_data" grid ("width" columns by "height"
+// rows): "inactive_image" (at home), "active_image" (away) and "over_image" (hovered), each found
+// by the game. None, logged by the game, without "inactive_image" (with `allThree`, without any
+// of them) or for a grid the picture cannot be cut into (no cell, or more than any mini-game
+// has); an optional picture missing is logged and left out.
+struct TCutPictures
+{
+    TTileCut cut;
+    std::vector<TTilePictures> cells;
+};
+std::optional<TCutPictures> CutPuzzlePictures(CTemplateMiniGame& game, const TPuzzleDesc& puzzle, bool allThree);
 
 // A sliding start of a columns x rows grid: entry c is the tile on cell c, from the solved board
 // (tile t on cell t) after `slides` slides of the gap tile `gap` into a random neighbour of its

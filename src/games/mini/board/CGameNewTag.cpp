@@ -47,33 +47,7 @@ engVector CGameNewTag::CellPlace(int column, int row) const
                      corner.y + static_cast<float>(static_cast<unsigned>(row) * m_CellHeight));
 }
 
-std::optional<CGameNewTag::TCutTiles> CGameNewTag::CutTiles()
-{
-    CSprite* inactive = GetSprite(m_Puzzle.inactive_image);
-    if (!inactive)
-    {
-        GameLog("the picture \"inactive_image\" %s is not found; the puzzle has no tiles", m_Puzzle.inactive_image.c_str());
-        return std::nullopt;
-    }
-    CSprite* const pictures[] = {inactive, GetSprite(m_Puzzle.active_image), GetSprite(m_Puzzle.over_image)};
-    if (!pictures[1] && !m_Puzzle.active_image.empty())
-        GameLog("the picture \"active_image\" %s is not found; tiles away from home show the next picture",
-                m_Puzzle.active_image.c_str());
-    if (!pictures[2] && !m_Puzzle.over_image.empty())
-        GameLog("the picture \"over_image\" %s is not found; tiles have no hover picture", m_Puzzle.over_image.c_str());
-    const int columns = m_Puzzle.field_data.width;
-    const int rows = m_Puzzle.field_data.height;
-    const std::optional<TTileCut> cut = MeasureTileCut(*inactive, columns, rows);
-    if (!cut || cut->CellCount() > CFieldMiniGame::kMaxCells)
-    {
-        GameLog("\"field_data\" \"width\" %d and \"height\" %d are no grid the picture can be cut into; the puzzle has no tiles",
-                columns, rows);
-        return std::nullopt;
-    }
-    return TCutTiles{*cut, CutPictureGrid(*cut, pictures)};
-}
-
-void CGameNewTag::TakeTiles(TCutTiles&& cut)
+void CGameNewTag::TakeTiles(TCutPictures&& cut)
 {
     m_Columns = cut.cut.columns;
     m_Rows = cut.cut.rows;
@@ -104,10 +78,9 @@ bool CGameNewTag::LoadDescription(const char* path)
         return loaded;
     // The pictures are cut again at every load: the textures of the load before are gone with
     // its resources. The tiles keep their places.
-    std::optional<TCutTiles> cut = CutTiles();
+    std::optional<TCutPictures> cut = CutPuzzlePictures(*this, m_Puzzle, false);
     const bool first = m_Tiles.empty();
-    if (cut && (first || (cut->cut.columns == m_Columns && cut->cut.rows == m_Rows && cut->cut.cellWidth == m_CellWidth &&
-                          cut->cut.cellHeight == m_CellHeight)))
+    if (cut && (first || cut->cut == TTileCut{m_Columns, m_Rows, m_CellWidth, m_CellHeight}))
     {
         TakeTiles(std::move(*cut));
         if (first)

@@ -72,15 +72,8 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    struct TCutTiles
-    {
-        TTileCut cut;
-        std::vector<TTilePictures> cells;
-    };
-    // The tiles' pictures cut from this load's images; none (logged) without them.
-    std::optional<TCutTiles> CutTiles();
     // The grid's measures and each tile's pictures (by its home cell); the tiles made first.
-    void TakeTiles(TCutTiles&& cut);
+    void TakeTiles(TCutPictures&& cut);
     engVector CellPlace(int column, int row) const;
     void EndSlide();
 

@@ -50,30 +50,7 @@ TPuzzleTile* CGamePuzzle::At(int cell)
     return cell >= 0 && cell < static_cast<int>(m_Tiles.size()) ? &m_Tiles[static_cast<size_t>(cell)] : nullptr;
 }
 
-std::optional<CGamePuzzle::TCutTiles> CGamePuzzle::CutTiles()
-{
-    const std::string* const names[] = {&m_Puzzle.inactive_image, &m_Puzzle.active_image, &m_Puzzle.over_image};
-    const char* const fields[] = {"inactive_image", "active_image", "over_image"};
-    CSprite* pictures[3] = {};
-    for (int k = 0; k < 3; ++k)
-        if (!(pictures[k] = GetSprite(*names[k])))
-        {
-            GameLog("the picture \"%s\" %s is not found; the puzzle has no tiles", fields[k], names[k]->c_str());
-            return std::nullopt;
-        }
-    const int columns = m_Puzzle.field_data.width;
-    const int rows = m_Puzzle.field_data.height;
-    const std::optional<TTileCut> cut = MeasureTileCut(*pictures[0], columns, rows);
-    if (!cut || cut->CellCount() > CFieldMiniGame::kMaxCells)
-    {
-        GameLog("\"field_data\" \"width\" %d and \"height\" %d are no grid the picture can be cut into; the puzzle has no tiles",
-                columns, rows);
-        return std::nullopt;
-    }
-    return TCutTiles{*cut, CutPictureGrid(*cut, pictures)};
-}
-
-void CGamePuzzle::TakeTiles(TCutTiles&& cut)
+void CGamePuzzle::TakeTiles(TCutPictures&& cut)
 {
     m_Columns = cut.cut.columns;
     m_Rows = cut.cut.rows;
@@ -102,10 +79,9 @@ bool CGamePuzzle::LoadDescription(const char* path)
         return loaded;
     // The pictures are cut again at every load: the textures of the load before are gone with
     // its resources. The tiles keep their cells.
-    std::optional<TCutTiles> cut = CutTiles();
+    std::optional<TCutPictures> cut = CutPuzzlePictures(*this, m_Puzzle, true);
     const bool first = m_Tiles.empty();
-    if (cut && (first || (cut->cut.columns == m_Columns && cut->cut.rows == m_Rows && cut->cut.cellWidth == m_CellWidth &&
-                          cut->cut.cellHeight == m_CellHeight)))
+    if (cut && (first || cut->cut == TTileCut{m_Columns, m_Rows, m_CellWidth, m_CellHeight}))
     {
         TakeTiles(std::move(*cut));
         if (first)

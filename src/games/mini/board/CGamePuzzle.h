@@ -69,15 +69,8 @@ public:
     void DeclareReport(TReportSheet& sheet) override;
 
 private:
-    struct TCutTiles
-    {
-        TTileCut cut;
-        std::vector<TTilePictures> cells;
-    };
-    // The tiles' pictures cut from this load's images; none (logged) without all three.
-    std::optional<TCutTiles> CutTiles();
     // The grid's measures and each cell's pictures (its tile's home cell's); the cells made first.
-    void TakeTiles(TCutTiles&& cut);
+    void TakeTiles(TCutPictures&& cut);
     void EndSwap();
     // Every tile onto its cell of the grid, at rest.
     void PlaceTiles();
