@@ -282,6 +282,32 @@ engVector CGameConnectRope::MeanOfNeighbours(int knot) const
     return count > 0 ? sum / static_cast<float>(count) : sum;
 }
 
+void CGameConnectRope::DrawBeneath()
+{
+    // MeanOfNeighbours for every knot at once: the same sums, added in rope order.
+    const size_t count = Elements().size();
+    m_NeighbourSums.assign(count, engVector());
+    m_NeighbourCounts.assign(count, 0);
+    const auto add = [this, count](int knot, int other) {
+        const TSpriteStates* e = ElementAt(other);
+        if (knot < 0 || static_cast<size_t>(knot) >= count || !e)
+            return;
+        m_NeighbourSums[static_cast<size_t>(knot)] += IsKnot(*e) ? e->position : CurvePoint(e->min_height);
+        ++m_NeighbourCounts[static_cast<size_t>(knot)];
+    };
+    for (const auto& [a, b] : m_RopeKnots)
+    {
+        add(a, b);
+        if (b != a)
+            add(b, a);
+    }
+    // The first place of each rope element, as a search of m_Ropes finds it.
+    m_RopeAt.assign(count, -1);
+    for (size_t r = m_Ropes.size(); r-- > 0;)
+        if (m_Ropes[r] >= 0 && static_cast<size_t>(m_Ropes[r]) < count)
+            m_RopeAt[static_cast<size_t>(m_Ropes[r])] = static_cast<int>(r);
+}
+
 void CGameConnectRope::DrawElement(int index)
 {
     const TSpriteStates* e = ElementAt(index);
@@ -297,17 +323,28 @@ void CGameConnectRope::DrawElement(int index)
     }
     if (!IsRope(*e))
         return;
-    const auto rope = std::find(m_Ropes.begin(), m_Ropes.end(), index);
+    int place = static_cast<size_t>(index) < m_RopeAt.size() ? m_RopeAt[static_cast<size_t>(index)] : -1;
+    if (static_cast<size_t>(index) >= m_RopeAt.size())
+    {
+        const auto rope = std::find(m_Ropes.begin(), m_Ropes.end(), index);
+        place = rope == m_Ropes.end() ? -1 : static_cast<int>(rope - m_Ropes.begin());
+    }
     CSprite* segment = FirstSprite(ElementAt(m_Segment));
     engVector a, b;
-    if (!segment || rope == m_Ropes.end() || !RopeEnds(static_cast<size_t>(rope - m_Ropes.begin()), a, b))
+    if (!segment || place < 0 || !RopeEnds(static_cast<size_t>(place), a, b))
         return;
-    const auto [ka, kb] = m_RopeKnots[static_cast<size_t>(rope - m_Ropes.begin())];
+    const auto [ka, kb] = m_RopeKnots[static_cast<size_t>(place)];
     const engVector d = b - a;
     if (CSprite* cap = FirstSprite(ElementAt(m_Cap)))
     {
-        DrawLook({cap, origin + a, AngleBetweenVectors(MeanOfNeighbours(ka) - a, engVector(1.0f, 0.0f)) + kPi});
-        DrawLook({cap, origin + b, AngleBetweenVectors(MeanOfNeighbours(kb) - b, engVector(1.0f, 0.0f)) + kPi});
+        const auto mean = [this](int knot) {
+            if (knot < 0 || static_cast<size_t>(knot) >= m_NeighbourCounts.size())
+                return MeanOfNeighbours(knot);
+            const size_t k = static_cast<size_t>(knot);
+            return m_NeighbourCounts[k] > 0 ? m_NeighbourSums[k] / static_cast<float>(m_NeighbourCounts[k]) : m_NeighbourSums[k];
+        };
+        DrawLook({cap, origin + a, AngleBetweenVectors(mean(ka) - a, engVector(1.0f, 0.0f)) + kPi});
+        DrawLook({cap, origin + b, AngleBetweenVectors(mean(kb) - b, engVector(1.0f, 0.0f)) + kPi});
     }
     // A segment picture without width cannot be stretched to the rope.
     if (segment->regionW > 0.0f)

@@ -40,6 +40,8 @@ public:
     void Step(const TMiniInput& input, float dt) override;
     void KeepState(TStateKeeper& keep) override;
     int PickByGame(const engVector& point) override;
+    // The knots' means of neighbours and each rope's place, once a frame for the ropes' draws.
+    void DrawBeneath() override;
     void DrawElement(int index) override;
 
     static bool IsKnot(const TSpriteStates& e) { return e.mutex >= kFirstKnot && e.mutex <= kLastKnot; }
@@ -78,6 +80,11 @@ private:
     std::vector<int> m_Ropes;
     // Each rope's knots (element indices, -1 for a number naming nothing), as m_Ropes.
     std::vector<std::pair<int, int>> m_RopeKnots;
+    // Per element, this frame: the sum of its neighbours' places and their number (DrawBeneath).
+    std::vector<engVector> m_NeighbourSums;
+    std::vector<int> m_NeighbourCounts;
+    // Per element, this frame: its place in m_Ropes, -1 for none (DrawBeneath).
+    std::vector<int> m_RopeAt;
     int m_Cap = -1;
     int m_Segment = -1;
     int m_Pin = -1;
