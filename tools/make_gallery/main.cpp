@@ -490,7 +490,7 @@ const TExhibit kExhibits[] = {
     {"gallery_read_words", "Scrambled words", 12, "Data/Maps/Gallery/read_words_gallery.xml",
      "find_count:3;char_score:10;fade_out_coeff:600", true, "", "", "", "", "", 2},
     // The springs and weights of SpringGames.cpp, in the room of locks and levers.
-    {"gallery_springs", "Springs and weights", 77, "Data/Maps/Gallery/springs_gallery.xml", "", true, "", "", "", "", "", 2},
+    {"gallery_springs", "Spring weights", 77, "Data/Maps/Gallery/springs_gallery.xml", "", true, "", "", "", "", "", 2},
 };
 
 constexpr size_t kExhibitCount = sizeof kExhibits / sizeof kExhibits[0];
