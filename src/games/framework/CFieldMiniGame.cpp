@@ -62,6 +62,19 @@ CFieldMiniGame::~CFieldMiniGame()
     StopEffects();
     m_SwapEffects.clear();
     ClearCells();
+    if (const TMiniGameRow* row = m_Frame.Row(); !row || row->hintOffAtEnd)
+        SetHintButtonState(0);
+}
+
+void CFieldMiniGame::SaveState(TSaveSubLocation& record)
+{
+    char* text = Serialize();
+    if (text)
+    {
+        record.m_TextA = text;
+        record.m_SceneText3 = text;
+    }
+    delete[] text;
 }
 
 CFieldMiniGame::TGridMeasure CFieldMiniGame::MeasureGrid(const TMiniGameField& field)

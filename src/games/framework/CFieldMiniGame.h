@@ -41,7 +41,8 @@ public:
         int emitter = -1;
     };
 
-    // Deletes every cell's sprites and the swap effects' emitters.
+    // Deletes every cell's sprites and the swap effects' emitters; sets the hint button back to 0
+    // unless the row's hintOffAtEnd is false.
     ~CFieldMiniGame() override;
 
     bool Init() override;
@@ -58,6 +59,8 @@ public:
     bool StartInside(TGame* desc) override;
     bool StartTop(TGame* desc) override;
     bool IsComplete() override;
+    // Serialize's text as the record's state (nothing for none).
+    void SaveState(TSaveSubLocation& record) override;
     void SaveFieldState(TSaveSubLocation& record) override;
     bool RestoreFieldFromSave(TSaveSubLocation& record, bool asReturn) override;
     void SetFinished(bool finished) override { m_Solved = finished; }

@@ -48,11 +48,7 @@ constexpr TMiniGameRow kPuzzleRow = {
 
 CPuzzleGame::CPuzzleGame() : CPuzzleGame(&kPuzzleRow) {}
 
-CPuzzleGame::~CPuzzleGame()
-{
-    if (const TMiniGameRow* row = m_Frame.Row(); !row || row->hintOffAtEnd)
-        SetHintButtonState(0);
-}
+CPuzzleGame::~CPuzzleGame() = default;
 
 bool CPuzzleGame::Init()
 {
@@ -246,17 +242,6 @@ bool CPuzzleGame::GetBackImage(CSprite** sprite, engVector* point)
     *sprite = FindPicture(m_Puzzle.back_image);
     *point = m_Puzzle.field_data.position + m_Puzzle.back_position;
     return *sprite != nullptr;
-}
-
-void CPuzzleGame::SaveState(TSaveSubLocation& record)
-{
-    char* text = Serialize();
-    if (text)
-    {
-        record.m_TextA = text;
-        record.m_SceneText3 = text;
-    }
-    delete[] text;
 }
 
 bool CPuzzleGame::RestoreFromSave(TSaveSubLocation& record, bool)

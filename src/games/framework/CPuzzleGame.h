@@ -37,8 +37,6 @@ public:
     // DescriptionLoaded, the deal and AfterLoad. A description that cannot be read leaves the game empty (logged).
     void Start(TGame* desc) override;
     bool GetBackImage(CSprite** sprite, engVector* point) override;
-    // The cell map as the record's game-state text.
-    void SaveState(TSaveSubLocation& record) override;
     void SaveReturnState(TSaveSubLocation&) override {}
     // Load -> Deserialize -> the cells cut from the saved arrangement -> AfterLoad; false (the
     // description loaded, no cells) when the saved text cannot be used.

@@ -83,7 +83,6 @@ CReadWords::~CReadWords()
     m_Rows.clear();
     m_LetterTable.clear();
     m_LetterResources.reset();
-    SetHintButtonState(0);
 }
 
 bool CReadWords::LoadDescription(const char* path)
@@ -285,17 +284,6 @@ void CReadWords::Start(TGame* desc)
     CFieldMiniGame::Start(desc);
     if (desc)
         LoadDescription(desc->path.c_str());
-}
-
-void CReadWords::SaveState(TSaveSubLocation& record)
-{
-    char* text = Serialize();
-    if (text)
-    {
-        record.m_TextA = text;
-        record.m_SceneText3 = text;
-    }
-    delete[] text;
 }
 
 bool CReadWords::RestoreFromSave(TSaveSubLocation& record, bool)

@@ -56,7 +56,6 @@ public:
     bool IsFinished() override { return m_Solved; }
     bool IsLost() override { return false; }
     void Start(TGame* desc) override;
-    void SaveState(TSaveSubLocation& record) override;
     void SaveReturnState(TSaveSubLocation&) override {}
     bool RestoreFromSave(TSaveSubLocation& record, bool asReturn) override;
     // "(found/found + rows)".
