@@ -3,6 +3,8 @@
 #include "engine/CSprite.h"
 #include "platform/SaturateCast.h"
 #include "engine/Engine_Impl.h"
+#include "engine/TRegionCell.h"
+#include "engine/TSpriteAlphaMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,23 +26,65 @@ float DecodeChannel(uint32_t byte)
     return static_cast<float>(byte & 0xFF) * 0.003921569f;
 }
 
-float Alpha(uint32_t pixel)
-{
-    return static_cast<float>(pixel >> 24) / 255.0f;
-}
-
-// The first line (column or row) of A from `first` on whose pixel can lie on B's region, when
-// A's line k (from A's region edge `edgeA`) lies over B's line edgeB + (int)(k + offset): the
-// lines before it lie before B's edge and before texture line 0 by at least a pixel and a half,
-// more than the float sum can round. `first` itself when that cannot be told for sure.
-int FirstLineOver(int first, int edgeA, float offset, int edgeB)
+// The first line (column or row) of A from `first` on whose pixel can lie on B's line `lowestB`
+// or after, when A's line k (from A's region edge `edgeA`) lies over B's line
+// edgeB + (int)(k + offset): the lines before it lie before that line, B's edge and texture
+// line 0 by at least a pixel and a half, more than the float sum can round. `first` itself
+// when that cannot be told for sure.
+int FirstLineOver(int first, int edgeA, float offset, int edgeB, int lowestB)
 {
     if (!(std::fabs(offset) < 1.0e6f))
         return first;
-    const double lowest = std::max(0.0, static_cast<double>(edgeB));
+    const double lowest = std::max({0.0, static_cast<double>(edgeB), static_cast<double>(lowestB)});
     // Line k lies before B's lowest line while k + offset <= lowest - edgeB - 2.5.
     const double last = std::floor(lowest - static_cast<double>(edgeB) - 2.5 - static_cast<double>(offset)) + edgeA;
     return last + 1.0 > first ? SaturateCast<int>(last + 1.0) : first;
+}
+
+// Whether some pixel of A's cell and the pixel of B's cell under it are both opaque, each cell's
+// top-left at its position. opaqueA and opaqueB answer for texture pixels inside their cells;
+// rowsA and rowsB give the rows [first, end) of a column outside which it holds no opaque pixel
+// (inside its cell's opaque box): those pixels, and the lines outside the opaque boxes, are
+// passed over (the result is the same as for the whole cells). Two upright rectangles whose
+// boxes overlap also overlap as outlines (a corner of their common part lies on an edge of
+// each, or is a corner of one inside the other): the pixels decide.
+template <class Opaque, class Rows>
+bool ScanRegionOverlap(const TRegionCell& cA, const TRegionCell& boxA, float ax, float ay, Opaque opaqueA, Rows rowsA,
+                       const TRegionCell& cB, const TRegionCell& boxB, float bx, float by, Opaque opaqueB, Rows rowsB)
+{
+    if (boxA.Empty() || boxB.Empty())
+        return false;
+    const float mx = ax < bx ? ax : bx;
+    const float my = ay < by ? ay : by;
+    ax -= mx; bx -= mx;
+    ay -= my; by -= my;
+    const int xFirst = std::max(FirstLineOver(cA.x0 > 0 ? cA.x0 : 0, cA.x0, ax - bx, cB.x0, boxB.x0), boxA.x0);
+    const int yFirst = std::max(FirstLineOver(cA.y0 > 0 ? cA.y0 : 0, cA.y0, ay - by, cB.y0, boxB.y0), boxA.y0);
+    for (int x = xFirst; x < boxA.x1; ++x) {
+        // Region pixel (x, y) of A lies over region pixel (xb, yb) of B; a column of A off B's
+        // region is passed over whole (the test then costs the overlap, not A's area). B's pixel
+        // moves on with A's, so past B's far edge no later one lies on it.
+        const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
+        const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
+        if (xb >= boxB.x1)
+            break;
+        if (xb < 0 || xb < boxB.x0)
+            continue;
+        const TLineSpan spanA = rowsA(x);
+        const TLineSpan spanB = rowsB(static_cast<int>(xb));
+        const int yEnd = std::min(boxA.y1, spanA.end);
+        for (int y = std::max(yFirst, spanA.first); y < yEnd; ++y) {
+            const float fy = static_cast<float>(static_cast<long long>(y) - cA.y0) + ay - by;
+            const long long yb = static_cast<long long>(cB.y0) + SaturateCast<int>(fy);
+            if (yb >= spanB.end)
+                break;
+            if (yb < 0 || yb < spanB.first)
+                continue;
+            if (opaqueA(x, y) && opaqueB(static_cast<int>(xb), static_cast<int>(yb)))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -93,15 +137,10 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     if (!a || !b || !e)
         return false;
     // Boxes apart (the outlines' own first test, without building them or asking the textures):
-    // no overlap. Hover tests ask this of the palette's paints every frame, the ball chains of
-    // every pair of balls.
+    // no overlap. Hover tests ask this of the palette's paints every frame.
     if (RegionBoxesApart(ax, ay, a->GetRegionWidth(), a->GetRegionHeight(), bx, by, b->GetRegionWidth(),
                          b->GetRegionHeight()))
         return false;
-    const float mx = ax < bx ? ax : bx;
-    const float my = ay < by ? ay : by;
-    ax -= mx; bx -= mx;
-    ay -= my; by -= my;
     TEngineTexture* ta = a->GetTexture();
     TEngineTexture* tb = b->GetTexture();
     if (!ta || !tb)
@@ -112,26 +151,10 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
     const int hB = e->Texture_Height(&tb, false);
     if (wA <= 0 || hA <= 0 || wB <= 0 || hB <= 0)
         return false;
-    // Each sprite's region of its texture, cut to the texture: an atlas holds many sprites.
-    struct Cell { int x0, y0, x1, y1; };
-    const auto cellOf = [](const CSprite* s, int w, int h) {
-        const int x = SaturateCast<int>(s->regionX);
-        const int y = SaturateCast<int>(s->regionY);
-        const long long right = static_cast<long long>(x) + SaturateCast<int>(s->GetRegionWidth());
-        const long long bottom = static_cast<long long>(y) + SaturateCast<int>(s->GetRegionHeight());
-        return Cell{x, y, static_cast<int>(right < w ? right : w), static_cast<int>(bottom < h ? bottom : h)};
-    };
-    const Cell cA = cellOf(a, wA, hA);
-    const Cell cB = cellOf(b, wB, hB);
-    const int x0A = cA.x0 > 0 ? cA.x0 : 0;
-    const int y0A = cA.y0 > 0 ? cA.y0 : 0;
-    if (x0A >= cA.x1 || y0A >= cA.y1 || (cB.x0 > 0 ? cB.x0 : 0) >= cB.x1 || (cB.y0 > 0 ? cB.y0 : 0) >= cB.y1)
+    const TRegionCell cA = TRegionCell::Of(*a, wA, hA);
+    const TRegionCell cB = TRegionCell::Of(*b, wB, hB);
+    if (cA.Empty() || cB.Empty())
         return false;
-
-    // Two upright rectangles whose boxes overlap also overlap as outlines (a corner of their
-    // common part lies on an edge of each, or is a corner of one inside the other): the pixels
-    // decide.
-
     // The whole textures are locked; only the regions' pixels are read.
     const uint32_t* pa = e->Texture_LockPixels(ta, true, 0, 0, wA, hA);
     if (!pa)
@@ -142,38 +165,48 @@ bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* 
         e->Texture_UnlockPixels(ta);
         return false;
     }
-    bool hit = false;
-    const int xFirst = FirstLineOver(x0A, cA.x0, ax - bx, cB.x0);
-    const int yFirst = FirstLineOver(y0A, cA.y0, ay - by, cB.y0);
-    for (int x = xFirst; x < cA.x1 && !hit; ++x) {
-        // Region pixel (x, y) of A lies over region pixel (xb, yb) of B; a column of A off B's
-        // region is passed over whole (the test then costs the overlap, not A's area). B's pixel
-        // moves on with A's, so past B's far edge no later one lies on it.
-        const float fx = static_cast<float>(static_cast<long long>(x) - cA.x0) + ax - bx;
-        const long long xb = static_cast<long long>(cB.x0) + SaturateCast<int>(fx);
-        if (xb >= cB.x1)
-            break;
-        if (xb < 0 || xb < cB.x0)
-            continue;
-        for (int y = yFirst; y < cA.y1; ++y) {
-            const float fy = static_cast<float>(static_cast<long long>(y) - cA.y0) + ay - by;
-            const long long yb = static_cast<long long>(cB.y0) + SaturateCast<int>(fy);
-            if (yb >= cB.y1)
-                break;
-            if (yb < 0 || yb < cB.y0)
-                continue;
-            if (!(Alpha(pa[static_cast<std::size_t>(y) * static_cast<std::size_t>(wA) + static_cast<std::size_t>(x)]) > threshold))
-                continue;
-            if (Alpha(pb[static_cast<std::size_t>(yb) * static_cast<std::size_t>(wB) + static_cast<std::size_t>(xb)]) > threshold) {
-                hit = true;
-                break;
-            }
+    struct TPixels
+    {
+        const uint32_t* pixels;
+        int width;
+        float threshold;
+        bool operator()(int x, int y) const
+        {
+            return PixelAlphaAbove(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)],
+                                   threshold);
         }
-    }
+    };
+    struct TWholeColumns
+    {
+        TLineSpan rows;
+        TLineSpan operator()(int) const { return rows; }
+    };
+    const TRegionCell boxA = cA.Box(), boxB = cB.Box();
+    const bool hit = ScanRegionOverlap(cA, boxA, ax, ay, TPixels{pa, wA, threshold}, TWholeColumns{{boxA.y0, boxA.y1}}, cB,
+                                       boxB, bx, by, TPixels{pb, wB, threshold}, TWholeColumns{{boxB.y0, boxB.y1}});
     e->Texture_UnlockPixels(ta);
     if (!same)
         e->Texture_UnlockPixels(tb);
     return hit;
+}
+
+bool SpritesOverlapByAlpha(const TSpriteAlphaMask& a, float ax, float ay, const TSpriteAlphaMask& b, float bx, float by)
+{
+    if (a.Empty() || b.Empty() ||
+        RegionBoxesApart(ax, ay, a.RegionWidth(), a.RegionHeight(), bx, by, b.RegionWidth(), b.RegionHeight()))
+        return false;
+    struct TMaskPixels
+    {
+        const TSpriteAlphaMask* mask;
+        bool operator()(int x, int y) const { return mask->IsOpaque(x, y); }
+    };
+    struct TMaskColumns
+    {
+        const TSpriteAlphaMask* mask;
+        TLineSpan operator()(int x) const { return mask->OpaqueRows(x); }
+    };
+    return ScanRegionOverlap(a.Cell(), a.OpaqueBox(), ax, ay, TMaskPixels{&a}, TMaskColumns{&a}, b.Cell(), b.OpaqueBox(), bx,
+                             by, TMaskPixels{&b}, TMaskColumns{&b});
 }
 
 bool IsHitMaskPixelSet(const uint8_t* mask, float width, float height, int size, const engVector& point)

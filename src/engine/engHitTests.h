@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class CSprite;
+class TSpriteAlphaMask;
 
 // The texture's opacity at the point (true anywhere inside the image with rectOnly); false for
 // a null sprite or one without texture.
@@ -29,6 +30,13 @@ bool SpritesOverlapByMask(const CSprite* a, float ax, float ay, const CSprite* b
 // above the threshold; each region's top-left is at its position (regions are cut to their textures).
 bool SpritesOverlapByAlpha(const CSprite* a, float ax, float ay, const CSprite* b, float bx, float by,
                            float unused, float threshold);
+// SpritesOverlapByAlpha of the sprites the masks were read from, at the masks' threshold.
+bool SpritesOverlapByAlpha(const TSpriteAlphaMask& a, float ax, float ay, const TSpriteAlphaMask& b, float bx, float by);
+// The pixel's alpha / 255 lies above the threshold: what the alpha overlap tests count as opaque.
+inline bool PixelAlphaAbove(uint32_t pixel, float threshold)
+{
+    return static_cast<float>(pixel >> 24) / 255.0f > threshold;
+}
 // The first test of SpritesOverlapByAlpha, for callers that ask it of many pairs: true when the
 // boxes of sizes (wA, hA) and (wB, hB) at those top-lefts lie apart, and so the sprites too.
 inline bool RegionBoxesApart(float ax, float ay, float wA, float hA, float bx, float by, float wB, float hB)

@@ -3,7 +3,11 @@
 
 #include "data/TStateHidingObjDesc.h"
 #include "engine/CSprite.h"
+#include "engine/TSpriteAlphaMask.h"
 #include "engine/engHitTests.h"
+
+#include <cmath>
+#include <random>
 
 namespace hit_tests_test {
 
@@ -77,6 +81,63 @@ TEST_F(HitTest, AlphaOverlapIgnoresTransparentPixels)
     CSprite sb(b, 0, 0, 4, 4);
     EXPECT_FALSE(SpritesOverlapByAlpha(&sa, 0, 0, &sb, 1, 1, 0, 0.5f));
     EXPECT_TRUE(SpritesOverlapByAlpha(&sa, 0, 0, &sb, 1, 1, 0, 0.2f));
+}
+
+// A mask read once answers as the sprites' own test, for every place: the same cells of an
+// atlas (one cell reaching past the texture's edge, one before it), fractional and negative
+// offsets, pictures with holes and soft edges; and its test locks no texture.
+TEST_F(HitTest, AlphaMasksAnswerAsTheirSprites)
+{
+    TEngineTexture* atlas = engine.MakeTexture(40, 24, 0);
+    FakeTexture* f = RecordingEngine::Fake(atlas);
+    std::mt19937 random(7);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            // A disc in the left cell, a ring in the middle one, noise on the right.
+            const float dx = static_cast<float>(x % 16) - 7.5f, dy = static_cast<float>(y % 16) - 7.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            uint32_t alpha = 0;
+            if (x < 16)
+                alpha = r < 6.0f ? 255 : r < 7.0f ? 40 : 0;
+            else if (x < 32)
+                alpha = r > 4.0f && r < 7.0f ? 200 : 0;
+            else
+                alpha = random() % 3 == 0 ? 255 : 0;
+            f->pixels[static_cast<size_t>(x + y * 40)] = alpha << 24;
+        }
+    const CSprite sprites[] = {CSprite(atlas, 0, 0, 16, 16), CSprite(atlas, 16, 0, 16, 16), CSprite(atlas, 30, 10, 16, 16),
+                               CSprite(atlas, -4, 2, 12, 12)};
+    const float thresholds[] = {0.1f, 0.5f};
+    std::uniform_real_distribution<float> offset(-18.0f, 18.0f);
+    int hits = 0, misses = 0;
+    for (float threshold : thresholds) {
+        std::vector<TSpriteAlphaMask> masks;
+        for (const CSprite& s : sprites)
+            masks.emplace_back(&s, threshold);
+        for (int n = 0; n < 4000; ++n) {
+            const size_t i = random() % std::size(sprites), j = random() % std::size(sprites);
+            const float ax = 100.0f + offset(random), ay = 50.0f + offset(random);
+            // Whole pixels and halves too, where truncation meets the edges.
+            const float bx = n % 3 == 0 ? std::round(ax + offset(random)) : n % 3 == 1 ? std::round(2.0f * (ax + offset(random))) / 2.0f
+                                                                               : ax + offset(random);
+            const float by = ay + offset(random);
+            const bool expected = SpritesOverlapByAlpha(&sprites[i], ax, ay, &sprites[j], bx, by, 0, threshold);
+            (expected ? hits : misses)++;
+            const int before = f->locks;
+            ASSERT_EQ(SpritesOverlapByAlpha(masks[i], ax, ay, masks[j], bx, by), expected)
+                << i << " at " << ax << "," << ay << " over " << j << " at " << bx << "," << by << ", threshold " << threshold;
+            ASSERT_EQ(f->locks, before);
+        }
+    }
+    EXPECT_GT(hits, 500);
+    EXPECT_GT(misses, 500);
+    // Nothing to read: empty, never overlapping.
+    CSprite bare(nullptr, 0, 0, 10, 10);
+    const TSpriteAlphaMask none(&bare, 0.5f), null(nullptr, 0.5f), disc(&sprites[0], 0.5f);
+    EXPECT_TRUE(none.Empty());
+    EXPECT_TRUE(null.Empty());
+    EXPECT_FALSE(SpritesOverlapByAlpha(none, 0, 0, disc, 0, 0));
+    EXPECT_TRUE(SpritesOverlapByAlpha(disc, 0, 0, disc, 0, 0));
 }
 
 TEST_F(HitTest, NullSpritesAreNeverHit)

@@ -10,7 +10,6 @@ namespace {
 constexpr int kPlayer = 1;
 constexpr int kComputer = 2;
 constexpr int kPlayerTurn = 0;
-constexpr int kGameOver = 6;
 constexpr int kWon = 7;
 
 bool Has(const std::vector<int>& list, int value)

@@ -43,6 +43,8 @@ constexpr TMiniGameRow kZummaRow = {
 constexpr double kFullTurn = 6.2831854820251465;
 constexpr double kQuarterTurn = 1.5707963705062866;
 constexpr int kRandomTries = 20;
+// Balls touch where both pictures' alpha / 255 lies above this.
+constexpr float kTouchAlpha = 0.2f;
 
 // The shooter's angle toward a point: measured clockwise on the screen from straight up, in
 // (0, 2pi].
@@ -118,6 +120,7 @@ void CZumma::FindRoles(bool speak)
     }
 
     m_Colours.clear();
+    m_ColourMasks.assign(Elements().size(), TSpriteAlphaMask());
     for (const TSpriteStates& e : Elements())
     {
         if (e.mutex != kColourMutex)
@@ -129,6 +132,8 @@ void CZumma::FindRoles(bool speak)
                 GameLog("the colour element %d (mutex 10, paint %d) has no picture; no ball takes it", index, e.paint);
             continue;
         }
+        // Every colour element's look, a repeated paint's too: a ball holds its element's index.
+        m_ColourMasks[static_cast<size_t>(index)] = TSpriteAlphaMask(e.statesSprites[0], kTouchAlpha);
         if (!m_Colours.emplace(e.paint, index).second && speak)
             GameLog("the colour element %d (mutex 10) repeats paint %d; the first one is the colour", index, e.paint);
     }
@@ -278,6 +283,13 @@ CSprite* CZumma::ColourSprite(int colour) const
     return e && !e->statesSprites.empty() ? e->statesSprites[0] : nullptr;
 }
 
+const TSpriteAlphaMask* CZumma::ColourMask(int colour) const
+{
+    if (colour < 0 || static_cast<size_t>(colour) >= m_ColourMasks.size() || m_ColourMasks[static_cast<size_t>(colour)].Empty())
+        return nullptr;
+    return &m_ColourMasks[static_cast<size_t>(colour)];
+}
+
 void CZumma::EndShot()
 {
     if (m_Turn == kPlayerShot)
@@ -297,6 +309,7 @@ void CZumma::MoveShots(float dt)
     {
         Ball& shot = m_Shots[i];
         const CSprite* sprite = ColourSprite(shot.colour);
+        const TSpriteAlphaMask* mask = ColourMask(shot.colour);
         const float w = sprite ? sprite->GetRegionWidth() : 0.0f;
         const float h = sprite ? sprite->GetRegionHeight() : 0.0f;
         const engVector at = origin + shot.position;
@@ -312,7 +325,7 @@ void CZumma::MoveShots(float dt)
             for (BallGroup& group : path->groups)
             {
                 for (Ball& ball : group.balls)
-                    if (SpritesTouch(sprite, shot, ColourSprite(ball.colour), ball))
+                    if (MasksTouch(mask, shot, ColourMask(ball.colour), ball))
                     {
                         InsertShotBall(shot, *path, group, ball);
                         received = true;

@@ -21,6 +21,7 @@
 // nothing runs under a dialog. Nothing is kept: a restore starts a fresh duel. Game thread only.
 #pragma once
 
+#include "engine/TSpriteAlphaMask.h"
 #include "engine/engVector.h"
 #include "games/framework/CTemplateMiniGame.h"
 #include "games/framework/TScreenDialog.h"
@@ -94,11 +95,13 @@ public:
     void ResolvePendingBall(Path& path);
     static void RemoveEmptyGroups(Path& path);
     bool BallsTouch(const Ball& a, const Ball& b) const;
-    // BallsTouch of balls whose colours' sprites are sa and sb (null: no touch).
-    bool SpritesTouch(const CSprite* sa, const Ball& a, const CSprite* sb, const Ball& b) const;
+    // BallsTouch of balls whose colours' masks are ma and mb (null: no touch).
+    bool MasksTouch(const TSpriteAlphaMask* ma, const Ball& a, const TSpriteAlphaMask* mb, const Ball& b) const;
 
     // The colour element's first look; null for none.
     CSprite* ColourSprite(int colour) const;
+    // The opaque pixels of that look, read at load; null for none.
+    const TSpriteAlphaMask* ColourMask(int colour) const;
     // The shot ended (or its pending ball was judged): 3 becomes 1, 9 becomes 0.
     void EndShot();
     // A removed ball of that colour scores for the side whose shot resolves; true when the
@@ -145,6 +148,9 @@ private:
     bool m_CanFire = false;
     // "paint" -> the colour element's index.
     std::map<int, int> m_Colours;
+    // By element index: each colour's look's opaque pixels (the chains test every neighbouring
+    // pair of balls each frame).
+    std::vector<TSpriteAlphaMask> m_ColourMasks;
     int m_Loaded = -1;
     float m_ChainSpeed = kChainSpeedFallback;
     float m_ShotSpeed = kShotSpeedFallback;

@@ -87,21 +87,20 @@ void CZumma::Path::Clear()
 
 bool CZumma::BallsTouch(const Ball& a, const Ball& b) const
 {
-    return SpritesTouch(ColourSprite(a.colour), a, ColourSprite(b.colour), b);
+    return MasksTouch(ColourMask(a.colour), a, ColourMask(b.colour), b);
 }
 
-bool CZumma::SpritesTouch(const CSprite* sa, const Ball& a, const CSprite* sb, const Ball& b) const
+bool CZumma::MasksTouch(const TSpriteAlphaMask* ma, const Ball& a, const TSpriteAlphaMask* mb, const Ball& b) const
 {
-    if (!sa || !sb)
+    if (!ma || !mb)
         return false;
     const engVector origin = m_Puzzle.field_data.position;
     const float ax = origin.x + a.position.x, ay = origin.y + a.position.y;
     const float bx = origin.x + b.position.x, by = origin.y + b.position.y;
     // Most pairs of a chain lie apart: told here, without the call.
-    if (RegionBoxesApart(ax, ay, sa->GetRegionWidth(), sa->GetRegionHeight(), bx, by, sb->GetRegionWidth(),
-                         sb->GetRegionHeight()))
+    if (RegionBoxesApart(ax, ay, ma->RegionWidth(), ma->RegionHeight(), bx, by, mb->RegionWidth(), mb->RegionHeight()))
         return false;
-    return SpritesOverlapByAlpha(sa, ax, ay, sb, bx, by, 0.0f, 0.2f);
+    return SpritesOverlapByAlpha(*ma, ax, ay, *mb, bx, by);
 }
 
 void CZumma::MovePaths(float dt)
@@ -129,15 +128,15 @@ void CZumma::MovePaths(float dt)
                 continue;
             if (g->mode == BallGroup::kAdvancing)
             {
-                // Each ball's sprite is looked up once, and kept for the ball after it.
+                // Each ball's mask is looked up once, and kept for the ball after it.
                 const Ball* previous = nullptr;
-                const CSprite* previousSprite = nullptr;
+                const TSpriteAlphaMask* previousMask = nullptr;
                 for (auto b = g->balls.begin(); b != g->balls.end();)
                 {
-                    const CSprite* sprite = ColourSprite(b->colour);
+                    const TSpriteAlphaMask* mask = ColourMask(b->colour);
                     b->Move(dt, b->speed);
                     for (int push = 0;
-                         previous && push < kMostPushes && SpritesTouch(sprite, *b, previousSprite, *previous); ++push)
+                         previous && push < kMostPushes && MasksTouch(mask, *b, previousMask, *previous); ++push)
                         b->Move(dt, b->speed);
                     if (b->IsAtEnd())
                     {
@@ -149,7 +148,7 @@ void CZumma::MovePaths(float dt)
                     else
                     {
                         previous = &*b;
-                        previousSprite = sprite;
+                        previousMask = mask;
                         ++b;
                     }
                 }
