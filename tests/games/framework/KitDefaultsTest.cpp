@@ -174,7 +174,10 @@ TEST_F(KitDefaultsTest, AGameOfOnlyAStepIsWonResetToItsWholeLoadAndKeepsOneSetOf
                 game = Enter(std::make_unique<BareGame<EElementEffects::FollowElement>>(), "boxes.xml", BoxesXml(kind),
                              {.draws = true});
                 break;
+            case EElementEffects::OnEvent: // started by the game's rule: its own test below
+                break;
             }
+            ASSERT_TRUE(game);
             ASSERT_EQ(game->Elements().size(), 3u);
             if (c.effects == EElementEffects::None)
                 ownEmitters = g_ParticleManager.LiveCount() - before;
