@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -417,7 +418,7 @@ void GlDevice::Draw(GfxPrimitive kind, int count)
         m_Programs[key].matrixVersion = m_MatrixVersion;
     }
     if (m_Texture) {
-        ApplyFilter(m_Texture);
+        ApplyFilter(m_Texture, m_Linear && !(kind == GfxPrimitive::Quads && TexelsOnPixels(vertices)));
         ApplyRepeat(m_Texture);
     }
     // An opaque texture under opaque vertices, alpha blended, gives the source itself:
@@ -457,19 +458,54 @@ void GlDevice::SetTexture(GfxTexture* texture)
     glBindTexture(GL_TEXTURE_2D, texture ? texture->glName : 0);
 }
 
-void GlDevice::ApplyFilter(GfxTexture* texture)
+void GlDevice::ApplyFilter(GfxTexture* texture, bool linear)
 {
-    const int filter = m_Linear ? 1 : 0;
+    const int filter = linear ? 1 : 0;
     if (texture->glFilter == filter)
         return;
-    const GLint mag = m_Linear ? GL_LINEAR : GL_NEAREST;
+    const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (texture->levels != 1)
-        min = m_Linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-    // Called while the texture is bound for drawing.
+        min = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     texture->glFilter = filter;
+}
+
+bool GlDevice::TexelsOnPixels(int vertices) const
+{
+    // Row vectors, p * m: upright and affine (no turn, no perspective, no depth in x or y).
+    const float* m = m_Matrix;
+    if (m[1] != 0.0f || m[4] != 0.0f || m[8] != 0.0f || m[9] != 0.0f || m[3] != 0.0f || m[7] != 0.0f ||
+        m[11] != 0.0f || m[15] != 1.0f || !m_Texture || m_Texture->width <= 0 || m_Texture->height <= 0)
+        return false;
+    int vx = m_Viewport.x, vy = m_Viewport.y, vw = m_Viewport.w, vh = m_Viewport.h;
+    if (!m_Target)
+        ScreenToDrawable(m_Viewport, &vx, &vy, &vw, &vh);
+    // Drawable pixels: x * sx + tx, y * sy + ty (rows counted either way).
+    const float sx = m[0] * static_cast<float>(vw) * 0.5f, tx = (m[12] + 1.0f) * static_cast<float>(vw) * 0.5f + static_cast<float>(vx);
+    const float sy = m[5] * static_cast<float>(vh) * 0.5f, ty = (m[13] + 1.0f) * static_cast<float>(vh) * 0.5f + static_cast<float>(vy);
+    constexpr float kSlack = 1.0e-3f;
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) <= kSlack; };
+    if (std::fabs(std::fabs(sx) - 1.0f) > kSlack || std::fabs(std::fabs(sy) - 1.0f) > kSlack)
+        return false;
+    const float tw = static_cast<float>(m_Texture->width), th = static_cast<float>(m_Texture->height);
+    for (int q = 0; q + 4 <= vertices; q += 4) {
+        const GfxVertex* v = &m_Vertices[static_cast<size_t>(q)];
+        // Corners top-left, top-right, bottom-right, bottom-left, as sprites give them.
+        if (v[0].x != v[3].x || v[1].x != v[2].x || v[0].y != v[1].y || v[2].y != v[3].y || v[0].tx != v[3].tx ||
+            v[1].tx != v[2].tx || v[0].ty != v[1].ty || v[2].ty != v[3].ty)
+            return false;
+        const float x0 = v[0].x * sx + tx, x1 = v[2].x * sx + tx;
+        const float y0 = v[0].y * sy + ty, y1 = v[2].y * sy + ty;
+        const float u0 = v[0].tx * tw, u1 = v[2].tx * tw;
+        const float t0 = v[0].ty * th, t1 = v[2].ty * th;
+        if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || !whole(u0) || !whole(t0) ||
+            std::fabs(std::fabs(u1 - u0) - std::fabs(x1 - x0)) > kSlack ||
+            std::fabs(std::fabs(t1 - t0) - std::fabs(y1 - y0)) > kSlack)
+            return false;
+    }
+    return true;
 }
 
 void GlDevice::ApplyRepeat(GfxTexture* texture)

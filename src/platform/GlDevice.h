@@ -89,7 +89,13 @@ private:
     // A screen rectangle in back-buffer pixels as GL window coordinates of the drawable.
     void ScreenToDrawable(const GfxRect& r, int* x, int* y, int* w, int* h) const;
     void ApplyDepthState();
-    void ApplyFilter(GfxTexture* texture);
+    // Linear sampling, or points: also where the draw's texels lie on its pixels one for one.
+    void ApplyFilter(GfxTexture* texture, bool linear);
+    // Every quad of the batch's `vertices` lies upright on whole pixels of the drawable with the
+    // bound texture's texels on them one for one (mirrored or not): there points sample the
+    // same colours as linear sampling, and the software rasteriser samples points several
+    // times faster.
+    bool TexelsOnPixels(int vertices) const;
     // The bound texture's wrap after the blend's repeat bit.
     void ApplyRepeat(GfxTexture* texture);
     // The display's refresh rate in Hz; 60 when the mode does not tell.

@@ -517,6 +517,38 @@ TEST_F(GlRender, FilterStateChoosesPointOrLinearSampling)
     }
 }
 
+// Linear sampling: a picture upright at its own size on whole pixels shows each texel alone,
+// mirrored too; the same picture half a pixel off, or stretched, blends its neighbours, also
+// drawn in one frame after the others.
+TEST_F(GlRender, LinearSamplingBlendsOnlyWhereTexelsMissThePixels)
+{
+    Start();
+    engine->System_SetFlag(ENGINE_TEXTURE_FILTER, true);
+    TEngineTexture* tex = Texture(4, 1, {0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF});
+    TEngineQuad mirrored = MakeQuad(20, 10, 4, 1, 0xFFFFFFFF, tex);
+    mirrored.v[0].tx = mirrored.v[3].tx = 1.0f;
+    mirrored.v[1].tx = mirrored.v[2].tx = 0.0f;
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF0000FF);
+    Draw(MakeQuad(10, 10, 4, 1, 0xFFFFFFFF, tex));
+    Draw(mirrored);
+    Draw(MakeQuad(30.5f, 10, 4, 1, 0xFFFFFFFF, tex));
+    Draw(MakeQuad(40, 10, 8, 1, 0xFFFFFFFF, tex));
+    Draw(MakeQuad(50, 10, 4, 1, 0xFFFFFFFF, tex));
+    engine->Gfx_CloseScene();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(::testing::Message() << "texel " << k);
+        EXPECT_TRUE(Near(Pixel(10 + k, 10), k % 2 ? 0xFFFFFF : 0x000000, 0));
+        EXPECT_TRUE(Near(Pixel(20 + k, 10), k % 2 ? 0x000000 : 0xFFFFFF, 0));
+        EXPECT_TRUE(Near(Pixel(50 + k, 10), k % 2 ? 0xFFFFFF : 0x000000, 0));
+    }
+    // Half a pixel off: each pixel's centre on the line between two texels.
+    EXPECT_TRUE(Near(Pixel(31, 10), 0x808080, 4));
+    EXPECT_TRUE(Near(Pixel(32, 10), 0x808080, 4));
+    // Twice as wide: pixel 41's centre a quarter of the way from texel 0's to texel 1's.
+    EXPECT_TRUE(Near(Pixel(41, 10), 0x404040, 4));
+}
+
 // Texture coordinates beyond 1 repeat the texture with the repeat bit, else its last column
 // stretches; the bit is the draw's, so the next draw without it clamps again.
 TEST_F(GlRender, TheRepeatBitRepeatsTheTextureElseItsEdgeStretches)
