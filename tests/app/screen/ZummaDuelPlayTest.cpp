@@ -1,6 +1,8 @@
 // The ball-chain duel in the real window: from the hall the door leads into the room of turns
 // and swaps; the exhibit opens, the chain rolls in and one shot is fired into it (a screenshot
-// while it flies); the program is closed mid-shot. The next start continues the game in the hall,
+// while it flies), at a ball with a clear line of fire whose colour, and its neighbours', differ
+// from the shot's (three in a row would score the goal at once and win the duel); the program is
+// closed mid-shot. The next start continues the game in the hall,
 // the door leads into the room again and the duel opens fresh: the player to aim, no points, the
 // chain entering anew. The solver of tests/support/DuelSolvers.h then plays the duel to its win,
 // closing the loss dialog and playing again where the computer wins first; the window closes as
@@ -14,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,20 +31,40 @@ constexpr int kZummaType = 209;
 const char* const kDoor = "gallery_turns_door";
 const char* const kExhibit = "gallery_zumma";
 
-// The chain balls' screen places, as the game reports them.
-std::vector<std::pair<float, float>> Balls(SessionGameController& controller)
+struct TChainBall
 {
-    std::vector<std::pair<float, float>> balls;
+    float x = 0.0f, y = 0.0f;
+    int paint = -1;
+    bool clear = false;
+};
+
+// The chain balls as the game reports them: screen place, paint and a clear line of fire.
+std::vector<TChainBall> Balls(SessionGameController& controller)
+{
+    std::vector<TChainBall> balls;
     const std::string text = controller.Ask("zumma", "").Text("balls");
     if (text == "-" || text.empty())
         return balls;
     for (const std::string& ball : SplitAnswerField(text, '+'))
     {
         const std::vector<std::string> f = SplitAnswerField(ball, ',');
-        if (f.size() >= 3)
-            balls.emplace_back(AnswerNumber(f[1]), AnswerNumber(f[2]));
+        if (f.size() >= 6)
+            balls.push_back({AnswerNumber(f[1]), AnswerNumber(f[2]), static_cast<int>(AnswerNumber(f[3])), f[5] == "1"});
     }
     return balls;
+}
+
+// A ball the loaded shot reaches first and that cannot make three of the shot's colour: it and
+// two balls on each side of it in the chain of other colours (the chain rolls on while the shot
+// flies, so it may land beside a neighbour). Null for none.
+std::optional<TChainBall> SafeTarget(const std::vector<TChainBall>& balls, int loaded)
+{
+    for (size_t i = 2; i + 2 < balls.size(); ++i)
+        if (balls[i].clear && std::all_of(balls.begin() + static_cast<std::ptrdiff_t>(i - 2),
+                                          balls.begin() + static_cast<std::ptrdiff_t>(i + 3),
+                                          [&](const TChainBall& b) { return b.paint != loaded; }))
+            return balls[i];
+    return std::nullopt;
 }
 
 bool Aiming(SessionGameController& controller)
@@ -62,10 +86,16 @@ TEST(ZummaDuelPlayTest, ASaveMidShotRestoresAFreshDuelAndTheSolverWinsInTheRoom)
         ASSERT_TRUE(ReachGalleryHall(game, controller));
         ASSERT_TRUE(WalkThroughDoor(game, controller, kDoor, kRoom));
         ASSERT_TRUE(OpenExhibit(game, controller, kExhibit, kZummaType));
-        ASSERT_TRUE(game.WaitUntil("the chain rolled in, the player to aim",
-                                   [&] { return Aiming(controller) && Balls(controller).size() >= 8; }));
-        const std::vector<std::pair<float, float>> balls = Balls(controller);
-        controller.Click(balls[balls.size() / 2].first, balls[balls.size() / 2].second);
+        std::optional<TChainBall> target;
+        ASSERT_TRUE(game.WaitUntil("the chain rolled in, the player to aim at a ball that cannot make three", [&] {
+            if (!Aiming(controller))
+                return false;
+            const std::vector<TChainBall> balls = Balls(controller);
+            target = balls.size() >= 8 ? SafeTarget(balls, static_cast<int>(controller.Ask("zumma", "").Int("loaded")))
+                                       : std::nullopt;
+            return target.has_value();
+        }));
+        controller.Click(target->x, target->y);
         ASSERT_TRUE(game.WaitUntil("the shot fired", [&] { return controller.Ask("zumma", "").Int("turn") != 0; }));
         KeepScreenshot(game, root, "zumma", "ZUMMA_SHOTS");
         EXPECT_EQ(game.Close(), 0) << game.Log();
