@@ -1,12 +1,14 @@
 // Program entry: the command line is the arguments joined by single blanks.
 #include "app/GameEntry.h"
 #include "platform/MessageBox.h"
+#include "platform/RasteriserThreads.h"
 
 #include <exception>
 #include <string>
 
 int main(int argc, char** argv)
 {
+    PlatformLimitRasteriserThreads();
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)

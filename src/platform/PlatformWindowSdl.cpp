@@ -7,7 +7,6 @@
 #include "platform/ImGuiSeam.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>
 
@@ -196,11 +195,6 @@ bool PlatformSdlWindow::Create(const PlatformWindowDesc& desc, std::string& erro
     uint32_t flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (desc.openGl)
     {
-        // Mesa's software rasteriser starts a worker per core, and for frames of this size
-        // the many workers take about twice the processor time of one, which keeps 60 frames
-        // a second alone. It reads its setting when the display's GL starts, in the window's
-        // creation; a value in the environment stands. Hardware drivers ignore it.
-        setenv("LP_NUM_THREADS", "1", 0);
         flags |= SDL_WINDOW_OPENGL;
         // The visual is chosen with the window; the context version is the device's affair.
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
