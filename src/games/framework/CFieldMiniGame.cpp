@@ -14,6 +14,7 @@
 #include "engine/engMotion.h"
 #include "games/GamePanels.h"
 #include "games/IGameFlowLink.h"
+#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameSavedState.h"
 #include "games/hidden/hints/HintButton.h"
 #include "gui/CBaseGui.h"
@@ -220,6 +221,14 @@ bool CFieldMiniGame::RestoreFieldFromSave(TSaveSubLocation& record, bool asRetur
     if (IsFinished() && !m_FieldDone)
         m_MiniGameOpen = false;
     return restored;
+}
+
+bool CFieldMiniGame::SolveAfterAchievements()
+{
+    CheckGameAchievements(0);
+    CheckGameAchievements(5);
+    m_Solved = !IsMiniGameFrozen();
+    return m_Solved;
 }
 
 void CFieldMiniGame::RegisterPreObjects()

@@ -133,4 +133,7 @@ protected:
     bool StartFieldScene(TGame* desc, const std::string& path);
     // The field grid used by ApplyMove and the saved-state checks; null when the game has none.
     virtual const TMiniGameField* FieldGrid() const { return nullptr; }
+    // A field game whose last word is found: its end and speed achievements are checked, and it
+    // is solved unless a dialog stands (one of them may have just opened it). Returns the flag.
+    bool SolveAfterAchievements();
 };

@@ -13,7 +13,6 @@
 #include "games/GameFactory.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "gui/CBaseGui.h"
 #include "gui/CBaseListBox.h"
@@ -335,13 +334,7 @@ void CFindWords::FrameStep(const TMiniInput& input, float)
 {
     const bool press = input.click;
     const bool held = input.held;
-    m_Solved = m_Remaining.empty();
-    if (m_Solved)
-    {
-        CheckGameAchievements(0);
-        CheckGameAchievements(5);
-        m_Solved = !IsMiniGameFrozen();
-    }
+    m_Solved = m_Remaining.empty() && SolveAfterAchievements();
     if (m_PlaceDesc)
         m_PlaceDesc->SetVisible(false);
     const engVector mouse = input.mouse;

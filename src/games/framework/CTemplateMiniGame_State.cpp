@@ -1,6 +1,7 @@
 // The saved state of a template game: what KeepState lists, in the row's container, written
 // after the game's move has ended and read back checked.
 #include "games/framework/CTemplateMiniGame.h"
+#include "games/framework/MiniGameGates.h"
 
 #include "engine/engDesignMouse.h"
 #include "games/framework/TStateKeeper.h"
@@ -53,6 +54,7 @@ void CTemplateMiniGame::FinishMove()
         TMiniInput closed;
         closed.mouse = GetDesignMousePos();
         closed.finishing = true;
+        closed.frozen = IsMiniGameFrozen();
         Step(closed, m_Row->finishStep);
     }
 }

@@ -122,6 +122,7 @@ void TMiniFrame::Run(Game& game, float dt, bool held, bool pressed, const engVec
     if (m_Freeze.Update()) [[unlikely]]
     {
         ForgetButton(held);
+        input.frozen = true;
         if (row.field == EFieldStep::EveryFrame)
             game.FrameField(dt);
         if (row.step == EStepGate::EveryFrame || row.step == EStepGate::UnlessDelayed)

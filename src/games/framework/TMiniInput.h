@@ -13,6 +13,9 @@ struct TMiniInput
     // Past the gates: the game may act on input. False on frames the Step runs frozen or delayed
     // (its row asks for them); click, held and the pick are then cleared.
     bool open = false;
+    // A modal dialog stands this frame (the step of a row that runs frozen sees it; open is then
+    // false too). False on frames held only by the start delay.
+    bool frozen = false;
     // The row's edge of the left mouse button in this frame.
     bool click = false;
     // The button came up in this frame (the Release edge), for a game that reads both edges.

@@ -5,7 +5,6 @@
 #include "engine/engMotion.h"
 #include "games/GameFactory.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/MiniGameReport.h"
 #include "games/framework/MiniGameSounds.h"
 #include "games/framework/MiniGameStrings.h"
@@ -199,8 +198,7 @@ void CSpeedControl_1::StopRun()
 
 void CSpeedControl_1::Step(const TMiniInput& input, float dt)
 {
-    const bool frozen = IsMiniGameFrozen();
-    if (!frozen)
+    if (!input.frozen)
     {
         m_GameEffect.Advance(dt);
         PlayNamedSoundUnlessPlaying(m_Words.user_sound1, m_AmbientChannel);

@@ -15,7 +15,6 @@
 #include "games/IGameFlowLink.h"
 #include "games/IGameServices.h"
 #include "games/framework/MiniGameElements.h"
-#include "games/framework/MiniGameGates.h"
 #include "games/framework/ShownElements.h"
 #include "engine/engParse.h"
 #include "gui/CBaseGui.h"
@@ -449,13 +448,7 @@ void CReadWords::FrameStep(const TMiniInput& input, float dt)
 {
     const engVector mouse = input.mouse;
     UpdateLetterCursor(mouse.x, mouse.y);
-    m_Solved = m_ListBox && m_ListBox->GetItemCount() == 0;
-    if (m_Solved)
-    {
-        CheckGameAchievements(0);
-        CheckGameAchievements(5);
-        m_Solved = !IsMiniGameFrozen();
-    }
+    m_Solved = m_ListBox && m_ListBox->GetItemCount() == 0 && SolveAfterAchievements();
     if (m_PlaceDescControl)
         m_PlaceDescControl->SetVisible(true);
     m_HoveredRow = HitTestLetter(mouse.x, mouse.y, &m_HoveredColumn);
