@@ -29,6 +29,4 @@ struct TRegionCell
     // The part on the texture.
     TRegionCell Box() const { return {std::max(x0, 0), std::max(y0, 0), x1, y1}; }
     bool Empty() const { return std::max(x0, 0) >= x1 || std::max(y0, 0) >= y1; }
-    int Width() const { return x1 - x0; }
-    int Height() const { return y1 - y0; }
 };
